@@ -1,0 +1,327 @@
+#include "cli.h"
+
+#include "generation/run.h"
+#include "metadata/store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <optional>
+
+namespace orvane {
+
+namespace {
+
+const char kUsage[] = R"(Usage:
+  orvane-gen [--store FILE] init [--example]
+  orvane-gen [--store FILE] tables
+  orvane-gen [--store FILE] show TABLE [--pane NAME] [TEMPLATE OPTIONS]
+  orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [TEMPLATE OPTIONS]
+  orvane-gen --help | --version
+
+TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
+
+Options:
+  --store FILE        the metadata store (default: Orvane.mdb beside the program,
+                      or in the user's data folder when that directory is read-only)
+  --example           init: add an example table definition
+  --pane NAME         show: only this pane
+  --out DIR           export: write DIR/<ClassName>/<files>
+  --force             export: replace existing files
+  --all               export: every table of the store
+
+Template options (replace the built-in default texts):
+  --import FILE       import block of the data-access class
+  --list-head FILE    head of the list and edit pages
+  --list-bottom FILE  bottom of the list and edit pages
+)";
+
+struct UsageError {
+    QString message;
+};
+struct Failure {
+    QString message;
+};
+
+struct Options {
+    QString store;
+    QString command;
+    QStringList positional;
+    QString pane;
+    QString out;
+    QString importFile, listHeadFile, listBottomFile;
+    bool example = false, force = false, all = false, help = false, version = false;
+};
+
+Options parse(const QStringList &args)
+{
+    Options o;
+    auto valueOf = [&](qsizetype &i) {
+        if (i + 1 >= args.size())
+            throw UsageError{QStringLiteral("option %1 needs a value").arg(args[i])};
+        return args[++i];
+    };
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--store"))
+            o.store = valueOf(i);
+        else if (a == QLatin1String("--pane"))
+            o.pane = valueOf(i);
+        else if (a == QLatin1String("--out"))
+            o.out = valueOf(i);
+        else if (a == QLatin1String("--import"))
+            o.importFile = valueOf(i);
+        else if (a == QLatin1String("--list-head"))
+            o.listHeadFile = valueOf(i);
+        else if (a == QLatin1String("--list-bottom"))
+            o.listBottomFile = valueOf(i);
+        else if (a == QLatin1String("--example"))
+            o.example = true;
+        else if (a == QLatin1String("--force"))
+            o.force = true;
+        else if (a == QLatin1String("--all"))
+            o.all = true;
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            o.help = true;
+        else if (a == QLatin1String("--version"))
+            o.version = true;
+        else if (a.startsWith(QLatin1String("--")))
+            throw UsageError{QStringLiteral("unknown option %1").arg(a)};
+        else if (o.command.isEmpty())
+            o.command = a;
+        else
+            o.positional << a;
+    }
+    return o;
+}
+
+void requireNone(const Options &o, const QString &command, bool pane, bool out, bool templates, bool exportFlags,
+                 bool example)
+{
+    auto refuse = [&](bool given, const char *option) {
+        if (given)
+            throw UsageError{QStringLiteral("%1 takes no %2").arg(command, QLatin1String(option))};
+    };
+    refuse(!pane && !o.pane.isEmpty(), "--pane");
+    refuse(!out && !o.out.isEmpty(), "--out");
+    refuse(!templates && !o.importFile.isEmpty(), "--import");
+    refuse(!templates && !o.listHeadFile.isEmpty(), "--list-head");
+    refuse(!templates && !o.listBottomFile.isEmpty(), "--list-bottom");
+    refuse(!exportFlags && o.force, "--force");
+    refuse(!exportFlags && o.all, "--all");
+    refuse(!example && o.example, "--example");
+}
+
+qint64 tableIdOf(const QString &text)
+{
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok);
+    if (!ok)
+        throw UsageError{QStringLiteral("TABLE must be a TableID (a number), not '%1'").arg(text)};
+    return id;
+}
+
+QString readTemplate(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Failure{QStringLiteral("%1: cannot read the template: %2").arg(path, f.errorString())};
+    return QString::fromUtf8(f.readAll());
+}
+
+Templates templatesOf(const Options &o)
+{
+    Templates t = Templates::defaults();
+    if (!o.importFile.isEmpty())
+        t.import = readTemplate(o.importFile);
+    if (!o.listHeadFile.isEmpty())
+        t.listHead = readTemplate(o.listHeadFile);
+    if (!o.listBottomFile.isEmpty())
+        t.bottom = readTemplate(o.listBottomFile);
+    return t;
+}
+
+QString storePath(const Options &o) { return o.store.isEmpty() ? DefaultStorePath() : o.store; }
+
+std::unique_ptr<Store> openStore(const Options &o)
+{
+    try {
+        return Store::open(storePath(o));
+    } catch (const StoreError &e) {
+        throw Failure{e.message()};
+    }
+}
+
+RunResult runFor(const Store &store, qint64 id, const Templates &templates)
+{
+    RunResult r = RunGeneration(store, id, templates);
+    if (!r.ok())
+        throw Failure{r.error};
+    return r;
+}
+
+int cmdInit(const Options &o, QTextStream &out)
+{
+    requireNone(o, QStringLiteral("init"), false, false, false, false, true);
+    if (!o.positional.isEmpty())
+        throw UsageError{QStringLiteral("init takes no arguments")};
+    const QString path = storePath(o);
+    try {
+        Store::create(path, o.example);
+    } catch (const StoreError &e) {
+        throw Failure{e.message()};
+    }
+    out << "created " << path << '\n';
+    return 0;
+}
+
+int cmdTables(const Options &o, QTextStream &out)
+{
+    requireNone(o, QStringLiteral("tables"), false, false, false, false, false);
+    if (!o.positional.isEmpty())
+        throw UsageError{QStringLiteral("tables takes no arguments")};
+    const auto store = openStore(o);
+    try {
+        for (const TableRow &t : store->tables())
+            out << t.TableID << '\t' << t.TableName << '\t' << t.ClassName << '\t' << t.PackName << '\n';
+    } catch (const StoreError &e) {
+        throw Failure{e.message()};
+    }
+    return 0;
+}
+
+int cmdShow(const Options &o, QTextStream &out)
+{
+    requireNone(o, QStringLiteral("show"), true, false, true, false, false);
+    if (o.positional.size() != 1)
+        throw UsageError{QStringLiteral("show takes exactly one TABLE")};
+    const qint64 id = tableIdOf(o.positional.first());
+    const PaneInfo *only = nullptr;
+    if (!o.pane.isEmpty() && !(only = FindPane(o.pane)))
+        throw UsageError{QStringLiteral("unknown pane '%1'").arg(o.pane)};
+    const Templates templates = templatesOf(o);
+    const auto store = openStore(o);
+    const RunResult r = runFor(*store, id, templates);
+    if (only) {
+        out << r.text(only->pane);
+        return 0;
+    }
+    for (const PaneInfo &p : Panes())
+        out << "==> " << p.name << " <==\n" << r.text(p.pane);
+    return 0;
+}
+
+// A name that becomes a folder or file name must stay inside the output folder.
+void checkName(const QString &kind, const QString &name, qint64 id)
+{
+    if (name.isEmpty())
+        throw Failure{QStringLiteral("table %1: empty %2; nothing written").arg(id).arg(kind)};
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))
+        || name == QLatin1String(".") || name.contains(QChar(0)))
+        throw Failure{QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written")
+                          .arg(id)
+                          .arg(kind, name)};
+}
+
+int cmdExport(const Options &o, QTextStream &out)
+{
+    requireNone(o, QStringLiteral("export"), false, true, true, true, false);
+    if (o.out.isEmpty())
+        throw UsageError{QStringLiteral("export needs --out DIR")};
+    if (o.all == !o.positional.isEmpty())
+        throw UsageError{QStringLiteral("export takes TABLE... or --all")};
+    QList<qint64> ids;
+    for (const QString &p : o.positional) {
+        const qint64 id = tableIdOf(p);
+        if (!ids.contains(id))
+            ids << id;
+    }
+    const Templates templates = templatesOf(o);
+    const auto store = openStore(o);
+    if (o.all) {
+        try {
+            for (const TableRow &t : store->tables())
+                ids << t.TableID;
+        } catch (const StoreError &e) {
+            throw Failure{e.message()};
+        }
+    }
+
+    // Everything is generated and checked before the first file is written.
+    struct Planned {
+        QString path;
+        QString text;
+    };
+    QList<Planned> files;
+    QSet<QString> classNames;
+    const QDir outDir(o.out);
+    for (const qint64 id : ids) {
+        const RunResult r = runFor(*store, id, templates);
+        checkName(QStringLiteral("ClassName"), r.context.ClassName, id);
+        checkName(QStringLiteral("TableName"), r.context.TableName, id);
+        if (classNames.contains(r.context.ClassName))
+            throw Failure{QStringLiteral("table %1: ClassName '%2' is chosen twice; nothing written")
+                              .arg(id)
+                              .arg(r.context.ClassName)};
+        classNames.insert(r.context.ClassName);
+        const QString folder = outDir.filePath(r.context.ClassName);
+        for (const PaneInfo &p : Panes()) {
+            const QString path = QDir(folder).filePath(ExportFileName(p.pane, r.context));
+            if (!o.force && QFileInfo::exists(path))
+                throw Failure{QStringLiteral("%1: exists already (use --force to replace); nothing written").arg(path)};
+            files << Planned{path, r.text(p.pane)};
+        }
+    }
+    for (const Planned &f : files) {
+        const QString dir = QFileInfo(f.path).absolutePath();
+        if (!QDir().mkpath(dir))
+            throw Failure{QStringLiteral("%1: cannot create the folder").arg(dir)};
+        QSaveFile file(f.path);
+        if (!file.open(QIODevice::WriteOnly))
+            throw Failure{QStringLiteral("%1: cannot write: %2").arg(f.path, file.errorString())};
+        file.write(f.text.toUtf8());
+        if (!file.commit())
+            throw Failure{QStringLiteral("%1: cannot write: %2").arg(f.path, file.errorString())};
+    }
+    out << "wrote " << files.size() << " files for " << ids.size() << " tables to " << o.out << '\n';
+    return 0;
+}
+
+} // namespace
+
+int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    try {
+        const Options o = parse(arguments);
+        if (o.help) {
+            out << kUsage;
+            return 0;
+        }
+        if (o.version) {
+            out << "orvane-gen " << QCoreApplication::applicationVersion() << '\n';
+            return 0;
+        }
+        if (o.command == QLatin1String("init"))
+            return cmdInit(o, out);
+        if (o.command == QLatin1String("tables"))
+            return cmdTables(o, out);
+        if (o.command == QLatin1String("show"))
+            return cmdShow(o, out);
+        if (o.command == QLatin1String("export"))
+            return cmdExport(o, out);
+        if (o.command.isEmpty())
+            throw UsageError{QStringLiteral("no command given")};
+        throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};
+    } catch (const UsageError &e) {
+        err << "orvane-gen: " << e.message << "\nTry 'orvane-gen --help'.\n";
+        return 2;
+    } catch (const Failure &e) {
+        err << "orvane-gen: " << e.message << '\n';
+        return 1;
+    }
+}
+
+} // namespace orvane

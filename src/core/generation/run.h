@@ -1,0 +1,57 @@
+#pragma once
+
+#include "generation/context.h"
+#include "generation/templates.h"
+#include "metadata/records.h"
+
+#include <QString>
+#include <array>
+
+namespace orvane {
+
+class Store;
+
+// The eight output panes, in the order the tools list them.
+enum class Pane { VO, DAO, List, Edit, Action, Config, Select, Oracle };
+constexpr int kPaneCount = 8;
+
+struct PaneInfo {
+    Pane pane;
+    const char *name;       // the CLI's name: vo, dao, ...
+    const char *objectName; // the window's pane: reVO, reDO, ...
+};
+const std::array<PaneInfo, kPaneCount> &Panes();
+const PaneInfo *FindPane(const QString &name);
+
+// The file a pane's text is exported to, e.g. "UserInfoDAO.java" or "USERS.sql".
+QString ExportFileName(Pane pane, const GenerationContext &ctx);
+
+// What one run read from the store for its table: the table row and the field sets, each in Seq order.
+struct TableInput {
+    TableRow table;
+    FieldRows allFields;
+    FieldRows nonKeyFields;
+    FieldRows plainFields;
+    FieldRows keyFields;
+    FieldRows secondKeyFields;
+
+    static TableInput read(const Store &store, qint64 tableId);
+};
+
+// The texts of one run. When a step fails, `error` says why and the panes keep what was
+// appended before the failure.
+struct RunResult {
+    std::array<QString, kPaneCount> panes;
+    GenerationContext context;
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+    const QString &text(Pane pane) const { return panes[static_cast<int>(pane)]; }
+};
+
+// One run over data already read: no store, no window.
+RunResult RunGeneration(const TableInput &input, const Templates &templates);
+// One run for the table `tableId` of `store`; a missing table is an error of the result.
+RunResult RunGeneration(const Store &store, qint64 tableId, const Templates &templates);
+
+} // namespace orvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvane {
+
+// n times eight blanks, the text, then "\n". A level of 0 or less gives no blanks.
+QString IndentLine(int n, const QString &text);
+
+// Removes leading and trailing characters whose code is at most the blank's
+// (blanks and control characters), nothing else.
+QString Trimmed(const QString &value);
+
+// The lines of a template pane's text. "\r\n" and "\n" both end a line; a last line that is
+// empty does not count, so "a\nb\n" and "a\nb" are both the two lines a and b.
+QStringList TemplateLines(const QString &text);
+
+// A pane's text after a run: each appended item followed by one line break.
+class PaneText {
+public:
+    void append(const QString &item)
+    {
+        m_text += item;
+        m_text += QLatin1Char('\n');
+    }
+    void clear() { m_text.clear(); }
+    // The text as handed out: a "\r\n" inside an item is one line break, so only "\n" remains.
+    QString text() const;
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+private:
+    QString m_text;
+};
+
+} // namespace orvane

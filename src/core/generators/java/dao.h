@@ -1,0 +1,27 @@
+#pragma once
+
+#include "generation/context.h"
+#include "metadata/records.h"
+
+namespace orvane {
+
+// The data-access class «DaoClassName», one method per generator, in the order the run calls them.
+QString GenerateDaoHead(const GenerationContext &ctx);
+QString GenerateDaoInsertAll(const GenerationContext &ctx, const FieldRows &allFields);
+QString GenerateDaoInsert(const GenerationContext &ctx, const FieldRows &nonKeyFields);
+QString GenerateDaoInsertMax(const GenerationContext &ctx, const FieldRows &nonKeyFields);
+QString GenerateDaoGetMax(const GenerationContext &ctx);
+QString GenerateDaoUpdate(const GenerationContext &ctx, const FieldRows &plainFields);
+QString GenerateDaoDelete(const GenerationContext &ctx);
+QString GenerateDaoDeleteArray(const GenerationContext &ctx);
+QString GenerateDaoExecuteUpdate(const GenerationContext &ctx);
+QString GenerateDaoFind(const GenerationContext &ctx, const FieldRows &allFields);
+QString GenerateDaoFindAll(const GenerationContext &ctx, const FieldRows &allFields);
+QString GenerateDaoFindByCondPaged(const GenerationContext &ctx, const FieldRows &allFields);
+QString GenerateDaoFindByCond(const GenerationContext &ctx, const FieldRows &allFields);
+QString GenerateDaoGetBean(const GenerationContext &ctx, const FieldRows &allFields);
+
+// «FieldList»: the FieldName of every row joined by ",".
+QString FieldNameList(const FieldRows &rows);
+
+} // namespace orvane

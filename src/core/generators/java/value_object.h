@@ -1,0 +1,14 @@
+#pragma once
+
+#include "generation/context.h"
+#include "metadata/records.h"
+
+namespace orvane {
+
+// The value object: members, constructors, accessors and toString of «ClassName».
+QString GenerateVoMembers(const FieldRows &rows);
+QString GenerateVoConstructors(const GenerationContext &ctx, const FieldRows &rows);
+QString GenerateVoAccessors(const FieldRows &rows);
+QString GenerateVoToString(const FieldRows &rows);
+
+} // namespace orvane

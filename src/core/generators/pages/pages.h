@@ -1,0 +1,15 @@
+#pragma once
+
+#include "generation/context.h"
+#include "metadata/records.h"
+
+namespace orvane {
+
+// The JSP pages. listHead and bottom are the current texts of the two page templates.
+QString GenerateListPage(const GenerationContext &ctx, const FieldRows &allFields, const QString &listHead,
+                         const QString &bottom);
+QString GenerateEditPage(const GenerationContext &ctx, const FieldRows &allFields, const QString &listHead,
+                         const QString &bottom);
+QString GenerateSelectionList(const GenerationContext &ctx);
+
+} // namespace orvane

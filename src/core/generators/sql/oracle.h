@@ -1,0 +1,11 @@
+#pragma once
+
+#include "generation/context.h"
+#include "metadata/records.h"
+
+namespace orvane {
+
+// The Oracle CREATE TABLE and select statement of the table.
+QString GenerateOracleScript(const GenerationContext &ctx, const FieldRows &allFields);
+
+} // namespace orvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace orvane {
+
+// One row of TTableName. A NULL text reads as an empty text.
+struct TableRow {
+    qint64 TableID = 0;
+    QString TableName;
+    QString PackName;
+    QString HeadInfo;
+    QString ClassName;
+    QString Desca;
+};
+
+// One row of TFieldName. NULL texts read as empty texts, NULL flags as false;
+// the integer columns keep their NULL because "empty" and "0" differ in output.
+struct FieldRow {
+    qint64 ID = 0;
+    std::optional<qint64> Seq;
+    std::optional<qint64> TableID;
+    QString FieldName;
+    QString FieldType;
+    QString JavaType;
+    bool Prim = false;
+    std::optional<qint64> Length;
+    bool NextPrim = false;
+    bool YNNull = false;
+    QString CName;
+    bool FKey = false;
+    QString Desca;
+    QString Default;
+
+    // `Length` as text: decimal without padding, empty when NULL.
+    QString lengthText() const { return Length ? QString::number(*Length) : QString(); }
+};
+
+using FieldRows = QList<FieldRow>;
+
+} // namespace orvane
