@@ -1,0 +1,140 @@
+#include "fixtures.h"
+#include "generation/run.h"
+#include "generators/java/dao.h"
+#include "metadata/store.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+using orvane::test::Field;
+
+namespace {
+
+FieldRow stored(qint64 tableId, qint64 seq, FieldRow f)
+{
+    f.TableID = tableId;
+    f.Seq = seq;
+    return f;
+}
+
+} // namespace
+
+class TestRun : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    // Key lookups take the first row in Seq order; values that no row sets keep the start-up
+    // values, never what an earlier run left.
+    void keyValues_data()
+    {
+        QTest::addColumn<FieldRows>("rows");
+        QTest::addColumn<QStringList>("expected"); // KeyField, KeyLength, KeyJavaType, SecondKeyField, SecondKeyJavaType
+        FieldRow key = Field("ID", "int", true);
+        key.Length = 10;
+        FieldRow key2 = Field("Code", "String", true);
+        key2.Length = 6;
+        const FieldRow second = Field("Ver", "Timestamp", false, true);
+        const FieldRow second2 = Field("Other", "int", false, true);
+        QTest::newRow("no key") << FieldRows{Field("a", "String")} << QStringList{"", "5", "", "", ""};
+        QTest::newRow("key only") << FieldRows{key} << QStringList{"ID", "10", "int", "", ""};
+        QTest::newRow("key and second key") << FieldRows{key, second} << QStringList{"ID", "10", "int", "Ver", "Timestamp"};
+        QTest::newRow("two keys: first by Seq") << FieldRows{key2, key, second2, second}
+                                                << QStringList{"Code", "6", "String", "Other", "int"};
+        FieldRow noLength = Field("K", "String", true);
+        QTest::newRow("key without Length") << FieldRows{noLength} << QStringList{"K", "", "String", "", ""};
+    }
+    void keyValues()
+    {
+        QFETCH(FieldRows, rows);
+        QFETCH(QStringList, expected);
+        auto store = Store::create(dir.filePath(QString("keys-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_')));
+        // A table generated before must not leak its key values into the next run.
+        const qint64 before = store->insertTable(TableRow{});
+        FieldRow leak = Field("Leak", "Leaky", true, true);
+        leak.Length = 99;
+        store->insertField(stored(before, 1, leak));
+        QVERIFY(RunGeneration(*store, before, Templates::defaults()).ok());
+
+        const qint64 t = store->insertTable(TableRow{});
+        qint64 seq = 1;
+        for (const FieldRow &r : rows)
+            store->insertField(stored(t, seq++, r));
+        const RunResult r = RunGeneration(*store, t, Templates::defaults());
+        QVERIFY(r.ok());
+        const GenerationContext &c = r.context;
+        QCOMPARE((QStringList{c.KeyField, c.KeyLength, c.KeyJavaType, c.SecondKeyField, c.SecondKeyJavaType}), expected);
+    }
+
+    void valueObjectListsOnlyTheCurrentTable()
+    {
+        auto store = Store::create(dir.filePath("own-fields.mdb"));
+        TableRow a;
+        a.ClassName = "A";
+        const qint64 ta = store->insertTable(a);
+        TableRow b;
+        b.ClassName = "B";
+        const qint64 tb = store->insertTable(b);
+        store->insertField(stored(ta, 1, Field("onlyA", "int")));
+        store->insertField(stored(tb, 1, Field("onlyB", "int")));
+        const QString vo = RunGeneration(*store, tb, Templates::defaults()).text(Pane::VO);
+        QVERIFY(vo.contains("private int  onlyB;"));
+        QVERIFY(!vo.contains("onlyA"));
+    }
+
+    void missingTableIsAClearError()
+    {
+        auto store = Store::create(dir.filePath("missing-table.mdb"));
+        const RunResult r = RunGeneration(*store, 7, Templates::defaults());
+        QVERIFY(!r.ok());
+        QCOMPARE(r.error, QString("no table with TableID 7 in %1").arg(store->path()));
+        for (const QString &pane : r.panes)
+            QVERIFY(pane.isEmpty());
+    }
+
+    void daoFramingAndImportTemplate()
+    {
+        TableInput in;
+        in.table.PackName = "p";
+        in.table.HeadInfo = "//h";
+        in.table.ClassName = "C";
+        Templates templates = Templates::defaults();
+        templates.import = "import a.*;\r\nimport b.*;\n\n"; // the last empty line does not count
+        const QString dao = RunGeneration(in, templates).text(Pane::DAO);
+        const QString expectedStart = "package  p;\n//h\nimport java.sql.Timestamp;\nimport a.*;\nimport b.*;\n\n\n";
+        QVERIFY2(dao.startsWith(expectedStart), qPrintable(dao.left(200)));
+        QVERIFY(dao.contains(GenerateDaoHead(RunGeneration(in, templates).context)));
+        QVERIFY(dao.endsWith("}\n"));
+        QVERIFY(!dao.contains('\r'));
+    }
+
+    void everyPaneUsesLineFeedsOnly()
+    {
+        auto store = Store::create(dir.filePath("example.mdb"), true);
+        Templates templates = Templates::defaults();
+        templates.listHead.replace("\n", "\r\n");
+        const RunResult r = RunGeneration(*store, store->tables().first().TableID, templates);
+        QVERIFY(r.ok());
+        QCOMPARE(r.context.DaoClassName, QString("UserInfoDAO"));
+        for (const PaneInfo &p : Panes()) {
+            QVERIFY2(!r.text(p.pane).contains('\r'), p.name);
+            QVERIFY2(r.text(p.pane).endsWith('\n'), p.name);
+        }
+    }
+
+    void exportFileNames()
+    {
+        GenerationContext ctx;
+        ctx.ClassName = "Shop";
+        ctx.TableName = "T_SHOP";
+        QStringList names;
+        for (const PaneInfo &p : Panes())
+            names << ExportFileName(p.pane, ctx);
+        QCOMPARE(names, (QStringList{"Shop.java", "ShopDAO.java", "ShopList.jsp", "ShopForm.jsp", "ShopAction.java",
+                                     "struts-config.xml", "ShopSelect.jsp", "T_SHOP.sql"}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRun)
+#include "test_run.moc"

@@ -1,0 +1,301 @@
+#include "metadata/store.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+QByteArray fileHash(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+FieldRow field(qint64 tableId, std::optional<qint64> seq, const QString &name)
+{
+    FieldRow f;
+    f.TableID = tableId;
+    f.Seq = seq;
+    f.FieldName = name;
+    f.JavaType = "String";
+    return f;
+}
+
+QStringList names(const FieldRows &rows)
+{
+    QStringList out;
+    for (const FieldRow &r : rows)
+        out << r.FieldName;
+    return out;
+}
+
+} // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString path(const QString &name) { return dir.filePath(name); }
+
+private slots:
+    void createThenOpen()
+    {
+        const QString p = path("new.mdb");
+        {
+            auto store = Store::create(p, true);
+            QCOMPARE(store->tables().size(), 1);
+        }
+        auto store = Store::open(p);
+        const QList<TableRow> tables = store->tables();
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables[0].ClassName, QString("UserInfo"));
+        QCOMPARE(tables[0].PackName, QString("com.dao.user"));
+        const FieldRows all = store->fields(tables[0].TableID, FieldSet::AllFields);
+        QVERIFY(all.size() >= 4);
+        QCOMPARE(store->fields(tables[0].TableID, FieldSet::KeyFields).first().JavaType, QString("int"));
+        QCOMPARE(store->fields(tables[0].TableID, FieldSet::SecondKeyFields).first().JavaType, QString("String"));
+    }
+
+    void createRefusesExistingFile()
+    {
+        const QString p = path("existing.mdb");
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(StoreError, Store::create(p));
+        QCOMPARE(fileHash(p), QCryptographicHash::hash("keep me", QCryptographicHash::Sha256));
+    }
+
+    void openErrorsNameTheFileAndChangeNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // null: no file at all
+        QTest::newRow("missing") << "missing.mdb" << QByteArray();
+        QTest::newRow("not a database") << "junk.mdb" << QByteArray("this is not SQLite at all, just text\n");
+        QTest::newRow("empty file") << "empty.mdb" << QByteArray("");
+    }
+    void openErrorsNameTheFileAndChangeNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString p = path(name);
+        if (!content.isNull()) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QByteArray before = fileHash(p);
+        try {
+            Store::open(p);
+            QFAIL("open succeeded");
+        } catch (const StoreError &e) {
+            QVERIFY2(e.message().contains(p), qPrintable(e.message()));
+        }
+        QCOMPARE(QFile::exists(p), !content.isNull());
+        QCOMPARE(fileHash(p), before);
+    }
+
+    void openRefusesOtherSqliteDatabases()
+    {
+        const QString p = path("other.sqlite");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+            db.setDatabaseName(p);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("CREATE TABLE TTableName (TableID INTEGER)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        const QByteArray before = fileHash(p);
+        QVERIFY_THROWS_EXCEPTION(StoreError, Store::open(p));
+        QCOMPARE(fileHash(p), before);
+    }
+
+    // The store itself refuses what does not fit its columns, with its own message.
+    void refusesValuesThatDoNotFit_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");
+        const QString tableName = "INSERT INTO TTableName (TableName) VALUES (?)";
+        const QString headInfo = "INSERT INTO TTableName (HeadInfo) VALUES (?)";
+        const QString seq = "INSERT INTO TFieldName (Seq) VALUES (?)";
+        const QString length = "INSERT INTO TFieldName (Length) VALUES (?)";
+        const QString prim = "INSERT INTO TFieldName (Prim) VALUES (?)";
+        const QString desca = "INSERT INTO TFieldName (Desca) VALUES (?)";
+        QTest::newRow("50 characters") << tableName << QVariant(QString(50, 'x')) << true << "";
+        QTest::newRow("50 Chinese characters") << tableName << QVariant(QString(50, QChar(0x540d))) << true << "";
+        QTest::newRow("51 characters") << tableName << QVariant(QString(51, 'x')) << false << "TableName";
+        QTest::newRow("HeadInfo 255") << headInfo << QVariant(QString(255, 'x')) << true << "";
+        QTest::newRow("HeadInfo 256") << headInfo << QVariant(QString(256, 'x')) << false << "HeadInfo";
+        QTest::newRow("field Desca 256") << desca << QVariant(QString(256, 'x')) << false << "Desca";
+        QTest::newRow("Seq as digits") << seq << QVariant(QString("12")) << true << "";
+        QTest::newRow("Seq as text") << seq << QVariant(QString("abc")) << false << "Seq";
+        QTest::newRow("Seq fraction") << seq << QVariant(1.5) << false << "Seq";
+        QTest::newRow("Seq beyond 32 bits") << seq << QVariant(qint64(1) << 40) << false << "Seq";
+        QTest::newRow("Length as text") << length << QVariant(QString("ten")) << false << "Length";
+        QTest::newRow("Prim 1") << prim << QVariant(1) << true << "";
+        QTest::newRow("Prim NULL") << prim << QVariant() << true << "";
+        QTest::newRow("Prim 2") << prim << QVariant(2) << false << "Prim";
+        QTest::newRow("Prim as word") << prim << QVariant(QString("yes")) << false << "Prim";
+    }
+    void refusesValuesThatDoNotFit()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariant, value);
+        QFETCH(bool, accepted);
+        QFETCH(QString, message);
+        auto store = Store::create(path(QString("limits-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_')));
+        QSqlQuery q(store->database());
+        QVERIFY(q.prepare(sql));
+        q.addBindValue(value);
+        QCOMPARE(q.exec(), accepted);
+        if (!accepted)
+            QVERIFY2(q.lastError().text().contains(message), qPrintable(q.lastError().text()));
+    }
+
+    void fieldSetsTreatNullFlagsAsFalse()
+    {
+        auto store = Store::create(path("flags.mdb"));
+        const qint64 t = store->insertTable(TableRow{});
+        QSqlQuery q(store->database());
+        // Flags written as NULL, the way an emptied grid cell stores them.
+        QVERIFY(q.prepare("INSERT INTO TFieldName (Seq, TableID, FieldName, Prim, NextPrim) VALUES (?, ?, ?, ?, ?)"));
+        const struct {
+            int seq;
+            const char *name;
+            QVariant prim, next;
+        } rows[] = {
+            {1, "nulls", QVariant(), QVariant()},
+            {2, "key", 1, QVariant()},
+            {3, "second", QVariant(), 1},
+            {4, "zeros", 0, 0},
+        };
+        for (const auto &r : rows) {
+            q.addBindValue(r.seq);
+            q.addBindValue(t);
+            q.addBindValue(QString(r.name));
+            q.addBindValue(r.prim);
+            q.addBindValue(r.next);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        QCOMPARE(names(store->fields(t, FieldSet::AllFields)), (QStringList{"nulls", "key", "second", "zeros"}));
+        QCOMPARE(names(store->fields(t, FieldSet::NonKeyFields)), (QStringList{"nulls", "second", "zeros"}));
+        QCOMPARE(names(store->fields(t, FieldSet::PlainFields)), (QStringList{"nulls", "zeros"}));
+        QCOMPARE(names(store->fields(t, FieldSet::KeyFields)), QStringList{"key"});
+        QCOMPARE(names(store->fields(t, FieldSet::SecondKeyFields)), QStringList{"second"});
+        const FieldRow nulls = store->fields(t, FieldSet::AllFields).first();
+        QVERIFY(!nulls.Prim && !nulls.NextPrim && !nulls.YNNull && !nulls.FKey);
+        QVERIFY(!nulls.Length);
+        QCOMPARE(nulls.lengthText(), QString());
+        QCOMPARE(nulls.CName, QString());
+    }
+
+    void fieldSetsAreOrderedBySeqNullFirstThenId()
+    {
+        auto store = Store::create(path("order.mdb"));
+        const qint64 a = store->insertTable(TableRow{});
+        const qint64 b = store->insertTable(TableRow{});
+        store->insertField(field(a, 5, "five"));
+        store->insertField(field(a, std::nullopt, "null1"));
+        store->insertField(field(b, 1, "otherTable"));
+        store->insertField(field(a, -2, "minus"));
+        store->insertField(field(a, 5, "fiveAgain"));
+        store->insertField(field(a, std::nullopt, "null2"));
+        store->insertField(field(a, 0, "zero"));
+        QCOMPARE(names(store->fields(a, FieldSet::AllFields)),
+                 (QStringList{"null1", "null2", "minus", "zero", "five", "fiveAgain"}));
+        QCOMPARE(names(store->fields(b, FieldSet::AllFields)), QStringList{"otherTable"});
+        QCOMPARE(store->allFieldRows().size(), 7);
+        QVERIFY(store->fields(12345, FieldSet::AllFields).isEmpty());
+    }
+
+    void deleteTableRemovesExactlyItsRows()
+    {
+        auto store = Store::create(path("delete.mdb"));
+        const qint64 a = store->insertTable(TableRow{});
+        const qint64 b = store->insertTable(TableRow{});
+        store->insertField(field(a, 1, "a1"));
+        store->insertField(field(a, 2, "a2"));
+        store->insertField(field(b, 1, "b1"));
+        store->insertField(field(999, 1, "orphan")); // a row of no table: nothing removes it
+        store->deleteTable(a);
+        QVERIFY(!store->table(a));
+        QVERIFY(store->table(b));
+        QCOMPARE(names(store->allFieldRows()), (QStringList{"b1", "orphan"}));
+    }
+
+    void copyTableCopiesEveryColumn()
+    {
+        auto store = Store::create(path("copy.mdb"));
+        TableRow t;
+        t.TableName = "O'Brien's \"table\"";
+        t.ClassName = "Obrien";
+        t.PackName = "com.dao.o";
+        const qint64 source = store->insertTable(t);
+        FieldRow f = field(source, 7, "Name");
+        f.FieldType = "VARCHAR2";
+        f.Length = 20;
+        f.Prim = true;
+        f.YNNull = true;
+        f.FKey = true;
+        f.CName = QString::fromUtf8("名称");
+        f.Desca = "d";
+        f.Default = "x";
+        store->insertField(f);
+        store->insertField(field(source, std::nullopt, "First"));
+
+        const qint64 copy = store->copyTable(source);
+        QVERIFY(copy != source);
+        const TableRow c = *store->table(copy);
+        QCOMPARE(c.TableName, t.TableName);
+        QCOMPARE(c.ClassName, QString());
+        QCOMPARE(c.PackName, QString());
+        const FieldRows rows = store->fields(copy, FieldSet::AllFields);
+        QCOMPARE(names(rows), (QStringList{"First", "Name"}));
+        const FieldRow &n = rows[1];
+        QCOMPARE(n.Seq, std::optional<qint64>(7));
+        QCOMPARE(n.FieldType, QString("VARCHAR2"));
+        QCOMPARE(n.Length, std::optional<qint64>(20));
+        QVERIFY(n.Prim && n.YNNull && n.FKey && !n.NextPrim);
+        QCOMPARE(n.CName, f.CName);
+        QCOMPARE(n.Desca, QString("d"));
+        QCOMPARE(n.Default, QString("x"));
+        QCOMPARE(store->fields(source, FieldSet::AllFields).size(), 2);
+    }
+
+    void copyOfMissingTableLeavesNothing()
+    {
+        auto store = Store::create(path("copy-missing.mdb"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, store->copyTable(42));
+        QVERIFY(store->tables().isEmpty());
+    }
+
+    void failedTransactionLeavesNothing()
+    {
+        auto store = Store::create(path("rollback.mdb"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, store->transaction([&] {
+            store->insertTable(TableRow{});
+            TableRow tooLong;
+            tooLong.TableName = QString(51, 'x');
+            store->insertTable(tooLong);
+        }));
+        QVERIFY(store->tables().isEmpty());
+        // The store stays usable after the rollback.
+        store->insertTable(TableRow{});
+        QCOMPARE(store->tables().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "test_store.moc"

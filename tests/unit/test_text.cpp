@@ -1,0 +1,130 @@
+#include "generation/text.h"
+#include "generation/templates.h"
+#include "generators/naming.h"
+
+#include <QTest>
+
+using namespace orvane;
+
+class TestText : public QObject {
+    Q_OBJECT
+private slots:
+    void indentLine_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("level 0") << 0 << "x" << "x\n";
+        QTest::newRow("negative level gives no blanks") << -3 << "x" << "x\n";
+        QTest::newRow("level 1") << 1 << "x" << "        x\n";
+        QTest::newRow("level 3, empty text") << 3 << "" << QString(24, QLatin1Char(' ')) + "\n";
+        QTest::newRow("trailing blank kept") << 2 << "a; " << QString(16, QLatin1Char(' ')) + "a; \n";
+    }
+    void indentLine()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(IndentLine(level, text), expected);
+    }
+
+    void trimmed_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blanks") << "  ab c  " << "ab c";
+        QTest::newRow("tabs and line breaks") << "\t\r\nab\n\t" << "ab";
+        QTest::newRow("only blanks") << "   " << "";
+        // U+3000 (ideographic space) and U+00A0 are above the blank's code: kept.
+        QTest::newRow("ideographic space kept") << QString::fromUtf8("　名　") << QString::fromUtf8("　名　");
+        QTest::newRow("no-break space kept") << QString::fromUtf8("\u00a0x") << QString::fromUtf8("\u00a0x");
+    }
+    void trimmed()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        QCOMPARE(Trimmed(value), expected);
+    }
+
+    void templateLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("last empty line does not count") << "a\nb\n" << QStringList{"a", "b"};
+        QTest::newRow("no final break") << "a\nb" << QStringList{"a", "b"};
+        QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("inner empty line counts") << "a\n\nb" << QStringList{"a", "", "b"};
+        QTest::newRow("only a line break") << "\n" << QStringList{""};
+    }
+    void templateLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(TemplateLines(text), lines);
+    }
+
+    void paneText()
+    {
+        PaneText p;
+        p.append("a");
+        p.append("b\r\nc\n");
+        p.append("");
+        QCOMPARE(p.text(), QString("a\nb\nc\n\n\n"));
+    }
+
+    void defaultTemplates()
+    {
+        const QStringList head = TemplateLines(DefaultListHeadTemplate());
+        QCOMPARE(head.size(), 15);
+        QVERIFY(head[2].startsWith('\t'));
+        QCOMPARE(head[6].right(1), QString(" "));
+        QCOMPARE(head[7], QString("width=\"232\" height=\"105\"><img "));
+        QCOMPARE(head[11], QString("    \t<td width=\"130\" valign=\"top\" height=\"70%\" bgcolor=\"#C3dF97\">"));
+        QCOMPARE(TemplateLines(DefaultBottomTemplate()),
+                 (QStringList{"</div>", "", "</table>", "</body>", "</html>"}));
+        const QStringList imports = TemplateLines(DefaultImportTemplate());
+        QCOMPARE(imports.size(), 9);
+        QCOMPARE(imports.first(), QString("import java.io.*;"));
+        QCOMPARE(imports.last(), QString("import org.apache.commons.logging.LogFactory;"));
+    }
+
+    void derivedNames_data()
+    {
+        QTest::addColumn<QString>("packName");
+        QTest::addColumn<QString>("actionPack");
+        QTest::addColumn<QString>("pageFolder");
+        QTest::newRow("usual") << "com.dao.user" << "com.struts.user" << "/main/user";
+        QTest::newRow("only two dots become slashes") << "com.dao.a.b.c" << "com.struts.a.b.c" << "/main/a/b.c";
+        QTest::newRow("no com.dao") << "org.app.dao" << "org.app.struts" << "org/app/dao";
+        QTest::newRow("first match inside a word") << "com.daox.dao.user" << "com.strutsx.dao.user"
+                                                   << "/mainx/dao/user";
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("case-sensitive") << "com.DAO.user" << "com.DAO.user" << "com/DAO/user";
+    }
+    void derivedNames()
+    {
+        QFETCH(QString, packName);
+        QFETCH(QString, actionPack);
+        QFETCH(QString, pageFolder);
+        GenerationContext ctx;
+        ctx.PackName = packName;
+        QCOMPARE(ActionPackName(ctx), actionPack);
+        QCOMPARE(PageFolder(ctx), pageFolder);
+    }
+
+    void accessorAndLowerCase()
+    {
+        QCOMPARE(AccessorType("int"), QString("Int"));
+        QCOMPARE(AccessorType("Int"), QString("Int"));
+        QCOMPARE(AccessorType("INT"), QString("INT"));
+        QCOMPARE(AccessorType("integer"), QString("integer"));
+        QCOMPARE(AccessorType(""), QString(""));
+        GenerationContext ctx;
+        ctx.ClassName = QString::fromUtf8("ÄrgerInfo用户");
+        QCOMPARE(LowerClassName(ctx), QString::fromUtf8("ärgerinfo用户"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestText)
+#include "test_text.moc"
