@@ -1,0 +1,342 @@
+#include "generation/run.h"
+#include "metadata/store.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using namespace orvane;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Result gen(const QStringList &args, const QString &program = QStringLiteral(ORVANE_GEN),
+           const QString &workDir = QString(), const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    p.start(program, args);
+    p.waitForFinished(30000);
+    Result r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QByteArray hashOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                       : QByteArray();
+}
+
+// Every file below dir with its hash: "nothing was written" means this stays the same.
+QMap<QString, QByteArray> snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, hashOf(path));
+    }
+    return files;
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString store; // example store plus two more tables
+
+    qint64 addTable(const QString &tableName, const QString &className)
+    {
+        auto s = Store::open(store);
+        TableRow t;
+        t.TableName = tableName;
+        t.ClassName = className;
+        t.PackName = "com.dao.x";
+        const qint64 id = s->insertTable(t);
+        FieldRow f;
+        f.TableID = id;
+        f.Seq = 1;
+        f.FieldName = "ID";
+        f.JavaType = "int";
+        f.Prim = true;
+        s->insertField(f);
+        return id;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        store = dir.filePath("Orvane.mdb");
+        const Result r = gen({"--store", store, "init", "--example"});
+        QCOMPARE(r.code, 0);
+        QVERIFY(QFile::exists(store));
+    }
+
+    void helpAndVersion()
+    {
+        const Result help = gen({"--help"});
+        QCOMPARE(help.code, 0);
+        QVERIFY(help.out.contains("export (TABLE... | --all) --out DIR"));
+        const Result version = gen({"--version"});
+        QCOMPARE(version.code, 0);
+        QVERIFY(version.out.startsWith("orvane-gen "));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no command") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"frobnicate"};
+        QTest::newRow("unknown option") << QStringList{"tables", "--colour"};
+        QTest::newRow("option without value") << QStringList{"tables", "--store"};
+        QTest::newRow("show without table") << QStringList{"show"};
+        QTest::newRow("show two tables") << QStringList{"show", "1", "2"};
+        QTest::newRow("table is not a number") << QStringList{"show", "one"};
+        QTest::newRow("unknown pane") << QStringList{"show", "1", "--pane", "html"};
+        QTest::newRow("export without --out") << QStringList{"export", "1"};
+        QTest::newRow("export without tables") << QStringList{"export", "--out", "x"};
+        QTest::newRow("export tables and --all") << QStringList{"export", "1", "--all", "--out", "x"};
+        QTest::newRow("option of another command") << QStringList{"tables", "--force"};
+        QTest::newRow("init with an argument") << QStringList{"init", "extra"};
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        const QByteArray before = hashOf(store);
+        const Result r = gen(QStringList{"--store", store} + args);
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(r.err.startsWith("orvane-gen: "));
+        QCOMPARE(hashOf(store), before);
+    }
+
+    void errorsNameTheFileAndChangeNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // null: no such file
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("missing store") << "nowhere.mdb" << QByteArray() << QStringList{"tables"};
+        QTest::newRow("missing store, show") << "nowhere.mdb" << QByteArray() << QStringList{"show", "1"};
+        QTest::newRow("not a store") << "junk.mdb" << QByteArray("plain text, no database\n") << QStringList{"tables"};
+        QTest::newRow("init over a file") << "taken.mdb" << QByteArray("mine") << QStringList{"init"};
+    }
+    void errorsNameTheFileAndChangeNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, args);
+        const QString path = dir.filePath(file);
+        if (!content.isNull())
+            writeText(path, content);
+        const Result r = gen(QStringList{"--store", path} + args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(path), qPrintable(r.err));
+        QCOMPARE(r.err.count('\n'), 1);
+        QCOMPARE(QFile::exists(path), !content.isNull());
+        if (!content.isNull())
+            QCOMPARE(readText(path).toUtf8(), content);
+    }
+
+    void missingTable()
+    {
+        const Result r = gen({"--store", store, "show", "7"});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, QString("orvane-gen: no table with TableID 7 in %1\n").arg(store));
+    }
+
+    void missingTemplateFile()
+    {
+        const QString missing = dir.filePath("no-such-template.txt");
+        const Result r = gen({"--store", store, "show", "1", "--import", missing});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.err.contains(missing));
+    }
+
+    void tablesLists()
+    {
+        const Result r = gen({"--store", store, "tables"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QString("1\tUserInfo\tUserInfo\tcom.dao.user\n"));
+    }
+
+    // The CLI prints what the core's run produces, byte for byte, for every pane.
+    void showMatchesTheRun()
+    {
+        auto s = Store::open(store);
+        const RunResult run = RunGeneration(*s, 1, Templates::defaults());
+        QVERIFY(run.ok());
+        QString all;
+        for (const PaneInfo &p : Panes()) {
+            const Result r = gen({"--store", store, "show", "1", "--pane", p.name});
+            QCOMPARE(r.code, 0);
+            QCOMPARE(r.out, run.text(p.pane));
+            all += QString("==> %1 <==\n").arg(p.name) + run.text(p.pane);
+        }
+        const Result r = gen({"--store", store, "show", "1"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, all);
+        QVERIFY(r.out.contains(QString::fromUtf8("UserInfo")));
+    }
+
+    void templateFilesReplaceTheDefaults()
+    {
+        const QString imports = dir.filePath("imports.txt");
+        const QString head = dir.filePath("head.txt");
+        const QString bottom = dir.filePath("bottom.txt");
+        writeText(imports, "import mine.*;\r\n");
+        writeText(head, QString::fromUtf8("<div>页头</div>\n").toUtf8());
+        writeText(bottom, "</the-end>");
+        auto s = Store::open(store);
+        Templates t = Templates::defaults();
+        t.import = "import mine.*;\r\n";
+        t.listHead = QString::fromUtf8("<div>页头</div>\n");
+        t.bottom = "</the-end>";
+        const RunResult run = RunGeneration(*s, 1, t);
+        const QStringList opts{"--import", imports, "--list-head", head, "--list-bottom", bottom};
+        for (const char *pane : {"dao", "list", "edit"}) {
+            const Result r = gen(QStringList{"--store", store, "show", "1", "--pane", pane} + opts);
+            QCOMPARE(r.code, 0);
+            QCOMPARE(r.out, run.text(FindPane(pane)->pane));
+        }
+        QVERIFY(run.text(Pane::DAO).contains("import java.sql.Timestamp;\nimport mine.*;\n\n"));
+        QVERIFY(!run.text(Pane::DAO).contains("import java.io.*;"));
+    }
+
+    void exportWritesEveryPane()
+    {
+        const QString out = dir.filePath("export");
+        const Result r = gen({"--store", store, "export", "1", "--out", out});
+        QCOMPARE(r.code, 0);
+        auto s = Store::open(store);
+        const RunResult run = RunGeneration(*s, 1, Templates::defaults());
+        QStringList written = QDir(out + "/UserInfo").entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written, (QStringList{"UserInfo.java", "UserInfo.sql", "UserInfoAction.java", "UserInfoDAO.java",
+                                       "UserInfoForm.jsp", "UserInfoList.jsp", "UserInfoSelect.jsp",
+                                       "struts-config.xml"}));
+        for (const PaneInfo &p : Panes())
+            QCOMPARE(readText(out + "/UserInfo/" + ExportFileName(p.pane, run.context)), run.text(p.pane));
+
+        // A second export needs --force; without it nothing changes.
+        writeText(out + "/UserInfo/UserInfo.java", "edited by hand");
+        const auto before = snapshot(out);
+        const Result again = gen({"--store", store, "export", "1", "--out", out});
+        QCOMPARE(again.code, 1);
+        QVERIFY(again.err.contains("UserInfo.java"));
+        QCOMPARE(snapshot(out), before);
+        QCOMPARE(gen({"--store", store, "export", "1", "--out", out, "--force"}).code, 0);
+        QCOMPARE(readText(out + "/UserInfo/UserInfo.java"), run.text(Pane::VO));
+    }
+
+    // Every refused export writes nothing at all, also for the tables that were fine.
+    void refusedExportsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("tableName");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty ClassName") << "T" << "" << "empty ClassName";
+        QTest::newRow("empty TableName") << "" << "Fine" << "empty TableName";
+        QTest::newRow("separator in ClassName") << "T" << "a/b" << "would leave its folder";
+        QTest::newRow("dot-dot ClassName") << "T" << ".." << "would leave its folder";
+        QTest::newRow("dot-dot in TableName") << "../../etc/x" << "Fine" << "would leave its folder";
+        QTest::newRow("backslash in TableName") << "a\\b" << "Fine" << "would leave its folder";
+        QTest::newRow("same ClassName twice") << "T" << "UserInfo" << "chosen twice";
+    }
+    void refusedExportsWriteNothing()
+    {
+        QFETCH(QString, tableName);
+        QFETCH(QString, className);
+        QFETCH(QString, message);
+        QTemporaryDir local;
+        const QString copy = local.filePath("Orvane.mdb");
+        QVERIFY(QFile::copy(store, copy));
+        const QString saved = store;
+        store = copy;
+        const qint64 id = addTable(tableName, className);
+        store = saved;
+        const QString out = local.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        for (const QStringList &tables : {QStringList{"1", QString::number(id)}, QStringList{"--all"}}) {
+            const Result r = gen(QStringList{"--store", copy, "export"} + tables + QStringList{"--out", out});
+            QCOMPARE(r.code, 1);
+            QVERIFY2(r.err.contains(message), qPrintable(r.err));
+            QVERIFY(snapshot(out).isEmpty());
+            QVERIFY(snapshot(local.path() + "/etc").isEmpty());
+        }
+    }
+
+    void exportOfMissingTableWritesNothing()
+    {
+        const QString out = dir.filePath("missing-out");
+        const Result r = gen({"--store", store, "export", "1", "99", "--out", out});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.err.contains("TableID 99"));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    // The default store lies beside the executable, whatever the working directory.
+    void defaultStoreBesideTheExecutable()
+    {
+        QTemporaryDir bin;
+        const QString program = bin.filePath("orvane-gen");
+        QVERIFY(QFile::copy(QStringLiteral(ORVANE_GEN), program));
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        const Result init = gen({"init", "--example"}, program, dir.path());
+        QCOMPARE(init.code, 0);
+        QVERIFY(QFile::exists(bin.filePath("Orvane.mdb")));
+        QVERIFY(!QFile::exists(dir.filePath("Orvane.mdb.tmp")));
+        const Result tables = gen({"tables"}, program, QDir::rootPath());
+        QCOMPARE(tables.code, 0);
+        QVERIFY(tables.out.startsWith("1\tUserInfo"));
+    }
+
+    void defaultStoreInDataLocationWhenReadOnly()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root may write to any directory; the read-only case cannot be shown");
+        QTemporaryDir bin;
+        QTemporaryDir home;
+        const QString program = bin.filePath("orvane-gen");
+        QVERIFY(QFile::copy(QStringLiteral(ORVANE_GEN), program));
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(bin.path(), QFile::ReadOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path());
+        const Result init = gen({"init"}, program, QString(), env);
+        QFile::setPermissions(bin.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(init.code, 0);
+        QVERIFY(QFile::exists(home.filePath("Orvane/Orvane.mdb")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"
