@@ -1,1 +1,94 @@
-int main(){return 0;}
+// Speed of one generation run and of a whole export, on stores made here.
+//   build/bench/orvane-bench                 (all)
+//   build/bench/orvane-bench --benchmark_filter=Export
+#include "cli.h"
+#include "generation/run.h"
+#include "metadata/store.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+
+using namespace orvane;
+
+namespace {
+
+void addTable(Store &store, int index, int fields)
+{
+    TableRow t;
+    t.TableName = QStringLiteral("T_BENCH_%1").arg(index);
+    t.ClassName = QStringLiteral("Bench%1").arg(index);
+    t.PackName = QStringLiteral("com.dao.bench");
+    t.HeadInfo = QStringLiteral("// bench");
+    const qint64 id = store.insertTable(t);
+    static const char *const types[] = {"String", "int", "Timestamp"};
+    for (int i = 0; i < fields; ++i) {
+        FieldRow f;
+        f.TableID = id;
+        f.Seq = i + 1;
+        f.FieldName = QStringLiteral("Field%1").arg(i);
+        f.CName = QStringLiteral("字段%1").arg(i);
+        f.JavaType = QString::fromLatin1(types[i % 3]);
+        f.FieldType = i % 3 == 2 ? QStringLiteral("DATE") : QStringLiteral("VARCHAR2");
+        f.Length = 20;
+        f.Prim = i == 0;
+        f.NextPrim = i == 1;
+        f.YNNull = i % 2 == 0;
+        store.insertField(f);
+    }
+}
+
+void BM_RunOneTableOf1000Fields(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    auto store = Store::create(dir.filePath(QStringLiteral("Orvane.mdb")));
+    store->transaction([&] { addTable(*store, 1, 1000); });
+    const qint64 id = store->tables().first().TableID;
+    const Templates templates = Templates::defaults();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const RunResult r = RunGeneration(*store, id, templates);
+        for (const QString &p : r.panes)
+            bytes += p.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["chars/run"] = double(bytes) / double(state.iterations());
+}
+BENCHMARK(BM_RunOneTableOf1000Fields)->Unit(benchmark::kMillisecond);
+
+void BM_ExportAll1000TablesOf30Fields(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Orvane.mdb"));
+    {
+        auto store = Store::create(path);
+        store->transaction([&] {
+            for (int i = 1; i <= 1000; ++i)
+                addTable(*store, i, 30);
+        });
+    }
+    QString none;
+    QTextStream out(&none);
+    QTextStream err(&none);
+    for (auto _ : state) {
+        const int code = RunCli({QStringLiteral("--store"), path, QStringLiteral("export"), QStringLiteral("--all"),
+                                 QStringLiteral("--out"), dir.filePath(QStringLiteral("out")), QStringLiteral("--force")},
+                                out, err);
+        if (code != 0)
+            state.SkipWithError("export failed");
+        none.clear();
+    }
+}
+BENCHMARK(BM_ExportAll1000TablesOf30Fields)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

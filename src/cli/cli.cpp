@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace orvane {
@@ -226,6 +228,27 @@ void checkName(const QString &kind, const QString &name, qint64 id)
                           .arg(kind, name)};
 }
 
+// Writes a temporary file beside the target and renames it over the target, so a reader never
+// sees half a file. No fsync: generated files can always be made again.
+void writeWhole(const QString &path, const QByteArray &bytes)
+{
+    const QString temporary = path + QStringLiteral(".orvane-tmp");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Failure{QStringLiteral("%1: cannot write: %2").arg(temporary, file.errorString())};
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        QFile::remove(temporary);
+        throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())};
+    }
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, reason)};
+    }
+}
+
 int cmdExport(const Options &o, QTextStream &out)
 {
     requireNone(o, QStringLiteral("export"), false, true, true, true, false);
@@ -279,12 +302,7 @@ int cmdExport(const Options &o, QTextStream &out)
         const QString dir = QFileInfo(f.path).absolutePath();
         if (!QDir().mkpath(dir))
             throw Failure{QStringLiteral("%1: cannot create the folder").arg(dir)};
-        QSaveFile file(f.path);
-        if (!file.open(QIODevice::WriteOnly))
-            throw Failure{QStringLiteral("%1: cannot write: %2").arg(f.path, file.errorString())};
-        file.write(f.text.toUtf8());
-        if (!file.commit())
-            throw Failure{QStringLiteral("%1: cannot write: %2").arg(f.path, file.errorString())};
+        writeWhole(f.path, f.text.toUtf8());
     }
     out << "wrote " << files.size() << " files for " << ids.size() << " tables to " << o.out << '\n';
     return 0;

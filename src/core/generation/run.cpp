@@ -63,11 +63,18 @@ TableInput TableInput::read(const Store &store, qint64 tableId)
         throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(tableId).arg(store.path()));
     TableInput in;
     in.table = *table;
+    // One read; the other sets keep its Seq order, split by the same rule as the store's queries.
     in.allFields = store.fields(tableId, FieldSet::AllFields);
-    in.nonKeyFields = store.fields(tableId, FieldSet::NonKeyFields);
-    in.plainFields = store.fields(tableId, FieldSet::PlainFields);
-    in.keyFields = store.fields(tableId, FieldSet::KeyFields);
-    in.secondKeyFields = store.fields(tableId, FieldSet::SecondKeyFields);
+    for (const FieldRow &row : in.allFields) {
+        if (InFieldSet(row, FieldSet::NonKeyFields))
+            in.nonKeyFields << row;
+        if (InFieldSet(row, FieldSet::PlainFields))
+            in.plainFields << row;
+        if (InFieldSet(row, FieldSet::KeyFields))
+            in.keyFields << row;
+        if (InFieldSet(row, FieldSet::SecondKeyFields))
+            in.secondKeyFields << row;
+    }
     return in;
 }
 

@@ -104,6 +104,8 @@ Store::Store(const QString &path, const QString &connectionName)
 
 Store::~Store()
 {
+    m_tableQuery.reset();
+    m_allFieldsQuery.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen())
@@ -261,21 +263,64 @@ QList<TableRow> Store::tables() const
     return rows;
 }
 
+QSqlQuery &Store::cachedQuery(std::optional<QSqlQuery> &slot, const QString &sql) const
+{
+    if (!slot) {
+        slot.emplace(database());
+        slot->setForwardOnly(true);
+        if (!slot->prepare(sql)) {
+            const QString error = slot->lastError().text();
+            slot.reset();
+            throw StoreError(QStringLiteral("%1: %2").arg(m_path, error));
+        }
+    }
+    return *slot;
+}
+
 std::optional<TableRow> Store::table(qint64 tableId) const
 {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT TableID, TableName, PackName, HeadInfo, ClassName, Desca "
-                             "FROM TTableName WHERE TableID = ?"));
+    QSqlQuery &q = cachedQuery(m_tableQuery, QStringLiteral("SELECT TableID, TableName, PackName, HeadInfo, "
+                                                            "ClassName, Desca FROM TTableName WHERE TableID = ?"));
     q.addBindValue(tableId);
     exec(q, m_path);
-    if (!q.next())
-        return std::nullopt;
-    return readTable(q);
+    std::optional<TableRow> row;
+    if (q.next())
+        row = readTable(q);
+    q.finish();
+    return row;
+}
+
+bool InFieldSet(const FieldRow &row, FieldSet set)
+{
+    switch (set) {
+    case FieldSet::AllFields:
+        return true;
+    case FieldSet::NonKeyFields:
+        return !row.Prim;
+    case FieldSet::PlainFields:
+        return !row.Prim && !row.NextPrim;
+    case FieldSet::KeyFields:
+        return row.Prim;
+    case FieldSet::SecondKeyFields:
+        return row.NextPrim;
+    }
+    return false;
 }
 
 FieldRows Store::fields(qint64 tableId, FieldSet set) const
 {
+    if (set == FieldSet::AllFields) {
+        QSqlQuery &q = cachedQuery(m_allFieldsQuery, QString::fromUtf8(kFieldSelect)
+                                                         + QStringLiteral("WHERE TableID = ?")
+                                                         + QString::fromUtf8(kFieldOrder));
+        q.addBindValue(tableId);
+        exec(q, m_path);
+        FieldRows rows;
+        while (q.next())
+            rows << readField(q);
+        q.finish();
+        return rows;
+    }
     QString where = QStringLiteral("WHERE TableID = ?");
     switch (set) {
     case FieldSet::AllFields:

@@ -3,6 +3,7 @@
 #include "metadata/records.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -31,6 +32,10 @@ enum class FieldSet {
     KeyFields,       // Prim true (the key lookup)
     SecondKeyFields, // NextPrim true (the second-key lookup)
 };
+
+// Whether a row belongs to a field set by its flags (a NULL flag reads as false): the same rule
+// as the store's queries, for splitting rows already read.
+bool InFieldSet(const FieldRow &row, FieldSet set);
 
 // The metadata file: one SQLite database with TTableName and TFieldName.
 // Every statement binds its values.
@@ -90,9 +95,14 @@ private:
     void createSchema();
     void checkSchema() const;
 
+    QSqlQuery &cachedQuery(std::optional<QSqlQuery> &slot, const QString &sql) const;
+
     QString m_path;
     QString m_connectionName;
     int m_transactionDepth = 0;
+    // Prepared once: export runs these for every table.
+    mutable std::optional<QSqlQuery> m_tableQuery;
+    mutable std::optional<QSqlQuery> m_allFieldsQuery;
 };
 
 // The store the tools use when no --store is given: Orvane.mdb beside the executable when the
