@@ -194,6 +194,15 @@ private slots:
         QCOMPARE(names(store->fields(t, FieldSet::PlainFields)), (QStringList{"nulls", "zeros"}));
         QCOMPARE(names(store->fields(t, FieldSet::KeyFields)), QStringList{"key"});
         QCOMPARE(names(store->fields(t, FieldSet::SecondKeyFields)), QStringList{"second"});
+        // The run splits rows it has read by the same rule as the store's queries.
+        for (const FieldSet set : {FieldSet::NonKeyFields, FieldSet::PlainFields, FieldSet::KeyFields,
+                                   FieldSet::SecondKeyFields}) {
+            FieldRows split;
+            for (const FieldRow &row : store->fields(t, FieldSet::AllFields))
+                if (InFieldSet(row, set))
+                    split << row;
+            QCOMPARE(names(split), names(store->fields(t, set)));
+        }
         const FieldRow nulls = store->fields(t, FieldSet::AllFields).first();
         QVERIFY(!nulls.Prim && !nulls.NextPrim && !nulls.YNNull && !nulls.FKey);
         QVERIFY(!nulls.Length);
