@@ -1,0 +1,40 @@
+#pragma once
+
+// Pieces that the list page and the edit page write alike.
+
+#include "generation/text.h"
+
+#include <QString>
+
+namespace orvane::pages {
+
+// A template pane inserted whole: sixteen blanks before its first line only, every line
+// ended by "\r\n" as the pane holds it, then the page's own "\n".
+inline QString TemplateBlock(const QString &templateText)
+{
+    QString joined;
+    for (const QString &line : TemplateLines(templateText))
+        joined += line + QStringLiteral("\r\n");
+    return IndentLine(2, joined);
+}
+
+// The first line of both pages: the value object's package.
+inline QString PackageImport(const QString &packName)
+{
+    return IndentLine(1, QStringLiteral("<%@ page  import=\"") + packName + QStringLiteral(".*\"%>"));
+}
+
+// ShowMsg: alerts the action's message unless it is missing, empty or "null".
+inline QString ShowMsgFunction()
+{
+    QString s;
+    s += IndentLine(2, QStringLiteral("function  ShowMsg()"));
+    s += IndentLine(2, QStringLiteral("{"));
+    s += IndentLine(3, QStringLiteral("var Msg=\"<%=request.getAttribute(\"Msg\")%>\";"));
+    s += IndentLine(3, QStringLiteral("if(Msg!=null&&Msg!=''&&Msg!=\"null\")"));
+    s += IndentLine(3, QStringLiteral("alert(Msg);"));
+    s += IndentLine(2, QStringLiteral("}"));
+    return s;
+}
+
+} // namespace orvane::pages
