@@ -1,0 +1,131 @@
+#include "fixtures.h"
+#include "generators/sql/oracle.h"
+
+#include <QTest>
+
+using namespace orvane;
+using orvane::test::Field;
+
+namespace {
+
+FieldRow Column(const QString &name, const QString &type, std::optional<qint64> length, bool nullable)
+{
+    FieldRow f = Field(name, "String");
+    f.FieldType = type;
+    f.Length = length;
+    f.YNNull = nullable;
+    return f;
+}
+
+GenerationContext Table(const QString &tableName, const QString &keyField)
+{
+    GenerationContext ctx;
+    ctx.TableName = tableName;
+    ctx.KeyField = keyField;
+    return ctx;
+}
+
+} // namespace
+
+class TestOracle : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A keyed table: every column line ends in a comma, the constraint is named after the table.
+    void keyedTable()
+    {
+        const FieldRows rows{Column("id", "NUMBER", 10, false), Column("name", "VARCHAR2", 50, false),
+                             Column("born", "DATE", 7, true)};
+        QCOMPARE(GenerateOracleScript(Table("T_User", "id"), rows),
+                 QString("        CREATE TABLE T_User(\n"
+                         "        \"ID\" NUMBER(10)  NOT NULL,\n"
+                         "        \"NAME\" VARCHAR2(50 byte)  NOT NULL,\n"
+                         "        \"BORN\" DATE NULL,\n"
+                         "        CONSTRAINT \"PK_T_USER\" PRIMARY KEY(\"ID\")\n"
+                         "        )\n"
+                         "select \n"
+                         "        T_User.ID,\n"
+                         "        T_User.NAME,\n"
+                         "        T_User.BORN\n"
+                         "from  T_User\n"));
+    }
+
+    // Without a key the last column line takes no comma and there is no constraint.
+    void tableWithoutKey()
+    {
+        const FieldRows rows{Column("name", "VARCHAR2", 50, false), Column("age", "NUMBER", 3, true)};
+        QCOMPARE(GenerateOracleScript(Table("P", ""), rows),
+                 QString("        CREATE TABLE P(\n"
+                         "        \"NAME\" VARCHAR2(50 byte)  NOT NULL,\n"
+                         "        \"AGE\" NUMBER(3) NULL\n"
+                         "        )\n"
+                         "select \n"
+                         "        P.NAME,\n"
+                         "        P.AGE\n"
+                         "from  P\n"));
+    }
+
+    void tableWithoutRows()
+    {
+        QCOMPARE(GenerateOracleScript(Table("Empty", ""), {}),
+                 QString("        CREATE TABLE Empty(\n"
+                         "        )\n"
+                         "select \n"
+                         "from  Empty\n"));
+    }
+
+    // One column line per type, length and nullability.
+    void columnLine_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<std::optional<qint64>>("length");
+        QTest::addColumn<bool>("nullable");
+        QTest::addColumn<QString>("line");
+        const std::optional<qint64> none;
+        QTest::newRow("VARCHAR2") << "VARCHAR2" << std::optional<qint64>(20) << false << "\"C\" VARCHAR2(20 byte)  NOT NULL";
+        QTest::newRow("CHAR nullable") << "CHAR" << std::optional<qint64>(1) << true << "\"C\" CHAR(1 byte) NULL";
+        QTest::newRow("DATE") << "DATE" << std::optional<qint64>(7) << false << "\"C\" DATE  NOT NULL";
+        QTest::newRow("LONG") << "LONG" << std::optional<qint64>(0) << true << "\"C\" LONG NULL";
+        QTest::newRow("NUMBER") << "NUMBER" << std::optional<qint64>(8) << true << "\"C\" NUMBER(8) NULL";
+        QTest::newRow("FLOAT") << "FLOAT" << std::optional<qint64>(12) << false << "\"C\" FLOAT(12)  NOT NULL";
+        QTest::newRow("NVARCHAR2 has no byte") << "NVARCHAR2" << std::optional<qint64>(30) << true << "\"C\" NVARCHAR2(30) NULL";
+        QTest::newRow("NCHAR") << "NCHAR" << std::optional<qint64>(2) << true << "\"C\" NCHAR(2) NULL";
+        QTest::newRow("lower-case varchar2 is another type") << "varchar2" << std::optional<qint64>(9) << true
+                                                             << "\"C\" varchar2(9) NULL";
+        QTest::newRow("lower-case date takes a length") << "date" << std::optional<qint64>(7) << true << "\"C\" date(7) NULL";
+        QTest::newRow("VARCHAR2 without length") << "VARCHAR2" << none << true << "\"C\" VARCHAR2( byte) NULL";
+        QTest::newRow("NUMBER without length") << "NUMBER" << none << false << "\"C\" NUMBER()  NOT NULL";
+        QTest::newRow("DATE without length") << "DATE" << none << true << "\"C\" DATE NULL";
+        QTest::newRow("empty type") << "" << std::optional<qint64>(4) << true << "\"C\" (4) NULL";
+    }
+    void columnLine()
+    {
+        QFETCH(QString, type);
+        QFETCH(std::optional<qint64>, length);
+        QFETCH(bool, nullable);
+        QFETCH(QString, line);
+        const QString text = GenerateOracleScript(Table("T", ""), {Column("c", type, length, nullable)});
+        QCOMPARE(text.split('\n').value(1), "        " + line);
+    }
+
+    // Field names are upper-cased in both statements beyond A to Z; the table name only in the
+    // constraint name; only the key (not the second key) enters the constraint.
+    void letterCase()
+    {
+        FieldRow second = Column("größe", "NUMBER", 3, false);
+        second.NextPrim = true;
+        const FieldRows rows{Column("schlüssel", "CHAR", 4, false), second, Column("名称", "VARCHAR2", 10, true)};
+        const QStringList lines = GenerateOracleScript(Table("Tabelle_ä", "schlüssel"), rows).split('\n');
+        QCOMPARE(lines.at(0), "        CREATE TABLE Tabelle_ä(");
+        QCOMPARE(lines.at(1), "        \"SCHLÜSSEL\" CHAR(4 byte)  NOT NULL,");
+        QCOMPARE(lines.at(2), "        \"GRÖSSE\" NUMBER(3)  NOT NULL,");
+        QCOMPARE(lines.at(3), "        \"名称\" VARCHAR2(10 byte) NULL,");
+        QCOMPARE(lines.at(4), "        CONSTRAINT \"PK_TABELLE_Ä\" PRIMARY KEY(\"SCHLÜSSEL\")");
+        QCOMPARE(lines.at(7), "        Tabelle_ä.SCHLÜSSEL,");
+        QCOMPARE(lines.at(9), "        Tabelle_ä.名称");
+        QCOMPARE(lines.at(10), "from  Tabelle_ä");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOracle)
+#include "test_oracle.moc"
