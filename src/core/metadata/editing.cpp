@@ -35,6 +35,4 @@ QVariant SeqToStore(const QVariant &seq, int recNo)
     return seq;
 }
 
-QString RecNoText(int recNo) { return recNo == -1 ? QStringLiteral("1") : QString::number(recNo); }
-
 } // namespace orvane

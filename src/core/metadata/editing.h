@@ -18,7 +18,5 @@ QVariant IntegerFromText(const QString &typed);
 // Seq as a field row is stored: an empty or 0 Seq takes the row's record number
 // (its 1-based position in the field grid); any other value, negative ones included, stays.
 QVariant SeqToStore(const QVariant &seq, int recNo);
-// The shown text of a record number: the data layer's "no position" (-1) shows as "1".
-QString RecNoText(int recNo);
 
 } // namespace orvane

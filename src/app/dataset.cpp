@@ -1,0 +1,315 @@
+#include "dataset.h"
+
+#include "grid.h"
+#include "metadata/store.h"
+
+#include <QItemSelectionModel>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace orvane {
+
+GridDataSet::GridDataSet(const QString &name, DBGrid *grid, QObject *parent)
+    : QObject(parent), m_name(name), m_grid(grid)
+{
+}
+
+void GridDataSet::attach(Store *store, StoreTableModel *model, const QString &keyColumn, Hooks hooks)
+{
+    m_store = store;
+    m_model = model;
+    m_keyColumn = keyColumn;
+    m_hooks = std::move(hooks);
+    m_grid->setModel(model);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &GridDataSet::onViewRowChanged);
+    connect(model, &QAbstractItemModel::dataChanged, this, &GridDataSet::stateChanged);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &GridDataSet::stateChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &GridDataSet::stateChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, &GridDataSet::stateChanged);
+}
+
+bool GridDataSet::requireOpen()
+{
+    if (m_model)
+        return true;
+    if (showError)
+        showError(noStoreMessage ? noStoreMessage() : QStringLiteral("No store is open."));
+    return false;
+}
+
+int GridDataSet::rowCount() const { return m_model ? m_model->rowCount() : 0; }
+
+int GridDataSet::currentRow() const
+{
+    if (!m_model)
+        return -1;
+    const QModelIndex current = m_grid->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+QVariant GridDataSet::value(int row, const QString &column) const
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return QVariant();
+    return m_model->data(m_model->index(row, m_model->fieldIndex(column)), Qt::EditRole);
+}
+
+qint64 GridDataSet::key(int row) const
+{
+    const QVariant k = value(row, m_keyColumn);
+    bool ok = false;
+    const qint64 v = k.toLongLong(&ok);
+    return (k.isNull() || !ok) ? -1 : v;
+}
+
+int GridDataSet::rowOfKey(qint64 wanted) const
+{
+    if (wanted < 0)
+        return -1;
+    for (int r = 0; r < rowCount(); ++r)
+        if (key(r) == wanted)
+            return r;
+    return -1;
+}
+
+int GridDataSet::editingRow() const
+{
+    if (!m_model || !m_model->isDirty())
+        return -1;
+    const int columns = m_model->columnCount();
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        for (int c = 0; c < columns; ++c)
+            if (m_model->isDirty(m_model->index(r, c)))
+                return r;
+    return -1;
+}
+
+bool GridDataSet::isEditing() const { return m_model && (m_editMode || m_grid->isEditing() || editingRow() >= 0); }
+
+void GridDataSet::setCurrent(int row)
+{
+    if (!m_model)
+        return;
+    ++m_moving;
+    QItemSelectionModel *sel = m_grid->selectionModel();
+    if (row >= 0 && row < m_model->rowCount()) {
+        const QModelIndex old = m_grid->currentIndex();
+        int column = old.isValid() ? old.column() : m_grid->firstVisibleColumn();
+        if (m_grid->isColumnHidden(column))
+            column = m_grid->firstVisibleColumn();
+        const QModelIndex index = m_model->index(row, column);
+        sel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_grid->scrollTo(index);
+    } else {
+        sel->clear();
+    }
+    --m_moving;
+    emit currentRowChanged(currentRow());
+    emit stateChanged();
+}
+
+void GridDataSet::onViewRowChanged()
+{
+    if (m_moving || m_userMovePending)
+        return;
+    // Storing re-reads the model; doing that while the view is still changing its cursor
+    // would pull the rows from under it, so the follow-up runs once the move is done.
+    m_userMovePending = true;
+    QMetaObject::invokeMethod(this, &GridDataSet::userMoved, Qt::QueuedConnection);
+}
+
+void GridDataSet::userMoved()
+{
+    m_userMovePending = false;
+    if (!m_model)
+        return;
+    const int target = currentRow();
+    const int editing = editingRow();
+    if (editing >= 0 && editing != target) {
+        storeRow(editing, key(target));
+        return;
+    }
+    emit currentRowChanged(target);
+    emit stateChanged();
+}
+
+bool GridDataSet::storeRow(int row, qint64 targetKey)
+{
+    QString error;
+    if (m_hooks.beforePost && !m_hooks.beforePost(row, &error)) {
+        setCurrent(row);
+        if (showError)
+            showError(error);
+        return false;
+    }
+    // What the user typed, so that nothing is lost even if the commit itself fails.
+    const qint64 storedKey = key(row);
+    const bool inserting = storedKey < 0;
+    QList<QPair<int, QVariant>> typed;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const QModelIndex index = m_model->index(row, c);
+        if (m_model->isDirty(index) && !(inserting && index.data(Qt::EditRole).isNull()))
+            typed << qMakePair(c, index.data(Qt::EditRole));
+    }
+
+    m_model->resetLastInsertedKey();
+    try {
+        m_store->transaction([&] {
+            if (!m_model->submitAll()) {
+                const QSqlError e = m_model->lastError();
+                throw StoreError(QStringLiteral("%1: %2").arg(
+                    m_store->path(), e.databaseText().isEmpty() ? e.text() : e.databaseText()));
+            }
+        });
+    } catch (const StoreError &e) {
+        if (!m_model->isDirty()) {
+            // The rows were written but the commit failed: put the typed values back.
+            m_model->selectAll();
+            int again = inserting ? qMin(row, m_model->rowCount()) : rowOfKey(storedKey);
+            if (inserting)
+                m_model->insertRow(again);
+            if (again >= 0)
+                for (const auto &[column, value] : typed)
+                    m_model->setData(m_model->index(again, column), value, Qt::EditRole);
+            row = again;
+        }
+        setCurrent(row);
+        if (showError)
+            showError(e.message());
+        return false;
+    }
+    while (m_model->canFetchMore())
+        m_model->fetchMore();
+    m_editMode = false;
+    const qint64 newKey = inserting ? m_model->lastInsertedKey() : storedKey;
+    setCurrent(m_hooks.rowAfterPost ? m_hooks.rowAfterPost(newKey, targetKey) : rowOfKey(newKey));
+    return true;
+}
+
+bool GridDataSet::moveTo(int row)
+{
+    if (!requireOpen())
+        return false;
+    if (row < 0 || row >= rowCount())
+        return false;
+    m_grid->commitEditor();
+    const int editing = editingRow();
+    if (editing >= 0 && editing != row)
+        return storeRow(editing, key(row));
+    setCurrent(row);
+    return true;
+}
+
+bool GridDataSet::first() { return moveTo(0); }
+bool GridDataSet::prior() { return moveTo(currentRow() - 1); }
+bool GridDataSet::next() { return moveTo(currentRow() + 1); }
+bool GridDataSet::last() { return moveTo(rowCount() - 1); }
+
+bool GridDataSet::insert()
+{
+    if (!requireOpen() || !post())
+        return false;
+    QString error;
+    if (m_hooks.beforeInsert && !m_hooks.beforeInsert(&error)) {
+        if (showError)
+            showError(error);
+        return false;
+    }
+    const int row = qMax(currentRow(), 0);
+    m_model->insertRow(row);
+    m_editMode = true;
+    setCurrent(row);
+    return true;
+}
+
+bool GridDataSet::remove()
+{
+    if (!requireOpen())
+        return false;
+    const int row = currentRow();
+    if (row < 0)
+        return false;
+    if (confirm && !confirm(QStringLiteral("Delete record?")))
+        return false;
+    m_grid->discardEditor();
+    const qint64 k = key(row);
+    // The row's own unsaved changes go with it.
+    m_model->revertAll();
+    m_editMode = false;
+    if (k >= 0) {
+        if (m_hooks.deleteStored && !m_hooks.deleteStored(k)) {
+            setCurrent(rowOfKey(k));
+            return false;
+        }
+        m_model->selectAll();
+    }
+    setCurrent(qMin(row, rowCount() - 1));
+    return true;
+}
+
+void GridDataSet::edit()
+{
+    if (!requireOpen() || currentRow() < 0)
+        return;
+    m_editMode = true;
+    m_grid->setFocus();
+    m_grid->edit(m_grid->currentIndex());
+    emit stateChanged();
+}
+
+bool GridDataSet::post()
+{
+    if (!requireOpen())
+        return false;
+    m_grid->commitEditor();
+    const int row = editingRow();
+    if (row < 0) {
+        m_editMode = false;
+        emit stateChanged();
+        return true;
+    }
+    return storeRow(row, -1);
+}
+
+void GridDataSet::cancel()
+{
+    if (!m_model)
+        return;
+    const int row = currentRow();
+    m_grid->discardEditor();
+    m_model->revertAll();
+    m_editMode = false;
+    setCurrent(qMin(row, rowCount() - 1));
+}
+
+bool GridDataSet::refresh()
+{
+    if (!requireOpen() || !post())
+        return false;
+    const int row = currentRow();
+    const qint64 k = key(row);
+    if (!m_model->selectAll()) {
+        if (showError)
+            showError(QStringLiteral("%1: %2").arg(m_store->path(), m_model->lastError().text()));
+        return false;
+    }
+    const int again = rowOfKey(k);
+    setCurrent(again >= 0 ? again : qMin(qMax(row, 0), rowCount() - 1));
+    return true;
+}
+
+bool GridDataSet::reselect(int row)
+{
+    if (!m_model)
+        return false;
+    if (!m_model->selectAll()) {
+        if (showError)
+            showError(QStringLiteral("%1: %2").arg(m_store->path(), m_model->lastError().text()));
+        return false;
+    }
+    setCurrent(qMin(row, rowCount() - 1));
+    return true;
+}
+
+} // namespace orvane

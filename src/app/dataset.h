@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+
+namespace orvane {
+
+class DBGrid;
+class Store;
+class StoreTableModel;
+
+// One data set of the window: a store table model shown in a grid, with the cursor, edit
+// state and the record operations the navigator offers. At most one row is in editing at a
+// time: leaving it stores it first, and a row the store refuses stays in editing.
+class GridDataSet : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Before a row is stored: may complete the row; false (with a message) stops the store.
+        std::function<bool(int row, QString *error)> beforePost;
+        // May a row be inserted now? false (with a message) refuses the insert.
+        std::function<bool(QString *error)> beforeInsert;
+        // Where the cursor goes after a store, given the stored row's key and the key of the
+        // row the user moved to (-1 when the store was not caused by a move).
+        std::function<int(qint64 storedKey, qint64 targetKey)> rowAfterPost;
+        // Deletes a stored row by its key; false when it did not (the error was shown).
+        std::function<bool(qint64 key)> deleteStored;
+    };
+
+    GridDataSet(const QString &name, DBGrid *grid, QObject *parent);
+
+    // Binds the data set to the store; before this (no store) every command says so.
+    void attach(Store *store, StoreTableModel *model, const QString &keyColumn, Hooks hooks);
+    bool isOpen() const { return m_model != nullptr; }
+    StoreTableModel *model() const { return m_model; }
+    DBGrid *grid() const { return m_grid; }
+
+    int rowCount() const;
+    int currentRow() const;
+    QVariant value(int row, const QString &column) const;
+    // The stored key of a row; -1 when the row is not stored yet or does not exist.
+    qint64 key(int row) const;
+    int rowOfKey(qint64 key) const;
+    // The row with cached changes (or being inserted), or -1.
+    int editingRow() const;
+    bool isEditing() const;
+
+    // Record operations; each returns false when it did not complete (the error was shown).
+    bool first();
+    bool prior();
+    bool next();
+    bool last();
+    bool moveTo(int row);
+    bool insert();
+    bool remove();
+    void edit();
+    bool post();
+    void cancel();
+    bool refresh();
+
+    // Re-reads the rows (only when nothing is in editing) and puts the cursor on `row`.
+    bool reselect(int row);
+    // Puts the cursor on a row without storing anything; -1 clears it.
+    void setCurrent(int row);
+
+    // Dialogs, replaced by the window.
+    std::function<void(const QString &)> showError;
+    std::function<bool(const QString &)> confirm;
+    std::function<QString()> noStoreMessage;
+
+signals:
+    // The cursor is on another row (after every move, store, delete or re-read).
+    void currentRowChanged(int row);
+    // Something the navigator shows may have changed.
+    void stateChanged();
+
+private:
+    void onViewRowChanged();
+    void userMoved();
+    bool requireOpen();
+    bool storeRow(int row, qint64 targetKey);
+
+    QString m_name;
+    DBGrid *m_grid;
+    Store *m_store = nullptr;
+    StoreTableModel *m_model = nullptr;
+    QString m_keyColumn;
+    Hooks m_hooks;
+    bool m_editMode = false;
+    bool m_editorOpen = false;
+    int m_moving = 0;
+    bool m_userMovePending = false;
+};
+
+} // namespace orvane

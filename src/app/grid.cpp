@@ -1,0 +1,81 @@
+#include "grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSqlQuery>
+
+namespace orvane {
+
+StoreTableModel::StoreTableModel(const QString &table, const QString &orderBy, QSqlDatabase db, QObject *parent)
+    : QSqlTableModel(parent, db), m_orderBy(orderBy)
+{
+    setEditStrategy(QSqlTableModel::OnManualSubmit);
+    setTable(table);
+}
+
+bool StoreTableModel::selectAll()
+{
+    if (!select())
+        return false;
+    while (canFetchMore())
+        fetchMore();
+    return true;
+}
+
+QString StoreTableModel::orderByClause() const { return m_orderBy; }
+
+bool StoreTableModel::insertRowIntoTable(const QSqlRecord &values)
+{
+    if (!QSqlTableModel::insertRowIntoTable(values))
+        return false;
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
+        m_lastInsertedKey = q.value(0).toLongLong();
+    return true;
+}
+
+QWidget *DBGrid::openEditor() const
+{
+    if (!isEditing())
+        return nullptr;
+    // The focus is in the editor or in a child of it (the line edit of a drop-down).
+    QWidget *w = QApplication::focusWidget();
+    while (w && w->parentWidget() != viewport())
+        w = w->parentWidget();
+    if (w)
+        return w;
+    // Without focus (e.g. the window is not active): the one editor child of the viewport.
+    for (QObject *child : viewport()->children()) {
+        auto *cw = qobject_cast<QWidget *>(child);
+        if (cw && cw->isVisible())
+            return cw;
+    }
+    return nullptr;
+}
+
+void DBGrid::commitEditor()
+{
+    if (QWidget *editor = openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void DBGrid::discardEditor()
+{
+    if (QWidget *editor = openEditor())
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+int DBGrid::firstVisibleColumn() const
+{
+    const QHeaderView *h = horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int logical = h->logicalIndex(v);
+        if (!h->isSectionHidden(logical))
+            return logical;
+    }
+    return 0;
+}
+
+} // namespace orvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSqlTableModel>
+#include <QTableView>
+
+namespace orvane {
+
+// QSqlTableModel over one store table. Edits are cached (manual submit) so that the window
+// decides when a row is stored and sees every error the store reports.
+class StoreTableModel : public QSqlTableModel {
+    Q_OBJECT
+public:
+    StoreTableModel(const QString &table, const QString &orderBy, QSqlDatabase db, QObject *parent);
+    // The key the store gave the row inserted last by this model, or -1.
+    qint64 lastInsertedKey() const { return m_lastInsertedKey; }
+    void resetLastInsertedKey() { m_lastInsertedKey = -1; }
+    // select() and then fetch every row: a half-read result would keep the store file locked.
+    bool selectAll();
+
+protected:
+    QString orderByClause() const override;
+    bool insertRowIntoTable(const QSqlRecord &values) override;
+
+private:
+    QString m_orderBy;
+    qint64 m_lastInsertedKey = -1;
+};
+
+// A data grid: a table view whose open editor can be committed or dropped on demand,
+// which the navigator's Post and Cancel need.
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+    // Writes the open editor's text into the model and closes it.
+    void commitEditor();
+    // Closes the open editor without writing its text.
+    void discardEditor();
+    // The first shown column, for placing the cursor on a row.
+    int firstVisibleColumn() const;
+
+private:
+    QWidget *openEditor() const;
+};
+
+} // namespace orvane

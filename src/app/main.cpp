@@ -1,0 +1,35 @@
+#include "form1.h"
+
+#include "metadata/store.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orvane: Java code for Struts, JSP and Oracle from table descriptions."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption storeOption(QStringLiteral("store"),
+                                         QStringLiteral("The metadata store (default: Orvane.mdb beside the program)."),
+                                         QStringLiteral("FILE"));
+    parser.addOption(storeOption);
+    parser.process(app);
+
+    try {
+        const QString store = parser.isSet(storeOption) ? parser.value(storeOption) : orvane::DefaultStorePath();
+        orvane::TForm1 form(store);
+        form.show();
+        return app.exec();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Orvane"), QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,99 @@
+#include "navigator.h"
+
+#include "dataset.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+namespace orvane {
+
+namespace {
+
+struct ButtonInfo {
+    const char *objectName;
+    const char *glyph;
+    const char *hint;
+};
+
+const ButtonInfo kButtons[DBNavigator::ButtonCount] = {
+    {"First", "|◀", "First record"},  {"Prior", "◀", "Prior record"},   {"Next", "▶", "Next record"},
+    {"Last", "▶|", "Last record"},    {"Insert", "+", "Insert record"}, {"Delete", "−", "Delete record"},
+    {"Edit", "▲", "Edit record"},     {"Post", "✓", "Post edit"},       {"Cancel", "✗", "Cancel edit"},
+    {"Refresh", "↻", "Refresh data"},
+};
+
+} // namespace
+
+DBNavigator::DBNavigator(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(kButtons[i].objectName));
+        b->setText(QString::fromUtf8(kButtons[i].glyph));
+        b->setToolTip(QString::fromLatin1(kButtons[i].hint));
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        connect(b, &QToolButton::clicked, this, [this, i] { press(Button(i)); });
+        layout->addWidget(b);
+        m_buttons[i] = b;
+    }
+    updateButtons();
+}
+
+void DBNavigator::setDataSet(GridDataSet *dataSet)
+{
+    if (m_dataSet)
+        disconnect(m_dataSet, nullptr, this, nullptr);
+    m_dataSet = dataSet;
+    if (dataSet)
+        connect(dataSet, &GridDataSet::stateChanged, this, &DBNavigator::updateButtons);
+    updateButtons();
+}
+
+void DBNavigator::press(Button b)
+{
+    GridDataSet *ds = m_dataSet;
+    if (!ds)
+        return;
+    switch (b) {
+    case First: ds->first(); break;
+    case Prior: ds->prior(); break;
+    case Next: ds->next(); break;
+    case Last: ds->last(); break;
+    case Insert: ds->insert(); break;
+    case Delete: ds->remove(); break;
+    case Edit: ds->edit(); break;
+    case Post: ds->post(); break;
+    case Cancel: ds->cancel(); break;
+    case Refresh: ds->refresh(); break;
+    case ButtonCount: break;
+    }
+    updateButtons();
+}
+
+void DBNavigator::updateButtons()
+{
+    GridDataSet *ds = m_dataSet;
+    const bool open = ds && ds->isOpen();
+    const int row = open ? ds->currentRow() : -1;
+    const int count = open ? ds->rowCount() : 0;
+    const bool editing = open && ds->isEditing();
+    const bool enabled[ButtonCount] = {
+        open && row > 0,                  // First
+        open && row > 0,                  // Prior
+        open && row >= 0 && row < count - 1, // Next
+        open && row >= 0 && row < count - 1, // Last
+        open,                             // Insert
+        open && row >= 0,                 // Delete
+        open && row >= 0 && !editing,     // Edit
+        editing,                          // Post
+        editing,                          // Cancel
+        open && !editing,                 // Refresh
+    };
+    for (int i = 0; i < ButtonCount; ++i)
+        m_buttons[i]->setEnabled(enabled[i]);
+}
+
+} // namespace orvane

@@ -1,0 +1,159 @@
+#pragma once
+
+// Shared by the window tests and the peer process: a watcher that answers message boxes,
+// a store builder, and helpers that drive the grids as a user does.
+
+#include "dataset.h"
+#include "form1.h"
+#include "grid.h"
+#include "metadata/store.h"
+#include "navigator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+namespace orvane::gui {
+
+// Answers every message box that opens and keeps its text.
+class DialogWatcher : public QObject {
+public:
+    QStringList texts;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+
+    DialogWatcher()
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, &DialogWatcher::check);
+        m_timer.start();
+    }
+    QString all() const { return texts.join(QLatin1String("\n---\n")); }
+
+private:
+    void check()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || m_answered.contains(box))
+            return;
+        m_answered << box;
+        texts << box->text();
+        QAbstractButton *button = box->button(answer);
+        if (!button)
+            button = box->buttons().value(0);
+        button->click();
+    }
+
+    QTimer m_timer;
+    QList<QPointer<QMessageBox>> m_answered;
+};
+
+inline FieldRow MakeField(qint64 tableId, qint64 seq, const QString &name, const QString &javaType, bool prim = false,
+                          bool nextPrim = false)
+{
+    FieldRow f;
+    f.TableID = tableId;
+    f.Seq = seq;
+    f.FieldName = name;
+    f.JavaType = javaType;
+    f.FieldType = javaType == QLatin1String("int") ? QStringLiteral("NUMBER") : QStringLiteral("VARCHAR2");
+    f.Length = javaType == QLatin1String("int") ? 10 : 40;
+    f.Prim = prim;
+    f.NextPrim = nextPrim;
+    f.CName = QStringLiteral("中文") + name;
+    f.Desca = QStringLiteral("说明 ") + name;
+    f.Default = QStringLiteral("d") + name;
+    return f;
+}
+
+// Two tables with different fields: USERS (UserID key, LoginName second key, Email, CreateTime)
+// and DEPT (DeptID key, DeptName, Budget). Returns their TableIDs.
+inline QList<qint64> MakeTwoTables(const QString &path)
+{
+    auto store = Store::create(path);
+    TableRow users;
+    users.TableName = QStringLiteral("USERS");
+    users.ClassName = QStringLiteral("User");
+    users.PackName = QStringLiteral("com.dao.user");
+    users.HeadInfo = QStringLiteral("// users");
+    const qint64 u = store->insertTable(users);
+    store->insertField(MakeField(u, 1, QStringLiteral("UserID"), QStringLiteral("int"), true));
+    store->insertField(MakeField(u, 2, QStringLiteral("LoginName"), QStringLiteral("String"), false, true));
+    store->insertField(MakeField(u, 3, QStringLiteral("Email"), QStringLiteral("String")));
+    store->insertField(MakeField(u, 4, QStringLiteral("CreateTime"), QStringLiteral("Timestamp")));
+    TableRow dept;
+    dept.TableName = QStringLiteral("DEPT");
+    dept.ClassName = QStringLiteral("Dept");
+    dept.PackName = QStringLiteral("com.dao.dept");
+    const qint64 d = store->insertTable(dept);
+    store->insertField(MakeField(d, 1, QStringLiteral("DeptID"), QStringLiteral("int"), true));
+    store->insertField(MakeField(d, 2, QStringLiteral("DeptName"), QStringLiteral("String")));
+    store->insertField(MakeField(d, 3, QStringLiteral("Budget"), QStringLiteral("int")));
+    return {u, d};
+}
+
+inline void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+inline DBGrid *Grid(TForm1 &form, const char *name) { return form.findChild<DBGrid *>(QString::fromLatin1(name)); }
+
+inline void Press(TForm1 &form, const char *navigator, DBNavigator::Button b)
+{
+    auto *nav = form.findChild<DBNavigator *>(QString::fromLatin1(navigator));
+    QVERIFY(nav);
+    nav->button(b)->click();
+    Settle();
+}
+
+inline QModelIndex Cell(DBGrid *grid, int row, const char *column)
+{
+    auto *model = qobject_cast<StoreTableModel *>(grid->model());
+    return model->index(row, model->fieldIndex(QString::fromLatin1(column)));
+}
+
+// Clicks a cell, as the user does.
+inline void Click(DBGrid *grid, int row, const char *column)
+{
+    const QModelIndex index = Cell(grid, row, column);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    Settle();
+}
+
+// Puts the cursor on a cell, opens its editor, replaces its text with `text` and leaves the
+// editor open (the next move or Post commits it).
+inline void Type(DBGrid *grid, int row, const char *column, const QString &text)
+{
+    const QModelIndex index = Cell(grid, row, column);
+    grid->setCurrentIndex(index);
+    Settle();
+    grid->edit(grid->currentIndex());
+    QLineEdit *line = nullptr;
+    for (QObject *child : grid->viewport()->children()) {
+        if (auto *box = qobject_cast<QComboBox *>(child); box && box->isVisible())
+            line = box->lineEdit();
+        else if (auto *edit = qobject_cast<QLineEdit *>(child); edit && edit->isVisible())
+            line = edit;
+    }
+    QVERIFY2(line, "no editor opened");
+    line->selectAll();
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x7f;
+    if (text.isEmpty())
+        QTest::keyClick(line, Qt::Key_Delete);
+    else if (ascii)
+        QTest::keyClicks(line, text);
+    else
+        line->insert(text); // key events carry ASCII only
+    Settle();
+}
+
+} // namespace orvane::gui

@@ -1,0 +1,80 @@
+// The second process of the two-window tests.
+//   orvane-gui-peer lock FILE MS     holds the store's write lock for MS milliseconds
+//   orvane-gui-peer edit FILE NAME   a second window: adds table NAME with one field row, then copies it
+// Prints "locked" / "done" on success; any message box makes it fail with the box's text.
+
+#include "gui_support.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <cstdio>
+
+using namespace orvane;
+using namespace orvane::gui;
+
+namespace {
+
+int holdLock(const QString &path, int ms)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peer"));
+    db.setDatabaseName(path);
+    if (!db.open())
+        return 3;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+        return 4;
+    }
+    q.exec(QStringLiteral("UPDATE TTableName SET Desca = Desca WHERE 0"));
+    std::printf("locked\n");
+    std::fflush(stdout);
+    QThread::msleep(ms);
+    q.exec(QStringLiteral("COMMIT"));
+    return 0;
+}
+
+int editAsWindow(const QString &path, const QString &name)
+{
+    DialogWatcher dialogs;
+    int status = 0;
+    {
+        TForm1 form(path);
+        form.show();
+        Settle();
+        GridDataSet *tables = form.tables();
+        GridDataSet *fields = form.fields();
+        tables->last();
+        tables->insert();
+        Type(Grid(form, "DBGrid1"), tables->currentRow(), "TableName", name);
+        tables->post();
+        Settle();
+        fields->insert();
+        Type(Grid(form, "DBGrid2"), fields->currentRow(), "FieldName", name + QStringLiteral("ID"));
+        fields->post();
+        form.Button2Click();
+        Settle();
+    }
+    if (!dialogs.texts.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(dialogs.all()));
+        status = 5;
+    } else {
+        std::printf("done\n");
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("lock"))
+        return holdLock(args[2], args[3].toInt());
+    if (args.size() == 4 && args[1] == QLatin1String("edit"))
+        return editAsWindow(args[2], args[3]);
+    std::fprintf(stderr, "usage: orvane-gui-peer lock FILE MS | edit FILE NAME\n");
+    return 2;
+}

@@ -1,0 +1,37 @@
+// Makes the README's picture: the window on the example store after one Generate.
+// Usage: orvane-screenshot OUT.png [PAGE]   (PAGE: tab caption, default "Main")
+
+#include "form1.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        QTextStream(stderr) << "usage: orvane-screenshot OUT.png [PAGE]\n";
+        return 2;
+    }
+    QTemporaryDir dir;
+    orvane::TForm1 form(dir.filePath(QStringLiteral("Orvane.mdb")));
+    form.show();
+    form.Button1Click();
+    if (args.size() > 2) {
+        auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == args[2])
+                tabs->setCurrentIndex(i);
+    }
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    if (!form.grab().save(args[1])) {
+        QTextStream(stderr) << "cannot write " << args[1] << "\n";
+        return 1;
+    }
+    return 0;
+}

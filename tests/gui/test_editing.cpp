@@ -1,0 +1,464 @@
+// Editing the metadata in the window: Seq and TableID of a stored field row, the field grid
+// following the current table row, cascade delete, table copy, and two windows on one store.
+
+#include "gui_support.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+using namespace orvane;
+using namespace orvane::gui;
+
+class TestEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void seqOfStoredFieldRow_data();
+    void seqOfStoredFieldRow();
+    void fieldGridFollowsTableRow_data();
+    void fieldGridFollowsTableRow();
+    void pendingFieldEditStaysWithItsTable();
+    void newTableRowGetsItsFields();
+    void cascadeDelete();
+    void failedDeleteRemovesNothing();
+    void copyTable_data();
+    void copyTable();
+    void copyWithoutTableRow();
+    void failedCopyLeavesNothing();
+    void twoWindowsOnOneStore();
+    void busyStoreWaitsBriefly();
+    void storeBusyTooLongKeepsTheEdit();
+
+private:
+    QString storePath() { return m_dir.filePath(QStringLiteral("e%1.mdb").arg(++m_count)); }
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
+
+namespace {
+
+// Rows of a query as "a|b|c" lines, NULL shown as "~".
+QStringList rows(const QString &path, const QString &sql)
+{
+    auto store = Store::open(path);
+    QSqlQuery q(store->database());
+    QStringList out;
+    if (!q.exec(sql))
+        return {QStringLiteral("error: ") + sql};
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.value(i).isNull() ? QStringLiteral("~") : q.value(i).toString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QString one(const QString &path, const QString &sql) { return rows(path, sql).value(0); }
+
+// TableIDs of the rows the field grid shows.
+QSet<qint64> shownTableIds(TForm1 &form)
+{
+    QSet<qint64> ids;
+    for (int r = 0; r < form.fields()->rowCount(); ++r)
+        ids << form.fields()->value(r, "TableID").toLongLong();
+    return ids;
+}
+
+const char *kFieldColumns = R"(Seq, FieldName, FieldType, JavaType, Prim, Length, NextPrim, YNNull, CName, FKey,
+    Desca, "Default")";
+
+} // namespace
+
+void TestEditing::seqOfStoredFieldRow_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("fromRecNo");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty") << "" << true << "";
+    QTest::newRow("zero") << "0" << true << "";
+    QTest::newRow("negative kept") << "-3" << false << "-3";
+    QTest::newRow("positive kept") << "7" << false << "7";
+}
+
+void TestEditing::seqOfStoredFieldRow()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, fromRecNo);
+    QFETCH(QString, stored);
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    Click(Grid(form, "DBGrid1"), 1, "TableName");
+    Press(form, "DBNavigator2", DBNavigator::Last);
+    Press(form, "DBNavigator2", DBNavigator::Insert);
+    const int row = form.fields()->currentRow();
+    QCOMPARE(row, 2); // inserted before the last of DEPT's three rows
+    Type(Grid(form, "DBGrid2"), row, "FieldName", QStringLiteral("Added"));
+    if (!typed.isEmpty())
+        Type(Grid(form, "DBGrid2"), row, "Seq", typed);
+    Press(form, "DBNavigator2", DBNavigator::Post);
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+
+    const QString want = fromRecNo ? QString::number(row + 1) : stored;
+    QCOMPARE(one(path, "SELECT Seq || '|' || TableID FROM TFieldName WHERE FieldName = 'Added'"),
+             want + QLatin1Char('|') + QString::number(ids[1]));
+    // Re-read in Seq order, cursor on the last row.
+    QCOMPARE(form.fields()->rowCount(), 4);
+    QCOMPARE(form.fields()->currentRow(), 3);
+    QCOMPARE(shownTableIds(form), QSet<qint64>({ids[1]}));
+}
+
+void TestEditing::fieldGridFollowsTableRow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("keyboard") << "keyboard";
+    QTest::newRow("navigator") << "navigator";
+    QTest::newRow("click") << "click";
+}
+
+void TestEditing::fieldGridFollowsTableRow()
+{
+    QFETCH(QString, how);
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    // From start-up on, only the current table's fields.
+    QCOMPARE(shownTableIds(form), QSet<qint64>({ids[0]}));
+    QCOMPARE(form.fields()->rowCount(), 4);
+
+    if (how == QLatin1String("keyboard"))
+        QTest::keyClick(Grid(form, "DBGrid1"), Qt::Key_Down);
+    else if (how == QLatin1String("navigator"))
+        Press(form, "DBNavigator1", DBNavigator::Next);
+    else
+        Click(Grid(form, "DBGrid1"), 1, "PackName");
+    Settle();
+    QCOMPARE(form.tables()->currentRow(), 1);
+    QCOMPARE(shownTableIds(form), QSet<qint64>({ids[1]}));
+    QCOMPARE(form.fields()->rowCount(), 3);
+
+    // A field row stored now belongs to the table shown.
+    Press(form, "DBNavigator2", DBNavigator::Insert);
+    Type(Grid(form, "DBGrid2"), form.fields()->currentRow(), "FieldName", QStringLiteral("Added"));
+    Press(form, "DBNavigator2", DBNavigator::Post);
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    QCOMPARE(one(path, "SELECT TableID FROM TFieldName WHERE FieldName = 'Added'"), QString::number(ids[1]));
+
+    // Back up with the keyboard: the grid follows again.
+    QTest::keyClick(Grid(form, "DBGrid1"), Qt::Key_Up);
+    Settle();
+    QCOMPARE(shownTableIds(form), QSet<qint64>({ids[0]}));
+}
+
+void TestEditing::pendingFieldEditStaysWithItsTable()
+{
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    const qint64 email = form.fields()->key(2);
+    Type(Grid(form, "DBGrid2"), 2, "CName", QStringLiteral("邮箱"));
+    QTest::keyClick(Grid(form, "DBGrid1"), Qt::Key_Down);
+    Settle();
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    QCOMPARE(one(path, QStringLiteral("SELECT CName || '|' || TableID FROM TFieldName WHERE ID = %1").arg(email)),
+             QStringLiteral("邮箱|%1").arg(ids[0]));
+    QCOMPARE(shownTableIds(form), QSet<qint64>({ids[1]}));
+
+    // A field edit the store refuses keeps the table grid on the field's table.
+    Type(Grid(form, "DBGrid2"), 0, "Length", QStringLiteral("long"));
+    QTest::keyClick(Grid(form, "DBGrid1"), Qt::Key_Up);
+    Settle();
+    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(form.tables()->currentRow(), 1);
+    QCOMPARE(form.fields()->value(0, "Length").toString(), QStringLiteral("long"));
+}
+
+void TestEditing::newTableRowGetsItsFields()
+{
+    const QString path = storePath();
+    MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    Press(form, "DBNavigator1", DBNavigator::Insert);
+    // Not stored yet: no field rows shown, and none can be added.
+    QCOMPARE(form.fields()->rowCount(), 0);
+    Press(form, "DBNavigator2", DBNavigator::Insert);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(form.fields()->rowCount(), 0);
+
+    Type(Grid(form, "DBGrid1"), form.tables()->currentRow(), "TableName", QStringLiteral("ORDERS"));
+    Press(form, "DBNavigator1", DBNavigator::Post);
+    QCOMPARE(dialogs.texts.size(), 1);
+    const qint64 id = one(path, "SELECT TableID FROM TTableName WHERE TableName = 'ORDERS'").toLongLong();
+    QVERIFY(id > 0);
+    QCOMPARE(form.tables()->key(form.tables()->currentRow()), id);
+    QCOMPARE(form.fieldTableId(), id);
+    Press(form, "DBNavigator2", DBNavigator::Insert);
+    Type(Grid(form, "DBGrid2"), 0, "FieldName", QStringLiteral("OrderID"));
+    Press(form, "DBNavigator2", DBNavigator::Post);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(one(path, "SELECT TableID || '|' || Seq FROM TFieldName WHERE FieldName = 'OrderID'"),
+             QStringLiteral("%1|1").arg(id));
+}
+
+void TestEditing::cascadeDelete()
+{
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    {
+        // A field row of no table: no command touches it.
+        auto store = Store::open(path);
+        store->insertField(MakeField(999, 1, QStringLiteral("Orphan"), QStringLiteral("int")));
+    }
+    const QStringList deptFields = rows(path, QStringLiteral("SELECT * FROM TFieldName WHERE TableID = %1").arg(ids[1]));
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+
+    // Refusing the confirmation removes nothing.
+    dialogs.answer = QMessageBox::Cancel;
+    Press(form, "DBNavigator1", DBNavigator::Delete);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(one(path, "SELECT count(*) FROM TFieldName"), QStringLiteral("8"));
+
+    dialogs.answer = QMessageBox::Ok;
+    Press(form, "DBNavigator1", DBNavigator::Delete);
+    QCOMPARE(dialogs.texts.size(), 2);
+    QCOMPARE(rows(path, "SELECT TableID FROM TTableName"), QStringList({QString::number(ids[1])}));
+    QCOMPARE(rows(path, QStringLiteral("SELECT * FROM TFieldName WHERE TableID = %1").arg(ids[1])), deptFields);
+    QCOMPARE(one(path, "SELECT count(*) FROM TFieldName WHERE TableID = 999"), QStringLiteral("1"));
+    QCOMPARE(one(path, QStringLiteral("SELECT count(*) FROM TFieldName WHERE TableID = %1").arg(ids[0])),
+             QStringLiteral("0"));
+    // The grids show the new current table, never the removed rows.
+    QCOMPARE(form.tables()->rowCount(), 1);
+    QCOMPARE(shownTableIds(form), QSet<qint64>({ids[1]}));
+    QCOMPARE(form.fields()->rowCount(), 3);
+
+    // The last table goes too; the field grid is then empty.
+    Press(form, "DBNavigator1", DBNavigator::Delete);
+    QCOMPARE(form.tables()->rowCount(), 0);
+    QCOMPARE(form.fields()->rowCount(), 0);
+    QCOMPARE(rows(path, "SELECT FieldName FROM TFieldName"), QStringList({"Orphan"}));
+}
+
+void TestEditing::failedDeleteRemovesNothing()
+{
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    {
+        auto store = Store::open(path);
+        QSqlQuery q(store->database());
+        QVERIFY(q.exec("CREATE TRIGGER keep BEFORE DELETE ON TTableName BEGIN SELECT RAISE(ABORT, 'kept by test'); END"));
+    }
+    const QStringList before = rows(path, "SELECT * FROM TFieldName ORDER BY ID");
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    Press(form, "DBNavigator1", DBNavigator::Delete);
+    QCOMPARE(dialogs.texts.size(), 2); // the confirmation, then the store's error
+    QVERIFY2(dialogs.texts[1].contains(QStringLiteral("kept by test")), qPrintable(dialogs.texts[1]));
+    QCOMPARE(rows(path, "SELECT * FROM TFieldName ORDER BY ID"), before);
+    QCOMPARE(one(path, "SELECT count(*) FROM TTableName"), QStringLiteral("2"));
+    QCOMPARE(form.tables()->rowCount(), 2);
+    QCOMPARE(form.tables()->key(form.tables()->currentRow()), ids[0]);
+    QCOMPARE(form.fields()->rowCount(), 4);
+}
+
+void TestEditing::copyTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("with fields") << "USERS";
+    QTest::newRow("apostrophe") << "O'Brien's \"list\"";
+}
+
+void TestEditing::copyTable()
+{
+    QFETCH(QString, name);
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    {
+        auto store = Store::open(path);
+        QSqlQuery q(store->database());
+        q.prepare("UPDATE TTableName SET TableName = ? WHERE TableID = ?");
+        q.addBindValue(name);
+        q.addBindValue(ids[0]);
+        QVERIFY(q.exec());
+    }
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    form.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    Settle();
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+
+    const QStringList tables = rows(path, "SELECT TableID, TableName, PackName, HeadInfo, ClassName, Desca "
+                                          "FROM TTableName ORDER BY TableID");
+    QCOMPARE(tables.size(), 3);
+    const qint64 copy = tables[2].section(QLatin1Char('|'), 0, 0).toLongLong();
+    QCOMPARE(tables[2].section(QLatin1Char('|'), 1), name + QStringLiteral("|~|~|~|~"));
+    const QString fieldsOf = QStringLiteral("SELECT %1 FROM TFieldName WHERE TableID = %2 ORDER BY Seq, ID")
+                                 .arg(QString::fromLatin1(kFieldColumns));
+    QCOMPARE(rows(path, fieldsOf.arg(copy)), rows(path, fieldsOf.arg(ids[0])));
+    QCOMPARE(rows(path, fieldsOf.arg(copy)).size(), 4);
+
+    // The copy is current, in both grids.
+    QCOMPARE(form.tables()->key(form.tables()->currentRow()), copy);
+    QCOMPARE(shownTableIds(form), QSet<qint64>({copy}));
+    QCOMPARE(form.fields()->rowCount(), 4);
+}
+
+void TestEditing::copyWithoutTableRow()
+{
+    const QString path = storePath();
+    Store::create(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    form.Button2Click();
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY2(dialogs.texts[0].contains(QStringLiteral("no current table row")), qPrintable(dialogs.texts[0]));
+    QCOMPARE(one(path, "SELECT count(*) FROM TTableName"), QStringLiteral("0"));
+}
+
+void TestEditing::failedCopyLeavesNothing()
+{
+    const QString path = storePath();
+    MakeTwoTables(path);
+    {
+        auto store = Store::open(path);
+        QSqlQuery q(store->database());
+        QVERIFY(q.exec("CREATE TRIGGER nocopy BEFORE INSERT ON TFieldName BEGIN SELECT RAISE(ABORT, 'no copies'); END"));
+    }
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    form.Button2Click();
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY2(dialogs.texts[0].contains(QStringLiteral("no copies")), qPrintable(dialogs.texts[0]));
+    QCOMPARE(one(path, "SELECT count(*) FROM TTableName"), QStringLiteral("2"));
+    QCOMPARE(form.tables()->rowCount(), 2);
+}
+
+namespace {
+
+QByteArray runPeer(const QStringList &args, int timeoutMs = 30000)
+{
+    QProcess p;
+    p.start(QStringLiteral(ORVANE_GUI_PEER), args);
+    if (!p.waitForFinished(timeoutMs))
+        return "timeout";
+    if (p.exitCode() != 0)
+        return "failed: " + p.readAllStandardError();
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
+void TestEditing::twoWindowsOnOneStore()
+{
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    // This window has an edit in progress while the other one works on the same file.
+    Type(Grid(form, "DBGrid1"), 1, "Desca", QStringLiteral("edited here"));
+    QCOMPARE(runPeer({"edit", path, "PEER"}), QByteArray("done\n"));
+    Press(form, "DBNavigator1", DBNavigator::Post);
+    Press(form, "DBNavigator2", DBNavigator::Insert);
+    Type(Grid(form, "DBGrid2"), 0, "FieldName", QStringLiteral("Here"));
+    Press(form, "DBNavigator2", DBNavigator::Post);
+    form.Button2Click(); // copies DEPT while the other window's rows are in the file
+    Settle();
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+
+    QCOMPARE(one(path, "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(rows(path, "SELECT TableName, Desca FROM TTableName ORDER BY TableID"),
+             QStringList({"USERS|~", "DEPT|edited here", "PEER|~", "PEER|~", "DEPT|~"}));
+    // Every copy got its own table's field rows, not the other window's.
+    const QStringList tableIds = rows(path, "SELECT TableID FROM TTableName ORDER BY TableID");
+    QCOMPARE(rows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1").arg(tableIds[2])),
+             QStringList({"PEERID"}));
+    QCOMPARE(rows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1").arg(tableIds[3])),
+             QStringList({"PEERID"}));
+    QCOMPARE(rows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1 ORDER BY Seq, ID")
+                            .arg(tableIds[4])),
+             rows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1 ORDER BY Seq, ID")
+                            .arg(ids[1])));
+    QVERIFY(rows(path, "SELECT FieldName FROM TFieldName").contains(QStringLiteral("Here")));
+    // Refresh shows the other window's rows here.
+    Press(form, "DBNavigator1", DBNavigator::Refresh);
+    QCOMPARE(form.tables()->rowCount(), 5);
+}
+
+void TestEditing::busyStoreWaitsBriefly()
+{
+    const QString path = storePath();
+    MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    QProcess peer;
+    peer.start(QStringLiteral(ORVANE_GUI_PEER), {"lock", path, "1500"});
+    QVERIFY(peer.waitForReadyRead(10000));
+    QCOMPARE(peer.readLine(), QByteArray("locked\n"));
+    Type(Grid(form, "DBGrid1"), 0, "Desca", QStringLiteral("after the wait"));
+    QElapsedTimer clock;
+    clock.start();
+    Press(form, "DBNavigator1", DBNavigator::Post);
+    QVERIFY(peer.state() == QProcess::NotRunning || peer.waitForFinished(10000));
+    QCOMPARE(peer.exitCode(), 0);
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    QVERIFY(clock.elapsed() > 500);
+    QCOMPARE(one(path, "SELECT Desca FROM TTableName WHERE TableName = 'USERS'"), QStringLiteral("after the wait"));
+}
+
+void TestEditing::storeBusyTooLongKeepsTheEdit()
+{
+    const QString path = storePath();
+    MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    QProcess peer;
+    peer.start(QStringLiteral(ORVANE_GUI_PEER), {"lock", path, "7000"});
+    QVERIFY(peer.waitForReadyRead(10000));
+    Type(Grid(form, "DBGrid1"), 0, "Desca", QStringLiteral("not lost"));
+    Press(form, "DBNavigator1", DBNavigator::Post);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY2(dialogs.texts[0].contains(QStringLiteral("locked")), qPrintable(dialogs.texts[0]));
+    QVERIFY(form.tables()->isEditing());
+    QCOMPARE(form.tables()->value(0, "Desca").toString(), QStringLiteral("not lost"));
+    QVERIFY(peer.state() == QProcess::NotRunning || peer.waitForFinished(15000));
+    Press(form, "DBNavigator1", DBNavigator::Post);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(one(path, "SELECT Desca FROM TTableName WHERE TableName = 'USERS'"), QStringLiteral("not lost"));
+}
+
+QTEST_MAIN(TestEditing)
+#include "test_editing.moc"

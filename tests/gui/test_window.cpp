@@ -1,0 +1,406 @@
+// The main window offscreen: its components, Generate against the core's output, the panes,
+// the templates, the cell editing rules and start-up with good, missing and broken stores.
+
+#include "gui_support.h"
+
+#include "generation/run.h"
+#include "generation/templates.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyledItemDelegate>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+using namespace orvane;
+using namespace orvane::gui;
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void componentsAndInitialTexts();
+    void generateMatchesCore_data();
+    void generateMatchesCore();
+    void secondRunAppendsToOther();
+    void emptyStoreOnlyClearsSevenPanes();
+    void editedTemplateServesNextRunOnly();
+    void cellValues_data();
+    void cellValues();
+    void refusedValueStaysInEditing_data();
+    void refusedValueStaysInEditing();
+    void pendingEditIsStoredBeforeGenerate();
+    void missingStoreIsCreatedWithExample();
+    void brokenStoreStillOpensWindow();
+
+private:
+    QString storePath() { return m_dir.filePath(QStringLiteral("s%1.mdb").arg(++m_count)); }
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
+
+namespace {
+
+QString storedText(const QString &path, const QString &sql)
+{
+    auto store = Store::open(path);
+    QSqlQuery q(store->database());
+    if (!q.exec(sql) || !q.next())
+        return QStringLiteral("<no row>");
+    return q.value(0).isNull() ? QStringLiteral("<NULL>") : q.value(0).toString();
+}
+
+} // namespace
+
+void TestWindow::componentsAndInitialTexts()
+{
+    const QString path = storePath();
+    MakeTwoTables(path);
+    TForm1 form(path);
+    form.show();
+    Settle();
+
+    for (const char *name : {"Button1", "Button2", "Label1", "Label2", "DBNavigator1", "DBNavigator2", "DBGrid1",
+                             "DBGrid2", "PageControl1", "CppWebBrowser1"})
+        QVERIFY2(form.findChild<QWidget *>(QString::fromLatin1(name)), name);
+    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button1"))->text(), QStringLiteral("产生代码"));
+    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button2"))->text(), QStringLiteral("copy"));
+
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    const QStringList captions = {"Main",   "VO",      "DO",           "List",     "Struts",   "import",
+                                  "EditJsp", "struts-config", "otherJsp", "oracle", "ListHead", "ListBottom"};
+    const QStringList panes = {"",         "reVO",  "reDO",    "reListJsp", "reServlet", "reImport",
+                               "reEditJsp", "reXML", "reOther", "reOracle",  "ListHead",  "reBottom"};
+    QCOMPARE(tabs->count(), captions.size());
+    QCOMPARE(tabs->currentIndex(), 0);
+    for (int i = 0; i < captions.size(); ++i) {
+        QCOMPARE(tabs->tabText(i), captions[i]);
+        if (!panes[i].isEmpty())
+            QVERIFY2(tabs->widget(i)->findChild<QPlainTextEdit *>(panes[i]), qPrintable(panes[i]));
+    }
+
+    const QString hint = QStringLiteral("请设置好数据库，然后按\"生成代码\"\n");
+    QCOMPARE(form.pane("reVO")->toPlainText(), QStringLiteral("在这里生成java VO\n") + hint);
+    QCOMPARE(form.pane("reDO")->toPlainText(), QStringLiteral("在这里生成java DO\n") + hint + QStringLiteral("\n"));
+    QCOMPARE(form.pane("reXML")->toPlainText(), QStringLiteral("在这里生成 struts-config.xml\n") + hint);
+    QCOMPARE(form.pane("reOracle")->toPlainText(), QStringLiteral("在这里生成oracle 建表语句 查询语句\n") + hint);
+    QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("RichEdit1\n"));
+    QCOMPARE(form.pane("reImport")->toPlainText(), DefaultImportTemplate());
+    QCOMPARE(form.pane("ListHead")->toPlainText(), DefaultListHeadTemplate());
+    QCOMPARE(form.pane("reBottom")->toPlainText(), DefaultBottomTemplate());
+    QCOMPARE(form.pane("ListHead")->height(), 425);
+
+    auto *banner = form.findChild<QTextBrowser *>(QStringLiteral("CppWebBrowser1"));
+    QCOMPARE(banner->height(), 80);
+    QCOMPARE(banner->source().scheme(), QStringLiteral("qrc"));
+    QVERIFY(banner->toPlainText().contains(QStringLiteral("Orvane")));
+    QVERIFY(!banner->openLinks());
+
+    // Column order and captions of both grids, by visual position.
+    auto shown = [](DBGrid *grid) {
+        QStringList titles;
+        const QHeaderView *h = grid->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v)
+            if (!h->isSectionHidden(h->logicalIndex(v)))
+                titles << grid->model()->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
+        return titles;
+    };
+    QCOMPARE(shown(Grid(form, "DBGrid1")), QStringList({"表名", "类名", "包名", "文件头信息", "说明"}));
+    QCOMPARE(shown(Grid(form, "DBGrid2")),
+             QStringList({"序号", "字段名", "中文名", "Java类型", "Desca", "类型", "是否主键", "长度", "第二主键",
+                          "是否可空", "是否外键", "Default"}));
+    QCOMPARE(Grid(form, "DBGrid2")->columnWidth(Cell(Grid(form, "DBGrid2"), 0, "Seq").column()), 32);
+    QCOMPARE(Grid(form, "DBGrid1")->columnWidth(Cell(Grid(form, "DBGrid1"), 0, "ClassName").column()), 63);
+    // Booleans read "True"/"False".
+    const QModelIndex prim = Cell(Grid(form, "DBGrid2"), 0, "Prim");
+    QCOMPARE(qobject_cast<QStyledItemDelegate *>(Grid(form, "DBGrid2")->itemDelegateForIndex(prim))->displayText(prim.data(), QLocale()),
+             QStringLiteral("True"));
+}
+
+void TestWindow::generateMatchesCore_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("table"); // index into the two tables
+    QTest::newRow("start-up row") << "none" << 0;
+    QTest::newRow("click") << "click" << 1;
+    QTest::newRow("keyboard") << "keyboard" << 1;
+    QTest::newRow("navigator last") << "last" << 1;
+    QTest::newRow("navigator last then prior") << "last-prior" << 0;
+}
+
+void TestWindow::generateMatchesCore()
+{
+    QFETCH(QString, how);
+    QFETCH(int, table);
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    DBGrid *grid = Grid(form, "DBGrid1");
+    if (how == QLatin1String("click"))
+        Click(grid, 1, "ClassName");
+    else if (how == QLatin1String("keyboard"))
+        QTest::keyClick(grid, Qt::Key_Down);
+    else if (how.startsWith(QLatin1String("last")))
+        Press(form, "DBNavigator1", DBNavigator::Last);
+    if (how == QLatin1String("last-prior"))
+        Press(form, "DBNavigator1", DBNavigator::Prior);
+    Settle();
+    QCOMPARE(form.fieldTableId(), ids[table]);
+
+    form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    Settle();
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+
+    auto reference = Store::open(path);
+    const RunResult expected = RunGeneration(*reference, ids[table], Templates::defaults());
+    QVERIFY(expected.ok());
+    for (const PaneInfo &p : Panes()) {
+        const QString want = p.pane == Pane::Select ? QStringLiteral("RichEdit1\n") + expected.text(p.pane)
+                                                    : expected.text(p.pane);
+        QCOMPARE(form.pane(QString::fromLatin1(p.objectName))->toPlainText(), want);
+    }
+}
+
+void TestWindow::secondRunAppendsToOther()
+{
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    TForm1 form(path);
+    form.show();
+    form.Button1Click();
+    Click(Grid(form, "DBGrid1"), 1, "TableName");
+    form.Button1Click();
+    auto reference = Store::open(path);
+    const QString first = RunGeneration(*reference, ids[0], Templates::defaults()).text(Pane::Select);
+    const RunResult second = RunGeneration(*reference, ids[1], Templates::defaults());
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("RichEdit1\n") + first + second.text(Pane::Select));
+    // The other panes hold the second run only.
+    QCOMPARE(form.pane("reVO")->toPlainText(), second.text(Pane::VO));
+}
+
+void TestWindow::emptyStoreOnlyClearsSevenPanes()
+{
+    const QString path = storePath();
+    Store::create(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    form.pane("reOther")->setPlainText(QStringLiteral("mine"));
+    form.Button1Click();
+    Settle();
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    for (const PaneInfo &p : Panes())
+        if (p.pane != Pane::Select)
+            QCOMPARE(form.pane(QString::fromLatin1(p.objectName))->toPlainText(), QString());
+    QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("mine"));
+    QCOMPARE(form.pane("reImport")->toPlainText(), DefaultImportTemplate());
+}
+
+void TestWindow::editedTemplateServesNextRunOnly()
+{
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    Templates edited = Templates::defaults();
+    edited.import = QStringLiteral("import my.own.Thing;\nimport java.util.*;");
+    edited.listHead = QStringLiteral("<div class=\"head\">\n\t<h1>标题</h1>");
+    edited.bottom = QStringLiteral("</body>");
+    auto reference = Store::open(path);
+    const RunResult expected = RunGeneration(*reference, ids[0], edited);
+    {
+        TForm1 form(path);
+        form.show();
+        form.pane("reImport")->setPlainText(edited.import);
+        form.pane("ListHead")->setPlainText(edited.listHead);
+        form.pane("reBottom")->setPlainText(edited.bottom);
+        form.Button1Click();
+        for (Pane p : {Pane::DAO, Pane::List, Pane::Edit})
+            QCOMPARE(form.pane(QString::fromLatin1(Panes()[int(p)].objectName))->toPlainText(), expected.text(p));
+        QVERIFY(form.pane("reDO")->toPlainText().contains(QStringLiteral("import my.own.Thing;\n")));
+    }
+    TForm1 again(path);
+    QCOMPARE(again.pane("reImport")->toPlainText(), DefaultImportTemplate());
+    QCOMPARE(again.pane("ListHead")->toPlainText(), DefaultListHeadTemplate());
+    QCOMPARE(again.pane("reBottom")->toPlainText(), DefaultBottomTemplate());
+}
+
+void TestWindow::cellValues_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // as the store reads it back
+    QTest::newRow("flag leading part of true") << "Prim" << "TR" << "1";
+    QTest::newRow("flag FALSE") << "NextPrim" << "FALSE" << "0";
+    QTest::newRow("flag f") << "YNNull" << "f" << "0";
+    QTest::newRow("flag emptied") << "FKey" << "" << "<NULL>";
+    QTest::newRow("integer") << "Length" << "12" << "12";
+    QTest::newRow("integer emptied") << "Length" << "" << "<NULL>";
+    QTest::newRow("pick list keeps typed text") << "JavaType" << "strin" << "strin";
+    QTest::newRow("pick list value") << "FieldType" << "NVARCHAR2" << "NVARCHAR2";
+    QTest::newRow("text emptied") << "CName" << "" << "";
+}
+
+void TestWindow::cellValues()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const QString path = storePath();
+    MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    DBGrid *grid = Grid(form, "DBGrid2");
+    const qint64 id = form.fields()->key(2);
+    Type(grid, 2, column.toLatin1().constData(), typed);
+    Press(form, "DBNavigator2", DBNavigator::Post);
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    QVERIFY(!form.fields()->isEditing());
+    QCOMPARE(storedText(path, QStringLiteral("SELECT \"%1\" FROM TFieldName WHERE ID = %2").arg(column).arg(id)),
+             stored);
+}
+
+void TestWindow::refusedValueStaysInEditing_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("error"); // part of the store's message
+    QTest::newRow("table name too long") << "DBGrid1" << "TableName" << QString(51, QLatin1Char('N'))
+                                         << "TableName: at most 50 characters";
+    QTest::newRow("head info too long") << "DBGrid1" << "HeadInfo" << QString(256, QChar(0x4e2d))
+                                        << "HeadInfo: at most 255 characters";
+    QTest::newRow("length not an integer") << "DBGrid2" << "Length" << "ten" << "INTEGER";
+    QTest::newRow("flag not a boolean") << "DBGrid2" << "Prim" << "yes" << "INTEGER";
+}
+
+void TestWindow::refusedValueStaysInEditing()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, error);
+    const QString path = storePath();
+    MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    const bool tables = grid == QLatin1String("DBGrid1");
+    GridDataSet *ds = tables ? form.tables() : form.fields();
+    const char *navigator = tables ? "DBNavigator1" : "DBNavigator2";
+    const QString table = tables ? QStringLiteral("TTableName") : QStringLiteral("TFieldName");
+    const QString keyColumn = tables ? QStringLiteral("TableID") : QStringLiteral("ID");
+    const qint64 key = ds->key(0);
+    const QString sql = QStringLiteral("SELECT \"%1\" FROM %2 WHERE %3 = %4").arg(column, table, keyColumn).arg(key);
+    const QString before = storedText(path, sql);
+
+    Type(Grid(form, grid.toLatin1().constData()), 0, column.toLatin1().constData(), typed);
+    Press(form, navigator, DBNavigator::Post);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY2(dialogs.texts[0].contains(error), qPrintable(dialogs.texts[0]));
+    // The typed text is still there, in editing, and the store is unchanged.
+    QVERIFY(ds->isEditing());
+    QCOMPARE(ds->editingRow(), 0);
+    QCOMPARE(ds->value(0, column).toString(), typed);
+    QCOMPARE(storedText(path, sql), before);
+    auto *nav = form.findChild<DBNavigator *>(QString::fromLatin1(navigator));
+    QVERIFY(nav->button(DBNavigator::Post)->isEnabled());
+
+    // Moving away tries again and stays on the row; Generate refuses to run with it.
+    Press(form, navigator, DBNavigator::Last);
+    QCOMPARE(dialogs.texts.size(), 2);
+    QCOMPARE(ds->currentRow(), 0);
+    QCOMPARE(ds->value(0, column).toString(), typed);
+    form.pane("reVO")->setPlainText(QStringLiteral("kept"));
+    form.Button1Click();
+    QCOMPARE(dialogs.texts.size(), 3);
+    QCOMPARE(form.pane("reVO")->toPlainText(), QStringLiteral("kept"));
+
+    Press(form, navigator, DBNavigator::Cancel);
+    QVERIFY(!ds->isEditing());
+    QCOMPARE(ds->value(0, column).toString(), before == QLatin1String("<NULL>") ? QString() : before);
+}
+
+void TestWindow::pendingEditIsStoredBeforeGenerate()
+{
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    Type(Grid(form, "DBGrid1"), 0, "ClassName", QStringLiteral("Member"));
+    Type(Grid(form, "DBGrid2"), 0, "FieldName", QStringLiteral("MemberID"));
+    form.Button1Click();
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    auto reference = Store::open(path);
+    const RunResult expected = RunGeneration(*reference, ids[0], Templates::defaults());
+    QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("public class Member ")));
+    QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("MemberID")));
+    QCOMPARE(form.pane("reVO")->toPlainText(), expected.text(Pane::VO));
+    QCOMPARE(form.pane("reDO")->toPlainText(), expected.text(Pane::DAO));
+}
+
+void TestWindow::missingStoreIsCreatedWithExample()
+{
+    const QString path = m_dir.filePath(QStringLiteral("fresh.mdb"));
+    QVERIFY(!QFileInfo::exists(path));
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(form.tables()->rowCount(), 1);
+    QCOMPARE(form.tables()->value(0, "ClassName").toString(), QStringLiteral("UserInfo"));
+    QCOMPARE(form.fields()->rowCount(), 5);
+    form.Button1Click();
+    QVERIFY(form.pane("reVO")->toPlainText().startsWith(QStringLiteral("package  com.dao.user;\n")));
+}
+
+void TestWindow::brokenStoreStillOpensWindow()
+{
+    const QString path = storePath();
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("this is not a database, just text\n");
+    }
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY2(dialogs.texts[0].contains(path), qPrintable(dialogs.texts[0]));
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.store());
+    QCOMPARE(form.tables()->rowCount(), 0);
+    QCOMPARE(form.fields()->rowCount(), 0);
+    auto *nav = form.findChild<DBNavigator *>(QStringLiteral("DBNavigator1"));
+    QVERIFY(!nav->button(DBNavigator::Insert)->isEnabled());
+
+    form.pane("reVO")->setPlainText(QStringLiteral("kept"));
+    form.Button1Click();
+    form.Button2Click();
+    form.tables()->insert();
+    QCOMPARE(dialogs.texts.size(), 4);
+    for (int i = 1; i < 4; ++i)
+        QVERIFY2(dialogs.texts[i].startsWith(QStringLiteral("No store is open")), qPrintable(dialogs.texts[i]));
+    QCOMPARE(form.pane("reVO")->toPlainText(), QStringLiteral("kept"));
+    // The file is left as it was.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("this is not a database, just text\n"));
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
