@@ -6,6 +6,7 @@
 #include "generation/run.h"
 #include "generation/templates.h"
 
+#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyledItemDelegate>
@@ -18,6 +19,15 @@
 
 using namespace orvane;
 using namespace orvane::gui;
+
+// Stands in for the user's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -98,7 +108,13 @@ void TestWindow::componentsAndInitialTexts()
     QCOMPARE(banner->height(), 80);
     QCOMPARE(banner->source().scheme(), QStringLiteral("qrc"));
     QVERIFY(banner->toPlainText().contains(QStringLiteral("Orvane")));
-    QVERIFY(!banner->openLinks());
+    // Its links go to the user's browser; the banner stays on its own page.
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    emit banner->anchorClicked(QUrl(QStringLiteral("https://struts.apache.org/")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(browser.urls, QList<QUrl>({QUrl(QStringLiteral("https://struts.apache.org/"))}));
+    QCOMPARE(banner->source().scheme(), QStringLiteral("qrc"));
 
     // Column order and captions of both grids, by visual position.
     auto shown = [](DBGrid *grid) {
