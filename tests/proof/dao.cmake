@@ -1,6 +1,7 @@
 # Proofs of the data-access class: for each table of the fixture store, the generated value
 # object and DAO are compiled with javac against commons-logging and the stand-ins of the
-# target application (tests/proof/support/java), then driven against H2 in Oracle mode.
+# target application (tests/proof/support/java), then driven against H2 in Oracle mode, in a
+# table made by the generated Oracle script of the same export.
 # A missing JDK or jar fails these tests instead of skipping them.
 find_package(Java 11 QUIET COMPONENTS Runtime Development)
 set(dao_jars /usr/share/java/commons-logging.jar /usr/share/java/h2.jar)
@@ -30,6 +31,6 @@ foreach(entry ${dao_tables})
       -DSUPPORT=${CMAKE_CURRENT_LIST_DIR}/support/java -DHARNESS=${CMAKE_CURRENT_LIST_DIR}/dao/DaoProof.java
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/proof_dao/${cls}
       -DTABLE_ID=${id} -DCLASS=${cls} -DPACKAGE=${pack} -DTABLE=${table}
-      -DDDL=${CMAKE_CURRENT_LIST_DIR}/dao/ddl/${table}.sql -DKEY=${key} -DKEY_LENGTH=${keylen} -DSECOND=${second}
+      -DKEY=${key} -DKEY_LENGTH=${keylen} -DSECOND=${second}
       -P ${CMAKE_CURRENT_LIST_DIR}/dao/run_proof.cmake)
 endforeach()

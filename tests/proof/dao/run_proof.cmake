@@ -2,7 +2,7 @@
 # object and DAO with the stand-ins and the harness, and run the harness against H2.
 # Usage: cmake -DSTORE_TOOL=... -DGEN=... -DJAVAC=... -DJAVA=... -DJARS=a.jar:b.jar
 #              -DSUPPORT=dir -DHARNESS=file -DWORK=dir -DTABLE_ID=n -DCLASS=... -DPACKAGE=...
-#              -DTABLE=... -DDDL=file -DKEY=... -DKEY_LENGTH=n [-DSECOND=...] -P run_proof.cmake
+#              -DTABLE=... -DKEY=... -DKEY_LENGTH=n [-DSECOND=...] -P run_proof.cmake
 foreach(tool JAVAC JAVA)
   if(NOT ${tool} OR NOT EXISTS "${${tool}}")
     message(FATAL_ERROR "${tool} not found: install default-jdk-headless (scripts/deps)")
@@ -29,6 +29,8 @@ run("export of table ${TABLE_ID}" ${GEN} --store ${WORK}/store.mdb export ${TABL
 
 file(GLOB_RECURSE support_sources ${SUPPORT}/*.java)
 set(gen ${WORK}/gen/${CLASS})
+# The table comes from the generated Oracle script, as the user would create it.
+set(DDL ${gen}/${TABLE}.sql)
 run("javac" ${JAVAC} -encoding UTF-8 -nowarn -d ${WORK}/classes -cp ${JARS}
     ${support_sources} ${HARNESS} ${gen}/${CLASS}.java ${gen}/${CLASS}DAO.java)
 
