@@ -64,13 +64,26 @@ private slots:
         QCOMPARE(TemplateLines(text), lines);
     }
 
+    void paneText_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("each item ends its line") << QStringList{"a", "b"} << "a\nb\n";
+        QTest::newRow("item ending in a break leaves an empty line") << QStringList{"a\n", "b"} << "a\n\nb\n";
+        QTest::newRow("empty item") << QStringList{""} << "\n";
+        QTest::newRow("crlf inside an item is one break") << QStringList{"a\r\nb\r\n"} << "a\nb\n\n";
+        QTest::newRow("only crlf") << QStringList{"\r\n\r\n"} << "\n\n\n";
+        QTest::newRow("lone carriage returns kept") << QStringList{"a\r", "\rb", "x\r\r\ny"}
+                                                    << "a\r\n\rb\nx\r\ny\n";
+    }
     void paneText()
     {
+        QFETCH(QStringList, items);
+        QFETCH(QString, expected);
         PaneText p;
-        p.append("a");
-        p.append("b\r\nc\n");
-        p.append("");
-        QCOMPARE(p.text(), QString("a\nb\nc\n\n\n"));
+        for (const QString &item : items)
+            p.append(item);
+        QCOMPARE(p.text(), expected);
     }
 
     void defaultTemplates()

@@ -1,15 +1,18 @@
 #include "generation/text.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 QString IndentLine(int n, const QString &text)
 {
-    QString line;
-    const int blanks = n > 0 ? n * 8 : 0;
-    line.reserve(blanks + text.size() + 1);
-    line.fill(QLatin1Char(' '), blanks);
-    line += text;
-    line += QLatin1Char('\n');
+    // One allocation, filled in place: most generated lines pass through here.
+    const qsizetype blanks = n > 0 ? qsizetype(n) * 8 : 0;
+    QString line(blanks + text.size() + 1, Qt::Uninitialized);
+    QChar *out = line.data();
+    std::fill_n(out, blanks, QLatin1Char(' '));
+    std::copy_n(text.constData(), text.size(), out + blanks);
+    out[blanks + text.size()] = QLatin1Char('\n');
     return line;
 }
 
@@ -34,11 +37,25 @@ QStringList TemplateLines(const QString &text)
     return lines;
 }
 
-QString PaneText::text() const
+void PaneText::append(const QString &item)
 {
-    QString out = m_text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return out;
+    if (!item.contains(QLatin1Char('\r'))) {
+        m_text += item;
+    } else {
+        // One pass; QString::replace would move the tail once per line.
+        m_text.reserve(m_text.size() + item.size() + 1);
+        const QChar *p = item.constData();
+        const QChar *end = p + item.size();
+        for (const QChar *run = p; p != end; ++p) {
+            if (*p == QLatin1Char('\r') && p + 1 != end && p[1] == QLatin1Char('\n')) {
+                m_text.append(run, p - run);
+                run = p + 1;
+            }
+            if (p + 1 == end)
+                m_text.append(run, end - run);
+        }
+    }
+    m_text += QLatin1Char('\n');
 }
 
 } // namespace orvane

@@ -19,14 +19,10 @@ QStringList TemplateLines(const QString &text);
 // A pane's text after a run: each appended item followed by one line break.
 class PaneText {
 public:
-    void append(const QString &item)
-    {
-        m_text += item;
-        m_text += QLatin1Char('\n');
-    }
+    // A "\r\n" inside the item becomes one line break, so the pane holds "\n" only.
+    void append(const QString &item);
     void clear() { m_text.clear(); }
-    // The text as handed out: a "\r\n" inside an item is one line break, so only "\n" remains.
-    QString text() const;
+    const QString &text() const { return m_text; }
     bool isEmpty() const { return m_text.isEmpty(); }
 
 private:

@@ -109,12 +109,12 @@ QString GenerateDaoInsertMax(const GenerationContext &ctx, const FieldRows &nonK
              + ctx.TableName + QStringLiteral(" \");"));
     l(4, QStringLiteral("rs = ps.executeQuery(); "));
     l(4, QStringLiteral("if (rs!=null&&rs.next()){ "));
-    l(5, intKey ? setKey + QStringLiteral("rs.getInt(1)+1);")
-                : setKey + QStringLiteral("getMax(rs.getInt(1),") + ctx.KeyLength + QStringLiteral("));"));
+    l(5, intKey ? QString(setKey + QStringLiteral("rs.getInt(1)+1);"))
+                : QString(setKey + QStringLiteral("getMax(rs.getInt(1),") + ctx.KeyLength + QStringLiteral("));")));
     l(4, QStringLiteral("}"));
     l(4, QStringLiteral("else"));
-    l(5, intKey ? setKey + QStringLiteral("1);")
-                : setKey + QStringLiteral("getMax(0,") + ctx.KeyLength + QStringLiteral("));"));
+    l(5, intKey ? QString(setKey + QStringLiteral("1);"))
+                : QString(setKey + QStringLiteral("getMax(0,") + ctx.KeyLength + QStringLiteral("));")));
     l(4, QStringLiteral("sql=\"insert into ") + ctx.TableName + QStringLiteral(" (") + ctx.KeyField + QLatin1Char(',')
              + cols.names + QStringLiteral(")values ( ?,") + cols.marks + QStringLiteral(")\";"));
     l(4, QStringLiteral("ps = con.prepareStatement(sql);"));

@@ -107,8 +107,9 @@ QString GenerateDaoDeleteArray(const GenerationContext &ctx)
     const QString &key = ctx.KeyField;
     const QString &second = ctx.SecondKeyField;
     // The keys arrive as texts; an int key is parsed before the single delete is called.
-    const QString keyArg = dao::IsInt(ctx.KeyJavaType) ? QStringLiteral("Integer.parseInt(") + key + QStringLiteral("[i])")
-                                                       : key + QStringLiteral("[i]");
+    const QString keyArg = dao::IsInt(ctx.KeyJavaType)
+                               ? QString(QStringLiteral("Integer.parseInt(") + key + QStringLiteral("[i])"))
+                               : QString(key + QStringLiteral("[i]"));
     QString call = QStringLiteral(" delete(") + keyArg;
     if (TwoKeys(ctx))
         call += QLatin1Char(',')

@@ -11,13 +11,13 @@ namespace {
 QString LookupLine(const GenerationContext &ctx, const QString &lower)
 {
     const QString key = ctx.KeyJavaType == QLatin1String("int")
-                            ? "Integer.parseInt(a" + ctx.KeyField + "[0])"
-                            : "a" + ctx.KeyField + "[0]";
+                            ? QString("Integer.parseInt(a" + ctx.KeyField + "[0])")
+                            : QString("a" + ctx.KeyField + "[0]");
     QString args = key;
     if (!ctx.SecondKeyField.isEmpty()) {
         const QString param = "request.getParameter(\"" + ctx.SecondKeyField + "\")";
-        args += ctx.SecondKeyJavaType == QLatin1String("int") ? ",Integer.parseInt(" + param + ")"
-                                                              : ",(String)" + param;
+        args += ctx.SecondKeyJavaType == QLatin1String("int") ? QString(",Integer.parseInt(" + param + ")")
+                                                              : QString(",(String)" + param);
     }
     return ctx.ClassName + " " + lower + " = " + ctx.DaoClassName + ".find(" + args + ");";
 }
