@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include <QCloseEvent>
+
 #include "dataset.h"
 #include "delegates.h"
 #include "grid.h"
@@ -277,6 +279,16 @@ void TForm1::showEvent(QShowEvent *event)
         m_shown = true;
         FormShow();
     }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_store && !postEdits()
+        && !confirm(QStringLiteral("The row in editing could not be stored. Close and discard it?"))) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TForm1::FormShow() { CppWebBrowser1->setSource(QUrl(QStringLiteral("qrc:/banner/banner.html"))); }

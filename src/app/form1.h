@@ -47,6 +47,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Stores what is still in editing; a row the store refuses is discarded only when the user says so.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate(const QString &storePath);

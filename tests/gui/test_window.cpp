@@ -44,6 +44,8 @@ private slots:
     void refusedValueStaysInEditing_data();
     void refusedValueStaysInEditing();
     void pendingEditIsStoredBeforeGenerate();
+    void closingStoresPendingEdits();
+    void closingWithRefusedEditAsksFirst();
     void missingStoreIsCreatedWithExample();
     void brokenStoreStillOpensWindow();
 
@@ -364,6 +366,41 @@ void TestWindow::pendingEditIsStoredBeforeGenerate()
     QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("MemberID")));
     QCOMPARE(form.pane("reVO")->toPlainText(), expected.text(Pane::VO));
     QCOMPARE(form.pane("reDO")->toPlainText(), expected.text(Pane::DAO));
+}
+
+void TestWindow::closingStoresPendingEdits()
+{
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    DialogWatcher dialogs;
+    {
+        TForm1 form(path);
+        form.show();
+        Settle();
+        Type(Grid(form, "DBGrid1"), 0, "ClassName", QStringLiteral("Closing"));
+        QVERIFY(form.close());
+    }
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    auto reference = Store::open(path);
+    QCOMPARE(reference->table(ids[0])->ClassName, QStringLiteral("Closing"));
+}
+
+void TestWindow::closingWithRefusedEditAsksFirst()
+{
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    const QString before = Store::open(path)->table(ids[0])->TableName;
+    DialogWatcher dialogs;
+    TForm1 form(path);
+    form.show();
+    Settle();
+    Type(Grid(form, "DBGrid1"), 0, "TableName", QString(51, QLatin1Char('x')));
+    dialogs.answer = QMessageBox::Cancel;
+    QVERIFY(!form.close()); // refused by the store, kept open on Cancel
+    QVERIFY(form.isVisible());
+    dialogs.answer = QMessageBox::Ok;
+    QVERIFY(form.close());
+    QCOMPARE(Store::open(path)->table(ids[0])->TableName, before);
 }
 
 void TestWindow::missingStoreIsCreatedWithExample()
