@@ -228,26 +228,70 @@ void checkName(const QString &kind, const QString &name, qint64 id)
                           .arg(kind, name)};
 }
 
-// Writes a temporary file beside the target and renames it over the target, so a reader never
-// sees half a file. No fsync: generated files can always be made again.
-void writeWhole(const QString &path, const QByteArray &bytes)
-{
-    const QString temporary = path + QStringLiteral(".orvane-tmp");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Failure{QStringLiteral("%1: cannot write: %2").arg(temporary, file.errorString())};
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        QFile::remove(temporary);
-        throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())};
+// Export stages every file as a temporary beside its target and renames them all only when
+// every table has been generated and written, so a failure anywhere leaves nothing behind.
+// No fsync: generated files can always be made again.
+class StagedFiles {
+public:
+    ~StagedFiles() { discard(); }
+
+    void write(const QString &path, const QByteArray &bytes)
+    {
+        const QString dir = QFileInfo(path).absolutePath();
+        createFolders(dir);
+        const QString temporary = path + QStringLiteral(".orvane-tmp");
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Failure{QStringLiteral("%1: cannot write: %2").arg(temporary, file.errorString())};
+        m_staged << Staged{temporary, path};
+        const bool written = file.write(bytes) == bytes.size();
+        file.close();
+        if (!written || file.error() != QFileDevice::NoError)
+            throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())};
     }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporary);
-        throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, reason)};
+
+    void commit()
+    {
+        for (const Staged &f : std::as_const(m_staged)) {
+            if (std::rename(QFile::encodeName(f.temporary).constData(), QFile::encodeName(f.path).constData()) != 0)
+                throw Failure{QStringLiteral("%1: cannot write: %2").arg(f.path, QString::fromLocal8Bit(std::strerror(errno)))};
+        }
+        m_staged.clear();
+        m_createdFolders.clear();
     }
-}
+
+private:
+    struct Staged {
+        QString temporary;
+        QString path;
+    };
+
+    void createFolders(const QString &dir)
+    {
+        if (QFileInfo(dir).isDir())
+            return;
+        QStringList missing;
+        for (QString d = dir; !d.isEmpty() && !QFileInfo::exists(d); d = QFileInfo(d).absolutePath()) {
+            missing.prepend(d);
+            if (QFileInfo(d).absolutePath() == d)
+                break;
+        }
+        if (!QDir().mkpath(dir))
+            throw Failure{QStringLiteral("%1: cannot create the folder").arg(dir)};
+        m_createdFolders += missing;
+    }
+
+    void discard()
+    {
+        for (const Staged &f : std::as_const(m_staged))
+            QFile::remove(f.temporary);
+        for (auto it = m_createdFolders.crbegin(); it != m_createdFolders.crend(); ++it)
+            QDir().rmdir(*it);
+    }
+
+    QList<Staged> m_staged;
+    QStringList m_createdFolders;
+};
 
 int cmdExport(const Options &o, QTextStream &out)
 {
@@ -264,47 +308,55 @@ int cmdExport(const Options &o, QTextStream &out)
     }
     const Templates templates = templatesOf(o);
     const auto store = openStore(o);
-    if (o.all) {
-        try {
-            for (const TableRow &t : store->tables())
-                ids << t.TableID;
-        } catch (const StoreError &e) {
-            throw Failure{e.message()};
+    QList<TableRow> tables;
+    try {
+        if (o.all) {
+            tables = store->tables();
+        } else {
+            for (const qint64 id : ids) {
+                const std::optional<TableRow> t = store->table(id);
+                if (!t)
+                    throw Failure{QStringLiteral("no table with TableID %1 in %2").arg(id).arg(store->path())};
+                tables << *t;
+            }
+        }
+    } catch (const StoreError &e) {
+        throw Failure{e.message()};
+    }
+
+    // Names and existing files are checked for every table before anything is generated.
+    QSet<QString> classNames;
+    const QDir outDir(o.out);
+    auto targetOf = [&](const TableRow &t, Pane pane) {
+        GenerationContext names;
+        names.ClassName = t.ClassName;
+        names.TableName = t.TableName;
+        return QDir(outDir.filePath(t.ClassName)).filePath(ExportFileName(pane, names));
+    };
+    for (const TableRow &t : std::as_const(tables)) {
+        checkName(QStringLiteral("ClassName"), t.ClassName, t.TableID);
+        checkName(QStringLiteral("TableName"), t.TableName, t.TableID);
+        if (classNames.contains(t.ClassName))
+            throw Failure{QStringLiteral("table %1: ClassName '%2' is chosen twice; nothing written")
+                              .arg(t.TableID)
+                              .arg(t.ClassName)};
+        classNames.insert(t.ClassName);
+        for (const PaneInfo &p : Panes()) {
+            const QString path = targetOf(t, p.pane);
+            if (!o.force && QFileInfo::exists(path))
+                throw Failure{QStringLiteral("%1: exists already (use --force to replace); nothing written").arg(path)};
         }
     }
 
-    // Everything is generated and checked before the first file is written.
-    struct Planned {
-        QString path;
-        QString text;
-    };
-    QList<Planned> files;
-    QSet<QString> classNames;
-    const QDir outDir(o.out);
-    for (const qint64 id : ids) {
-        const RunResult r = runFor(*store, id, templates);
-        checkName(QStringLiteral("ClassName"), r.context.ClassName, id);
-        checkName(QStringLiteral("TableName"), r.context.TableName, id);
-        if (classNames.contains(r.context.ClassName))
-            throw Failure{QStringLiteral("table %1: ClassName '%2' is chosen twice; nothing written")
-                              .arg(id)
-                              .arg(r.context.ClassName)};
-        classNames.insert(r.context.ClassName);
-        const QString folder = outDir.filePath(r.context.ClassName);
-        for (const PaneInfo &p : Panes()) {
-            const QString path = QDir(folder).filePath(ExportFileName(p.pane, r.context));
-            if (!o.force && QFileInfo::exists(path))
-                throw Failure{QStringLiteral("%1: exists already (use --force to replace); nothing written").arg(path)};
-            files << Planned{path, r.text(p.pane)};
-        }
+    // One table at a time, so memory stays that of one table.
+    StagedFiles staged;
+    for (const TableRow &t : std::as_const(tables)) {
+        const RunResult r = runFor(*store, t.TableID, templates);
+        for (const PaneInfo &p : Panes())
+            staged.write(targetOf(t, p.pane), r.text(p.pane).toUtf8());
     }
-    for (const Planned &f : files) {
-        const QString dir = QFileInfo(f.path).absolutePath();
-        if (!QDir().mkpath(dir))
-            throw Failure{QStringLiteral("%1: cannot create the folder").arg(dir)};
-        writeWhole(f.path, f.text.toUtf8());
-    }
-    out << "wrote " << files.size() << " files for " << ids.size() << " tables to " << o.out << '\n';
+    staged.commit();
+    out << "wrote " << tables.size() * kPaneCount << " files for " << tables.size() << " tables to " << o.out << '\n';
     return 0;
 }
 

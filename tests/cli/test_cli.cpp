@@ -294,6 +294,26 @@ private slots:
         }
     }
 
+    // A failure while writing (here a folder that cannot be made) removes what was staged.
+    void failedWriteLeavesNothing()
+    {
+        QTemporaryDir local;
+        const QString copy = local.filePath("Orvane.mdb");
+        QVERIFY(QFile::copy(store, copy));
+        const QString saved = store;
+        store = copy;
+        addTable("SECOND", "Second");
+        store = saved;
+        const QString out = local.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        writeText(out + "/Second", "a file where the folder should go");
+        const auto before = snapshot(out);
+        const Result r = gen({"--store", copy, "export", "--all", "--out", out, "--force"});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("Second"), qPrintable(r.err));
+        QCOMPARE(snapshot(out), before);
+    }
+
     void exportOfMissingTableWritesNothing()
     {
         const QString out = dir.filePath("missing-out");
