@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -237,17 +239,30 @@ public:
 
     void write(const QString &path, const QByteArray &bytes)
     {
-        const QString dir = QFileInfo(path).absolutePath();
-        createFolders(dir);
+        createFolders(QFileInfo(path).absolutePath());
         const QString temporary = path + QStringLiteral(".orvane-tmp");
-        QFile file(temporary);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Failure{QStringLiteral("%1: cannot write: %2").arg(temporary, file.errorString())};
+        // Plain POSIX calls: one open, write and close per file, which matters for 8,000 files.
+        const QByteArray name = QFile::encodeName(temporary);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            throw Failure{QStringLiteral("%1: cannot write: %2").arg(temporary, QString::fromLocal8Bit(std::strerror(errno)))};
         m_staged << Staged{temporary, path};
-        const bool written = file.write(bytes) == bytes.size();
-        file.close();
-        if (!written || file.error() != QFileDevice::NoError)
-            throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, file.errorString())};
+        const char *data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, data, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+                ::close(fd);
+                throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, reason)};
+            }
+            data += n;
+            left -= n;
+        }
+        if (::close(fd) != 0)
+            throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
     }
 
     void commit()
@@ -268,8 +283,12 @@ private:
 
     void createFolders(const QString &dir)
     {
-        if (QFileInfo(dir).isDir())
+        if (m_knownFolders.contains(dir))
             return;
+        if (QFileInfo(dir).isDir()) {
+            m_knownFolders.insert(dir);
+            return;
+        }
         QStringList missing;
         for (QString d = dir; !d.isEmpty() && !QFileInfo::exists(d); d = QFileInfo(d).absolutePath()) {
             missing.prepend(d);
@@ -279,6 +298,7 @@ private:
         if (!QDir().mkpath(dir))
             throw Failure{QStringLiteral("%1: cannot create the folder").arg(dir)};
         m_createdFolders += missing;
+        m_knownFolders.insert(dir);
     }
 
     void discard()
@@ -291,6 +311,7 @@ private:
 
     QList<Staged> m_staged;
     QStringList m_createdFolders;
+    QSet<QString> m_knownFolders;
 };
 
 int cmdExport(const Options &o, QTextStream &out)

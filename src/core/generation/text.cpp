@@ -16,6 +16,12 @@ QString IndentLine(int n, const QString &text)
     return line;
 }
 
+QStringView IndentBlanks(int n)
+{
+    static const QString blanks(16 * 8, QLatin1Char(' '));
+    return QStringView(blanks).left(n > 0 ? qMin(n, 16) * 8 : 0);
+}
+
 QString Trimmed(const QString &value)
 {
     qsizetype begin = 0;

@@ -2,11 +2,25 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace orvane {
 
 // n times eight blanks, the text, then "\n". A level of 0 or less gives no blanks.
 QString IndentLine(int n, const QString &text);
+
+// The blanks of indentation level n (n times eight), as a view on shared text.
+QStringView IndentBlanks(int n);
+
+// Appends what IndentLine(n, text) returns, without building the line as a string of its own:
+// `text` may be a QString or a chain of pieces joined with +.
+template <typename Text> void AppendLine(QString &out, int n, const Text &text)
+{
+    for (int level = n; level > 0; level -= 16)
+        out += IndentBlanks(level > 16 ? 16 : level);
+    out += text;
+    out += QLatin1Char('\n');
+}
 
 // Removes leading and trailing characters whose code is at most the blank's
 // (blanks and control characters), nothing else.

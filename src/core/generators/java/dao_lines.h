@@ -12,7 +12,7 @@ namespace orvane::dao {
 // Appends one IndentLine to a method's text.
 class Lines {
 public:
-    void operator()(int level, const QString &text) { m_text += IndentLine(level, text); }
+    template <typename Text> void operator()(int level, const Text &text) { AppendLine(m_text, level, text); }
     void append(const QString &lines) { m_text += lines; }
     QString text() const { return m_text; }
 

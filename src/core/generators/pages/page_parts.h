@@ -28,12 +28,12 @@ inline QString PackageImport(const QString &packName)
 inline QString ShowMsgFunction()
 {
     QString s;
-    s += IndentLine(2, QStringLiteral("function  ShowMsg()"));
-    s += IndentLine(2, QStringLiteral("{"));
-    s += IndentLine(3, QStringLiteral("var Msg=\"<%=request.getAttribute(\"Msg\")%>\";"));
-    s += IndentLine(3, QStringLiteral("if(Msg!=null&&Msg!=''&&Msg!=\"null\")"));
-    s += IndentLine(3, QStringLiteral("alert(Msg);"));
-    s += IndentLine(2, QStringLiteral("}"));
+    AppendLine(s, 2, QStringLiteral("function  ShowMsg()"));
+    AppendLine(s, 2, QStringLiteral("{"));
+    AppendLine(s, 3, QStringLiteral("var Msg=\"<%=request.getAttribute(\"Msg\")%>\";"));
+    AppendLine(s, 3, QStringLiteral("if(Msg!=null&&Msg!=''&&Msg!=\"null\")"));
+    AppendLine(s, 3, QStringLiteral("alert(Msg);"));
+    AppendLine(s, 2, QStringLiteral("}"));
     return s;
 }
 

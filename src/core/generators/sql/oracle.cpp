@@ -20,7 +20,7 @@ QString LengthPart(const FieldRow &f)
 QString GenerateOracleScript(const GenerationContext &ctx, const FieldRows &allFields)
 {
     QString out;
-    const auto line = [&out](int level, const QString &text) { out += IndentLine(level, text); };
+    const auto line = [&out](int level, const QString &text) { AppendLine(out, level, text); };
     const bool hasKey = !ctx.KeyField.isEmpty();
 
     line(1, "CREATE TABLE " + ctx.TableName + "(");

@@ -31,7 +31,7 @@ void AppendHandlers(QString &out, const GenerationContext &ctx)
     const QString &key = ctx.KeyField;
     const QString lower = LowerClassName(ctx);
     const bool secondKey = !ctx.SecondKeyField.isEmpty();
-    const auto line = [&out](int level, const QString &text) { out += IndentLine(level, text); };
+    const auto line = [&out](int level, const QString &text) { AppendLine(out, level, text); };
 
     // add
     line(1, " private boolean add( HttpServletRequest request) {");

@@ -7,7 +7,7 @@ namespace orvane::action {
 void AppendHead(QString &out, const GenerationContext &ctx)
 {
     const QString &cls = ctx.ClassName;
-    const auto line = [&out](int level, const QString &text) { out += IndentLine(level, text); };
+    const auto line = [&out](int level, const QString &text) { AppendLine(out, level, text); };
 
     line(1, "package " + ActionPackName(ctx) + ";");
     line(1, "import com.struts.allbase.*;");

@@ -20,7 +20,7 @@ void AppendQuery(QString &out, const GenerationContext &ctx, const FieldRows &no
     const QString &cls = ctx.ClassName;
     const QString &key = ctx.KeyField;
     const QString lower = LowerClassName(ctx);
-    const auto line = [&out](int level, const QString &text) { out += IndentLine(level, text); };
+    const auto line = [&out](int level, const QString &text) { AppendLine(out, level, text); };
 
     // findCond
     line(1, "private  void findCond(HttpServletRequest request) {");

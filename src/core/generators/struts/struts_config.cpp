@@ -7,7 +7,7 @@ namespace orvane {
 QString GenerateStrutsConfig(const GenerationContext &ctx)
 {
     QString out;
-    const auto line = [&out](int level, const QString &text) { out += IndentLine(level, text); };
+    const auto line = [&out](int level, const QString &text) { AppendLine(out, level, text); };
     const QString &cls = ctx.ClassName;
     const QString folder = PageFolder(ctx);
     const auto forward = [&](const char *name, const char *page) {
