@@ -2,6 +2,7 @@
 #include "generation/templates.h"
 #include "generators/naming.h"
 
+#include <QStringBuilder>
 #include <QTest>
 
 using namespace orvane;
@@ -26,6 +27,29 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(IndentLine(level, text), expected);
+    }
+
+    // AppendLine writes what IndentLine returns, for a plain text and for a joined expression.
+    void appendLine_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("0") << 0;
+        QTest::newRow("negative") << -1;
+        QTest::newRow("1") << 1;
+        QTest::newRow("16") << 16;
+        QTest::newRow("past the shared blanks") << 21;
+    }
+    void appendLine()
+    {
+        QFETCH(int, level);
+        const QString a = QString::fromUtf8("名 ");
+        const QString b = QStringLiteral("x;");
+        QString plain = QStringLiteral("before\n");
+        AppendLine(plain, level, a + b);
+        QString joined = QStringLiteral("before\n");
+        AppendLine(joined, level, a % b % QLatin1Char(' '));
+        QCOMPARE(plain, "before\n" + IndentLine(level, a + b));
+        QCOMPARE(joined, "before\n" + IndentLine(level, a + b + ' '));
     }
 
     void trimmed_data()
