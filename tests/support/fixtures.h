@@ -18,4 +18,24 @@ inline FieldRow Field(const QString &name, const QString &javaType, bool prim = 
     return f;
 }
 
+// One expected line at level n: n times eight blanks, the text, a line feed. Written out here
+// rather than with IndentLine, so that a test does not check the code with itself.
+inline QString Lv(int n, const QString &text)
+{
+    return QString(n * 8, QLatin1Char(' ')) + text + QLatin1Char('\n');
+}
+
+// The text after the first occurrence of `from` up to the next occurrence of `to`.
+inline QString Between(const QString &text, const QString &from, const QString &to)
+{
+    const qsizetype start = text.indexOf(from);
+    if (start < 0)
+        return QStringLiteral("<missing start>");
+    const qsizetype begin = start + from.size();
+    const qsizetype end = text.indexOf(to, begin);
+    if (end < 0)
+        return QStringLiteral("<missing end>");
+    return text.mid(begin, end - begin);
+}
+
 } // namespace orvane::test

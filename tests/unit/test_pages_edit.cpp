@@ -7,12 +7,11 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::Between;
 using orvane::test::Field;
+using orvane::test::Lv;
 
 namespace {
-
-// One expected line at level n: n times eight blanks, the text, a line feed.
-QString Lv(int n, const QString &text) { return QString(n * 8, QLatin1Char(' ')) + text + QLatin1Char('\n'); }
 
 FieldRow Row(const QString &name, const QString &javaType, const QString &cname, bool ynNull = false,
              std::optional<qint64> length = 10, const QString &desca = QString())
@@ -32,18 +31,6 @@ GenerationContext Dept()
     ctx.PackName = QStringLiteral("com.dao.dept");
     ctx.KeyField = QStringLiteral("DeptID");
     return ctx;
-}
-
-QString Between(const QString &text, const QString &from, const QString &to)
-{
-    const qsizetype start = text.indexOf(from);
-    if (start < 0)
-        return QStringLiteral("<missing start>");
-    const qsizetype begin = start + from.size();
-    const qsizetype end = text.indexOf(to, begin);
-    if (end < 0)
-        return QStringLiteral("<missing end>");
-    return text.mid(begin, end - begin);
 }
 
 // The line that starts with `prefix` (blanks included), without its line feed.

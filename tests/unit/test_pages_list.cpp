@@ -4,12 +4,11 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::Between;
 using orvane::test::Field;
+using orvane::test::Lv;
 
 namespace {
-
-// One expected line at level n: n times eight blanks, the text, a line feed.
-QString Lv(int n, const QString &text) { return QString(n * 8, QLatin1Char(' ')) + text + QLatin1Char('\n'); }
 
 FieldRow Named(const QString &name, const QString &cname, bool prim = false)
 {
@@ -25,19 +24,6 @@ GenerationContext UserInfo()
     ctx.PackName = QStringLiteral("com.dao.user");
     ctx.KeyField = QStringLiteral("UserID");
     return ctx;
-}
-
-// The text after the first occurrence of `from` up to the next occurrence of `to`.
-QString Between(const QString &text, const QString &from, const QString &to)
-{
-    const qsizetype start = text.indexOf(from);
-    if (start < 0)
-        return QStringLiteral("<missing start>");
-    const qsizetype begin = start + from.size();
-    const qsizetype end = text.indexOf(to, begin);
-    if (end < 0)
-        return QStringLiteral("<missing end>");
-    return text.mid(begin, end - begin);
 }
 
 const QString kQueryStart = Lv(2, "function Query()") + Lv(2, "{") + Lv(3, "form1.Condition.value='';");
