@@ -5,6 +5,8 @@
 #include "metadata/records.h"
 
 #include <QString>
+#include <QStringList>
+#include <QTest>
 
 namespace orvane::test {
 
@@ -39,3 +41,15 @@ inline QString Between(const QString &text, const QString &from, const QString &
 }
 
 } // namespace orvane::test
+
+// Compares two generated texts line by line first, so that a failure names the first line
+// that differs, then as a whole (line breaks and the end included).
+#define ORVANE_COMPARE_TEXT(actual, expected)                                                  \
+    do {                                                                                       \
+        const QString actualText_ = (actual), expectedText_ = (expected);                      \
+        const QStringList got_ = actualText_.split(QLatin1Char('\n'));                         \
+        const QStringList want_ = expectedText_.split(QLatin1Char('\n'));                      \
+        for (qsizetype i_ = 0; i_ < qMin(got_.size(), want_.size()); ++i_)                     \
+            QCOMPARE(got_[i_], want_[i_]);                                                     \
+        QCOMPARE(actualText_, expectedText_);                                                  \
+    } while (false)

@@ -170,10 +170,7 @@ private slots:
         expected += "                </div>\r\n\r\n</html>\r\n\n";
 
         const QString page = GenerateEditPage(Dept(), rows, "<h1>\n<h2>\n<h3>", "</div>\n\n</html>\n");
-        const QStringList got = page.split('\n'), want = expected.split('\n');
-        for (qsizetype i = 0; i < qMin(got.size(), want.size()); ++i)
-            QCOMPARE(got[i], want[i]);
-        QCOMPARE(page, expected);
+        ORVANE_COMPARE_TEXT(page, expected);
     }
 
     // The four field loops: declarations, copies, the validation call and the input table.

@@ -159,11 +159,7 @@ private slots:
         expected += "                </body>\r\n\n";
 
         const QString page = GenerateListPage(UserInfo(), rows, "<div>\n\t<p>", "</body>");
-        // Compared line by line first, so that a failure names the line.
-        const QStringList got = page.split('\n'), want = expected.split('\n');
-        for (qsizetype i = 0; i < qMin(got.size(), want.size()); ++i)
-            QCOMPARE(got[i], want[i]);
-        QCOMPARE(page, expected);
+        ORVANE_COMPARE_TEXT(page, expected);
     }
 
     // The four field loops: which rows they write and which values they trim.
