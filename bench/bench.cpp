@@ -2,8 +2,8 @@
 //   build/bench/orvane-bench                 (all)
 //   build/bench/orvane-bench --benchmark_filter=Export
 #include "cli.h"
-#include "generation/run.h"
-#include "metadata/store.h"
+#include "run/run.h"
+#include "store/store.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "dataset.h"
 
 #include "grid.h"
-#include "metadata/store.h"
+#include "store/store.h"
 
 #include <QItemSelectionModel>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "delegates.h"
 
-#include "metadata/editing.h"
+#include "model/editing.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,10 +7,10 @@
 #include "grid.h"
 #include "navigator.h"
 
-#include "generation/run.h"
-#include "generation/templates.h"
-#include "metadata/editing.h"
-#include "metadata/store.h"
+#include "run/run.h"
+#include "model/templates.h"
+#include "model/editing.h"
+#include "store/store.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

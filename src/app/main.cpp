@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "metadata/store.h"
+#include "store/store.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #include "cli.h"
 
-#include "generation/run.h"
-#include "metadata/store.h"
+#include "run/run.h"
+#include "store/store.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "generation/run.h"
-#include "metadata/store.h"
+#include "run/run.h"
+#include "store/store.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "dataset.h"
 #include "form1.h"
 #include "grid.h"
-#include "metadata/store.h"
+#include "store/store.h"
 #include "navigator.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 
 #include "gui_support.h"
 
-#include "generation/run.h"
-#include "generation/templates.h"
+#include "run/run.h"
+#include "model/templates.h"
 
 #include <QDesktopServices>
 #include <QHeaderView>

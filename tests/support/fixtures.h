@@ -2,7 +2,7 @@
 
 // Small builders shared by the core tests.
 
-#include "metadata/records.h"
+#include "model/records.h"
 
 #include <QString>
 #include <QStringList>

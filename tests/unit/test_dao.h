@@ -4,7 +4,7 @@
 // a line at level n starts with n times eight blanks, and «Name» stands for a context value.
 
 #include "fixtures.h"
-#include "generation/context.h"
+#include "model/context.h"
 
 #include <QStringList>
 #include <QTest>

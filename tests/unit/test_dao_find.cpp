@@ -1,7 +1,7 @@
 // The static finders and getBean.
 #include "test_dao.h"
 
-#include "generation/run.h"
+#include "run/run.h"
 #include "generators/java/dao.h"
 
 using namespace orvane;

@@ -1,6 +1,6 @@
 #include "fixtures.h"
 #include "generators/pages/pages.h"
-#include "metadata/store.h"
+#include "store/store.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "fixtures.h"
-#include "generation/run.h"
+#include "run/run.h"
 #include "generators/java/dao.h"
-#include "metadata/store.h"
+#include "store/store.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "fixtures.h"
-#include "generation/run.h"
+#include "run/run.h"
 #include "generators/struts/struts.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "generation/text.h"
-#include "generation/templates.h"
+#include "text/text.h"
+#include "model/templates.h"
 #include "generators/naming.h"
 
 #include <QStringBuilder>

@@ -1,5 +1,5 @@
 #include "fixtures.h"
-#include "generation/run.h"
+#include "run/run.h"
 #include "generators/java/value_object.h"
 
 #include <QTest>

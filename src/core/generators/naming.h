@@ -2,8 +2,8 @@
 
 // Naming rules shared by the generators: every derived value is computed here once.
 
-#include "generation/context.h"
-#include "metadata/records.h"
+#include "model/context.h"
+#include "model/records.h"
 
 #include <QString>
 

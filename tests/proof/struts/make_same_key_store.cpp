@@ -1,6 +1,6 @@
 // Writes a store of two tables whose keys have the same column name, as many schemas have
 // (every table keyed ID). Usage: orvane-proof-samekey-store FILE
-#include "metadata/store.h"
+#include "store/store.h"
 
 #include <QCoreApplication>
 #include <cstdio>

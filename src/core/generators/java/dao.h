@@ -1,7 +1,7 @@
 #pragma once
 
-#include "generation/context.h"
-#include "metadata/records.h"
+#include "model/context.h"
+#include "model/records.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@
 // Lines shared by the methods of the data-access class. Only the texts are shared: each
 // method still lists its own lines, because levels and trailing blanks differ between them.
 
-#include "generation/text.h"
+#include "text/text.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 // Pieces that the list page and the edit page write alike.
 
-#include "generation/text.h"
+#include "text/text.h"
 
 #include <QString>
 

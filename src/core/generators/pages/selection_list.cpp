@@ -1,4 +1,4 @@
-#include "generation/text.h"
+#include "text/text.h"
 #include "generators/pages/pages.h"
 
 namespace orvane {

@@ -1,6 +1,6 @@
 #include "generators/sql/oracle.h"
 
-#include "generation/text.h"
+#include "text/text.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 // The three sections of the action class, each appended to the same text in order.
 
-#include "generation/context.h"
-#include "metadata/records.h"
+#include "model/context.h"
+#include "model/records.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "generation/text.h"
+#include "text/text.h"
 #include "generators/naming.h"
 #include "generators/struts/struts.h"
 

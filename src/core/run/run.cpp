@@ -1,12 +1,12 @@
-#include "generation/run.h"
+#include "run/run.h"
 
-#include "generation/text.h"
+#include "text/text.h"
 #include "generators/java/dao.h"
 #include "generators/java/value_object.h"
 #include "generators/pages/pages.h"
 #include "generators/sql/oracle.h"
 #include "generators/struts/struts.h"
-#include "metadata/store.h"
+#include "store/store.h"
 
 namespace orvane {
 

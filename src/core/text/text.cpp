@@ -1,4 +1,4 @@
-#include "generation/text.h"
+#include "text/text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "metadata/records.h"
+#include "model/records.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "generation/context.h"
-#include "generation/templates.h"
-#include "metadata/records.h"
+#include "model/context.h"
+#include "model/templates.h"
+#include "model/records.h"
 
 #include <QString>
 #include <array>

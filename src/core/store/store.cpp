@@ -1,4 +1,4 @@
-#include "metadata/store.h"
+#include "store/store.h"
 
 #include <QCoreApplication>
 #include <QDir>

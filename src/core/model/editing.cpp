@@ -1,4 +1,4 @@
-#include "metadata/editing.h"
+#include "model/editing.h"
 
 namespace orvane {
 

@@ -1,4 +1,4 @@
-#include "generation/templates.h"
+#include "model/templates.h"
 
 #include <QStringList>
 
