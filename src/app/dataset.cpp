@@ -9,10 +9,7 @@
 
 namespace orvane {
 
-GridDataSet::GridDataSet(const QString &name, DBGrid *grid, QObject *parent)
-    : QObject(parent), m_name(name), m_grid(grid)
-{
-}
+GridDataSet::GridDataSet(DataGrid *grid, QObject *parent) : QObject(parent), m_grid(grid) {}
 
 void GridDataSet::attach(Store *store, StoreTableModel *model, const QString &keyColumn, Hooks hooks)
 {
@@ -34,7 +31,7 @@ bool GridDataSet::requireOpen()
     if (m_model)
         return true;
     if (showError)
-        showError(noStoreMessage ? noStoreMessage() : QStringLiteral("No store is open."));
+        showError(noStoreMessage ? noStoreMessage() : tr("No store is open."));
     return false;
 }
 
@@ -230,7 +227,7 @@ bool GridDataSet::remove()
     const int row = currentRow();
     if (row < 0)
         return false;
-    if (confirm && !confirm(QStringLiteral("Delete record?")))
+    if (confirm && !confirm(tr("Delete record?")))
         return false;
     m_grid->discardEditor();
     const qint64 k = key(row);

@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-class DBGrid;
+class DataGrid;
 class Store;
 class StoreTableModel;
 
@@ -17,25 +17,26 @@ class StoreTableModel;
 class GridDataSet : public QObject {
     Q_OBJECT
 public:
+    // Every hook is optional: a window names the ones it needs.
     struct Hooks {
         // Before a row is stored: may complete the row; false (with a message) stops the store.
-        std::function<bool(int row, QString *error)> beforePost;
+        std::function<bool(int row, QString *error)> beforePost = {};
         // May a row be inserted now? false (with a message) refuses the insert.
-        std::function<bool(QString *error)> beforeInsert;
+        std::function<bool(QString *error)> beforeInsert = {};
         // Where the cursor goes after a store, given the stored row's key and the key of the
         // row the user moved to (-1 when the store was not caused by a move).
-        std::function<int(qint64 storedKey, qint64 targetKey)> rowAfterPost;
+        std::function<int(qint64 storedKey, qint64 targetKey)> rowAfterPost = {};
         // Deletes a stored row by its key; false when it did not (the error was shown).
-        std::function<bool(qint64 key)> deleteStored;
+        std::function<bool(qint64 key)> deleteStored = {};
     };
 
-    GridDataSet(const QString &name, DBGrid *grid, QObject *parent);
+    GridDataSet(DataGrid *grid, QObject *parent);
 
     // Binds the data set to the store; before this (no store) every command says so.
     void attach(Store *store, StoreTableModel *model, const QString &keyColumn, Hooks hooks);
     bool isOpen() const { return m_model != nullptr; }
     StoreTableModel *model() const { return m_model; }
-    DBGrid *grid() const { return m_grid; }
+    DataGrid *grid() const { return m_grid; }
 
     int rowCount() const;
     int currentRow() const;
@@ -82,8 +83,7 @@ private:
     bool requireOpen();
     bool storeRow(int row, qint64 targetKey);
 
-    QString m_name;
-    DBGrid *m_grid;
+    DataGrid *m_grid;
     Store *m_store = nullptr;
     StoreTableModel *m_model = nullptr;
     QString m_keyColumn;

@@ -115,7 +115,7 @@ QString FlagDelegate::displayText(const QVariant &value, const QLocale &) const
     // Text the store refused stays visible as typed.
     if (!isNumber(value))
         return value.toString();
-    return value.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    return value.toLongLong() != 0 ? tr("True") : tr("False");
 }
 
 QVariant FlagDelegate::valueFromText(const QString &typed) const { return FlagFromText(typed); }

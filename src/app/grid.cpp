@@ -34,7 +34,7 @@ bool StoreTableModel::insertRowIntoTable(const QSqlRecord &values)
     return true;
 }
 
-QWidget *DBGrid::openEditor() const
+QWidget *DataGrid::openEditor() const
 {
     if (!isEditing())
         return nullptr;
@@ -53,7 +53,7 @@ QWidget *DBGrid::openEditor() const
     return nullptr;
 }
 
-void DBGrid::commitEditor()
+void DataGrid::commitEditor()
 {
     if (QWidget *editor = openEditor()) {
         commitData(editor);
@@ -61,13 +61,13 @@ void DBGrid::commitEditor()
     }
 }
 
-void DBGrid::discardEditor()
+void DataGrid::discardEditor()
 {
     if (QWidget *editor = openEditor())
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-int DBGrid::firstVisibleColumn() const
+int DataGrid::firstVisibleColumn() const
 {
     const QHeaderView *h = horizontalHeader();
     for (int v = 0; v < h->count(); ++v) {

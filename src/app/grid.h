@@ -28,7 +28,7 @@ private:
 
 // A data grid: a table view whose open editor can be committed or dropped on demand,
 // which the navigator's Post and Cancel need.
-class DBGrid : public QTableView {
+class DataGrid : public QTableView {
     Q_OBJECT
 public:
     using QTableView::QTableView;

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "main_window.h"
 
 #include "store/store.h"
 
@@ -14,19 +14,20 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Orvane: Java code for Struts, JSP and Oracle from table descriptions."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Orvane: Java code for Struts, JSP and Oracle from table descriptions."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption storeOption(QStringLiteral("store"),
-                                         QStringLiteral("The metadata store (default: Orvane.mdb beside the program)."),
-                                         QStringLiteral("FILE"));
+                                         QCoreApplication::translate("main", "The metadata store (default: Orvane.mdb beside the program)."),
+                                         QCoreApplication::translate("main", "FILE"));
     parser.addOption(storeOption);
     parser.process(app);
 
     try {
         const QString store = parser.isSet(storeOption) ? parser.value(storeOption) : orvane::DefaultStorePath();
-        orvane::TForm1 form(store);
-        form.show();
+        orvane::MainWindow window(store);
+        window.show();
         return app.exec();
     } catch (const std::exception &e) {
         QMessageBox::critical(nullptr, QStringLiteral("Orvane"), QString::fromLocal8Bit(e.what()));

@@ -15,16 +15,19 @@ struct ButtonInfo {
     const char *hint;
 };
 
-const ButtonInfo kButtons[DBNavigator::ButtonCount] = {
-    {"First", "|◀", "First record"},  {"Prior", "◀", "Prior record"},   {"Next", "▶", "Next record"},
-    {"Last", "▶|", "Last record"},    {"Insert", "+", "Insert record"}, {"Delete", "−", "Delete record"},
-    {"Edit", "▲", "Edit record"},     {"Post", "✓", "Post edit"},       {"Cancel", "✗", "Cancel edit"},
-    {"Refresh", "↻", "Refresh data"},
+#define HINT(text) QT_TRANSLATE_NOOP("orvane::RecordNavigator", text)
+const ButtonInfo kButtons[RecordNavigator::ButtonCount] = {
+    {"First", "|◀", HINT("First record")},   {"Prior", "◀", HINT("Prior record")},
+    {"Next", "▶", HINT("Next record")},      {"Last", "▶|", HINT("Last record")},
+    {"Insert", "+", HINT("Insert record")},  {"Delete", "−", HINT("Delete record")},
+    {"Edit", "▲", HINT("Edit record")},      {"Post", "✓", HINT("Post edit")},
+    {"Cancel", "✗", HINT("Cancel edit")},    {"Refresh", "↻", HINT("Refresh data")},
 };
+#undef HINT
 
 } // namespace
 
-DBNavigator::DBNavigator(QWidget *parent) : QWidget(parent)
+RecordNavigator::RecordNavigator(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -33,7 +36,7 @@ DBNavigator::DBNavigator(QWidget *parent) : QWidget(parent)
         auto *b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(kButtons[i].objectName));
         b->setText(QString::fromUtf8(kButtons[i].glyph));
-        b->setToolTip(QString::fromLatin1(kButtons[i].hint));
+        b->setToolTip(tr(kButtons[i].hint));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(b, &QToolButton::clicked, this, [this, i] { press(Button(i)); });
         layout->addWidget(b);
@@ -42,17 +45,17 @@ DBNavigator::DBNavigator(QWidget *parent) : QWidget(parent)
     updateButtons();
 }
 
-void DBNavigator::setDataSet(GridDataSet *dataSet)
+void RecordNavigator::setDataSet(GridDataSet *dataSet)
 {
     if (m_dataSet)
         disconnect(m_dataSet, nullptr, this, nullptr);
     m_dataSet = dataSet;
     if (dataSet)
-        connect(dataSet, &GridDataSet::stateChanged, this, &DBNavigator::updateButtons);
+        connect(dataSet, &GridDataSet::stateChanged, this, &RecordNavigator::updateButtons);
     updateButtons();
 }
 
-void DBNavigator::press(Button b)
+void RecordNavigator::press(Button b)
 {
     GridDataSet *ds = m_dataSet;
     if (!ds)
@@ -73,7 +76,7 @@ void DBNavigator::press(Button b)
     updateButtons();
 }
 
-void DBNavigator::updateButtons()
+void RecordNavigator::updateButtons()
 {
     GridDataSet *ds = m_dataSet;
     const bool open = ds && ds->isOpen();

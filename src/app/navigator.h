@@ -11,12 +11,12 @@ class GridDataSet;
 
 // A record navigator: first, previous, next, last, insert, delete, edit, post, cancel and
 // refresh, each enabled only when it can act on its data set.
-class DBNavigator : public QWidget {
+class RecordNavigator : public QWidget {
     Q_OBJECT
 public:
     enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh, ButtonCount };
 
-    explicit DBNavigator(QWidget *parent = nullptr);
+    explicit RecordNavigator(QWidget *parent = nullptr);
     void setDataSet(GridDataSet *dataSet);
     QToolButton *button(Button b) const { return m_buttons[b]; }
 

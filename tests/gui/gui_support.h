@@ -4,7 +4,7 @@
 // a store builder, and helpers that drive the grids as a user does.
 
 #include "dataset.h"
-#include "form1.h"
+#include "main_window.h"
 #include "grid.h"
 #include "store/store.h"
 #include "navigator.h"
@@ -102,24 +102,24 @@ inline void Settle()
         QCoreApplication::processEvents();
 }
 
-inline DBGrid *Grid(TForm1 &form, const char *name) { return form.findChild<DBGrid *>(QString::fromLatin1(name)); }
+inline DataGrid *Grid(MainWindow &form, const char *name) { return form.findChild<DataGrid *>(QString::fromLatin1(name)); }
 
-inline void Press(TForm1 &form, const char *navigator, DBNavigator::Button b)
+inline void Press(MainWindow &form, const char *navigator, RecordNavigator::Button b)
 {
-    auto *nav = form.findChild<DBNavigator *>(QString::fromLatin1(navigator));
+    auto *nav = form.findChild<RecordNavigator *>(QString::fromLatin1(navigator));
     QVERIFY(nav);
     nav->button(b)->click();
     Settle();
 }
 
-inline QModelIndex Cell(DBGrid *grid, int row, const char *column)
+inline QModelIndex Cell(DataGrid *grid, int row, const char *column)
 {
     auto *model = qobject_cast<StoreTableModel *>(grid->model());
     return model->index(row, model->fieldIndex(QString::fromLatin1(column)));
 }
 
 // Clicks a cell, as the user does.
-inline void Click(DBGrid *grid, int row, const char *column)
+inline void Click(DataGrid *grid, int row, const char *column)
 {
     const QModelIndex index = Cell(grid, row, column);
     grid->scrollTo(index);
@@ -129,7 +129,7 @@ inline void Click(DBGrid *grid, int row, const char *column)
 
 // Puts the cursor on a cell, opens its editor, replaces its text with `text` and leaves the
 // editor open (the next move or Post commits it).
-inline void Type(DBGrid *grid, int row, const char *column, const QString &text)
+inline void Type(DataGrid *grid, int row, const char *column, const QString &text)
 {
     const QModelIndex index = Cell(grid, row, column);
     grid->setCurrentIndex(index);

@@ -40,7 +40,7 @@ int editAsWindow(const QString &path, const QString &name)
     DialogWatcher dialogs;
     int status = 0;
     {
-        TForm1 form(path);
+        MainWindow form(path);
         form.show();
         Settle();
         GridDataSet *tables = form.tables();
@@ -53,7 +53,7 @@ int editAsWindow(const QString &path, const QString &name)
         fields->insert();
         Type(Grid(form, "DBGrid2"), fields->currentRow(), "FieldName", name + QStringLiteral("ID"));
         fields->post();
-        form.Button2Click();
+        form.copyTable();
         Settle();
     }
     if (!dialogs.texts.isEmpty()) {

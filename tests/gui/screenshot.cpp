@@ -1,7 +1,7 @@
 // Makes the README's picture: the window on the example store after one Generate.
 // Usage: orvane-screenshot OUT.png [PAGE]   (PAGE: tab caption, default "Main")
 
-#include "form1.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -18,9 +18,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     QTemporaryDir dir;
-    orvane::TForm1 form(dir.filePath(QStringLiteral("Orvane.mdb")));
+    orvane::MainWindow form(dir.filePath(QStringLiteral("Orvane.mdb")));
     form.show();
-    form.Button1Click();
+    form.generate();
     if (args.size() > 2) {
         auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         for (int i = 0; i < tabs->count(); ++i)

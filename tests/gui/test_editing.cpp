@@ -62,7 +62,7 @@ QStringList rows(const QString &path, const QString &sql)
 QString one(const QString &path, const QString &sql) { return rows(path, sql).value(0); }
 
 // TableIDs of the rows the field grid shows.
-QSet<qint64> shownTableIds(TForm1 &form)
+QSet<qint64> shownTableIds(MainWindow &form)
 {
     QSet<qint64> ids;
     for (int r = 0; r < form.fields()->rowCount(); ++r)
@@ -94,18 +94,18 @@ void TestEditing::seqOfStoredFieldRow()
     const QString path = storePath();
     const QList<qint64> ids = MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     Click(Grid(form, "DBGrid1"), 1, "TableName");
-    Press(form, "DBNavigator2", DBNavigator::Last);
-    Press(form, "DBNavigator2", DBNavigator::Insert);
+    Press(form, "DBNavigator2", RecordNavigator::Last);
+    Press(form, "DBNavigator2", RecordNavigator::Insert);
     const int row = form.fields()->currentRow();
     QCOMPARE(row, 2); // inserted before the last of DEPT's three rows
     Type(Grid(form, "DBGrid2"), row, "FieldName", QStringLiteral("Added"));
     if (!typed.isEmpty())
         Type(Grid(form, "DBGrid2"), row, "Seq", typed);
-    Press(form, "DBNavigator2", DBNavigator::Post);
+    Press(form, "DBNavigator2", RecordNavigator::Post);
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
 
     const QString want = fromRecNo ? QString::number(row + 1) : stored;
@@ -131,7 +131,7 @@ void TestEditing::fieldGridFollowsTableRow()
     const QString path = storePath();
     const QList<qint64> ids = MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     // From start-up on, only the current table's fields.
@@ -141,7 +141,7 @@ void TestEditing::fieldGridFollowsTableRow()
     if (how == QLatin1String("keyboard"))
         QTest::keyClick(Grid(form, "DBGrid1"), Qt::Key_Down);
     else if (how == QLatin1String("navigator"))
-        Press(form, "DBNavigator1", DBNavigator::Next);
+        Press(form, "DBNavigator1", RecordNavigator::Next);
     else
         Click(Grid(form, "DBGrid1"), 1, "PackName");
     Settle();
@@ -150,9 +150,9 @@ void TestEditing::fieldGridFollowsTableRow()
     QCOMPARE(form.fields()->rowCount(), 3);
 
     // A field row stored now belongs to the table shown.
-    Press(form, "DBNavigator2", DBNavigator::Insert);
+    Press(form, "DBNavigator2", RecordNavigator::Insert);
     Type(Grid(form, "DBGrid2"), form.fields()->currentRow(), "FieldName", QStringLiteral("Added"));
-    Press(form, "DBNavigator2", DBNavigator::Post);
+    Press(form, "DBNavigator2", RecordNavigator::Post);
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     QCOMPARE(one(path, "SELECT TableID FROM TFieldName WHERE FieldName = 'Added'"), QString::number(ids[1]));
 
@@ -167,7 +167,7 @@ void TestEditing::pendingFieldEditStaysWithItsTable()
     const QString path = storePath();
     const QList<qint64> ids = MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     const qint64 email = form.fields()->key(2);
@@ -193,26 +193,26 @@ void TestEditing::newTableRowGetsItsFields()
     const QString path = storePath();
     MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
-    Press(form, "DBNavigator1", DBNavigator::Insert);
+    Press(form, "DBNavigator1", RecordNavigator::Insert);
     // Not stored yet: no field rows shown, and none can be added.
     QCOMPARE(form.fields()->rowCount(), 0);
-    Press(form, "DBNavigator2", DBNavigator::Insert);
+    Press(form, "DBNavigator2", RecordNavigator::Insert);
     QCOMPARE(dialogs.texts.size(), 1);
     QCOMPARE(form.fields()->rowCount(), 0);
 
     Type(Grid(form, "DBGrid1"), form.tables()->currentRow(), "TableName", QStringLiteral("ORDERS"));
-    Press(form, "DBNavigator1", DBNavigator::Post);
+    Press(form, "DBNavigator1", RecordNavigator::Post);
     QCOMPARE(dialogs.texts.size(), 1);
     const qint64 id = one(path, "SELECT TableID FROM TTableName WHERE TableName = 'ORDERS'").toLongLong();
     QVERIFY(id > 0);
     QCOMPARE(form.tables()->key(form.tables()->currentRow()), id);
     QCOMPARE(form.fieldTableId(), id);
-    Press(form, "DBNavigator2", DBNavigator::Insert);
+    Press(form, "DBNavigator2", RecordNavigator::Insert);
     Type(Grid(form, "DBGrid2"), 0, "FieldName", QStringLiteral("OrderID"));
-    Press(form, "DBNavigator2", DBNavigator::Post);
+    Press(form, "DBNavigator2", RecordNavigator::Post);
     QCOMPARE(dialogs.texts.size(), 1);
     QCOMPARE(one(path, "SELECT TableID || '|' || Seq FROM TFieldName WHERE FieldName = 'OrderID'"),
              QStringLiteral("%1|1").arg(id));
@@ -229,18 +229,18 @@ void TestEditing::cascadeDelete()
     }
     const QStringList deptFields = rows(path, QStringLiteral("SELECT * FROM TFieldName WHERE TableID = %1").arg(ids[1]));
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
 
     // Refusing the confirmation removes nothing.
     dialogs.answer = QMessageBox::Cancel;
-    Press(form, "DBNavigator1", DBNavigator::Delete);
+    Press(form, "DBNavigator1", RecordNavigator::Delete);
     QCOMPARE(dialogs.texts.size(), 1);
     QCOMPARE(one(path, "SELECT count(*) FROM TFieldName"), QStringLiteral("8"));
 
     dialogs.answer = QMessageBox::Ok;
-    Press(form, "DBNavigator1", DBNavigator::Delete);
+    Press(form, "DBNavigator1", RecordNavigator::Delete);
     QCOMPARE(dialogs.texts.size(), 2);
     QCOMPARE(rows(path, "SELECT TableID FROM TTableName"), QStringList({QString::number(ids[1])}));
     QCOMPARE(rows(path, QStringLiteral("SELECT * FROM TFieldName WHERE TableID = %1").arg(ids[1])), deptFields);
@@ -253,7 +253,7 @@ void TestEditing::cascadeDelete()
     QCOMPARE(form.fields()->rowCount(), 3);
 
     // The last table goes too; the field grid is then empty.
-    Press(form, "DBNavigator1", DBNavigator::Delete);
+    Press(form, "DBNavigator1", RecordNavigator::Delete);
     QCOMPARE(form.tables()->rowCount(), 0);
     QCOMPARE(form.fields()->rowCount(), 0);
     QCOMPARE(rows(path, "SELECT FieldName FROM TFieldName"), QStringList({"Orphan"}));
@@ -270,10 +270,10 @@ void TestEditing::failedDeleteRemovesNothing()
     }
     const QStringList before = rows(path, "SELECT * FROM TFieldName ORDER BY ID");
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
-    Press(form, "DBNavigator1", DBNavigator::Delete);
+    Press(form, "DBNavigator1", RecordNavigator::Delete);
     QCOMPARE(dialogs.texts.size(), 2); // the confirmation, then the store's error
     QVERIFY2(dialogs.texts[1].contains(QStringLiteral("kept by test")), qPrintable(dialogs.texts[1]));
     QCOMPARE(rows(path, "SELECT * FROM TFieldName ORDER BY ID"), before);
@@ -304,7 +304,7 @@ void TestEditing::copyTable()
         QVERIFY(q.exec());
     }
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     form.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
@@ -332,10 +332,10 @@ void TestEditing::copyWithoutTableRow()
     const QString path = storePath();
     Store::create(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
-    form.Button2Click();
+    form.copyTable();
     QCOMPARE(dialogs.texts.size(), 1);
     QVERIFY2(dialogs.texts[0].contains(QStringLiteral("no current table row")), qPrintable(dialogs.texts[0]));
     QCOMPARE(one(path, "SELECT count(*) FROM TTableName"), QStringLiteral("0"));
@@ -351,10 +351,10 @@ void TestEditing::failedCopyLeavesNothing()
         QVERIFY(q.exec("CREATE TRIGGER nocopy BEFORE INSERT ON TFieldName BEGIN SELECT RAISE(ABORT, 'no copies'); END"));
     }
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
-    form.Button2Click();
+    form.copyTable();
     QCOMPARE(dialogs.texts.size(), 1);
     QVERIFY2(dialogs.texts[0].contains(QStringLiteral("no copies")), qPrintable(dialogs.texts[0]));
     QCOMPARE(one(path, "SELECT count(*) FROM TTableName"), QStringLiteral("2"));
@@ -381,17 +381,17 @@ void TestEditing::twoWindowsOnOneStore()
     const QString path = storePath();
     const QList<qint64> ids = MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     // This window has an edit in progress while the other one works on the same file.
     Type(Grid(form, "DBGrid1"), 1, "Desca", QStringLiteral("edited here"));
     QCOMPARE(runPeer({"edit", path, "PEER"}), QByteArray("done\n"));
-    Press(form, "DBNavigator1", DBNavigator::Post);
-    Press(form, "DBNavigator2", DBNavigator::Insert);
+    Press(form, "DBNavigator1", RecordNavigator::Post);
+    Press(form, "DBNavigator2", RecordNavigator::Insert);
     Type(Grid(form, "DBGrid2"), 0, "FieldName", QStringLiteral("Here"));
-    Press(form, "DBNavigator2", DBNavigator::Post);
-    form.Button2Click(); // copies DEPT while the other window's rows are in the file
+    Press(form, "DBNavigator2", RecordNavigator::Post);
+    form.copyTable(); // copies DEPT while the other window's rows are in the file
     Settle();
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
 
@@ -410,7 +410,7 @@ void TestEditing::twoWindowsOnOneStore()
                             .arg(ids[1])));
     QVERIFY(rows(path, "SELECT FieldName FROM TFieldName").contains(QStringLiteral("Here")));
     // Refresh shows the other window's rows here.
-    Press(form, "DBNavigator1", DBNavigator::Refresh);
+    Press(form, "DBNavigator1", RecordNavigator::Refresh);
     QCOMPARE(form.tables()->rowCount(), 5);
 }
 
@@ -419,7 +419,7 @@ void TestEditing::busyStoreWaitsBriefly()
     const QString path = storePath();
     MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     QProcess peer;
@@ -429,7 +429,7 @@ void TestEditing::busyStoreWaitsBriefly()
     Type(Grid(form, "DBGrid1"), 0, "Desca", QStringLiteral("after the wait"));
     QElapsedTimer clock;
     clock.start();
-    Press(form, "DBNavigator1", DBNavigator::Post);
+    Press(form, "DBNavigator1", RecordNavigator::Post);
     QVERIFY(peer.state() == QProcess::NotRunning || peer.waitForFinished(10000));
     QCOMPARE(peer.exitCode(), 0);
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
@@ -442,20 +442,20 @@ void TestEditing::storeBusyTooLongKeepsTheEdit()
     const QString path = storePath();
     MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     QProcess peer;
     peer.start(QStringLiteral(ORVANE_GUI_PEER), {"lock", path, "7000"});
     QVERIFY(peer.waitForReadyRead(10000));
     Type(Grid(form, "DBGrid1"), 0, "Desca", QStringLiteral("not lost"));
-    Press(form, "DBNavigator1", DBNavigator::Post);
+    Press(form, "DBNavigator1", RecordNavigator::Post);
     QCOMPARE(dialogs.texts.size(), 1);
     QVERIFY2(dialogs.texts[0].contains(QStringLiteral("locked")), qPrintable(dialogs.texts[0]));
     QVERIFY(form.tables()->isEditing());
     QCOMPARE(form.tables()->value(0, "Desca").toString(), QStringLiteral("not lost"));
     QVERIFY(peer.state() == QProcess::NotRunning || peer.waitForFinished(15000));
-    Press(form, "DBNavigator1", DBNavigator::Post);
+    Press(form, "DBNavigator1", RecordNavigator::Post);
     QCOMPARE(dialogs.texts.size(), 1);
     QCOMPARE(one(path, "SELECT Desca FROM TTableName WHERE TableName = 'USERS'"), QStringLiteral("not lost"));
 }

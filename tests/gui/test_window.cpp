@@ -72,7 +72,7 @@ void TestWindow::componentsAndInitialTexts()
 {
     const QString path = storePath();
     MakeTwoTables(path);
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
 
@@ -119,7 +119,7 @@ void TestWindow::componentsAndInitialTexts()
     QCOMPARE(banner->source().scheme(), QStringLiteral("qrc"));
 
     // Column order and captions of both grids, by visual position.
-    auto shown = [](DBGrid *grid) {
+    auto shown = [](DataGrid *grid) {
         QStringList titles;
         const QHeaderView *h = grid->horizontalHeader();
         for (int v = 0; v < h->count(); ++v)
@@ -157,18 +157,18 @@ void TestWindow::generateMatchesCore()
     const QString path = storePath();
     const QList<qint64> ids = MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
-    DBGrid *grid = Grid(form, "DBGrid1");
+    DataGrid *grid = Grid(form, "DBGrid1");
     if (how == QLatin1String("click"))
         Click(grid, 1, "ClassName");
     else if (how == QLatin1String("keyboard"))
         QTest::keyClick(grid, Qt::Key_Down);
     else if (how.startsWith(QLatin1String("last")))
-        Press(form, "DBNavigator1", DBNavigator::Last);
+        Press(form, "DBNavigator1", RecordNavigator::Last);
     if (how == QLatin1String("last-prior"))
-        Press(form, "DBNavigator1", DBNavigator::Prior);
+        Press(form, "DBNavigator1", RecordNavigator::Prior);
     Settle();
     QCOMPARE(form.fieldTableId(), ids[table]);
 
@@ -190,11 +190,11 @@ void TestWindow::secondRunAppendsToOther()
 {
     const QString path = storePath();
     const QList<qint64> ids = MakeTwoTables(path);
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
-    form.Button1Click();
+    form.generate();
     Click(Grid(form, "DBGrid1"), 1, "TableName");
-    form.Button1Click();
+    form.generate();
     auto reference = Store::open(path);
     const QString first = RunGeneration(*reference, ids[0], Templates::defaults()).text(Pane::Select);
     const RunResult second = RunGeneration(*reference, ids[1], Templates::defaults());
@@ -209,10 +209,10 @@ void TestWindow::emptyStoreOnlyClearsSevenPanes()
     const QString path = storePath();
     Store::create(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     form.pane("reOther")->setPlainText(QStringLiteral("mine"));
-    form.Button1Click();
+    form.generate();
     Settle();
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     for (const PaneInfo &p : Panes())
@@ -233,17 +233,17 @@ void TestWindow::editedTemplateServesNextRunOnly()
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[0], edited);
     {
-        TForm1 form(path);
+        MainWindow form(path);
         form.show();
         form.pane("reImport")->setPlainText(edited.import);
         form.pane("ListHead")->setPlainText(edited.listHead);
         form.pane("reBottom")->setPlainText(edited.bottom);
-        form.Button1Click();
+        form.generate();
         for (Pane p : {Pane::DAO, Pane::List, Pane::Edit})
             QCOMPARE(form.pane(QString::fromLatin1(Panes()[int(p)].objectName))->toPlainText(), expected.text(p));
         QVERIFY(form.pane("reDO")->toPlainText().contains(QStringLiteral("import my.own.Thing;\n")));
     }
-    TForm1 again(path);
+    MainWindow again(path);
     QCOMPARE(again.pane("reImport")->toPlainText(), DefaultImportTemplate());
     QCOMPARE(again.pane("ListHead")->toPlainText(), DefaultListHeadTemplate());
     QCOMPARE(again.pane("reBottom")->toPlainText(), DefaultBottomTemplate());
@@ -273,13 +273,13 @@ void TestWindow::cellValues()
     const QString path = storePath();
     MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
-    DBGrid *grid = Grid(form, "DBGrid2");
+    DataGrid *grid = Grid(form, "DBGrid2");
     const qint64 id = form.fields()->key(2);
     Type(grid, 2, column.toLatin1().constData(), typed);
-    Press(form, "DBNavigator2", DBNavigator::Post);
+    Press(form, "DBNavigator2", RecordNavigator::Post);
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     QVERIFY(!form.fields()->isEditing());
     QCOMPARE(storedText(path, QStringLiteral("SELECT \"%1\" FROM TFieldName WHERE ID = %2").arg(column).arg(id)),
@@ -309,7 +309,7 @@ void TestWindow::refusedValueStaysInEditing()
     const QString path = storePath();
     MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     const bool tables = grid == QLatin1String("DBGrid1");
@@ -322,7 +322,7 @@ void TestWindow::refusedValueStaysInEditing()
     const QString before = storedText(path, sql);
 
     Type(Grid(form, grid.toLatin1().constData()), 0, column.toLatin1().constData(), typed);
-    Press(form, navigator, DBNavigator::Post);
+    Press(form, navigator, RecordNavigator::Post);
     QCOMPARE(dialogs.texts.size(), 1);
     QVERIFY2(dialogs.texts[0].contains(error), qPrintable(dialogs.texts[0]));
     // The typed text is still there, in editing, and the store is unchanged.
@@ -330,20 +330,20 @@ void TestWindow::refusedValueStaysInEditing()
     QCOMPARE(ds->editingRow(), 0);
     QCOMPARE(ds->value(0, column).toString(), typed);
     QCOMPARE(storedText(path, sql), before);
-    auto *nav = form.findChild<DBNavigator *>(QString::fromLatin1(navigator));
-    QVERIFY(nav->button(DBNavigator::Post)->isEnabled());
+    auto *nav = form.findChild<RecordNavigator *>(QString::fromLatin1(navigator));
+    QVERIFY(nav->button(RecordNavigator::Post)->isEnabled());
 
     // Moving away tries again and stays on the row; Generate refuses to run with it.
-    Press(form, navigator, DBNavigator::Last);
+    Press(form, navigator, RecordNavigator::Last);
     QCOMPARE(dialogs.texts.size(), 2);
     QCOMPARE(ds->currentRow(), 0);
     QCOMPARE(ds->value(0, column).toString(), typed);
     form.pane("reVO")->setPlainText(QStringLiteral("kept"));
-    form.Button1Click();
+    form.generate();
     QCOMPARE(dialogs.texts.size(), 3);
     QCOMPARE(form.pane("reVO")->toPlainText(), QStringLiteral("kept"));
 
-    Press(form, navigator, DBNavigator::Cancel);
+    Press(form, navigator, RecordNavigator::Cancel);
     QVERIFY(!ds->isEditing());
     QCOMPARE(ds->value(0, column).toString(), before == QLatin1String("<NULL>") ? QString() : before);
 }
@@ -353,12 +353,12 @@ void TestWindow::pendingEditIsStoredBeforeGenerate()
     const QString path = storePath();
     const QList<qint64> ids = MakeTwoTables(path);
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     Type(Grid(form, "DBGrid1"), 0, "ClassName", QStringLiteral("Member"));
     Type(Grid(form, "DBGrid2"), 0, "FieldName", QStringLiteral("MemberID"));
-    form.Button1Click();
+    form.generate();
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[0], Templates::defaults());
@@ -374,7 +374,7 @@ void TestWindow::closingStoresPendingEdits()
     const QList<qint64> ids = MakeTwoTables(path);
     DialogWatcher dialogs;
     {
-        TForm1 form(path);
+        MainWindow form(path);
         form.show();
         Settle();
         Type(Grid(form, "DBGrid1"), 0, "ClassName", QStringLiteral("Closing"));
@@ -391,7 +391,7 @@ void TestWindow::closingWithRefusedEditAsksFirst()
     const QList<qint64> ids = MakeTwoTables(path);
     const QString before = Store::open(path)->table(ids[0])->TableName;
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     Type(Grid(form, "DBGrid1"), 0, "TableName", QString(51, QLatin1Char('x')));
@@ -408,7 +408,7 @@ void TestWindow::missingStoreIsCreatedWithExample()
     const QString path = m_dir.filePath(QStringLiteral("fresh.mdb"));
     QVERIFY(!QFileInfo::exists(path));
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
@@ -416,7 +416,7 @@ void TestWindow::missingStoreIsCreatedWithExample()
     QCOMPARE(form.tables()->rowCount(), 1);
     QCOMPARE(form.tables()->value(0, "ClassName").toString(), QStringLiteral("UserInfo"));
     QCOMPARE(form.fields()->rowCount(), 5);
-    form.Button1Click();
+    form.generate();
     QVERIFY(form.pane("reVO")->toPlainText().startsWith(QStringLiteral("package  com.dao.user;\n")));
 }
 
@@ -429,7 +429,7 @@ void TestWindow::brokenStoreStillOpensWindow()
         f.write("this is not a database, just text\n");
     }
     DialogWatcher dialogs;
-    TForm1 form(path);
+    MainWindow form(path);
     form.show();
     Settle();
     QCOMPARE(dialogs.texts.size(), 1);
@@ -438,12 +438,12 @@ void TestWindow::brokenStoreStillOpensWindow()
     QVERIFY(!form.store());
     QCOMPARE(form.tables()->rowCount(), 0);
     QCOMPARE(form.fields()->rowCount(), 0);
-    auto *nav = form.findChild<DBNavigator *>(QStringLiteral("DBNavigator1"));
-    QVERIFY(!nav->button(DBNavigator::Insert)->isEnabled());
+    auto *nav = form.findChild<RecordNavigator *>(QStringLiteral("DBNavigator1"));
+    QVERIFY(!nav->button(RecordNavigator::Insert)->isEnabled());
 
     form.pane("reVO")->setPlainText(QStringLiteral("kept"));
-    form.Button1Click();
-    form.Button2Click();
+    form.generate();
+    form.copyTable();
     form.tables()->insert();
     QCOMPARE(dialogs.texts.size(), 4);
     for (int i = 1; i < 4; ++i)

@@ -13,8 +13,8 @@ class QTextBrowser;
 
 namespace orvane {
 
-class DBGrid;
-class DBNavigator;
+class DataGrid;
+class RecordNavigator;
 class GridDataSet;
 class Store;
 class StoreTableModel;
@@ -22,12 +22,12 @@ struct Templates;
 
 // The main window: the two metadata grids with their navigators, the Generate and copy
 // buttons, the output panes, the template panes and the banner.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // Opens (or, when the file is missing, creates) the store at `storePath`.
-    explicit TForm1(const QString &storePath, QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const QString &storePath, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     Store *store() const { return m_store.get(); }
     QString storeError() const { return m_storeError; }
@@ -40,10 +40,10 @@ public:
     Templates templates() const;
 
 public slots:
-    // Generate: stores pending edits, then runs the generation for the current table row.
-    void Button1Click();
-    // Copy: duplicates the current table row with its field rows.
-    void Button2Click();
+    // Stores pending edits, then runs the generation for the current table row.
+    void generate();
+    // Duplicates the current table row with its field rows.
+    void copyTable();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -51,11 +51,22 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate(const QString &storePath);
-    void FormShow();
     void buildLayout();
+    QWidget *buildMainTab();
+    QWidget *buildCommandStrip(QWidget *parent);
+    QSplitter *buildGrids(QWidget *parent);
+    void addOutputTabs();
+    void addTemplateTabs();
+    void buildDataSets();
+
+    void openStore(const QString &storePath);
     void setupTableGrid();
     void setupFieldGrid();
+    // The data sets' hooks: the delete hooks show their own errors, the others return them.
+    bool deleteTableRow(qint64 tableId);
+    bool fieldTableStored(QString *error) const;
+    bool completeFieldRow(int row, QString *error);
+    bool deleteFieldRow(qint64 id);
     // Makes the field grid show the field rows of the current table row.
     void followCurrentTable();
     bool postEdits();
@@ -71,19 +82,16 @@ private:
     StoreTableModel *m_fieldModel = nullptr;
     qint64 m_fieldTableId = -1;
     bool m_fieldFilterSet = false;
-    bool m_shown = false;
+    bool m_bannerLoaded = false;
 
-    QTabWidget *PageControl1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    DBNavigator *DBNavigator1 = nullptr;
-    DBNavigator *DBNavigator2 = nullptr;
-    DBGrid *DBGrid1 = nullptr;
-    DBGrid *DBGrid2 = nullptr;
-    QSplitter *Splitter1 = nullptr;
-    QTextBrowser *CppWebBrowser1 = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QPushButton *m_generateButton = nullptr;
+    QPushButton *m_copyButton = nullptr;
+    RecordNavigator *m_tableNavigator = nullptr;
+    RecordNavigator *m_fieldNavigator = nullptr;
+    DataGrid *m_tableGrid = nullptr;
+    DataGrid *m_fieldGrid = nullptr;
+    QTextBrowser *m_banner = nullptr;
     GridDataSet *m_tables = nullptr;
     GridDataSet *m_fields = nullptr;
 };

@@ -1,0 +1,603 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+
+#include "dataset.h"
+#include "delegates.h"
+#include "grid.h"
+#include "navigator.h"
+
+#include "run/run.h"
+#include "model/templates.h"
+#include "model/editing.h"
+#include "store/store.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QSqlQuery>
+#include <QSqlError>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+// The banner: a page shipped inside the program. It loads nothing from the network and
+// hands its links to the user's browser.
+class BannerBrowser : public QTextBrowser {
+public:
+    explicit BannerBrowser(QWidget *parent) : QTextBrowser(parent)
+    {
+        setOpenLinks(false);
+        setOpenExternalLinks(false);
+        connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { QDesktopServices::openUrl(url); });
+    }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (name.scheme() == QLatin1String("qrc") || name.isRelative())
+            return QTextBrowser::loadResource(type, name);
+        return QVariant();
+    }
+};
+
+QString items(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+QPlainTextEdit *makePane(const QString &objectName, QWidget *parent)
+{
+    auto *pane = new QPlainTextEdit(parent);
+    pane->setObjectName(objectName);
+    pane->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    pane->setFont(font);
+    pane->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * 8);
+    return pane;
+}
+
+// Appends a run's text as the pane's new last lines.
+void appendToPane(QPlainTextEdit *pane, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor(pane->document());
+    cursor.movePosition(QTextCursor::End);
+    const QString current = pane->toPlainText();
+    if (!current.isEmpty() && !current.endsWith(QLatin1Char('\n')))
+        cursor.insertText(QStringLiteral("\n"));
+    cursor.insertText(text);
+}
+
+struct ColumnSetup {
+    const char *name;
+    QString caption;
+    int chars;  // display width in characters; 0: the column's default
+    int pixels; // a fixed width in pixels, when given
+};
+
+} // namespace
+
+MainWindow::MainWindow(const QString &storePath, QWidget *parent) : QWidget(parent)
+{
+    buildLayout();
+    openStore(storePath);
+}
+
+MainWindow::~MainWindow()
+{
+    // The models use the store's connection: they go before the store closes it.
+    m_tableGrid->setModel(nullptr);
+    m_fieldGrid->setModel(nullptr);
+    delete m_tableModel;
+    delete m_fieldModel;
+}
+
+// Tabs on top (the grids, then the output panes, then the template panes), the banner below.
+void MainWindow::buildLayout()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Orvane 代码生成器 - Struts/JSP/Oracle 的 Java 代码"));
+    resize(763, 578);
+    move(192, 109);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    outer->addWidget(m_tabs, 1);
+    m_tabs->addTab(buildMainTab(), tr("Main"));
+    addOutputTabs();
+    addTemplateTabs();
+    m_tabs->setCurrentIndex(0);
+
+    m_banner = new BannerBrowser(this);
+    m_banner->setObjectName(QStringLiteral("CppWebBrowser1"));
+    m_banner->setFixedHeight(80);
+    outer->addWidget(m_banner);
+
+    buildDataSets();
+}
+
+// The first tab: the command strip on top, the two grids side by side below.
+QWidget *MainWindow::buildMainTab()
+{
+    auto *page = new QWidget(m_tabs);
+    page->setObjectName(QStringLiteral("TabSheet1"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildCommandStrip(page));
+    layout->addWidget(buildGrids(page), 1);
+    return page;
+}
+
+// Buttons, their hints and the two navigators, placed by pixel as the window always had them.
+QWidget *MainWindow::buildCommandStrip(QWidget *parent)
+{
+    auto *strip = new QWidget(parent);
+    strip->setObjectName(QStringLiteral("Panel1"));
+    strip->setFixedHeight(73);
+    m_generateButton = new QPushButton(tr("产生代码"), strip);
+    m_generateButton->setObjectName(QStringLiteral("Button1"));
+    m_generateButton->setGeometry(16, 8, 75, 25);
+    m_copyButton = new QPushButton(tr("copy"), strip);
+    m_copyButton->setObjectName(QStringLiteral("Button2"));
+    m_copyButton->setGeometry(104, 8, 75, 25);
+    auto *generateHint = new QLabel(tr("选中一个表，按“产生代码”，生成的代码在各页中"), strip);
+    generateHint->setObjectName(QStringLiteral("Label1"));
+    generateHint->move(190, 8);
+    auto *copyHint = new QLabel(tr("copy：复制当前表及它的全部字段"), strip);
+    copyHint->setObjectName(QStringLiteral("Label2"));
+    copyHint->move(192, 24);
+    m_tableNavigator = new RecordNavigator(strip);
+    m_tableNavigator->setObjectName(QStringLiteral("DBNavigator1"));
+    m_tableNavigator->setGeometry(8, 40, 240, 25);
+    m_fieldNavigator = new RecordNavigator(strip);
+    m_fieldNavigator->setObjectName(QStringLiteral("DBNavigator2"));
+    m_fieldNavigator->setGeometry(304, 40, 240, 25);
+    connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
+    connect(m_copyButton, &QPushButton::clicked, this, &MainWindow::copyTable);
+    return strip;
+}
+
+QSplitter *MainWindow::buildGrids(QWidget *parent)
+{
+    auto *splitter = new QSplitter(Qt::Horizontal, parent);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setHandleWidth(3);
+    splitter->setChildrenCollapsible(false);
+    m_tableGrid = new DataGrid(splitter);
+    m_tableGrid->setObjectName(QStringLiteral("DBGrid1"));
+    m_fieldGrid = new DataGrid(splitter);
+    m_fieldGrid->setObjectName(QStringLiteral("DBGrid2"));
+    for (DataGrid *grid : {m_tableGrid, m_fieldGrid}) {
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+        grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                              | QAbstractItemView::AnyKeyPressed);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    }
+    splitter->addWidget(m_tableGrid);
+    splitter->addWidget(m_fieldGrid);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({336, 763 - 336 - 3});
+    return splitter;
+}
+
+// One tab per output pane: an empty strip on top, the pane below, filled with its initial lines
+// (each line one item followed by a line break).
+void MainWindow::addOutputTabs()
+{
+    const QString hint = tr("请设置好数据库，然后按\"生成代码\"");
+    const struct {
+        const char *objectName;
+        QString caption;
+        QStringList lines;
+    } outputs[] = {
+        {"reVO", tr("VO"), {tr("在这里生成java VO"), hint}},
+        {"reDO", tr("DO"), {tr("在这里生成java DO"), hint, QString()}},
+        {"reListJsp", tr("List"), {tr("在这里生成jsp list"), hint}},
+        {"reServlet", tr("Struts"), {tr("在这里生成struts servlet action"), hint}},
+        {"reImport", tr("import"), {}},
+        {"reEditJsp", tr("EditJsp"), {tr("在这里生成jsp edit"), hint}},
+        {"reXML", tr("struts-config"), {tr("在这里生成 struts-config.xml"), hint}},
+        {"reOther", tr("otherJsp"), {tr("RichEdit1")}},
+        {"reOracle", tr("oracle"), {tr("在这里生成oracle 建表语句 查询语句"), hint}},
+    };
+    for (const auto &p : outputs) {
+        auto *page = new QWidget(m_tabs);
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto *panel = new QWidget(page);
+        panel->setFixedHeight(41);
+        layout->addWidget(panel);
+        QPlainTextEdit *pane = makePane(QString::fromLatin1(p.objectName), page);
+        layout->addWidget(pane, 1);
+        if (QLatin1String(p.objectName) == QLatin1String("reImport"))
+            pane->setPlainText(DefaultImportTemplate());
+        else
+            pane->setPlainText(items(p.lines));
+        m_tabs->addTab(page, p.caption);
+    }
+}
+
+// The template tabs: the pane 425 pixels high at the bottom.
+void MainWindow::addTemplateTabs()
+{
+    const struct {
+        const char *objectName;
+        QString caption;
+        QString text;
+    } templatePanes[] = {
+        {"ListHead", tr("ListHead"), DefaultListHeadTemplate()},
+        {"reBottom", tr("ListBottom"), DefaultBottomTemplate()},
+    };
+    for (const auto &t : templatePanes) {
+        auto *page = new QWidget(m_tabs);
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addStretch(1);
+        QPlainTextEdit *pane = makePane(QString::fromLatin1(t.objectName), page);
+        pane->setFixedHeight(425);
+        pane->setPlainText(t.text);
+        layout->addWidget(pane);
+        m_tabs->addTab(page, t.caption);
+    }
+}
+
+// The data sets behind the grids; they stay closed until a store is open.
+void MainWindow::buildDataSets()
+{
+    m_tables = new GridDataSet(m_tableGrid, this);
+    m_fields = new GridDataSet(m_fieldGrid, this);
+    for (GridDataSet *ds : {m_tables, m_fields}) {
+        ds->showError = [this](const QString &m) { showError(m); };
+        ds->confirm = [this](const QString &q) { return confirm(q); };
+        ds->noStoreMessage = [this] { return noStoreMessage(); };
+    }
+    m_tableNavigator->setDataSet(m_tables);
+    m_fieldNavigator->setDataSet(m_fields);
+}
+
+void MainWindow::openStore(const QString &storePath)
+{
+    try {
+        // A first start has no store yet: it gets the schema and the example table.
+        if (!QFileInfo::exists(storePath))
+            m_store = Store::create(storePath, true);
+        else
+            m_store = Store::open(storePath);
+    } catch (const StoreError &e) {
+        m_storeError = e.message();
+        showError(e.message());
+        return;
+    }
+    setupTableGrid();
+    setupFieldGrid();
+    m_tables->reselect(0);
+    followCurrentTable();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The banner loads once the window is first shown.
+    if (!m_bannerLoaded) {
+        m_bannerLoaded = true;
+        m_banner->setSource(QUrl(QStringLiteral("qrc:/banner/banner.html")));
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_store && !postEdits()
+        && !confirm(tr("The row in editing could not be stored. Close and discard it?"))) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+namespace {
+
+void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetup> &shown)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    for (int c = 0; c < model->columnCount(); ++c)
+        grid->setColumnHidden(c, true);
+    const QFontMetrics fm = grid->fontMetrics();
+    const QFontMetrics headerFm = header->fontMetrics();
+    for (int i = 0; i < shown.size(); ++i) {
+        const ColumnSetup &s = shown[i];
+        const int logical = model->fieldIndex(QString::fromLatin1(s.name));
+        if (logical < 0)
+            continue;
+        model->setHeaderData(logical, Qt::Horizontal, s.caption);
+        grid->setColumnHidden(logical, false);
+        header->moveSection(header->visualIndex(logical), i);
+        int width = s.pixels;
+        if (width <= 0) {
+            // A column without its own width is a boolean: wide enough for "False".
+            const int chars = s.chars > 0 ? s.chars : 5;
+            width = qMax(fm.averageCharWidth() * chars + 8, headerFm.horizontalAdvance(s.caption) + 12);
+        }
+        grid->setColumnWidth(logical, width);
+    }
+}
+
+} // namespace
+
+void MainWindow::setupTableGrid()
+{
+    m_tableModel = new StoreTableModel(QStringLiteral("TTableName"), QStringLiteral("ORDER BY TableID"),
+                                       m_store->database(), this);
+    m_tables->attach(m_store.get(), m_tableModel, QStringLiteral("TableID"),
+                     {.rowAfterPost = [this](qint64 stored,
+                                             qint64 target) { return m_tables->rowOfKey(target >= 0 ? target : stored); },
+                      .deleteStored = [this](qint64 key) { return deleteTableRow(key); }});
+    setupColumns(m_tableGrid, m_tableModel,
+                 {{"TableName", tr("表名"), 10, 0},
+                  {"ClassName", tr("类名"), 0, 63},
+                  {"PackName", tr("包名"), 15, 0},
+                  {"HeadInfo", tr("文件头信息"), 20, 0},
+                  {"Desca", tr("说明"), 50, 0}});
+    auto *text = new GridDelegate(m_tableGrid);
+    m_tableGrid->setItemDelegate(text);
+    connect(text, &GridDelegate::editorOpened, m_tables, &GridDataSet::stateChanged, Qt::QueuedConnection);
+    connect(text, &GridDelegate::editorClosed, m_tables, &GridDataSet::stateChanged, Qt::QueuedConnection);
+    connect(m_tables, &GridDataSet::currentRowChanged, this, &MainWindow::followCurrentTable);
+}
+
+void MainWindow::setupFieldGrid()
+{
+    m_fieldModel = new StoreTableModel(QStringLiteral("TFieldName"),
+                                       QStringLiteral("ORDER BY Seq ASC NULLS FIRST, ID ASC"),
+                                       m_store->database(), this);
+    // Nothing shown until the field grid follows the first table row.
+    m_fieldModel->setFilter(QStringLiteral("0 = 1"));
+    m_fields->attach(m_store.get(), m_fieldModel, QStringLiteral("ID"),
+                     {.beforePost = [this](int row, QString *error) { return completeFieldRow(row, error); },
+                      .beforeInsert = [this](QString *error) { return fieldTableStored(error); },
+                      // After a store the rows are re-read and the cursor goes to the last row.
+                      .rowAfterPost = [this](qint64, qint64) { return m_fields->rowCount() - 1; },
+                      .deleteStored = [this](qint64 id) { return deleteFieldRow(id); }});
+    setupColumns(m_fieldGrid, m_fieldModel,
+                 {{"Seq", tr("序号"), 2, 32},
+                  {"FieldName", tr("字段名"), 20, 0},
+                  {"CName", tr("中文名"), 10, 0},
+                  {"JavaType", tr("Java类型"), 10, 0},
+                  {"Desca", tr("Desca"), 15, 0},
+                  {"FieldType", tr("类型"), 10, 0},
+                  {"Prim", tr("是否主键"), 0, 0},
+                  {"Length", tr("长度"), 4, 0},
+                  {"NextPrim", tr("第二主键"), 0, 0},
+                  {"YNNull", tr("是否可空"), 0, 0},
+                  {"FKey", tr("是否外键"), 0, 0},
+                  {"Default", tr("Default"), 10, 0}});
+
+    QList<GridDelegate *> delegates;
+    auto *text = new GridDelegate(m_fieldGrid);
+    m_fieldGrid->setItemDelegate(text);
+    delegates << text;
+    auto column = [this](const char *name) { return m_fieldModel->fieldIndex(QString::fromLatin1(name)); };
+    for (const char *name : {"Seq", "Length"}) {
+        auto *d = new IntegerDelegate(m_fieldGrid);
+        m_fieldGrid->setItemDelegateForColumn(column(name), d);
+        delegates << d;
+    }
+    auto *javaTypes = new PickListDelegate(
+        {QStringLiteral("String"), QStringLiteral("int"), QStringLiteral("Timestamp")}, m_fieldGrid);
+    m_fieldGrid->setItemDelegateForColumn(column("JavaType"), javaTypes);
+    auto *fieldTypes = new PickListDelegate({QStringLiteral("CHAR"), QStringLiteral("VARCHAR2"),
+                                             QStringLiteral("NVARCHAR2"), QStringLiteral("NCHAR"),
+                                             QStringLiteral("NUMBER"), QStringLiteral("DATE"),
+                                             QStringLiteral("LONG"), QStringLiteral("FLOAT")},
+                                            m_fieldGrid);
+    m_fieldGrid->setItemDelegateForColumn(column("FieldType"), fieldTypes);
+    delegates << javaTypes << fieldTypes;
+    for (const char *name : {"Prim", "NextPrim", "YNNull", "FKey"}) {
+        auto *d = new FlagDelegate(m_fieldGrid);
+        m_fieldGrid->setItemDelegateForColumn(column(name), d);
+        delegates << d;
+    }
+    for (GridDelegate *d : delegates) {
+        connect(d, &GridDelegate::editorOpened, m_fields, &GridDataSet::stateChanged, Qt::QueuedConnection);
+        connect(d, &GridDelegate::editorClosed, m_fields, &GridDataSet::stateChanged, Qt::QueuedConnection);
+    }
+}
+
+bool MainWindow::deleteTableRow(qint64 tableId)
+{
+    // The field rows in editing belong to this table: store them or stop.
+    if (!m_fields->post())
+        return false;
+    try {
+        m_store->deleteTable(tableId);
+    } catch (const StoreError &e) {
+        showError(e.message());
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::fieldTableStored(QString *error) const
+{
+    if (m_fieldTableId >= 0)
+        return true;
+    *error = tr("The current table row is not stored yet (or there is none): "
+                "store a table row before adding its field rows.");
+    return false;
+}
+
+bool MainWindow::completeFieldRow(int row, QString *error)
+{
+    if (!fieldTableStored(error))
+        return false;
+    // An empty or 0 Seq takes the record number; the row belongs to the table the field grid
+    // shows, which is the current table row.
+    const int seq = m_fieldModel->fieldIndex(QStringLiteral("Seq"));
+    const int tableId = m_fieldModel->fieldIndex(QStringLiteral("TableID"));
+    const QVariant oldSeq = m_fieldModel->data(m_fieldModel->index(row, seq), Qt::EditRole);
+    const QVariant newSeq = SeqToStore(oldSeq, row + 1);
+    if (newSeq != oldSeq || oldSeq.isNull())
+        m_fieldModel->setData(m_fieldModel->index(row, seq), newSeq, Qt::EditRole);
+    m_fieldModel->setData(m_fieldModel->index(row, tableId), QVariant(qlonglong(m_fieldTableId)), Qt::EditRole);
+    return true;
+}
+
+bool MainWindow::deleteFieldRow(qint64 id)
+{
+    try {
+        m_store->transaction([&] {
+            QSqlQuery q(m_store->database());
+            q.prepare(QStringLiteral("DELETE FROM TFieldName WHERE ID = ?"));
+            q.addBindValue(id);
+            if (!q.exec())
+                throw StoreError(QStringLiteral("%1: %2").arg(m_store->path(), q.lastError().text()));
+        });
+    } catch (const StoreError &e) {
+        showError(e.message());
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::followCurrentTable()
+{
+    if (!m_store)
+        return;
+    const qint64 id = m_tables->key(m_tables->currentRow());
+    if (m_fieldFilterSet && id == m_fieldTableId)
+        return;
+    // Re-filtering drops cached edits: the field row in editing is stored for its own table first.
+    if (m_fields->isEditing() && !m_fields->post()) {
+        const int back = m_tables->rowOfKey(m_fieldTableId);
+        if (back >= 0)
+            m_tables->setCurrent(back);
+        return;
+    }
+    m_fieldTableId = id;
+    m_fieldFilterSet = true;
+    m_fieldModel->setFilter(id >= 0 ? QStringLiteral(" TableID=%1").arg(id) : QStringLiteral("0 = 1"));
+    m_fields->reselect(0);
+}
+
+bool MainWindow::postEdits()
+{
+    if (!m_tables->post())
+        return false;
+    followCurrentTable();
+    return m_fields->post();
+}
+
+bool MainWindow::requireStore()
+{
+    if (m_store)
+        return true;
+    showError(noStoreMessage());
+    return false;
+}
+
+QString MainWindow::noStoreMessage() const
+{
+    return tr("No store is open, so there is nothing to show, edit or generate.\n%1\n"
+              "Start Orvane with --store FILE to use another store.")
+        .arg(m_storeError);
+}
+
+QPlainTextEdit *MainWindow::pane(const QString &objectName) const
+{
+    return findChild<QPlainTextEdit *>(objectName);
+}
+
+Templates MainWindow::templates() const
+{
+    return Templates{pane(QStringLiteral("reImport"))->toPlainText(), pane(QStringLiteral("ListHead"))->toPlainText(),
+                     pane(QStringLiteral("reBottom"))->toPlainText()};
+}
+
+void MainWindow::generate()
+{
+    if (!requireStore() || !postEdits())
+        return;
+    for (const PaneInfo &p : Panes())
+        if (p.pane != Pane::Select)
+            pane(QString::fromLatin1(p.objectName))->clear();
+    const int row = m_tables->currentRow();
+    const qint64 tableId = m_tables->key(row);
+    if (tableId < 0)
+        return;
+    const RunResult result = RunGeneration(*m_store, tableId, templates());
+    for (const PaneInfo &p : Panes())
+        appendToPane(pane(QString::fromLatin1(p.objectName)), result.text(p.pane));
+    if (!result.ok())
+        showError(result.error);
+}
+
+void MainWindow::copyTable()
+{
+    if (!requireStore() || !postEdits())
+        return;
+    const qint64 tableId = m_tables->key(m_tables->currentRow());
+    if (tableId < 0) {
+        showInfo(tr("There is no current table row to copy."));
+        return;
+    }
+    qint64 copy = -1;
+    try {
+        copy = m_store->copyTable(tableId);
+    } catch (const StoreError &e) {
+        showError(e.message());
+        return;
+    }
+    // The copy becomes the current row, so editing goes on with the copy.
+    m_tables->reselect(0);
+    const int row = m_tables->rowOfKey(copy);
+    if (row >= 0)
+        m_tables->setCurrent(row);
+}
+
+void MainWindow::showError(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.exec();
+}
+
+void MainWindow::showInfo(const QString &message)
+{
+    QMessageBox box(QMessageBox::Information, windowTitle(), message, QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.exec();
+}
+
+bool MainWindow::confirm(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Ok | QMessageBox::Cancel,
+                    isVisible() ? this : nullptr);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+} // namespace orvane
