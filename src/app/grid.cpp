@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QSqlQuery>
+#include <QSqlError>
+
+#include "store/store.h"
 
 namespace orvane {
 
-StoreTableModel::StoreTableModel(const QString &table, const QString &orderBy, QSqlDatabase db, QObject *parent)
-    : QSqlTableModel(parent, db), m_orderBy(orderBy)
+StoreTableModel::StoreTableModel(Store &store, const QString &table, const QString &orderBy, QObject *parent)
+    : QSqlTableModel(parent, store.database()), m_store(store), m_orderBy(orderBy)
 {
     setEditStrategy(QSqlTableModel::OnManualSubmit);
     setTable(table);
@@ -28,9 +30,13 @@ bool StoreTableModel::insertRowIntoTable(const QSqlRecord &values)
 {
     if (!QSqlTableModel::insertRowIntoTable(values))
         return false;
-    QSqlQuery q(database());
-    if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
-        m_lastInsertedKey = q.value(0).toLongLong();
+    // Called inside Qt's submit: the store's error becomes the model's, never an exception.
+    try {
+        m_lastInsertedKey = m_store.lastInsertedKey();
+    } catch (const StoreError &e) {
+        setLastError(QSqlError(QString(), e.message(), QSqlError::StatementError));
+        return false;
+    }
     return true;
 }
 

@@ -5,12 +5,15 @@
 
 namespace orvane {
 
+class Store;
+
 // QSqlTableModel over one store table. Edits are cached (manual submit) so that the window
 // decides when a row is stored and sees every error the store reports.
 class StoreTableModel : public QSqlTableModel {
     Q_OBJECT
 public:
-    StoreTableModel(const QString &table, const QString &orderBy, QSqlDatabase db, QObject *parent);
+    // A model on the store's connection; `orderBy` is one of the store's grid orders.
+    StoreTableModel(Store &store, const QString &table, const QString &orderBy, QObject *parent);
     // The key the store gave the row inserted last by this model, or -1.
     qint64 lastInsertedKey() const { return m_lastInsertedKey; }
     void resetLastInsertedKey() { m_lastInsertedKey = -1; }
@@ -22,6 +25,7 @@ protected:
     bool insertRowIntoTable(const QSqlRecord &values) override;
 
 private:
+    Store &m_store;
     QString m_orderBy;
     qint64 m_lastInsertedKey = -1;
 };

@@ -22,8 +22,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QSqlQuery>
-#include <QSqlError>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -352,8 +350,7 @@ void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetu
 
 void MainWindow::setupTableGrid()
 {
-    m_tableModel = new StoreTableModel(QStringLiteral("TTableName"), QStringLiteral("ORDER BY TableID"),
-                                       m_store->database(), this);
+    m_tableModel = new StoreTableModel(*m_store, QStringLiteral("TTableName"), Store::tableRowsOrderBy(), this);
     m_tables->attach(m_store.get(), m_tableModel, QStringLiteral("TableID"),
                      {.rowAfterPost = [this](qint64 stored,
                                              qint64 target) { return m_tables->rowOfKey(target >= 0 ? target : stored); },
@@ -373,11 +370,9 @@ void MainWindow::setupTableGrid()
 
 void MainWindow::setupFieldGrid()
 {
-    m_fieldModel = new StoreTableModel(QStringLiteral("TFieldName"),
-                                       QStringLiteral("ORDER BY Seq ASC NULLS FIRST, ID ASC"),
-                                       m_store->database(), this);
+    m_fieldModel = new StoreTableModel(*m_store, QStringLiteral("TFieldName"), Store::fieldRowsOrderBy(), this);
     // Nothing shown until the field grid follows the first table row.
-    m_fieldModel->setFilter(QStringLiteral("0 = 1"));
+    m_fieldModel->setFilter(Store::fieldRowsFilter(-1));
     m_fields->attach(m_store.get(), m_fieldModel, QStringLiteral("ID"),
                      {.beforePost = [this](int row, QString *error) { return completeFieldRow(row, error); },
                       .beforeInsert = [this](QString *error) { return fieldTableStored(error); },
@@ -471,13 +466,7 @@ bool MainWindow::completeFieldRow(int row, QString *error)
 bool MainWindow::deleteFieldRow(qint64 id)
 {
     try {
-        m_store->transaction([&] {
-            QSqlQuery q(m_store->database());
-            q.prepare(QStringLiteral("DELETE FROM TFieldName WHERE ID = ?"));
-            q.addBindValue(id);
-            if (!q.exec())
-                throw StoreError(QStringLiteral("%1: %2").arg(m_store->path(), q.lastError().text()));
-        });
+        m_store->deleteField(id);
     } catch (const StoreError &e) {
         showError(e.message());
         return false;
@@ -501,7 +490,7 @@ void MainWindow::followCurrentTable()
     }
     m_fieldTableId = id;
     m_fieldFilterSet = true;
-    m_fieldModel->setFilter(id >= 0 ? QStringLiteral(" TableID=%1").arg(id) : QStringLiteral("0 = 1"));
+    m_fieldModel->setFilter(Store::fieldRowsFilter(id));
     m_fields->reselect(0);
 }
 

@@ -194,15 +194,6 @@ private slots:
         QCOMPARE(names(store->fields(t, FieldSet::PlainFields)), (QStringList{"nulls", "zeros"}));
         QCOMPARE(names(store->fields(t, FieldSet::KeyFields)), QStringList{"key"});
         QCOMPARE(names(store->fields(t, FieldSet::SecondKeyFields)), QStringList{"second"});
-        // The run splits rows it has read by the same rule as the store's queries.
-        for (const FieldSet set : {FieldSet::NonKeyFields, FieldSet::PlainFields, FieldSet::KeyFields,
-                                   FieldSet::SecondKeyFields}) {
-            FieldRows split;
-            for (const FieldRow &row : store->fields(t, FieldSet::AllFields))
-                if (InFieldSet(row, set))
-                    split << row;
-            QCOMPARE(names(split), names(store->fields(t, set)));
-        }
         const FieldRow nulls = store->fields(t, FieldSet::AllFields).first();
         QVERIFY(!nulls.Prim && !nulls.NextPrim && !nulls.YNNull && !nulls.FKey);
         QVERIFY(!nulls.Length);
@@ -225,7 +216,6 @@ private slots:
         QCOMPARE(names(store->fields(a, FieldSet::AllFields)),
                  (QStringList{"null1", "null2", "minus", "zero", "five", "fiveAgain"}));
         QCOMPARE(names(store->fields(b, FieldSet::AllFields)), QStringList{"otherTable"});
-        QCOMPARE(store->allFieldRows().size(), 7);
         QVERIFY(store->fields(12345, FieldSet::AllFields).isEmpty());
     }
 
@@ -241,7 +231,23 @@ private slots:
         store->deleteTable(a);
         QVERIFY(!store->table(a));
         QVERIFY(store->table(b));
-        QCOMPARE(names(store->allFieldRows()), (QStringList{"b1", "orphan"}));
+        QVERIFY(store->fields(a).isEmpty());
+        QCOMPARE(names(store->fields(b)), QStringList{"b1"});
+        QCOMPARE(names(store->fields(999)), QStringList{"orphan"});
+    }
+
+    void deleteFieldRemovesExactlyItsRow()
+    {
+        auto store = Store::create(path("delete-field.mdb"));
+        const qint64 t = store->insertTable(TableRow{});
+        store->insertField(field(t, 1, "keep1"));
+        const qint64 gone = store->insertField(field(t, 2, "gone"));
+        QCOMPARE(store->lastInsertedKey(), gone);
+        store->insertField(field(t, 3, "keep2"));
+        store->deleteField(gone);
+        QCOMPARE(names(store->fields(t)), (QStringList{"keep1", "keep2"}));
+        store->deleteField(gone); // already gone: nothing else changes
+        QCOMPARE(store->fields(t).size(), 2);
     }
 
     void copyTableCopiesEveryColumn()

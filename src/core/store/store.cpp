@@ -53,7 +53,9 @@ const QStringList kFieldColumns = {"ID",     "Seq",      "TableID", "FieldName",
 const char *const kFieldSelect =
     R"(SELECT ID, Seq, TableID, FieldName, FieldType, JavaType, Prim, Length, NextPrim, YNNull,
        CName, FKey, Desca, "Default" FROM TFieldName )";
-const char *const kFieldOrder = " ORDER BY Seq ASC NULLS FIRST, ID";
+// The field order, everywhere fields are read or copied.
+const char *const kFieldOrder = "ORDER BY Seq ASC NULLS FIRST, ID";
+const char *const kTableOrder = "ORDER BY TableID";
 
 QString text(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 bool flag(const QVariant &v) { return !v.isNull() && v.toLongLong() != 0; }
@@ -105,7 +107,7 @@ Store::Store(const QString &path, const QString &connectionName)
 Store::~Store()
 {
     m_tableQuery.reset();
-    m_allFieldsQuery.reset();
+    m_fieldsQuery.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen())
@@ -254,8 +256,8 @@ QList<TableRow> Store::tables() const
 {
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT TableID, TableName, PackName, HeadInfo, ClassName, Desca "
-                             "FROM TTableName ORDER BY TableID"));
+    q.prepare(QStringLiteral("SELECT TableID, TableName, PackName, HeadInfo, ClassName, Desca FROM TTableName ")
+              + QString::fromUtf8(kTableOrder));
     exec(q, m_path);
     QList<TableRow> rows;
     while (q.next())
@@ -290,74 +292,19 @@ std::optional<TableRow> Store::table(qint64 tableId) const
     return row;
 }
 
-bool InFieldSet(const FieldRow &row, FieldSet set)
-{
-    switch (set) {
-    case FieldSet::AllFields:
-        return true;
-    case FieldSet::NonKeyFields:
-        return !row.Prim;
-    case FieldSet::PlainFields:
-        return !row.Prim && !row.NextPrim;
-    case FieldSet::KeyFields:
-        return row.Prim;
-    case FieldSet::SecondKeyFields:
-        return row.NextPrim;
-    }
-    return false;
-}
-
 FieldRows Store::fields(qint64 tableId, FieldSet set) const
 {
-    if (set == FieldSet::AllFields) {
-        QSqlQuery &q = cachedQuery(m_allFieldsQuery, QString::fromUtf8(kFieldSelect)
-                                                         + QStringLiteral("WHERE TableID = ?")
-                                                         + QString::fromUtf8(kFieldOrder));
-        q.addBindValue(tableId);
-        exec(q, m_path);
-        FieldRows rows;
-        while (q.next())
-            rows << readField(q);
-        q.finish();
-        return rows;
-    }
-    QString where = QStringLiteral("WHERE TableID = ?");
-    switch (set) {
-    case FieldSet::AllFields:
-        break;
-    case FieldSet::NonKeyFields:
-        where += QStringLiteral(" AND coalesce(Prim, 0) = 0");
-        break;
-    case FieldSet::PlainFields:
-        where += QStringLiteral(" AND coalesce(Prim, 0) = 0 AND coalesce(NextPrim, 0) = 0");
-        break;
-    case FieldSet::KeyFields:
-        where += QStringLiteral(" AND coalesce(Prim, 0) = 1");
-        break;
-    case FieldSet::SecondKeyFields:
-        where += QStringLiteral(" AND coalesce(NextPrim, 0) = 1");
-        break;
-    }
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    q.prepare(QString::fromUtf8(kFieldSelect) + where + QString::fromUtf8(kFieldOrder));
+    QSqlQuery &q = cachedQuery(m_fieldsQuery, QString::fromUtf8(kFieldSelect) + QStringLiteral("WHERE TableID = ? ")
+                                                  + QString::fromUtf8(kFieldOrder));
     q.addBindValue(tableId);
     exec(q, m_path);
     FieldRows rows;
-    while (q.next())
-        rows << readField(q);
-    return rows;
-}
-
-FieldRows Store::allFieldRows() const
-{
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    q.prepare(QString::fromUtf8(kFieldSelect) + QString::fromUtf8(kFieldOrder));
-    exec(q, m_path);
-    FieldRows rows;
-    while (q.next())
-        rows << readField(q);
+    while (q.next()) {
+        FieldRow row = readField(q);
+        if (InFieldSet(row, set))
+            rows << std::move(row);
+    }
+    q.finish();
     return rows;
 }
 
@@ -452,6 +399,36 @@ void Store::deleteTable(qint64 tableId)
     });
 }
 
+void Store::deleteField(qint64 id)
+{
+    transaction([&] {
+        QSqlQuery q(database());
+        q.prepare(QStringLiteral("DELETE FROM TFieldName WHERE ID = ?"));
+        q.addBindValue(id);
+        exec(q, m_path);
+    });
+}
+
+qint64 Store::lastInsertedKey() const
+{
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("SELECT last_insert_rowid()"));
+    exec(q, m_path);
+    if (!q.next())
+        throw StoreError(QStringLiteral("%1: %2").arg(m_path, q.lastError().text()));
+    return q.value(0).toLongLong();
+}
+
+QString Store::tableRowsOrderBy() { return QString::fromUtf8(kTableOrder); }
+
+QString Store::fieldRowsOrderBy() { return QString::fromUtf8(kFieldOrder); }
+
+QString Store::fieldRowsFilter(qint64 tableId)
+{
+    // A filter cannot bind values; the key is a number written by the store itself.
+    return tableId >= 0 ? QStringLiteral("TableID = %1").arg(tableId) : QStringLiteral("0 = 1");
+}
+
 qint64 Store::copyTable(qint64 tableId)
 {
     qint64 newId = 0;
@@ -466,7 +443,8 @@ qint64 Store::copyTable(qint64 tableId)
         q.prepare(QStringLiteral(R"(INSERT INTO TFieldName (Seq, TableID, FieldName, FieldType, JavaType, Prim,
             Length, NextPrim, YNNull, CName, FKey, Desca, "Default")
             SELECT Seq, ?, FieldName, FieldType, JavaType, Prim, Length, NextPrim, YNNull, CName, FKey, Desca,
-            "Default" FROM TFieldName WHERE TableID = ? ORDER BY Seq ASC NULLS FIRST, ID)"));
+            "Default" FROM TFieldName WHERE TableID = ? )")
+                  + QString::fromUtf8(kFieldOrder));
         q.addBindValue(newId);
         q.addBindValue(tableId);
         exec(q, m_path);

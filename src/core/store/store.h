@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/field_set.h"
 #include "model/records.h"
 
 #include <QSqlDatabase>
@@ -23,20 +24,6 @@ private:
     QString m_message;
 };
 
-// The queries the generation run asks for; each is one table's rows in Seq order
-// (NULL first, ties by ID). A NULL flag counts as false.
-enum class FieldSet {
-    AllFields,       // every row of the table
-    NonKeyFields,    // Prim false
-    PlainFields,     // Prim false and NextPrim false
-    KeyFields,       // Prim true (the key lookup)
-    SecondKeyFields, // NextPrim true (the second-key lookup)
-};
-
-// Whether a row belongs to a field set by its flags (a NULL flag reads as false): the same rule
-// as the store's queries, for splitting rows already read.
-bool InFieldSet(const FieldRow &row, FieldSet set);
-
 // The metadata file: one SQLite database with TTableName and TFieldName.
 // Every statement binds its values.
 class Store {
@@ -58,9 +45,9 @@ public:
     // Every table row in store order (by TableID).
     QList<TableRow> tables() const;
     std::optional<TableRow> table(qint64 tableId) const;
-    FieldRows fields(qint64 tableId, FieldSet set) const;
-    // Every field row of every table in Seq order (NULL first, ties by ID).
-    FieldRows allFieldRows() const;
+    // A table's field rows in field order (Seq, NULL first, ties by ID); with a set, only the
+    // rows InFieldSet admits.
+    FieldRows fields(qint64 tableId, FieldSet set = FieldSet::AllFields) const;
 
     qint64 insertTable(const TableRow &row);
     qint64 insertField(const FieldRow &row);
@@ -83,6 +70,17 @@ public:
 
     // Deletes a table row and its field rows in one transaction.
     void deleteTable(qint64 tableId);
+    // Deletes one field row.
+    void deleteField(qint64 id);
+    // The key of the row inserted last on this store's connection, also by a table model that
+    // shares it (see database()).
+    qint64 lastInsertedKey() const;
+
+    // For the window's table models, which write their own SELECT: the order of each grid, and
+    // the filter that shows one table's field rows (none for a TableID below 0).
+    static QString tableRowsOrderBy();
+    static QString fieldRowsOrderBy();
+    static QString fieldRowsFilter(qint64 tableId);
     // Copies a table row (TableName only, as the copy command does) with all its field rows,
     // every column included; returns the new TableID. One transaction.
     qint64 copyTable(qint64 tableId);
@@ -102,7 +100,7 @@ private:
     int m_transactionDepth = 0;
     // Prepared once: export runs these for every table.
     mutable std::optional<QSqlQuery> m_tableQuery;
-    mutable std::optional<QSqlQuery> m_allFieldsQuery;
+    mutable std::optional<QSqlQuery> m_fieldsQuery;
 };
 
 // The store the tools use when no --store is given: Orvane.mdb beside the executable when the

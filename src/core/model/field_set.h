@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/records.h"
+
+namespace orvane {
+
+// The field rows a generator walks; each keeps the table's field order.
+enum class FieldSet {
+    AllFields,       // every row of the table
+    NonKeyFields,    // Prim false
+    PlainFields,     // Prim false and NextPrim false
+    KeyFields,       // Prim true (the key lookup)
+    SecondKeyFields, // NextPrim true (the second-key lookup)
+};
+
+// Whether a row belongs to a field set by its flags (a NULL flag has been read as false).
+bool InFieldSet(const FieldRow &row, FieldSet set);
+
+} // namespace orvane
