@@ -210,8 +210,7 @@ private slots:
             (2, "userinfo.setCreateTime(CreateTime);")
             (2, "return userinfo;")
             (1, "}")
-            (1, "}")
-        .text();
+            (1, "}").text();
         QCOMPARE(GenerateStrutsAction(UserContext(), rows), expected);
     }
 
@@ -358,8 +357,7 @@ private slots:
                                                   (2, "userinfo.setUserID(UserID);")
                                                   (2, "return userinfo;")
                                                   (1, "}")
-                                                  (1, "}")
-        .text());
+                                                  (1, "}").text());
     }
 
     // Both passes walk the rows in the order given.
