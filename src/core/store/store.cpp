@@ -464,4 +464,29 @@ QString DefaultStorePath()
     return QDir(dataDir).filePath(fileName);
 }
 
+Store::ReadSnapshot::ReadSnapshot(const Store &store) : m_store(store)
+{
+    QSqlQuery q(store.database());
+    if (!q.exec(QStringLiteral("BEGIN")))
+        throw StoreError(QStringLiteral("%1: cannot start reading: %2").arg(store.m_path, q.lastError().text()));
+    m_open = true;
+    // The transaction takes its snapshot at the first read, so read now.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
+        const QString error = q.lastError().text();
+        release();
+        throw StoreError(QStringLiteral("%1: cannot start reading: %2").arg(store.m_path, error));
+    }
+}
+
+Store::ReadSnapshot::~ReadSnapshot() { release(); }
+
+void Store::ReadSnapshot::release()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    QSqlQuery q(m_store.database());
+    q.exec(QStringLiteral("COMMIT"));
+}
+
 } // namespace orvane

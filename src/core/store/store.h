@@ -101,6 +101,23 @@ private:
     // Prepared once: export runs these for every table.
     mutable std::optional<QSqlQuery> m_tableQuery;
     mutable std::optional<QSqlQuery> m_fieldsQuery;
+
+public:
+    // One read transaction for its lifetime: every read in between sees the file as it was at
+    // the start, whatever other programs write meanwhile (they wait for it to end).
+    class ReadSnapshot {
+    public:
+        explicit ReadSnapshot(const Store &store);
+        ~ReadSnapshot();
+        ReadSnapshot(const ReadSnapshot &) = delete;
+        ReadSnapshot &operator=(const ReadSnapshot &) = delete;
+        // Ends the transaction before the object goes.
+        void release();
+
+    private:
+        const Store &m_store;
+        bool m_open = false;
+    };
 };
 
 // The store the tools use when no --store is given: Orvane.mdb beside the executable when the
