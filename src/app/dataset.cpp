@@ -153,11 +153,8 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
     m_model->resetLastInsertedKey();
     try {
         m_store->transaction([&] {
-            if (!m_model->submitAll()) {
-                const QSqlError e = m_model->lastError();
-                throw StoreError(QStringLiteral("%1: %2").arg(
-                    m_store->path(), e.databaseText().isEmpty() ? e.text() : e.databaseText()));
-            }
+            if (!m_model->submitAll())
+                throw m_store->errorFrom(m_model->lastError());
         });
     } catch (const StoreError &e) {
         if (!m_model->isDirty()) {
@@ -288,7 +285,7 @@ bool GridDataSet::refresh()
     const qint64 k = key(row);
     if (!m_model->selectAll()) {
         if (showError)
-            showError(QStringLiteral("%1: %2").arg(m_store->path(), m_model->lastError().text()));
+            showError(m_store->errorFrom(m_model->lastError()).message());
         return false;
     }
     const int again = rowOfKey(k);
@@ -302,7 +299,7 @@ bool GridDataSet::reselect(int row)
         return false;
     if (!m_model->selectAll()) {
         if (showError)
-            showError(QStringLiteral("%1: %2").arg(m_store->path(), m_model->lastError().text()));
+            showError(m_store->errorFrom(m_model->lastError()).message());
         return false;
     }
     setCurrent(qMin(row, rowCount() - 1));

@@ -21,6 +21,12 @@ bool StoreTableModel::selectAll()
         return false;
     while (canFetchMore())
         fetchMore();
+    // A row that cannot be read ends the fetch as the last row does: only the error tells.
+    const QSqlError error = query().lastError();
+    if (error.isValid()) {
+        setLastError(error);
+        return false;
+    }
     return true;
 }
 
