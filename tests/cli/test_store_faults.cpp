@@ -16,7 +16,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 using namespace orvane;
@@ -253,6 +254,29 @@ private slots:
         QCOMPARE(test::IntegrityCheck(store), QString("ok"));
         QCOMPARE(test::RawValue(store, "SELECT count(*) FROM TFieldName WHERE CName = 'half written'"), QString("0"));
         QCOMPARE(again.out, gen({"--store", work, "show", "1", "--pane", "vo"}).out);
+    }
+
+    // An upgrade keeps a copy first: where it cannot, the store is left as it is.
+    void upgradeInAReadOnlyFolder()
+    {
+        QTemporaryDir local;
+        const QString folder = local.filePath("read-only");
+        QVERIFY(QDir().mkdir(folder));
+        const QString store = folder + "/Orvane.mdb";
+        QVERIFY(copyFile(large, store));
+        QCOMPARE(test::Unstamp(store), QString());
+        const QByteArray before = test::FileHash(store);
+        const QFile::Permissions writable = QFileInfo(folder).permissions();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ReadUser | QFile::ExeOwner | QFile::ExeUser));
+        const Result r = gen({"--store", store, "tables"}, true);
+        QVERIFY(QFile::setPermissions(folder, writable));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, QString("orvane-gen: %1: needs an upgrade from store version 0, but the copy kept before it "
+                                "cannot be made (%1.version-0.bak: %2); nothing changed\n")
+                            .arg(store, QString::fromLocal8Bit(std::strerror(EACCES))));
+        QCOMPARE(r.out, QString());
+        QCOMPARE(test::FileHash(store), before);
+        QCOMPARE(filesBelow(folder), QStringList{store});
     }
 
     // A store of the first Orvane carries no stamp: the first command copies and stamps it.

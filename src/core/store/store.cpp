@@ -504,8 +504,10 @@ void Store::upgrade(qint64 fromVersion)
     try {
         transaction([&] {
             // Under the write lock: another program may have upgraded the store meanwhile.
-            if (pragma("application_id") == kApplicationId && pragma("user_version") == kSchemaVersion)
+            if (pragma("application_id") == kApplicationId && pragma("user_version") == kSchemaVersion) {
+                requireSchema();
                 return;
+            }
             // A damaged store is left as it is.
             checkIntegrity();
             backup = backUp(fromVersion);
@@ -523,7 +525,6 @@ void Store::upgrade(qint64 fromVersion)
             QFile::remove(backup);
         throw;
     }
-    requireSchema();
 }
 
 // Copies the store's file byte for byte while the write lock keeps every other program from
@@ -534,11 +535,11 @@ QString Store::backUp(qint64 version) const
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = QStringLiteral("%1.version-%2-%3.bak").arg(m_path).arg(version).arg(n);
     auto fail = [&](const QString &file) {
-        throw StoreError(QStringLiteral("%1: cannot upgrade the store from version %2: cannot write the copy %3 (%4: "
-                                        "%5); nothing changed")
+        throw StoreError(QStringLiteral("%1: needs an upgrade from store version %2, but the copy kept before it "
+                                        "cannot be made (%3: %4); nothing changed")
                              .arg(m_path)
                              .arg(version)
-                             .arg(target, file, QString::fromLocal8Bit(std::strerror(errno))));
+                             .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
     };
     const int in = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
