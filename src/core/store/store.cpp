@@ -344,7 +344,7 @@ Store::Store(const QString &path, const QString &connectionName)
 Store::~Store()
 {
     m_tableQuery.reset();
-    m_allFieldsQuery.reset();
+    m_fieldsQuery.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen())
@@ -688,7 +688,7 @@ std::optional<TableRow> Store::table(qint64 tableId) const
 
 FieldRows Store::fields(qint64 tableId, FieldSet set) const
 {
-    QSqlQuery &q = cachedQuery(m_allFieldsQuery, selectFrom("TFieldName", kFieldColumns)
+    QSqlQuery &q = cachedQuery(m_fieldsQuery, selectFrom("TFieldName", kFieldColumns)
                                                      + QStringLiteral("WHERE TableID = ? ") + QString::fromUtf8(kFieldOrder));
     const FinishOnExit finish{q};
     q.addBindValue(tableId);

@@ -121,7 +121,7 @@ private:
     int m_transactionDepth = 0;
     // Prepared once: export runs these for every table.
     mutable std::optional<QSqlQuery> m_tableQuery;
-    mutable std::optional<QSqlQuery> m_allFieldsQuery;
+    mutable std::optional<QSqlQuery> m_fieldsQuery;
 };
 
 // The store the tools use when no --store is given: Orvane.mdb beside the executable when the
