@@ -173,11 +173,13 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
             showError(e.message());
         return false;
     }
-    while (m_model->canFetchMore())
-        m_model->fetchMore();
+    // Stored; the rows read back afterwards may still fail, which is said but undoes nothing.
+    const bool readBack = m_model->fetchAll();
     m_editMode = false;
     const qint64 newKey = inserting ? m_model->lastInsertedKey() : storedKey;
     setCurrent(m_hooks.rowAfterPost ? m_hooks.rowAfterPost(newKey, targetKey) : rowOfKey(newKey));
+    if (!readBack && showError)
+        showError(m_store->errorFrom(m_model->lastError()).message());
     return true;
 }
 
@@ -236,7 +238,12 @@ bool GridDataSet::remove()
             setCurrent(rowOfKey(k));
             return false;
         }
-        m_model->selectAll();
+        if (!m_model->selectAll()) {
+            setCurrent(qMin(row, rowCount() - 1));
+            if (showError)
+                showError(m_store->errorFrom(m_model->lastError()).message());
+            return true;
+        }
     }
     setCurrent(qMin(row, rowCount() - 1));
     return true;
