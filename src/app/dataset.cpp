@@ -153,11 +153,8 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
     m_model->resetLastInsertedKey();
     try {
         m_store->transaction([&] {
-            if (!m_model->submitAll()) {
-                const QSqlError e = m_model->lastError();
-                throw StoreError(QStringLiteral("%1: %2").arg(
-                    m_store->path(), e.databaseText().isEmpty() ? e.text() : e.databaseText()));
-            }
+            if (!m_model->submitAll())
+                throw m_store->errorFrom(m_model->lastError());
         });
     } catch (const StoreError &e) {
         if (!m_model->isDirty()) {
@@ -176,11 +173,13 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
             showError(e.message());
         return false;
     }
-    while (m_model->canFetchMore())
-        m_model->fetchMore();
+    // Stored; the rows read back afterwards may still fail, which is said but undoes nothing.
+    const bool readBack = m_model->fetchAll();
     m_editMode = false;
     const qint64 newKey = inserting ? m_model->lastInsertedKey() : storedKey;
     setCurrent(m_hooks.rowAfterPost ? m_hooks.rowAfterPost(newKey, targetKey) : rowOfKey(newKey));
+    if (!readBack && showError)
+        showError(m_store->errorFrom(m_model->lastError()).message());
     return true;
 }
 
@@ -239,7 +238,12 @@ bool GridDataSet::remove()
             setCurrent(rowOfKey(k));
             return false;
         }
-        m_model->selectAll();
+        if (!m_model->selectAll()) {
+            setCurrent(qMin(row, rowCount() - 1));
+            if (showError)
+                showError(m_store->errorFrom(m_model->lastError()).message());
+            return true;
+        }
     }
     setCurrent(qMin(row, rowCount() - 1));
     return true;
@@ -288,7 +292,7 @@ bool GridDataSet::refresh()
     const qint64 k = key(row);
     if (!m_model->selectAll()) {
         if (showError)
-            showError(QStringLiteral("%1: %2").arg(m_store->path(), m_model->lastError().text()));
+            showError(m_store->errorFrom(m_model->lastError()).message());
         return false;
     }
     const int again = rowOfKey(k);
@@ -302,7 +306,7 @@ bool GridDataSet::reselect(int row)
         return false;
     if (!m_model->selectAll()) {
         if (showError)
-            showError(QStringLiteral("%1: %2").arg(m_store->path(), m_model->lastError().text()));
+            showError(m_store->errorFrom(m_model->lastError()).message());
         return false;
     }
     setCurrent(qMin(row, rowCount() - 1));

@@ -17,10 +17,19 @@ StoreTableModel::StoreTableModel(Store &store, const QString &table, const QStri
 
 bool StoreTableModel::selectAll()
 {
-    if (!select())
-        return false;
+    return select() && fetchAll();
+}
+
+bool StoreTableModel::fetchAll()
+{
     while (canFetchMore())
         fetchMore();
+    // A row that cannot be read ends the fetch as the last row does: only the error tells.
+    const QSqlError error = query().lastError();
+    if (error.isValid()) {
+        setLastError(error);
+        return false;
+    }
     return true;
 }
 

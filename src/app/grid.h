@@ -19,6 +19,8 @@ public:
     void resetLastInsertedKey() { m_lastInsertedKey = -1; }
     // select() and then fetch every row: a half-read result would keep the store file locked.
     bool selectAll();
+    // Fetches the rows not read yet; false (with the error as lastError()) when a row cannot be read.
+    bool fetchAll();
 
 protected:
     QString orderByClause() const override;

@@ -288,7 +288,11 @@ void MainWindow::openStore(const QString &storePath)
             m_store = Store::create(storePath, true);
         else
             m_store = Store::open(storePath);
+        // The grids read the store through Qt, whose reads end quietly at a damaged page:
+        // a damaged store is found before anything is shown or edited.
+        m_store->checkIntegrity();
     } catch (const StoreError &e) {
+        m_store.reset();
         m_storeError = e.message();
         showError(e.message());
         return;

@@ -42,7 +42,7 @@ public:
 public slots:
     // Stores pending edits, then runs the generation for the current table row.
     void generate();
-    // Duplicates the current table row with its field rows.
+    // Copies the current table row with its field rows.
     void copyTable();
 
 protected:

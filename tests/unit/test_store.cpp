@@ -1,6 +1,8 @@
 #include "store/store.h"
+#include "store_faults.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -309,6 +311,209 @@ private slots:
         // The store stays usable after the rollback.
         store->insertTable(TableRow{});
         QCOMPARE(store->tables().size(), 1);
+    }
+
+    // Stores made by other programs, by a newer Orvane or by hand are refused, and left as they are.
+    void openChecksStampAndSchema_data()
+    {
+        QTest::addColumn<QStringList>("statements"); // run on a fresh store, behind its back
+        QTest::addColumn<QString>("message");
+        const QString loose = QStringLiteral("DROP TABLE TFieldName; CREATE TABLE TFieldName (ID INTEGER PRIMARY KEY "
+                                             "AUTOINCREMENT, Seq INTEGER, TableID INTEGER, FieldName TEXT, FieldType TEXT, "
+                                             "JavaType TEXT, Prim INTEGER, Length INTEGER, NextPrim INTEGER, YNNull INTEGER, "
+                                             "CName TEXT, FKey INTEGER, Desca TEXT, \"Default\" TEXT)");
+        QTest::newRow("loose tables, no STRICT or CHECK")
+            << QStringList(loose.split("; ")) << "not an Orvane store (table TFieldName is not as Orvane makes it)";
+        QTest::newRow("a CHECK taken out")
+            << QStringList{"DROP INDEX TFieldName_TableID", "ALTER TABLE TFieldName RENAME TO Old",
+                           "CREATE TABLE TFieldName AS SELECT * FROM Old"}
+            << "not an Orvane store (table TFieldName is not as Orvane makes it)";
+        QTest::newRow("index missing") << QStringList{"DROP INDEX TFieldName_TableID"}
+                                       << "not an Orvane store (index TFieldName_TableID is missing)";
+        QTest::newRow("another program's file") << QStringList{"PRAGMA application_id = 1234"}
+                                                << "not an Orvane store (application id 1234 is another program's)";
+        QTest::newRow("newer store") << QStringList{"PRAGMA user_version = 2"}
+                                     << "made by a newer Orvane (store version 2; this program reads up to version 1); "
+                                        "not opened";
+        QTest::newRow("unstamped, other schema") << QStringList{"PRAGMA application_id = 0", "PRAGMA user_version = 0",
+                                                                "DROP INDEX TFieldName_TableID"}
+                                                 << "not an Orvane store (index TFieldName_TableID is missing)";
+    }
+    void openChecksStampAndSchema()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, message);
+        const QString p = path(QString("schema-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_'));
+        {
+            auto store = Store::create(p, true);
+        }
+        QCOMPARE(test::RawExec(p, statements), QString());
+        const QByteArray before = test::FileHash(p);
+        try {
+            Store::open(p);
+            QFAIL("open succeeded");
+        } catch (const StoreError &e) {
+            QCOMPARE(e.message(), QString("%1: %2").arg(p, message));
+        }
+        QCOMPARE(test::FileHash(p), before);
+        QVERIFY(!QFile::exists(p + ".version-0.bak"));
+    }
+
+    void createStampsTheStore()
+    {
+        const QString p = path("stamp.mdb");
+        Store::create(p);
+        QCOMPARE(test::RawValue(p, "PRAGMA application_id"), QString::number(Store::kApplicationId));
+        QCOMPARE(test::RawValue(p, "PRAGMA user_version"), QString::number(Store::kSchemaVersion));
+        // Opening a current store changes nothing.
+        const QByteArray before = test::FileHash(p);
+        Store::open(p);
+        QCOMPARE(test::FileHash(p), before);
+    }
+
+    // A store of the first Orvane: no stamp, the same schema. It is copied, then stamped.
+    void unstampedStoreIsUpgradedAfterACopy()
+    {
+        const QString p = path("old.mdb");
+        Store::create(p, true);
+        QCOMPARE(test::Unstamp(p), QString());
+        const QByteArray before = test::FileHash(p);
+        {
+            auto store = Store::open(p);
+            QCOMPARE(store->tables().size(), 1);
+            QCOMPARE(names(store->fields(store->tables()[0].TableID)).size(), 5);
+        }
+        QCOMPARE(test::FileHash(p + ".version-0.bak"), before);
+        QCOMPARE(test::RawValue(p, "PRAGMA application_id"), QString::number(Store::kApplicationId));
+        QCOMPARE(test::RawValue(p, "PRAGMA user_version"), QString::number(Store::kSchemaVersion));
+        QCOMPARE(test::IntegrityCheck(p), QString("ok"));
+        // Once upgraded, opening makes no second copy; an older copy is never overwritten.
+        Store::open(p);
+        QVERIFY(!QFile::exists(p + ".version-0-2.bak"));
+        QCOMPARE(test::Unstamp(p), QString());
+        Store::open(p);
+        QCOMPARE(test::FileHash(p + ".version-0.bak"), before);
+        QVERIFY(QFile::exists(p + ".version-0-2.bak"));
+    }
+
+    // The copy never replaces a file and never writes through a link: it takes the next free name.
+    void upgradeCopyTakesAFreeName()
+    {
+        const QString p = path("old-taken.mdb");
+        Store::create(p, true);
+        QCOMPARE(test::Unstamp(p), QString());
+        const QByteArray before = test::FileHash(p);
+        QVERIFY(QFile::link(path("elsewhere"), p + ".version-0.bak"));
+        QVERIFY(QDir().mkdir(p + ".version-0-2.bak"));
+        Store::open(p);
+        QCOMPARE(test::FileHash(p + ".version-0-3.bak"), before);
+        QVERIFY(!QFile::exists(path("elsewhere")));
+    }
+
+    // Values a program without the schema's rules wrote: an error naming table, row and column,
+    // never a converted value.
+    void valuesOfTheWrongTypeAreErrors_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("Length as text") << "TFieldName" << "Length" << QVariant("long")
+                                        << "column Length: text where an integer belongs";
+        QTest::newRow("Length as a real") << "TFieldName" << "Length" << QVariant(1e300)
+                                          << "column Length: a real number where an integer belongs";
+        QTest::newRow("Seq beyond 32 bits") << "TFieldName" << "Seq" << QVariant(qint64(1) << 40)
+                                            << "column Seq: the integer 1099511627776 where a 32-bit integer belongs";
+        QTest::newRow("Prim as a word") << "TFieldName" << "Prim" << QVariant("yes")
+                                        << "column Prim: text where an integer belongs";
+        QTest::newRow("Prim 2") << "TFieldName" << "Prim" << QVariant(2) << "column Prim: the integer 2 where 0 or 1 belongs";
+        QTest::newRow("FieldName as a number") << "TFieldName" << "FieldName" << QVariant(7)
+                                               << "column FieldName: the integer 7 where text belongs";
+        QTest::newRow("ClassName as a blob") << "TTableName" << "ClassName" << QVariant(QByteArray("\x01\x02", 2))
+                                             << "column ClassName: a blob where text belongs";
+    }
+    void valuesOfTheWrongTypeAreErrors()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, found);
+        const QString p = path(QString("types-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_'));
+        qint64 tableId = 0, fieldId = 0;
+        {
+            auto store = Store::create(p);
+            tableId = store->insertTable(TableRow{});
+            store->insertField(field(tableId, 1, "first"));
+            fieldId = store->insertField(field(tableId, 2, "second"));
+        }
+        const qint64 row = table == "TTableName" ? tableId : fieldId;
+        QCOMPARE(test::PutForeignValue(p, table, column, row, value), QString());
+        auto store = Store::open(p);
+        const QString where = table == "TTableName" ? QString("TTableName row TableID %1").arg(row)
+                                                    : QString("TFieldName row ID %1").arg(row);
+        const QString expected = QString("%1: wrong value in %2, %3").arg(p, where, found);
+        try {
+            if (table == "TTableName") {
+                store->tables();
+                QFAIL("tables() read the value");
+            }
+            store->fields(tableId);
+            QFAIL("fields() read the value");
+        } catch (const StoreError &e) {
+            QCOMPARE(e.message(), expected);
+        }
+        if (table == "TTableName")
+            QVERIFY_THROWS_EXCEPTION(StoreError, store->table(tableId));
+        // The reads that failed let go of the file: a write still goes through.
+        store->insertTable(TableRow{});
+    }
+
+    // A damaged page ends no read early: every read of it is an error saying so.
+    void damagedPagesAreErrors_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("TTableName") << "TTableName";
+        QTest::newRow("TFieldName") << "TFieldName";
+    }
+    void damagedPagesAreErrors()
+    {
+        QFETCH(QString, table);
+        const QString p = path(QString("damaged-%1.mdb").arg(table));
+        test::MakeLargeStore(p);
+        QVERIFY(test::ZeroLeafPage(p, table) > 0);
+        const QString message = QString("%1: the store is damaged (database disk image is malformed)").arg(p);
+        auto store = Store::open(p);
+        try {
+            if (table == "TTableName") {
+                store->tables();
+                QFAIL("tables() read the damaged page");
+            }
+            store->fields(1);
+            QFAIL("fields() read the damaged page");
+        } catch (const StoreError &e) {
+            QCOMPARE(e.message(), message);
+        }
+        QVERIFY_THROWS_EXCEPTION(StoreError, store->checkIntegrity());
+    }
+
+    void messagesAreOneLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line breaks and tab") << "a\nb\r\tc" << "a\\nb\\r\\tc";
+        QTest::newRow("escape sequence") << "x\x1b[31my" << "x\\u{001B}[31my";
+        QTest::newRow("DEL and NUL") << QString("d\x7f") + QChar(0) << "d\\u{007F}\\u{0000}";
+        QTest::newRow("right-to-left override") << QString("evil") + QChar(0x202e) + "fdp.exe" << "evil\\u{202E}fdp.exe";
+        QTest::newRow("zero-width space and line separator") << QString("a") + QChar(0x200b) + QChar(0x2028) + "b"
+                                                              << "a\\u{200B}\\u{2028}b";
+        QTest::newRow("Chinese and emoji stay") << QString::fromUtf8("表名 😀") << QString::fromUtf8("表名 😀");
+    }
+    void messagesAreOneLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(StoreError(text).message(), shown);
+        QCOMPARE(QString::fromStdString(StoreError(text).what()), shown);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "model/records.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
@@ -12,12 +13,12 @@
 
 namespace orvane {
 
-// Any failure of the store: missing file, not a store, a refused value, a busy file.
-// The message names the file and carries the database's own words.
+// Any failure of the store: missing file, not a store, a refused value, a busy or damaged file.
+// The message names the file and says what happened in one line: control characters in it
+// (from a file name, say) are escaped.
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit StoreError(const QString &message);
     QString message() const { return m_message; }
 
 private:
@@ -32,15 +33,28 @@ public:
     Store(const Store &) = delete;
     Store &operator=(const Store &) = delete;
 
-    // Opens an existing store. Never creates or changes a file: a missing file or a
-    // file that is not a store of this kind is a StoreError naming the file.
+    // Opens an existing store after checking its stamp and its schema. Never creates a file and
+    // changes none, except that a store of an older version is upgraded in one transaction after
+    // a copy of it is written beside it (FILE.version-N.bak). A missing file, a file that is not
+    // an Orvane store and a store of a newer version are each a StoreError naming the file.
     static std::unique_ptr<Store> open(const QString &path);
-    // Creates a new store with the schema; refuses an existing file.
+    // Creates a new store with the schema and its stamp; refuses an existing file.
     static std::unique_ptr<Store> create(const QString &path, bool withExample = false);
 
     QString path() const { return m_path; }
     // The open connection, for the window's table models.
     QSqlDatabase database() const;
+    // The store's message for an error its connection reported, also through a table model.
+    StoreError errorFrom(const QSqlError &error) const;
+    // Reads every page of the file; a damaged store is a StoreError.
+    void checkIntegrity() const;
+
+    // The stamp of every store this program makes: SQLite's application id and user version.
+    static constexpr qint64 kApplicationId = 0x4F52564E; // "ORVN"
+    static constexpr qint64 kSchemaVersion = 1;
+
+    // Reads check every row: a row that cannot be read is a StoreError (never the end of the
+    // rows), and so is a value of the wrong type, naming its table, row and column.
 
     // Every table row in store order (by TableID).
     QList<TableRow> tables() const;
@@ -91,7 +105,14 @@ private:
     void commit();
     void rollback();
     void createSchema();
-    void checkSchema() const;
+    void stamp();
+    void verifyOrUpgrade();
+    void upgrade(qint64 fromVersion);
+    QString backUp(qint64 version) const;
+    // What differs from the schema this program makes; empty when nothing does.
+    QString schemaDifference() const;
+    void requireSchema() const;
+    qint64 pragma(const char *name) const;
 
     QSqlQuery &cachedQuery(std::optional<QSqlQuery> &slot, const QString &sql) const;
 

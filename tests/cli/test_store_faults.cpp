@@ -1,0 +1,302 @@
+// orvane-gen on stores that are damaged, locked, interrupted, foreign or newer: exit 1 with
+// one line that says what happened, nothing written, the store left as it was.
+
+#include "store/store.h"
+#include "store_faults.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+using namespace orvane;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// Runs orvane-gen. With `asUser`, a root test drops the powers that let root write into
+// read-only folders, so that the program meets them as any user does.
+Result gen(const QStringList &args, bool asUser = false)
+{
+    QProcess p;
+    if (asUser && ::geteuid() == 0)
+        p.start(QStringLiteral("setpriv"),
+                QStringList{"--bounding-set=-dac_override,-dac_read_search", QStringLiteral(ORVANE_GEN)} + args);
+    else
+        p.start(QStringLiteral(ORVANE_GEN), args);
+    p.waitForFinished(60000);
+    Result r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QStringList filesBelow(const QString &dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+} // namespace
+
+class TestStoreFaults : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString large; // 1,000 tables, made once and copied for each case
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        large = dir.filePath("large.mdb");
+        test::MakeLargeStore(large);
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("args"); // after --store FILE; OUT is the output folder
+        QTest::addColumn<QString>("message");  // FILE stands for the store's path
+        const QString damaged = "FILE: the store is damaged (database disk image is malformed)";
+        const QStringList exportAll{"export", "--all", "--out", "OUT"};
+        QTest::newRow("damaged TTableName page: tables") << "TTableName page" << QStringList{"tables"} << damaged;
+        // DAMAGED stands for a table whose row is on the damaged page.
+        QTest::newRow("damaged TTableName page: show") << "TTableName page" << QStringList{"show", "DAMAGED"}
+                                                       << damaged;
+        QTest::newRow("damaged TTableName page: export") << "TTableName page" << exportAll << damaged;
+        QTest::newRow("damaged TFieldName page: show") << "TFieldName page" << QStringList{"show", "1"} << damaged;
+        QTest::newRow("damaged TFieldName page: export") << "TFieldName page" << exportAll << damaged;
+        QTest::newRow("damaged unstamped store: tables") << "unstamped TTableName page" << QStringList{"tables"}
+                                                         << damaged;
+        QTest::newRow("loose store: show") << "loose" << QStringList{"show", "1"}
+                                           << "FILE: not an Orvane store (table TTableName is not as Orvane makes it)";
+        QTest::newRow("value of the wrong type: show")
+            << "Length text" << QStringList{"show", "1"}
+            << "FILE: wrong value in TFieldName row ID 7, column Length: text where an integer belongs";
+        QTest::newRow("value of the wrong type: export")
+            << "Length text" << exportAll
+            << "FILE: wrong value in TFieldName row ID 7, column Length: text where an integer belongs";
+        QTest::newRow("newer store: tables")
+            << "newer" << QStringList{"tables"}
+            << "FILE: made by a newer Orvane (store version 2; this program reads up to version 1); not opened";
+        QTest::newRow("another program's file: tables")
+            << "foreign" << QStringList{"tables"} << "FILE: not an Orvane store (application id 1234 is another program's)";
+        QTest::newRow("control characters in the name: tables")
+            << "strange name" << QStringList{"tables"} << "FILE: no such store file";
+    }
+    void faults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QTemporaryDir local;
+        QString store = local.filePath("Orvane.mdb");
+        const QString out = local.filePath("out");
+        if (fault == "strange name") {
+            store = local.filePath(QString("bad\nname\x1b[7m.mdb"));
+        } else if (fault == "loose") {
+            // The tables of an older tool of this kind: no STRICT, no CHECK, every value coerced.
+            QCOMPARE(test::RawExec(store, {"CREATE TABLE TTableName (TableID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                           "TableName TEXT, PackName TEXT, HeadInfo TEXT, ClassName TEXT, Desca TEXT)",
+                                           "CREATE TABLE TFieldName (ID INTEGER PRIMARY KEY AUTOINCREMENT, Seq INTEGER, "
+                                           "TableID INTEGER, FieldName TEXT, FieldType TEXT, JavaType TEXT, Prim INTEGER, "
+                                           "Length INTEGER, NextPrim INTEGER, YNNull INTEGER, CName TEXT, FKey INTEGER, "
+                                           "Desca TEXT, \"Default\" TEXT)",
+                                           "INSERT INTO TTableName (TableName, ClassName) VALUES ('T', 'C')",
+                                           "INSERT INTO TFieldName (TableID, FieldName, Length, Prim) "
+                                           "VALUES (1, 'F', 'long', 'yes')"}),
+                     QString());
+        } else {
+            QVERIFY(copyFile(large, store));
+            if (fault.startsWith("unstamped"))
+                QCOMPARE(test::Unstamp(store), QString());
+            if (fault.endsWith("TTableName page"))
+                QVERIFY(test::ZeroLeafPage(store, "TTableName") > 0);
+            if (fault == "TFieldName page")
+                QVERIFY(test::ZeroLeafPage(store, "TFieldName") > 0);
+            if (fault == "Length text")
+                QCOMPARE(test::PutForeignValue(store, "TFieldName", "Length", 7, "long"), QString());
+            if (fault == "newer")
+                QCOMPARE(test::RawExec(store, {"PRAGMA user_version = 2"}), QString());
+            if (fault == "foreign")
+                QCOMPARE(test::RawExec(store, {"PRAGMA application_id = 1234"}), QString());
+        }
+        const QByteArray before = test::FileHash(store);
+        const QStringList siblings = filesBelow(local.path());
+        args.replaceInStrings(QRegularExpression("^OUT$"), out);
+        if (args.contains("DAMAGED")) {
+            int id = 1;
+            while (id <= 1000 && !test::RawValue(store, QString("SELECT TableName FROM TTableName WHERE TableID = %1").arg(id))
+                                     .startsWith("<error"))
+                ++id;
+            QVERIFY(id <= 1000);
+            args.replaceInStrings(QRegularExpression("^DAMAGED$"), QString::number(id));
+        }
+
+        const Result r = gen(QStringList{"--store", store} + args);
+        QCOMPARE(r.code, 1);
+        QString shownStore = store;
+        shownStore.replace('\n', "\\n").replace(QChar(0x1b), "\\u{001B}");
+        QCOMPARE(r.err, "orvane-gen: " + QString(message).replace("FILE", shownStore) + "\n");
+        QCOMPARE(r.out, QString());
+        QCOMPARE(test::FileHash(store), before);
+        QCOMPARE(filesBelow(local.path()), siblings); // no output, no copy, no journal left
+    }
+
+    // Another program holds the store longer than the wait.
+    void lockedStore()
+    {
+        QTemporaryDir local;
+        const QString store = local.filePath("Orvane.mdb");
+        QVERIFY(copyFile(large, store));
+        const QString holder = "lock-holder";
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", holder);
+            db.setDatabaseName(store);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(q.exec("UPDATE TTableName SET Desca = 'being changed' WHERE TableID = 1"));
+            const Result r = gen({"--store", store, "tables"});
+            QVERIFY(q.exec("ROLLBACK"));
+            db.close();
+            QCOMPARE(r.code, 1);
+            QCOMPARE(r.err, QString("orvane-gen: %1 is locked by another program; try again\n").arg(store));
+            QCOMPARE(r.out, QString());
+        }
+        QSqlDatabase::removeDatabase(holder);
+        QCOMPARE(test::IntegrityCheck(store), QString("ok"));
+        QCOMPARE(gen({"--store", store, "tables"}).code, 0);
+    }
+
+    // A write was cut off (a crash, kill -9, power loss) and left its journal; the next reader
+    // must play it back, which a read-only folder or file does not allow.
+    void interruptedWriteNeedsRecovery_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder"); // else the file is read-only
+        QTest::addColumn<QString>("message");
+        QTest::newRow("read-only folder")
+            << true << "FILE needs recovery from an interrupted write, but its folder is read-only; make the folder "
+                       "writable and try again";
+        QTest::newRow("read-only file")
+            << false << "FILE needs recovery from an interrupted write, but the file is read-only; make it writable "
+                        "and try again";
+    }
+    void interruptedWriteNeedsRecovery()
+    {
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(QString, message);
+        QTemporaryDir local;
+        const QString work = local.filePath("work.mdb");
+        QVERIFY(copyFile(large, work));
+        const QString crashed = local.filePath("crashed");
+        QVERIFY(QDir().mkdir(crashed));
+        const QString store = crashed + "/Orvane.mdb";
+        // What a crash leaves: the file and its journal as they are in the middle of a write
+        // that is larger than the cache, copied before the write ends.
+        const QString writer = "writer";
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", writer);
+            db.setDatabaseName(work);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("PRAGMA cache_size = 2"));
+            QVERIFY(q.exec("BEGIN"));
+            QVERIFY(q.exec("UPDATE TFieldName SET CName = 'half written'"));
+            QVERIFY(QFile::copy(work, store));
+            QVERIFY(QFile::copy(work + "-journal", store + "-journal"));
+            QVERIFY(q.exec("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(writer);
+        QVERIFY(QFileInfo(store + "-journal").size() > 0);
+
+        const QString target = readOnlyFolder ? crashed : store;
+        const QFile::Permissions writable = QFileInfo(target).permissions();
+        QVERIFY(QFile::setPermissions(target, writable & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther)));
+        const Result r = gen({"--store", store, "tables"}, true);
+        QVERIFY(QFile::setPermissions(target, writable));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, "orvane-gen: " + QString(message).replace("FILE", store) + "\n");
+        QCOMPARE(r.out, QString());
+        QVERIFY(QFile::exists(store + "-journal"));
+
+        // Once it may write, the next reader recovers the store as it was before the write.
+        const Result again = gen({"--store", store, "show", "1", "--pane", "vo"});
+        QCOMPARE(again.code, 0);
+        QVERIFY(!QFile::exists(store + "-journal"));
+        QCOMPARE(test::IntegrityCheck(store), QString("ok"));
+        QCOMPARE(test::RawValue(store, "SELECT count(*) FROM TFieldName WHERE CName = 'half written'"), QString("0"));
+        QCOMPARE(again.out, gen({"--store", work, "show", "1", "--pane", "vo"}).out);
+    }
+
+    // An upgrade keeps a copy first: where it cannot, the store is left as it is.
+    void upgradeInAReadOnlyFolder()
+    {
+        QTemporaryDir local;
+        const QString folder = local.filePath("read-only");
+        QVERIFY(QDir().mkdir(folder));
+        const QString store = folder + "/Orvane.mdb";
+        QVERIFY(copyFile(large, store));
+        QCOMPARE(test::Unstamp(store), QString());
+        const QByteArray before = test::FileHash(store);
+        const QFile::Permissions writable = QFileInfo(folder).permissions();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ReadUser | QFile::ExeOwner | QFile::ExeUser));
+        const Result r = gen({"--store", store, "tables"}, true);
+        QVERIFY(QFile::setPermissions(folder, writable));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, QString("orvane-gen: %1: needs an upgrade from store version 0, but the copy kept before it "
+                                "cannot be made (%1.version-0.bak: %2); nothing changed\n")
+                            .arg(store, QString::fromLocal8Bit(std::strerror(EACCES))));
+        QCOMPARE(r.out, QString());
+        QCOMPARE(test::FileHash(store), before);
+        QCOMPARE(filesBelow(folder), QStringList{store});
+    }
+
+    // A store of the first Orvane carries no stamp: the first command copies and stamps it.
+    void unstampedStoreIsUpgraded()
+    {
+        QTemporaryDir local;
+        const QString store = local.filePath("Orvane.mdb");
+        QVERIFY(copyFile(large, store));
+        QCOMPARE(test::Unstamp(store), QString());
+        const QByteArray before = test::FileHash(store);
+        const Result r = gen({"--store", store, "tables"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out.count('\n'), 1000);
+        QCOMPARE(test::FileHash(store + ".version-0.bak"), before);
+        QCOMPARE(test::RawValue(store, "PRAGMA user_version"), QString::number(Store::kSchemaVersion));
+        QCOMPARE(test::RawValue(store, "PRAGMA application_id"), QString::number(Store::kApplicationId));
+        QCOMPARE(test::IntegrityCheck(store), QString("ok"));
+        QCOMPARE(gen({"--store", store, "tables"}).out, r.out);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreFaults)
+#include "test_store_faults.moc"

@@ -1,0 +1,100 @@
+// The window on a damaged store: it says so, shows nothing of it and writes nothing.
+
+#include "gui_support.h"
+#include "store_faults.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+using namespace orvane;
+using namespace orvane::gui;
+
+class TestWindowFaults : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString large;
+
+private slots:
+    void initTestCase()
+    {
+        large = dir.filePath("large.mdb");
+        test::MakeLargeStore(large);
+    }
+
+    void damagedStoreIsNotShown_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("stamped");
+        QTest::newRow("TTableName page") << "TTableName" << true;
+        QTest::newRow("TFieldName page") << "TFieldName" << true;
+        QTest::newRow("TTableName page, unstamped store") << "TTableName" << false;
+    }
+    void damagedStoreIsNotShown()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, stamped);
+        QTemporaryDir local;
+        const QString path = local.filePath("Orvane.mdb");
+        QVERIFY(QFile::copy(large, path));
+        if (!stamped)
+            QCOMPARE(test::Unstamp(path), QString());
+        QVERIFY(test::ZeroLeafPage(path, table) > 0);
+        const QByteArray before = test::FileHash(path);
+        const QString message = path + ": the store is damaged (database disk image is malformed)";
+
+        DialogWatcher dialogs;
+        {
+            MainWindow form(path);
+            form.show();
+            Settle();
+            QCOMPARE(dialogs.texts, QStringList{message});
+            QVERIFY(!form.store());
+            QCOMPARE(form.tables()->rowCount(), 0);
+            QCOMPARE(form.fields()->rowCount(), 0);
+            // Generate, copy and insert find no store, and say why.
+            form.generate();
+            form.copyTable();
+            form.tables()->insert();
+            QCOMPARE(dialogs.texts.size(), 4);
+            for (int i = 1; i < 4; ++i)
+                QVERIFY2(dialogs.texts[i].contains(message), qPrintable(dialogs.texts[i]));
+            QVERIFY(form.pane("reVO")->toPlainText().startsWith(QString::fromUtf8("在这里生成java VO")));
+            form.close();
+        }
+        QCOMPARE(dialogs.texts.size(), 4);
+        QCOMPARE(test::FileHash(path), before);
+        QCOMPARE(QDir(local.path()).entryList(QDir::Files), QStringList{"Orvane.mdb"});
+    }
+
+    // The grids' own reads: a damaged page ends Qt's fetch early, which the model reports.
+    void gridModelReportsDamagedPages_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("TTableName") << "TTableName";
+        QTest::newRow("TFieldName") << "TFieldName";
+    }
+    void gridModelReportsDamagedPages()
+    {
+        QFETCH(QString, table);
+        QTemporaryDir local;
+        const QString path = local.filePath("Orvane.mdb");
+        QVERIFY(QFile::copy(large, path));
+        {
+            auto store = Store::open(path);
+            StoreTableModel sound(*store, table, QString(), nullptr);
+            QVERIFY(sound.selectAll());
+            QCOMPARE(sound.rowCount(), table == "TTableName" ? 1000 : 1999);
+        }
+        QVERIFY(test::ZeroLeafPage(path, table) > 0);
+        auto store = Store::open(path);
+        StoreTableModel model(*store, table, QString(), nullptr);
+        QVERIFY(!model.selectAll());
+        QVERIFY(model.rowCount() < (table == "TTableName" ? 1000 : 1999));
+        QCOMPARE(store->errorFrom(model.lastError()).message(),
+                 path + ": the store is damaged (database disk image is malformed)");
+    }
+};
+
+QTEST_MAIN(TestWindowFaults)
+#include "test_window_faults.moc"

@@ -1,0 +1,183 @@
+#pragma once
+
+// Stores with faults that other programs, crashes and disks leave behind, made as they happen:
+// bytes of the file changed underneath SQLite, stamps and schemas written by hand.
+
+#include "store/store.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+#include <functional>
+
+namespace orvane::test {
+
+// The file's bytes: "nothing written" means they stay the same.
+inline QByteArray FileHash(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                       : QByteArray();
+}
+
+// Runs `work` on a plain SQLite connection to the file, bypassing every check of the store.
+// Returns the first error, or an empty text.
+inline QString WithRawConnection(const QString &path, const std::function<QString(QSqlDatabase &)> &work)
+{
+    const QString name = QStringLiteral("raw-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            error = db.lastError().text();
+        else
+            error = work(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
+
+// Runs statements one after the other on a raw connection; returns the first error.
+inline QString RawExec(const QString &path, const QStringList &statements)
+{
+    return WithRawConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        for (const QString &s : statements)
+            if (!q.exec(s))
+                return s + QStringLiteral(": ") + q.lastError().text();
+        return QString();
+    });
+}
+
+// The first value of a query on a raw connection, as text ("<error: …>" when it fails).
+inline QString RawValue(const QString &path, const QString &sql)
+{
+    QString value;
+    const QString error = WithRawConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec(sql) || !q.next())
+            return q.lastError().text() + QStringLiteral(" ");
+        value = q.value(0).toString();
+        return QString();
+    });
+    return error.isEmpty() ? value : QStringLiteral("<error: %1>").arg(error);
+}
+
+// 1,000 tables; table 1 has 1,000 field rows, every other table one. Enough rows that each
+// table spans many 4 KiB pages.
+inline void MakeLargeStore(const QString &path)
+{
+    auto store = Store::create(path);
+    store->transaction([&] {
+        for (int t = 1; t <= 1000; ++t) {
+            TableRow table;
+            table.TableName = QStringLiteral("T%1").arg(t);
+            table.ClassName = QStringLiteral("Class%1").arg(t);
+            table.PackName = QStringLiteral("com.dao.t%1").arg(t);
+            table.HeadInfo = QStringLiteral("// table %1").arg(t);
+            table.Desca = QStringLiteral("table number %1").arg(t);
+            const qint64 id = store->insertTable(table);
+            for (int f = 1; f <= (t == 1 ? 1000 : 1); ++f) {
+                FieldRow field;
+                field.TableID = id;
+                field.Seq = f;
+                field.FieldName = QStringLiteral("Field%1").arg(f);
+                field.JavaType = QStringLiteral("String");
+                field.FieldType = QStringLiteral("VARCHAR2");
+                field.Length = 40;
+                field.Prim = f == 1;
+                field.CName = QStringLiteral("字段%1").arg(f);
+                store->insertField(field);
+            }
+        }
+    });
+}
+
+// Zeroes one 4 KiB leaf page of `table` in the middle of its pages, as a failing disk or a
+// stray dd would. Returns the page number (from 1), or 0 when no such page was found.
+inline int ZeroLeafPage(const QString &path, const QString &table)
+{
+    QList<int> pages;
+    const QString error = WithRawConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY pageno"));
+        q.addBindValue(table);
+        if (!q.exec())
+            return q.lastError().text();
+        while (q.next())
+            pages << q.value(0).toInt();
+        return QString();
+    });
+    if (!error.isEmpty() || pages.isEmpty())
+        return 0;
+    const int page = pages[pages.size() / 2];
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(page - 1) * 4096)
+        || f.write(QByteArray(4096, '\0')) != 4096)
+        return 0;
+    return page;
+}
+
+// What PRAGMA integrity_check says of the file: "ok" for a sound store.
+inline QString IntegrityCheck(const QString &path) { return RawValue(path, QStringLiteral("PRAGMA integrity_check")); }
+
+// Takes the stamp off, as the first Orvane left its stores.
+inline QString Unstamp(const QString &path)
+{
+    return RawExec(path, {QStringLiteral("PRAGMA application_id = 0"), QStringLiteral("PRAGMA user_version = 0")});
+}
+
+// Writes `sql` as the schema text of `name` behind SQLite's back, so that the rows already in
+// the file keep values the new schema would refuse.
+inline QString RewriteSchema(const QString &path, const QString &name, const QString &sql)
+{
+    return WithRawConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA writable_schema = ON")))
+            return q.lastError().text();
+        q.prepare(QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE name = ?"));
+        q.addBindValue(sql);
+        q.addBindValue(name);
+        if (!q.exec())
+            return q.lastError().text();
+        return QString();
+    });
+}
+
+// Puts `value` into one column of one row as a program without the schema's rules could:
+// the table loses STRICT for the write and gets its exact text back afterwards.
+inline QString PutForeignValue(const QString &path, const QString &table, const QString &column, qint64 rowid,
+                               const QVariant &value)
+{
+    const QString strict = RawValue(path, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(table));
+    if (!strict.endsWith(QLatin1String(" STRICT")))
+        return QStringLiteral("no STRICT table %1: %2").arg(table, strict);
+    // Without STRICT and with no declared type the column takes any value unchanged.
+    QString loose = strict.chopped(7);
+    loose.replace(QRegularExpression(QStringLiteral("(\\n\\s*\"?%1\"?\\s+)(TEXT|INTEGER)").arg(column)),
+                  QStringLiteral("\\1BLOB"));
+    QString error = RewriteSchema(path, table, loose);
+    if (error.isEmpty())
+        error = WithRawConnection(path, [&](QSqlDatabase &db) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON")))
+                return q.lastError().text();
+            q.prepare(QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE rowid = ?").arg(table, column));
+            q.addBindValue(value);
+            q.addBindValue(rowid);
+            if (!q.exec())
+                return q.lastError().text();
+            return q.numRowsAffected() == 1 ? QString() : QStringLiteral("no row %1").arg(rowid);
+        });
+    const QString back = RewriteSchema(path, table, strict);
+    return error.isEmpty() ? back : error;
+}
+
+} // namespace orvane::test
