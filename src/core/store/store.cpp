@@ -862,13 +862,13 @@ Store::ReadSnapshot::ReadSnapshot(const Store &store) : m_store(store)
 {
     QSqlQuery q(store.database());
     if (!q.exec(QStringLiteral("BEGIN")))
-        throw StoreError(QStringLiteral("%1: cannot start reading: %2").arg(store.m_path, q.lastError().text()));
+        throw store.errorFrom(q.lastError());
     m_open = true;
     // The transaction takes its snapshot at the first read, so read now.
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
-        const QString error = q.lastError().text();
+        const QSqlError error = q.lastError();
         release();
-        throw StoreError(QStringLiteral("%1: cannot start reading: %2").arg(store.m_path, error));
+        throw m_store.errorFrom(error);
     }
 }
 
