@@ -2,35 +2,20 @@
 # object and DAO are compiled with javac against commons-logging and the stand-ins of the
 # target application (tests/proof/support/java), then driven against H2 in Oracle mode, in a
 # table made by the generated Oracle script of the same export.
-# A missing JDK or jar fails these tests instead of skipping them.
-find_package(Java 11 QUIET COMPONENTS Runtime Development)
+include(${CMAKE_CURRENT_LIST_DIR}/fixture/tables.cmake)
 set(dao_jars /usr/share/java/commons-logging.jar /usr/share/java/h2.jar)
 list(JOIN dao_jars ":" dao_classpath)
 
-# TableID, ClassName, package, TableName, key, key length, second key ("" when none).
-set(dao_tables
-  "1|UserInfo|com.dao.user|UserInfo|UserID|10|LoginName"
-  "2|Dept|com.dao.dept|DEPT|DeptID|10|"
-  "3|Product|com.dao.product|PRODUCT|Code|8|Version"
-  "4|Member|com.dao.member|MEMBER|MemberNo|6|Region")
-
-foreach(entry ${dao_tables})
-  string(REPLACE "|" ";" f "${entry}")
-  list(GET f 0 id)
-  list(GET f 1 cls)
-  list(GET f 2 pack)
-  list(GET f 3 table)
-  list(GET f 4 key)
-  list(GET f 5 keylen)
-  list(GET f 6 second)
-  string(TOLOWER ${table} name)
+foreach(entry ${orvane_proof_tables})
+  orvane_proof_table("${entry}" t)
+  string(TOLOWER ${t_table} name)
   add_test(NAME proof_dao_${name}
     COMMAND ${CMAKE_COMMAND}
       -DSTORE_TOOL=$<TARGET_FILE:orvane-proof-store> -DGEN=$<TARGET_FILE:orvane-gen>
       -DJAVAC=${Java_JAVAC_EXECUTABLE} -DJAVA=${Java_JAVA_EXECUTABLE} -DJARS=${dao_classpath}
       -DSUPPORT=${CMAKE_CURRENT_LIST_DIR}/support/java -DHARNESS=${CMAKE_CURRENT_LIST_DIR}/dao/DaoProof.java
-      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/proof_dao/${cls}
-      -DTABLE_ID=${id} -DCLASS=${cls} -DPACKAGE=${pack} -DTABLE=${table}
-      -DKEY=${key} -DKEY_LENGTH=${keylen} -DSECOND=${second}
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/proof_dao/${t_class}
+      -DTABLE_ID=${t_id} -DCLASS=${t_class} -DPACKAGE=${t_package} -DTABLE=${t_table}
+      -DKEY=${t_key} -DKEY_LENGTH=${t_keylength} -DSECOND=${t_second}
       -P ${CMAKE_CURRENT_LIST_DIR}/dao/run_proof.cmake)
 endforeach()

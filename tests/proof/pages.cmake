@@ -1,8 +1,12 @@
 # The generated list, edit and selection pages compiled by Jasper's JSP compiler, and their
 # forms checked against their scripts. One JspC run (proof_pages_setup) serves every case.
-find_program(ORVANE_JAVA java)
-find_program(ORVANE_JAVAC javac)
-find_program(ORVANE_BASH bash)
+include(${CMAKE_CURRENT_LIST_DIR}/fixture/tables.cmake)
+find_program(ORVANE_BASH bash REQUIRED)
+set(pages_tables)
+foreach(entry ${orvane_proof_tables})
+  orvane_proof_table("${entry}" t)
+  list(APPEND pages_tables ${t_class})
+endforeach()
 
 add_executable(orvane-page-check ${CMAKE_CURRENT_LIST_DIR}/pages/page_check.cpp)
 target_link_libraries(orvane-page-check PRIVATE Qt6::Core)
@@ -12,38 +16,34 @@ set(pages_proof_work ${CMAKE_CURRENT_BINARY_DIR}/pages_proof)
 
 function(orvane_pages_proof name)
   add_test(NAME ${name} COMMAND ${ORVANE_BASH} ${pages_proof_script} ${ARGN})
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED pages_proof LABELS proof)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED pages_proof)
 endfunction()
 
-if(ORVANE_JAVA AND ORVANE_JAVAC AND ORVANE_BASH)
-  add_test(NAME proof_pages_setup
-           COMMAND ${ORVANE_BASH} ${pages_proof_script} setup ${pages_proof_work}
-                   $<TARGET_FILE:orvane-proof-store> $<TARGET_FILE:orvane-gen>)
-  set_tests_properties(proof_pages_setup PROPERTIES FIXTURES_SETUP pages_proof LABELS proof TIMEOUT 300)
+add_test(NAME proof_pages_setup
+         COMMAND ${ORVANE_BASH} ${pages_proof_script} setup ${pages_proof_work}
+                 $<TARGET_FILE:orvane-proof-store> $<TARGET_FILE:orvane-gen> ${pages_tables})
+set_tests_properties(proof_pages_setup PROPERTIES FIXTURES_SETUP pages_proof TIMEOUT 300)
 
-  set(page_check $<TARGET_FILE:orvane-page-check>)
-  foreach(table UserInfo Dept Product Member)
-    string(TOLOWER ${table} lower)
-    orvane_pages_proof(proof_pages_${lower}_list compiled ${pages_proof_work} ${table}List)
-    orvane_pages_proof(proof_pages_${lower}_list_form check ${pages_proof_work} ${page_check} list
-                       ${table}/${table}List.jsp)
-    orvane_pages_proof(proof_pages_${lower}_edit compiled ${pages_proof_work} ${table}Form)
-    orvane_pages_proof(proof_pages_${lower}_edit_form check ${pages_proof_work} ${page_check} edit
-                       ${table}/${table}Form.jsp ${table}/${table}.java)
-  endforeach()
+set(page_check $<TARGET_FILE:orvane-page-check>)
+foreach(table ${pages_tables})
+  string(TOLOWER ${table} lower)
+  orvane_pages_proof(proof_pages_${lower}_list compiled ${pages_proof_work} ${table}List)
+  orvane_pages_proof(proof_pages_${lower}_list_form check ${pages_proof_work} ${page_check} list
+                     ${table}/${table}List.jsp)
+  orvane_pages_proof(proof_pages_${lower}_edit compiled ${pages_proof_work} ${table}Form)
+  orvane_pages_proof(proof_pages_${lower}_edit_form check ${pages_proof_work} ${page_check} edit
+                     ${table}/${table}Form.jsp ${table}/${table}.java)
+endforeach()
 
-  # The fragment inside a page that imports the value object's package.
-  orvane_pages_proof(proof_pages_dept_select compiled ${pages_proof_work} DeptSelectHost)
-  # Control: without UserInfoID/UserInfoName the same fragment must be refused, which shows
-  # that a page that does not compile fails these tests.
-  orvane_pages_proof(proof_pages_userinfo_select_refused rejected ${pages_proof_work} UserInfoSelectHost
-                     getUserInfoID)
+# The fragment inside a page that imports the value object's package.
+orvane_pages_proof(proof_pages_dept_select compiled ${pages_proof_work} DeptSelectHost)
+# Control: without UserInfoID/UserInfoName the same fragment must be refused, which shows
+# that a page that does not compile fails these tests.
+orvane_pages_proof(proof_pages_userinfo_select_refused rejected ${pages_proof_work} UserInfoSelectHost
+                   getUserInfoID)
 
-  # Finding: the key's hidden input and its search box share one name, so Query reads
-  # form1.«KeyField» as a list whose value is empty and never searches by the key.
-  orvane_pages_proof(proof_pages_list_key_search check ${pages_proof_work} ${page_check} list-unique
-                     UserInfo/UserInfoList.jsp)
-  set_tests_properties(proof_pages_list_key_search PROPERTIES WILL_FAIL TRUE)
-else()
-  message(STATUS "java, javac or bash not found: the page proof tests are left out")
-endif()
+# Finding: the key's hidden input and its search box share one name, so Query reads
+# form1.«KeyField» as a list whose value is empty and never searches by the key.
+orvane_pages_proof(proof_pages_list_key_search check ${pages_proof_work} ${page_check} list-unique
+                   UserInfo/UserInfoList.jsp)
+set_tests_properties(proof_pages_list_key_search PROPERTIES WILL_FAIL TRUE)

@@ -1,18 +1,8 @@
 # Proofs of the action class, struts-config.xml and the Oracle script: javac compiles the
 # generated action against the servlet API and stand-ins for Struts, the JDK's XML parser reads
 # the configuration, and H2 in Oracle mode runs the scripts and backs the action's requests.
-find_package(Java 11 COMPONENTS Runtime Development)
+include(${CMAKE_CURRENT_LIST_DIR}/fixture/tables.cmake)
 set(orvane_struts_jars /usr/share/java/servlet-api.jar /usr/share/java/commons-logging.jar /usr/share/java/h2.jar)
-foreach(jar ${orvane_struts_jars})
-  if(NOT EXISTS ${jar})
-    message(STATUS "struts proofs skipped: ${jar} missing")
-    return()
-  endif()
-endforeach()
-if(NOT Java_JAVAC_EXECUTABLE OR NOT Java_JAVA_EXECUTABLE)
-  message(STATUS "struts proofs skipped: no JDK")
-  return()
-endif()
 
 add_executable(orvane-proof-samekey-store ${CMAKE_CURRENT_LIST_DIR}/struts/make_same_key_store.cpp)
 target_link_libraries(orvane-proof-samekey-store PRIVATE orvane_core)
@@ -51,20 +41,14 @@ set_tests_properties(proof_struts_standins PROPERTIES FIXTURES_SETUP proof_strut
 
 set(ps_java ${Java_JAVA_EXECUTABLE} -Djava.awt.headless=true)
 
-# ClassName, TableName, key, second key ("" when none) of the fixture tables.
-set(ps_tables
-  "UserInfo|UserInfo|UserID|LoginName"
-  "Dept|DEPT|DeptID|"
-  "Product|PRODUCT|Code|Version"
-  "Member|MEMBER|MemberNo|Region")
 set(ps_acts FindAdd Add FindEdit Edit Detail Del none BadOrder)
 
-foreach(entry ${ps_tables})
-  string(REPLACE "|" ";" fields "${entry}")
-  list(GET fields 0 cls)
-  list(GET fields 1 table)
-  list(GET fields 2 key)
-  list(GET fields 3 second)
+foreach(entry ${orvane_proof_tables})
+  orvane_proof_table("${entry}" t)
+  set(cls ${t_class})
+  set(table ${t_table})
+  set(key ${t_key})
+  set(second ${t_second})
   set(dir ${ps_gen}/${cls})
   set(classes ${ps_dir}/classes/${cls})
 

@@ -2,11 +2,13 @@
 
 // Small builders shared by the core tests.
 
+#include "model/context.h"
 #include "model/records.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 
 namespace orvane::test {
 
@@ -20,11 +22,69 @@ inline FieldRow Field(const QString &name, const QString &javaType, bool prim = 
     return f;
 }
 
-// One expected line at level n: n times eight blanks, the text, a line feed. Written out here
-// rather than with IndentLine, so that a test does not check the code with itself.
-inline QString Lv(int n, const QString &text)
+// Expected text, one line per call: e(level, "text") is level times eight blanks, the text and
+// a line feed, written out here rather than with the text layer, so that a test does not check
+// the code with itself. Built with a context, «Name» in a line stands for that context value.
+// e(block) appends text that is already whole lines (a template, another Lines) as it stands.
+class Lines {
+public:
+    Lines() = default;
+    explicit Lines(const GenerationContext &ctx) : m_ctx(ctx), m_bound(true) {}
+
+    Lines &operator()(int level, const char *text) { return (*this)(level, QString::fromUtf8(text)); }
+    Lines &operator()(int level, QString text)
+    {
+        if (m_bound) {
+            const std::pair<const char *, const QString *> names[] = {
+                {"«ClassName»", &m_ctx.ClassName},           {"«TableName»", &m_ctx.TableName},
+                {"«PackName»", &m_ctx.PackName},             {"«DaoClassName»", &m_ctx.DaoClassName},
+                {"«KeyField»", &m_ctx.KeyField},             {"«KeyLength»", &m_ctx.KeyLength},
+                {"«KeyJavaType»", &m_ctx.KeyJavaType},       {"«SecondKeyField»", &m_ctx.SecondKeyField},
+                {"«SecondKeyJavaType»", &m_ctx.SecondKeyJavaType},
+            };
+            for (const auto &[name, value] : names)
+                text.replace(QString::fromUtf8(name), *value);
+        }
+        m_text += QString(level * 8, QLatin1Char(' ')) + text + QLatin1Char('\n');
+        return *this;
+    }
+    Lines &operator()(const char *block) { return (*this)(QString::fromUtf8(block)); }
+    Lines &operator()(const QString &block)
+    {
+        m_text += block;
+        return *this;
+    }
+    Lines &operator()(const Lines &block) { return (*this)(block.text()); }
+
+    QString text() const { return m_text; }
+
+private:
+    GenerationContext m_ctx;
+    bool m_bound = false;
+    QString m_text;
+};
+
+// The first line where two texts differ, blanks shown as '·'; empty when they are equal.
+inline QString FirstDifference(const QString &actual, const QString &expected)
 {
-    return QString(n * 8, QLatin1Char(' ')) + text + QLatin1Char('\n');
+    if (actual == expected)
+        return {};
+    const QStringList a = actual.split(QLatin1Char('\n')), e = expected.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const QString al = i < a.size() ? a[i] : QStringLiteral("<end>");
+        const QString el = i < e.size() ? e[i] : QStringLiteral("<end>");
+        if (al != el)
+            return QStringLiteral("line %1\n   actual: %2\n expected: %3")
+                .arg(i + 1)
+                .arg(QString(al).replace(QLatin1Char(' '), QChar(0xB7)), QString(el).replace(QLatin1Char(' '), QChar(0xB7)));
+    }
+    return QStringLiteral("texts differ");
+}
+
+// Whether `text` holds `line` as one whole line (its indentation included).
+inline bool HasLine(const QString &text, const QString &line)
+{
+    return (QLatin1Char('\n') + text).contains(QLatin1Char('\n') + line + QLatin1Char('\n'));
 }
 
 // The text after the first occurrence of `from` up to the next occurrence of `to`.
@@ -42,14 +102,10 @@ inline QString Between(const QString &text, const QString &from, const QString &
 
 } // namespace orvane::test
 
-// Compares two generated texts line by line first, so that a failure names the first line
-// that differs, then as a whole (line breaks and the end included).
-#define ORVANE_COMPARE_TEXT(actual, expected)                                                  \
-    do {                                                                                       \
-        const QString actualText_ = (actual), expectedText_ = (expected);                      \
-        const QStringList got_ = actualText_.split(QLatin1Char('\n'));                         \
-        const QStringList want_ = expectedText_.split(QLatin1Char('\n'));                      \
-        for (qsizetype i_ = 0; i_ < qMin(got_.size(), want_.size()); ++i_)                     \
-            QCOMPARE(got_[i_], want_[i_]);                                                     \
-        QCOMPARE(actualText_, expectedText_);                                                  \
+// Compares two generated texts; a failure names the first line that differs.
+#define COMPARE_TEXT(actual, expected)                                                                            \
+    do {                                                                                                           \
+        const QString difference_ = orvane::test::FirstDifference((actual), (expected));                           \
+        if (!difference_.isEmpty())                                                                                \
+            QFAIL(qPrintable(difference_));                                                                        \
     } while (false)

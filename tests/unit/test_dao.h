@@ -54,75 +54,20 @@ inline GenerationContext TwoKeys()
 // Rows A ("int"), B ("String"), C ("Timestamp").
 inline FieldRows ABC() { return {Field("A", "int"), Field("B", "String"), Field("C", "Timestamp")}; }
 
-class Expected {
-public:
-    explicit Expected(const GenerationContext &ctx) : m_ctx(ctx) {}
-
-    Expected &operator()(int level, const char *text) { return line(level, QString::fromUtf8(text)); }
-    Expected &line(int level, QString text)
-    {
-        const std::pair<const char *, const QString *> names[] = {
-            {"«ClassName»", &m_ctx.ClassName},           {"«TableName»", &m_ctx.TableName},
-            {"«PackName»", &m_ctx.PackName},             {"«DaoClassName»", &m_ctx.DaoClassName},
-            {"«KeyField»", &m_ctx.KeyField},             {"«KeyLength»", &m_ctx.KeyLength},
-            {"«KeyJavaType»", &m_ctx.KeyJavaType},       {"«SecondKeyField»", &m_ctx.SecondKeyField},
-            {"«SecondKeyJavaType»", &m_ctx.SecondKeyJavaType},
-        };
-        for (const auto &[name, value] : names)
-            text.replace(QString::fromUtf8(name), *value);
-        m_text += QString(level * 8, QLatin1Char(' ')) + text + QLatin1Char('\n');
-        return *this;
-    }
-
-    Expected &instancePrologue()
-    {
-        return (*this)(3, "DbConn dbConn = new DbConn();")(3, "Connection con = null;")(3, "PreparedStatement ps = null;")(
-            3, "String sql = \"\";")(3, "try {")(4, "if (updateCon == null) con = dbConn.getConnection();")(
-            4, "else con = updateCon;")(4, "if (con==null){")(5, NULLLOG)(5, NULLTHROW)(4, "}");
-    }
-
-    Expected &staticPrologue()
-    {
-        return (*this)(2, "DbConn dbConn = new DbConn();")(2, "Connection con = null;")(2, "PreparedStatement ps = null;")(
-            2, "String sql = \"\";")(3, "try {")(3, "con = dbConn.getConnection();")(3, "if (con==null){")(4, NULLLOG)(
-            4, NULLTHROW)(3, "}");
-    }
-
-    QString text() const { return m_text; }
-
-private:
-    GenerationContext m_ctx;
-    QString m_text;
-};
-
-// The first line where two texts differ, blanks shown as '·'; empty when they are equal.
-inline QString FirstDifference(const QString &actual, const QString &expected)
+// The opening lines of an instance method (a connection of its own or the caller's).
+inline Lines InstancePrologue()
 {
-    if (actual == expected)
-        return {};
-    const QStringList a = actual.split(QLatin1Char('\n')), e = expected.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
-        const QString al = i < a.size() ? a[i] : QStringLiteral("<end>");
-        const QString el = i < e.size() ? e[i] : QStringLiteral("<end>");
-        if (al != el)
-            return QStringLiteral("line %1\n   actual: %2\n expected: %3")
-                .arg(i + 1)
-                .arg(QString(al).replace(QLatin1Char(' '), QChar(0xB7)), QString(el).replace(QLatin1Char(' '), QChar(0xB7)));
-    }
-    return QStringLiteral("texts differ");
+    return Lines()(3, "DbConn dbConn = new DbConn();")(3, "Connection con = null;")(3, "PreparedStatement ps = null;")(
+        3, "String sql = \"\";")(3, "try {")(4, "if (updateCon == null) con = dbConn.getConnection();")(
+        4, "else con = updateCon;")(4, "if (con==null){")(5, NULLLOG)(5, NULLTHROW)(4, "}");
 }
 
-// Whether `text` holds `line` as one whole line (its indentation included).
-inline bool HasLine(const QString &text, const QString &line)
+// The opening lines of a static finder.
+inline Lines StaticPrologue()
 {
-    return (QLatin1Char('\n') + text).contains(QLatin1Char('\n') + line + QLatin1Char('\n'));
+    return Lines()(2, "DbConn dbConn = new DbConn();")(2, "Connection con = null;")(2, "PreparedStatement ps = null;")(
+        2, "String sql = \"\";")(3, "try {")(3, "con = dbConn.getConnection();")(3, "if (con==null){")(4, NULLLOG)(
+        4, NULLTHROW)(3, "}");
 }
 
 } // namespace orvane::test
-
-#define COMPARE_TEXT(actual, expected)                                                                            \
-    do {                                                                                                           \
-        const QString difference_ = orvane::test::FirstDifference((actual), (expected));                           \
-        if (!difference_.isEmpty())                                                                                \
-            QFAIL(qPrintable(difference_));                                                                        \
-    } while (false)

@@ -10,7 +10,7 @@ using namespace orvane::test;
 namespace {
 
 // The finally part of find, from the result set on, and the method's end.
-Expected &FindTail(Expected &e)
+Lines &FindTail(Lines &e)
 {
     return e(2, "} ")(2, "catch (SQLException sqlException) {")(3, ERRLOG)(3, MSG)(2, "} ")(2, "finally { ")(
         3, "if (rs != null) {")(4, "try {")(5, "rs.close();")(4, "} ")(4, "catch (SQLException sqlException) { ")(
@@ -19,11 +19,11 @@ Expected &FindTail(Expected &e)
         3, "dbConn.freeConnection(con); ")(2, "} ")(2, "return result; ")(1, "} ");
 }
 
-Expected &ListStart(Expected &e, const char *head, const char *trace)
+Lines &ListStart(Lines &e, const char *head, const char *trace)
 {
     return e(1, head)(2, trace)(2, "ResultSet rs = null;")(2, "«ClassName» result = null;")(
                2, "Collection results = new ArrayList();")
-        .staticPrologue();
+        (StaticPrologue());
 }
 
 } // namespace
@@ -35,10 +35,10 @@ private slots:
     void findOneKey()
     {
         const GenerationContext ctx = OneKey();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "public  static «ClassName» find(«KeyJavaType» «KeyField»){")(2, "log.trace(\"运行到find():\"+«KeyField»);")(
             2, "ResultSet rs = null;")(2, "«ClassName» result = null;")
-            .staticPrologue()(3, "sql=\"select A,B,C from «TableName» where «KeyField»=?   \";")(
+            (StaticPrologue())(3, "sql=\"select A,B,C from «TableName» where «KeyField»=?   \";")(
                 3, "ps = con.prepareStatement(sql);")(3, "ps.setInt(1,«KeyField»);")(3, "rs = ps.executeQuery();")(
                 3, "if (rs.next()) {")(4, "result = getBean(rs);")(3, "}")(3, "ps.close();")(3, "ps = null;");
         FindTail(e);
@@ -48,11 +48,11 @@ private slots:
     void findTwoKeys()
     {
         const GenerationContext ctx = TwoKeys();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "public  static «ClassName» find(«KeyJavaType» «KeyField»,«SecondKeyJavaType» «SecondKeyField»){")(
             2, "log.trace(\"运行到find():\"+«KeyField»+\";\"+«SecondKeyField»);")(2, "ResultSet rs = null;")(
             2, "«ClassName» result = null;")
-            .staticPrologue()(
+            (StaticPrologue())(
                 3, "sql=\"select A,B,C from «TableName» where «KeyField»=?  and «SecondKeyField»=? \";")(
                 3, "ps = con.prepareStatement(sql);")(3, "ps.setString(1,«KeyField»);")(
                 3, "ps.setInt(2,«SecondKeyField»);")(3, "rs = ps.executeQuery();")(3, "if (rs.next()) {")(
@@ -64,7 +64,7 @@ private slots:
     void findAll()
     {
         const GenerationContext ctx = OneKey();
-        Expected e(ctx);
+        Lines e(ctx);
         ListStart(e, "public  static «ClassName»[] findAll(){", "log.trace(\"运行到findAll():\");")(
             3, "sql=\"select A,B,C from «TableName»\";")(3, "sql += \" order by «KeyField» desc\";")(
             3, "ps = con.prepareStatement(sql);")(3, "rs = ps.executeQuery();")(3, "while (rs.next()) {")(
@@ -85,7 +85,7 @@ private slots:
     void findByCondPaged()
     {
         const GenerationContext ctx = TwoKeys();
-        Expected e(ctx);
+        Lines e(ctx);
         ListStart(e, "public  static «ClassName»[] findByCond(DoFunction doFunction, String condition){",
                   "log.trace(\"运行到findAll(DoFunction doFunction, String condition):\"+condition);")(
             3, "sql=\"select A,B,C from «TableName»\";")(3, "sql += \" where 1=1 \" + condition;")(
@@ -104,7 +104,7 @@ private slots:
     void findByCond()
     {
         const GenerationContext ctx = OneKey();
-        Expected e(ctx);
+        Lines e(ctx);
         ListStart(e, "public  static «ClassName»[] findByCond(String condition){",
                   "log.trace(\"运行到findAll(String condition):\"+condition);")(
             3, "sql=\"select A,B,C from «TableName» \";")(3, "sql += \" where 1=1 \" + condition;")(
@@ -122,14 +122,14 @@ private slots:
     void getBean()
     {
         const GenerationContext ctx = OneKey();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "public static «ClassName» getBean(ResultSet rs) throws SQLException{")(
             2, "«ClassName» «ClassName» = new «ClassName»();")(2, "«ClassName».setA(rs.getInt(\"A\"));")(
             2, "«ClassName».setB(rs.getString(\"B\"));")(2, "«ClassName».setC(rs.getTimestamp(\"C\"));")(
             2, "return «ClassName»;")(1, "}");
         COMPARE_TEXT(GenerateDaoGetBean(ctx, ABC()), e.text());
 
-        Expected empty(ctx);
+        Lines empty(ctx);
         empty(1, "public static «ClassName» getBean(ResultSet rs) throws SQLException{")(
             2, "«ClassName» «ClassName» = new «ClassName»();")(2, "return «ClassName»;")(1, "}");
         COMPARE_TEXT(GenerateDaoGetBean(ctx, {}), empty.text());

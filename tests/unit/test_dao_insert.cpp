@@ -10,7 +10,7 @@ using namespace orvane::test;
 namespace {
 
 // The lines after the parameters; insertAll and insert differ in the inner catch only.
-Expected &InsertTail(Expected &e, int innerLevel, const char *innerMsg)
+Lines &InsertTail(Lines &e, int innerLevel, const char *innerMsg)
 {
     return e(4, "lngReturn =ps.executeUpdate();")(4, "ps.close(); ")(4, "ps = null; ")(3, "} ")(
         3, "catch (SQLException sqlException) {")(4, ERRLOG)(4, MSG)(3, "} ")(3, "finally { ")(4, "if (ps != null) { ")(
@@ -93,10 +93,10 @@ private slots:
     void insertAll()
     {
         const GenerationContext ctx = OneKey();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "synchronized public long insertAll(«ClassName» «ClassName»){")(
             3, "log.trace(\"运行到«ClassName»DAO.insert():\"+«ClassName»);")(3, "long lngReturn = -1;")
-            .instancePrologue()(4, "sql=\"insert into «TableName» (A,B,C)values ( ?,?,?)\";")(
+            (InstancePrologue())(4, "sql=\"insert into «TableName» (A,B,C)values ( ?,?,?)\";")(
                 4, "ps = con.prepareStatement(sql);")(4, "ps.setInt(1,«ClassName».getA());")(
                 4, "ps.setString(2,«ClassName».getB());")(4, "ps.setTimestamp(3,«ClassName».getC());");
         InsertTail(e, 5, MSG);
@@ -107,10 +107,10 @@ private slots:
     void insert()
     {
         const GenerationContext ctx = TwoKeys();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "synchronized public long insert(«ClassName» «ClassName»){")(
             3, "log.trace(\"运行到«ClassName»DAO.insert():\"+«ClassName»);")(3, "long lngReturn = -1;")
-            .instancePrologue()(4, "sql=\"insert into «TableName» (Version,B)values ( ?,?)\";")(
+            (InstancePrologue())(4, "sql=\"insert into «TableName» (Version,B)values ( ?,?)\";")(
                 4, "ps = con.prepareStatement(sql);")(4, "ps.setInt(1,«ClassName».getVersion());")(
                 4, "ps.setString(2,«ClassName».getB());");
         InsertTail(e, 6, MSG_TIGHT);
@@ -134,11 +134,11 @@ private slots:
     void insertMax()
     {
         const GenerationContext ctx = OneKey();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "synchronized public long insertMax(«ClassName» «ClassName»){")(
             3, "log.trace(\"运行到«ClassName»DAO.insert():\"+«ClassName»);")(3, "ResultSet rs = null;")(
             3, "long lngReturn = -1;")
-            .instancePrologue()(4, "ps = con.prepareStatement(\"SELECT Max(«KeyField») from «TableName» \");")(
+            (InstancePrologue())(4, "ps = con.prepareStatement(\"SELECT Max(«KeyField») from «TableName» \");")(
                 4, "rs = ps.executeQuery(); ")(4, "if (rs!=null&&rs.next()){ ")(
                 5, "«ClassName».set«KeyField»(rs.getInt(1)+1);")(4, "}")(4, "else")(5, "«ClassName».set«KeyField»(1);")(
                 4, "sql=\"insert into «TableName» («KeyField»,A,B,C)values ( ?,?,?,?)\";")(
@@ -223,7 +223,7 @@ private slots:
 
     void getMax()
     {
-        Expected e(OneKey());
+        Lines e(OneKey());
         e(1, "public  String getMax(int Num,int Len){")(2, "Num++;")(2, "String temp=String.valueOf(Num);")(
             2, "String str=String.valueOf(Num);")(2, "for(int i=0;i<Len-temp.length();i++)")(3, "str=\"0\"+str;")(
             3, "return str;")(1, "}");

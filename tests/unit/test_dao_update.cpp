@@ -10,7 +10,7 @@ namespace {
 
 // The lines after the key parameters, shared by update and delete by key; only the level of
 // the message line in the first catch differs.
-Expected &ChangeTail(Expected &e, int catchMsgLevel)
+Lines &ChangeTail(Lines &e, int catchMsgLevel)
 {
     return e(4, "blnReturn = (ps.executeUpdate() == 1);")(4, "ps.close();")(4, "ps = null;")(3, "} ")(
         3, "catch (SQLException sqlException) {")(4, ERRLOG)(catchMsgLevel, MSG)(3, "} ")(3, "finally {")(
@@ -30,10 +30,10 @@ private slots:
     void updateOneKey()
     {
         const GenerationContext ctx = OneKey();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "public  boolean update(«ClassName» «ClassName»){")(3, "log.trace(\"运行到Update:\"+«ClassName»);")(
             3, "boolean blnReturn = false;")
-            .instancePrologue()(4, "sql=\"update «TableName» set A= ? ,B= ?  where «KeyField»= ? \";")(
+            (InstancePrologue())(4, "sql=\"update «TableName» set A= ? ,B= ?  where «KeyField»= ? \";")(
                 4, "ps = con.prepareStatement(sql);")(4, "ps.setInt(1,«ClassName».getA());")(
                 4, "ps.setString(2,«ClassName».getB());")(4, "ps.setInt(3,«ClassName».get«KeyField»());");
         ChangeTail(e, 5);
@@ -44,10 +44,10 @@ private slots:
     void updateTwoKeys()
     {
         const GenerationContext ctx = TwoKeys();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "public  boolean update(«ClassName» «ClassName»){")(3, "log.trace(\"运行到Update:\"+«ClassName»);")(
             3, "boolean blnReturn = false;")
-            .instancePrologue()(
+            (InstancePrologue())(
                 4, "sql=\"update «TableName» set A= ? ,B= ?  where «KeyField»= ? and «SecondKeyField»= ? \";")(
                 4, "ps = con.prepareStatement(sql);")(4, "ps.setInt(1,«ClassName».getA());")(
                 4, "ps.setString(2,«ClassName».getB());")(4, "ps.setString(3,«ClassName».get«KeyField»());")(
@@ -86,10 +86,10 @@ private slots:
     void deleteOneKey()
     {
         const GenerationContext ctx = OneKey();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "public boolean delete(«KeyJavaType» «KeyField»){")(3, "log.trace(\"运行到delete:\"+«KeyField»);")(
             3, "boolean blnReturn = false;")
-            .instancePrologue()(4, "sql = \" delete from «TableName» where «KeyField»=?\";")(
+            (InstancePrologue())(4, "sql = \" delete from «TableName» where «KeyField»=?\";")(
                 4, "ps = con.prepareStatement(sql);")(4, "ps.setInt(1,«KeyField»);");
         ChangeTail(e, 4);
         COMPARE_TEXT(GenerateDaoDelete(ctx), e.text());
@@ -98,10 +98,10 @@ private slots:
     void deleteTwoKeys()
     {
         const GenerationContext ctx = TwoKeys();
-        Expected e(ctx);
+        Lines e(ctx);
         e(1, "public boolean delete(«KeyJavaType» «KeyField»,«SecondKeyJavaType» «SecondKeyField»){")(
             3, "log.trace(\"运行到delete:\"+«KeyField»);")(3, "boolean blnReturn = false;")
-            .instancePrologue()(4, "sql = \" delete from «TableName» where «KeyField»=? and «SecondKeyField»=? \";")(
+            (InstancePrologue())(4, "sql = \" delete from «TableName» where «KeyField»=? and «SecondKeyField»=? \";")(
                 4, "ps = con.prepareStatement(sql);")(4, "ps.setString(1,«KeyField»);")(4, "ps.setInt(2,«SecondKeyField»);");
         ChangeTail(e, 4);
         COMPARE_TEXT(GenerateDaoDelete(ctx), e.text());
@@ -143,18 +143,18 @@ private slots:
         ctx.KeyJavaType = keyType;
         ctx.SecondKeyField = second;
         ctx.SecondKeyJavaType = secondType;
-        Expected e(ctx);
-        e.line(1, head);
+        Lines e(ctx);
+        e(1, head);
         e(2, "log.trace(\"运行到delete(String[])\"+«KeyField»);")(2, "boolean blnReturn = false;")(
             2, "for (int i=0;i<«KeyField».length;i++)");
-        e.line(3, call);
+        e(3, call);
         e(2, "return «KeyField».length>0;")(1, "}");
         COMPARE_TEXT(GenerateDaoDeleteArray(ctx), e.text());
     }
 
     void executeUpdate()
     {
-        Expected e(OneKey());
+        Lines e(OneKey());
         e(1, "public long executeUpdate(String sql) {")(2, "log.trace(\"运行到executeUpdate\");")(
             2, "long blnReturn = -1;")(2, "DbConn dbConn = new DbConn();")(2, "Connection con = null;")(
             2, "PreparedStatement ps = null;")(3, "try {")(4, "if (updateCon == null) con = dbConn.getConnection();")(

@@ -9,7 +9,7 @@
 using namespace orvane;
 using orvane::test::Between;
 using orvane::test::Field;
-using orvane::test::Lv;
+using orvane::test::Lines;
 
 namespace {
 
@@ -44,15 +44,15 @@ QString LineStarting(const QString &text, const QString &prefix)
 
 QString InputLine(const QString &length, const QString &name)
 {
-    return Lv(4, "<td ><INPUT  MaxLength=" + length + " name=" + name + "  value=\"<%=" + name
-                     + ".replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")%>\">\u3000</td>");
+    return Lines()(4, "<td ><INPUT  MaxLength=" + length + " name=" + name + "  value=\"<%=" + name
+                     + ".replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")%>\">\u3000</td>").text();
 }
 
-const QString kDeclStart = Lv(2, "Dept dept=(Dept)request.getAttribute(\"Dept\");");
-const QString kDeclEnd = Lv(2, "if(dept!=null){");
-const QString kCopyEnd = Lv(2, "}") + Lv(0, "%>");
-const QString kTableStart = Lv(2, "<table width='100%' border='1' cellpadding='2' cellspacing='0' ID='Table2'>");
-const QString kTableEnd = Lv(2, "</table>") + Lv(2, "</td>");
+const QString kDeclStart = Lines()(2, "Dept dept=(Dept)request.getAttribute(\"Dept\");").text();
+const QString kDeclEnd = Lines()(2, "if(dept!=null){").text();
+const QString kCopyEnd = Lines()(2, "}")(0, "%>").text();
+const QString kTableStart = Lines()(2, "<table width='100%' border='1' cellpadding='2' cellspacing='0' ID='Table2'>").text();
+const QString kTableEnd = Lines()(2, "</table>")(2, "</td>").text();
 const QString kValidate = QString(24, ' ') + "if(MM_validateForm(";
 
 } // namespace
@@ -65,112 +65,112 @@ private slots:
         FieldRow key = Row("DeptID", "int", "部门编号");
         key.Prim = true;
         const FieldRows rows{key, Row("DeptName", "String", "部门名称", false, 40, "全称")};
-        QString expected;
-        expected += Lv(1, "<%@ page  import=\"com.dao.dept.*\"%>");
-        expected += Lv(1, "<%@ page import=\"org.tarnel.util.*\"%>");
-        expected += Lv(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
-        expected += Lv(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
-        expected += Lv(1, "<HTML>");
-        expected += Lv(2, "<head>");
-        expected += Lv(3, "<title></title>");
-        expected += Lv(3, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">");
-        expected += Lv(2, "</head>");
-        expected += Lv(0, "<%");
-        expected += Lv(2, "ExtendCalendar Exc=new ExtendCalendar();");
-        expected += Lv(2, "String Status=\"Edit\";");
-        expected += Lv(2, "if(request.getAttribute(\"Status\")!=null)");
-        expected += Lv(3, "Status=(String)request.getAttribute(\"Status\");");
-        expected += Lv(2, "Dept dept=(Dept)request.getAttribute(\"Dept\");");
-        expected += Lv(2, "String  DeptID=\"\";   //部门编号    ");
-        expected += Lv(2, "String  DeptName=\"\";   //部门名称    全称");
-        expected += Lv(2, "if(dept!=null){");
-        expected += Lv(3, "DeptID=String.valueOf(dept.getDeptID());");
-        expected += Lv(3, "if(dept.getDeptName()!=null)");
-        expected += Lv(4, "DeptName=String.valueOf(dept.getDeptName());");
-        expected += Lv(2, "}");
-        expected += Lv(0, "%>");
-        expected += Lv(1, "<script >");
-        expected += Lv(2, "function Save()");
-        expected += Lv(2, "{");
-        expected += Lv(3, "if(MM_validateForm('DeptID','部门编号','R','DeptName','部门名称','R','FileName','CName','R')==false)");
-        expected += Lv(4, "return false;");
-        expected += Lv(3, "form1.Act.value=\"Add\";");
-        expected += Lv(3, "if(form1.Status.value!='Add'&&form1.Status.value!='ReAdd'){");
-        expected += Lv(4, "<%if(dept!=null){%>");
-        expected += Lv(5, "form1.Act.value=\"Edit\";");
-        expected += Lv(4, "<%");
-        expected += Lv(4, "}");
-        expected += Lv(4, "%>");
-        expected += Lv(3, "}");
-        expected += Lv(3, "form1.submit();");
-        expected += Lv(3, "return false;");
-        expected += Lv(2, "}");
-        expected += Lv(2, "function reback()");
-        expected += Lv(2, "{");
-        expected += Lv(3, "form1.Act.value=\"List\";");
-        expected += Lv(3, "form1.submit();");
-        expected += Lv(3, "return false;");
-        expected += Lv(2, "}");
-        expected += Lv(2, "function Del()");
-        expected += Lv(2, "{");
-        expected += Lv(3, "if(!confirm(\"是否确定要删除此笔使用者记录？\"))");
-        expected += Lv(4, "return false;");
-        expected += Lv(3, "form1.Act.value=\"Del\";");
-        expected += Lv(3, "form1.submit();");
-        expected += Lv(3, "return false;");
-        expected += Lv(2, "}");
-        expected += Lv(2, "function  ShowMsg()");
-        expected += Lv(2, "{");
-        expected += Lv(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
-        expected += Lv(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
-        expected += Lv(3, "alert(Msg);");
-        expected += Lv(2, "}");
-        expected += Lv(1, "</script>");
-        expected += Lv(2, "<body onload=\"ShowMsg()\">");
-        expected += "                <h1>\r\n<h2>\r\n<h3>\r\n\n";
-        expected += Lv(2, "<form METHOD=POST name=form1 id=form1 action=\"dept.do\">");
-        expected += Lv(2, "<table cellSpacing='0' cellPadding='0' width='85%' border='1' ID='Table1'>");
-        expected += Lv(3, "<tr bgcolor='#3B5994'>");
-        expected += Lv(3, "<td><b><font face='标楷体' color='#FFFFFF' size='4'>档维护</font></b></td>");
-        expected += Lv(3, "</tr>");
-        expected += Lv(3, "<tr>");
-        expected += Lv(3, "<td>");
-        expected += Lv(2, "<table width='100%' border='1' cellpadding='2' cellspacing='0' ID='Table2'>");
-        expected += Lv(3, "<tr align=left>");
-        expected += Lv(4, "<td >部门编号</td>");
-        expected += Lv(4, "<td ><INPUT  MaxLength=10 name=DeptID  value=\"<%=DeptID.replace(\"&\",\"&amp;\")"
+        Lines expected;
+        expected(1, "<%@ page  import=\"com.dao.dept.*\"%>");
+        expected(1, "<%@ page import=\"org.tarnel.util.*\"%>");
+        expected(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+        expected(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
+        expected(1, "<HTML>");
+        expected(2, "<head>");
+        expected(3, "<title></title>");
+        expected(3, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">");
+        expected(2, "</head>");
+        expected(0, "<%");
+        expected(2, "ExtendCalendar Exc=new ExtendCalendar();");
+        expected(2, "String Status=\"Edit\";");
+        expected(2, "if(request.getAttribute(\"Status\")!=null)");
+        expected(3, "Status=(String)request.getAttribute(\"Status\");");
+        expected(2, "Dept dept=(Dept)request.getAttribute(\"Dept\");");
+        expected(2, "String  DeptID=\"\";   //部门编号    ");
+        expected(2, "String  DeptName=\"\";   //部门名称    全称");
+        expected(2, "if(dept!=null){");
+        expected(3, "DeptID=String.valueOf(dept.getDeptID());");
+        expected(3, "if(dept.getDeptName()!=null)");
+        expected(4, "DeptName=String.valueOf(dept.getDeptName());");
+        expected(2, "}");
+        expected(0, "%>");
+        expected(1, "<script >");
+        expected(2, "function Save()");
+        expected(2, "{");
+        expected(3, "if(MM_validateForm('DeptID','部门编号','R','DeptName','部门名称','R','FileName','CName','R')==false)");
+        expected(4, "return false;");
+        expected(3, "form1.Act.value=\"Add\";");
+        expected(3, "if(form1.Status.value!='Add'&&form1.Status.value!='ReAdd'){");
+        expected(4, "<%if(dept!=null){%>");
+        expected(5, "form1.Act.value=\"Edit\";");
+        expected(4, "<%");
+        expected(4, "}");
+        expected(4, "%>");
+        expected(3, "}");
+        expected(3, "form1.submit();");
+        expected(3, "return false;");
+        expected(2, "}");
+        expected(2, "function reback()");
+        expected(2, "{");
+        expected(3, "form1.Act.value=\"List\";");
+        expected(3, "form1.submit();");
+        expected(3, "return false;");
+        expected(2, "}");
+        expected(2, "function Del()");
+        expected(2, "{");
+        expected(3, "if(!confirm(\"是否确定要删除此笔使用者记录？\"))");
+        expected(4, "return false;");
+        expected(3, "form1.Act.value=\"Del\";");
+        expected(3, "form1.submit();");
+        expected(3, "return false;");
+        expected(2, "}");
+        expected(2, "function  ShowMsg()");
+        expected(2, "{");
+        expected(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
+        expected(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
+        expected(3, "alert(Msg);");
+        expected(2, "}");
+        expected(1, "</script>");
+        expected(2, "<body onload=\"ShowMsg()\">");
+        expected("                <h1>\r\n<h2>\r\n<h3>\r\n\n");
+        expected(2, "<form METHOD=POST name=form1 id=form1 action=\"dept.do\">");
+        expected(2, "<table cellSpacing='0' cellPadding='0' width='85%' border='1' ID='Table1'>");
+        expected(3, "<tr bgcolor='#3B5994'>");
+        expected(3, "<td><b><font face='标楷体' color='#FFFFFF' size='4'>档维护</font></b></td>");
+        expected(3, "</tr>");
+        expected(3, "<tr>");
+        expected(3, "<td>");
+        expected(2, "<table width='100%' border='1' cellpadding='2' cellspacing='0' ID='Table2'>");
+        expected(3, "<tr align=left>");
+        expected(4, "<td >部门编号</td>");
+        expected(4, "<td ><INPUT  MaxLength=10 name=DeptID  value=\"<%=DeptID.replace(\"&\",\"&amp;\")"
                           ".replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")%>\">　</td>");
-        expected += Lv(3, "</tr>");
-        expected += Lv(3, "<tr align=left>");
-        expected += Lv(4, "<td >部门名称</td>");
-        expected += Lv(4, "<td ><INPUT  MaxLength=40 name=DeptName  value=\"<%=DeptName.replace(\"&\",\"&amp;\")"
+        expected(3, "</tr>");
+        expected(3, "<tr align=left>");
+        expected(4, "<td >部门名称</td>");
+        expected(4, "<td ><INPUT  MaxLength=40 name=DeptName  value=\"<%=DeptName.replace(\"&\",\"&amp;\")"
                           ".replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")%>\">　</td>");
-        expected += Lv(3, "</tr>");
-        expected += Lv(2, "</table>");
-        expected += Lv(2, "</td>");
-        expected += Lv(2, "</tr>");
-        expected += Lv(3, "<tr>");
-        expected += Lv(4, "<%=request.getAttribute(\"OrderInput\")%>");
-        expected += Lv(4, "<%=request.getAttribute(\"CurPageInput\")%>");
-        expected += Lv(4, "<%=request.getAttribute(\"ConditionInput\")%>");
-        expected += Lv(4, "<input type=\"hidden\" value=\"<%=Status%>\" name=\"Status\">");
-        expected += Lv(4, "<td colspan=\"4\" align=\"center\">");
-        expected += Lv(4, "<input type=\"button\" value=\"    存档    \" name=\"OK\" onclick=\"Save()\">");
-        expected += Lv(4, "<%if (dept != null&&!Status.equals(\"Add\")){%>");
-        expected += Lv(4, "<input type=\"button\" value=\"    删除   \" name=\"Kill\" onclick=\"Del()\">");
-        expected += Lv(4, "<%");
-        expected += Lv(4, "}");
-        expected += Lv(4, "%>");
-        expected += Lv(4, "<input type=\"button\" value=\"   回上页   \" name=\"back\" onclick=\"reback()\">");
-        expected += Lv(4, "<input type=\"hidden\" name=\"Act\" id=\"Act\">");
-        expected += Lv(4, "</td>");
-        expected += Lv(4, "</tr>");
-        expected += Lv(4, "</table>");
-        expected += Lv(2, "</form>");
-        expected += "                </div>\r\n\r\n</html>\r\n\n";
+        expected(3, "</tr>");
+        expected(2, "</table>");
+        expected(2, "</td>");
+        expected(2, "</tr>");
+        expected(3, "<tr>");
+        expected(4, "<%=request.getAttribute(\"OrderInput\")%>");
+        expected(4, "<%=request.getAttribute(\"CurPageInput\")%>");
+        expected(4, "<%=request.getAttribute(\"ConditionInput\")%>");
+        expected(4, "<input type=\"hidden\" value=\"<%=Status%>\" name=\"Status\">");
+        expected(4, "<td colspan=\"4\" align=\"center\">");
+        expected(4, "<input type=\"button\" value=\"    存档    \" name=\"OK\" onclick=\"Save()\">");
+        expected(4, "<%if (dept != null&&!Status.equals(\"Add\")){%>");
+        expected(4, "<input type=\"button\" value=\"    删除   \" name=\"Kill\" onclick=\"Del()\">");
+        expected(4, "<%");
+        expected(4, "}");
+        expected(4, "%>");
+        expected(4, "<input type=\"button\" value=\"   回上页   \" name=\"back\" onclick=\"reback()\">");
+        expected(4, "<input type=\"hidden\" name=\"Act\" id=\"Act\">");
+        expected(4, "</td>");
+        expected(4, "</tr>");
+        expected(4, "</table>");
+        expected(2, "</form>");
+        expected("                </div>\r\n\r\n</html>\r\n\n");
 
         const QString page = GenerateEditPage(Dept(), rows, "<h1>\n<h2>\n<h3>", "</div>\n\n</html>\n");
-        ORVANE_COMPARE_TEXT(page, expected);
+        COMPARE_TEXT(page, expected.text());
     }
 
     // The four field loops: declarations, copies, the validation call and the input table.
@@ -187,48 +187,48 @@ private slots:
 
         QTest::newRow("only an exact int skips the null test")
             << FieldRows{Row("A", "int", "甲"), Row("B", "Int", "乙"), Row("C", "int ", "丙"), Row("D", "Timestamp", "丁")}
-            << Lv(2, "String  A=\"\";   //甲    ") + Lv(2, "String  B=\"\";   //乙    ")
-                   + Lv(2, "String  C=\"\";   //丙    ") + Lv(2, "String  D=\"\";   //丁    ")
-            << Lv(3, "A=String.valueOf(dept.getA());") + Lv(3, "if(dept.getB()!=null)")
-                   + Lv(4, "B=String.valueOf(dept.getB());") + Lv(3, "if(dept.getC()!=null)")
-                   + Lv(4, "C=String.valueOf(dept.getC());") + Lv(3, "if(dept.getD()!=null)")
-                   + Lv(4, "D=String.valueOf(dept.getD());")
+            << Lines()(2, "String  A=\"\";   //甲    ")(2, "String  B=\"\";   //乙    ")
+                     (2, "String  C=\"\";   //丙    ")(2, "String  D=\"\";   //丁    ").text()
+            << Lines()(3, "A=String.valueOf(dept.getA());")(3, "if(dept.getB()!=null)")
+                     (4, "B=String.valueOf(dept.getB());")(3, "if(dept.getC()!=null)")
+                     (4, "C=String.valueOf(dept.getC());")(3, "if(dept.getD()!=null)")
+                     (4, "D=String.valueOf(dept.getD());").text()
             << kValidate + "'A','甲','R','B','乙','R','C','丙','R','D','丁','R','FileName','CName','R')==false)"
-            << Lv(3, "<tr align=left>") + Lv(4, "<td >甲</td>") + InputLine("10", "A") + Lv(3, "</tr>")
-                   + Lv(3, "<tr align=left>") + Lv(4, "<td >乙</td>") + InputLine("10", "B") + Lv(3, "</tr>")
-                   + Lv(3, "<tr align=left>") + Lv(4, "<td >丙</td>") + InputLine("10", "C") + Lv(3, "</tr>")
-                   + Lv(3, "<tr align=left>") + Lv(4, "<td >丁</td>") + InputLine("10", "D") + Lv(3, "</tr>");
+            << Lines()(3, "<tr align=left>")(4, "<td >甲</td>")(InputLine("10", "A"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >乙</td>")(InputLine("10", "B"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >丙</td>")(InputLine("10", "C"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >丁</td>")(InputLine("10", "D"))(3, "</tr>").text();
 
         QTest::newRow("nullable rows stay out of the validation call")
             << FieldRows{Row("A", "String", "甲", true), Row("B", "String", "乙", false), Row("C", "String", "丙", true)}
-            << Lv(2, "String  A=\"\";   //甲    ") + Lv(2, "String  B=\"\";   //乙    ")
-                   + Lv(2, "String  C=\"\";   //丙    ")
-            << Lv(3, "if(dept.getA()!=null)") + Lv(4, "A=String.valueOf(dept.getA());")
-                   + Lv(3, "if(dept.getB()!=null)") + Lv(4, "B=String.valueOf(dept.getB());")
-                   + Lv(3, "if(dept.getC()!=null)") + Lv(4, "C=String.valueOf(dept.getC());")
+            << Lines()(2, "String  A=\"\";   //甲    ")(2, "String  B=\"\";   //乙    ")
+                     (2, "String  C=\"\";   //丙    ").text()
+            << Lines()(3, "if(dept.getA()!=null)")(4, "A=String.valueOf(dept.getA());")
+                     (3, "if(dept.getB()!=null)")(4, "B=String.valueOf(dept.getB());")
+                     (3, "if(dept.getC()!=null)")(4, "C=String.valueOf(dept.getC());").text()
             << kValidate + "'B','乙','R','FileName','CName','R')==false)"
-            << Lv(3, "<tr align=left>") + Lv(4, "<td >甲</td>") + InputLine("10", "A") + Lv(3, "</tr>")
-                   + Lv(3, "<tr align=left>") + Lv(4, "<td >乙</td>") + InputLine("10", "B") + Lv(3, "</tr>")
-                   + Lv(3, "<tr align=left>") + Lv(4, "<td >丙</td>") + InputLine("10", "C") + Lv(3, "</tr>");
+            << Lines()(3, "<tr align=left>")(4, "<td >甲</td>")(InputLine("10", "A"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >乙</td>")(InputLine("10", "B"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >丙</td>")(InputLine("10", "C"))(3, "</tr>").text();
 
         // Trimmed in the comment and the label, as stored in the validation call.
         QTest::newRow("empty, blank and padded display names")
             << FieldRows{Row("A", "String", ""), Row("B", "String", "  "), Row("C", "String", " 丙\t", false, 10, " 备注 ")}
-            << Lv(2, "String  A=\"\";") + Lv(2, "String  B=\"\";") + Lv(2, "String  C=\"\";   //丙    备注")
-            << Lv(3, "if(dept.getA()!=null)") + Lv(4, "A=String.valueOf(dept.getA());")
-                   + Lv(3, "if(dept.getB()!=null)") + Lv(4, "B=String.valueOf(dept.getB());")
-                   + Lv(3, "if(dept.getC()!=null)") + Lv(4, "C=String.valueOf(dept.getC());")
+            << Lines()(2, "String  A=\"\";")(2, "String  B=\"\";")(2, "String  C=\"\";   //丙    备注").text()
+            << Lines()(3, "if(dept.getA()!=null)")(4, "A=String.valueOf(dept.getA());")
+                     (3, "if(dept.getB()!=null)")(4, "B=String.valueOf(dept.getB());")
+                     (3, "if(dept.getC()!=null)")(4, "C=String.valueOf(dept.getC());").text()
             << kValidate + "'A','','R','B','  ','R','C',' 丙\t','R','FileName','CName','R')==false)"
-            << Lv(3, "<tr align=left>") + Lv(4, "<td >A</td>") + InputLine("10", "A") + Lv(3, "</tr>")
-                   + Lv(3, "<tr align=left>") + Lv(4, "<td >B</td>") + InputLine("10", "B") + Lv(3, "</tr>")
-                   + Lv(3, "<tr align=left>") + Lv(4, "<td >丙</td>") + InputLine("10", "C") + Lv(3, "</tr>");
+            << Lines()(3, "<tr align=left>")(4, "<td >A</td>")(InputLine("10", "A"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >B</td>")(InputLine("10", "B"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >丙</td>")(InputLine("10", "C"))(3, "</tr>").text();
 
         QTest::newRow("trailing blank of a field name and an empty Length")
             << FieldRows{Row("Nick ", "int", "", false, std::nullopt)}
-            << Lv(2, "String  Nick =\"\";")
-            << Lv(3, "Nick =String.valueOf(dept.getNick ());")
+            << Lines()(2, "String  Nick =\"\";").text()
+            << Lines()(3, "Nick =String.valueOf(dept.getNick ());").text()
             << kValidate + "'Nick ','','R','FileName','CName','R')==false)"
-            << Lv(3, "<tr align=left>") + Lv(4, "<td >Nick </td>") + InputLine("", "Nick ") + Lv(3, "</tr>");
+            << Lines()(3, "<tr align=left>")(4, "<td >Nick </td>")(InputLine("", "Nick "))(3, "</tr>").text();
     }
     void fieldLoops()
     {
@@ -265,8 +265,8 @@ private slots:
         const QString page = GenerateEditPage(Dept(), store->fields(id, FieldSet::AllFields), QString(), QString());
         QCOMPARE(LineStarting(page, kValidate),
                  kValidate + "'Req','必填','R','Nul','','R','FileName','CName','R')==false)");
-        QVERIFY(page.contains(Lv(4, "<td >Nul</td>") + InputLine("", "Nul")));
-        QVERIFY(page.contains(Lv(2, "String  Nul=\"\";") + kDeclEnd));
+        QVERIFY(page.contains(Lines()(4, "<td >Nul</td>")(InputLine("", "Nul")).text()));
+        QVERIFY(page.contains(Lines()(2, "String  Nul=\"\";")(kDeclEnd).text()));
     }
 
     // Head after the body tag, bottom after the form's end, both whole.
@@ -282,9 +282,9 @@ private slots:
         QFETCH(QString, pane);
         QFETCH(QString, inserted);
         const QString page = GenerateEditPage(Dept(), FieldRows{}, pane, pane);
-        QVERIFY(page.contains(Lv(1, "</script>") + Lv(2, "<body onload=\"ShowMsg()\">") + inserted
-                              + Lv(2, "<form METHOD=POST name=form1 id=form1 action=\"dept.do\">")));
-        QVERIFY(page.endsWith(Lv(4, "</table>") + Lv(2, "</form>") + inserted));
+        QVERIFY(page.contains(Lines()(1, "</script>")(2, "<body onload=\"ShowMsg()\">")(inserted)
+                                (2, "<form METHOD=POST name=form1 id=form1 action=\"dept.do\">").text()));
+        QVERIFY(page.endsWith(Lines()(4, "</table>")(2, "</form>")(inserted).text()));
     }
 
     // Only «ClassName» and «KeyField» enter the fragment.
@@ -293,8 +293,8 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("keyField");
         QTest::addColumn<QString>("first");
-        QTest::newRow("key field") << "Dept" << "DeptID" << Lv(1, "<select name=\"DeptID\">");
-        QTest::newRow("no key field") << "Dept" << "" << Lv(1, "<select name=\"\">");
+        QTest::newRow("key field") << "Dept" << "DeptID" << Lines()(1, "<select name=\"DeptID\">").text();
+        QTest::newRow("no key field") << "Dept" << "" << Lines()(1, "<select name=\"\">").text();
     }
     void selectionList()
     {
@@ -307,11 +307,11 @@ private slots:
         ctx.PackName = "ignored";
         ctx.SecondKeyField = "Ignored";
         QCOMPARE(GenerateSelectionList(ctx),
-                 first + Lv(2, "<option value=\"\" selected>未指定</option>") + Lv(1, "<%")
-                     + Lv(1, "Dept[] aDept=(Dept[])request.getAttribute(\"aDept\");") + Lv(1, "if(aDept!=null)")
-                     + Lv(1, "for (int i=0;i<aDept.length;i++){") + Lv(2, "%>")
-                     + Lv(2, "<option value=\"<%=aDept[i].getDeptID()%>\"><%=aDept[i].getDeptName()%></option>")
-                     + Lv(1, "<%}%>") + Lv(2, "</select>"));
+                 first + Lines()(2, "<option value=\"\" selected>未指定</option>")(1, "<%")
+                       (1, "Dept[] aDept=(Dept[])request.getAttribute(\"aDept\");")(1, "if(aDept!=null)")
+                       (1, "for (int i=0;i<aDept.length;i++){")(2, "%>")
+                       (2, "<option value=\"<%=aDept[i].getDeptID()%>\"><%=aDept[i].getDeptName()%></option>")
+                       (1, "<%}%>")(2, "</select>").text());
     }
 };
 

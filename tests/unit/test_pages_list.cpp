@@ -6,7 +6,7 @@
 using namespace orvane;
 using orvane::test::Between;
 using orvane::test::Field;
-using orvane::test::Lv;
+using orvane::test::Lines;
 
 namespace {
 
@@ -26,14 +26,14 @@ GenerationContext UserInfo()
     return ctx;
 }
 
-const QString kQueryStart = Lv(2, "function Query()") + Lv(2, "{") + Lv(3, "form1.Condition.value='';");
-const QString kQueryEnd = Lv(3, "form1.submit();");
-const QString kSearchStart = Lv(3, "<table width='100%' ID='Table3'>") + Lv(3, "<tr>");
-const QString kSearchEnd = Lv(3, "<td><input type='button' value='查询' name='btQuery' ID='btQuery' onclick=\"Query()\"></td>");
-const QString kHeadStart = Lv(3, "<INPUT name=UserIDAll type=hidden onclick=\"SelectAll('UserID')\">");
-const QString kHeadEnd = Lv(2, "</tr>");
-const QString kRecordStart = Lv(2, "<tr align=left bgcolor='#F6EF8A'>");
-const QString kRecordEnd = Lv(2, "</tr>");
+const QString kQueryStart = Lines()(2, "function Query()")(2, "{")(3, "form1.Condition.value='';").text();
+const QString kQueryEnd = Lines()(3, "form1.submit();").text();
+const QString kSearchStart = Lines()(3, "<table width='100%' ID='Table3'>")(3, "<tr>").text();
+const QString kSearchEnd = Lines()(3, "<td><input type='button' value='查询' name='btQuery' ID='btQuery' onclick=\"Query()\"></td>").text();
+const QString kHeadStart = Lines()(3, "<INPUT name=UserIDAll type=hidden onclick=\"SelectAll('UserID')\">").text();
+const QString kHeadEnd = Lines()(2, "</tr>").text();
+const QString kRecordStart = Lines()(2, "<tr align=left bgcolor='#F6EF8A'>").text();
+const QString kRecordEnd = Lines()(2, "</tr>").text();
 
 } // namespace
 
@@ -47,119 +47,119 @@ private slots:
         FieldRow key = Named("UserID", "编号", true);
         key.JavaType = "int";
         const FieldRows rows{key, Named("Name", "姓名")};
-        QString expected;
-        expected += Lv(1, "<%@ page  import=\"com.dao.user.*\"%>");
-        expected += Lv(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
-        expected += Lv(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
-        expected += Lv(1, "<script >");
-        expected += Lv(2, "function FindAdd()");
-        expected += Lv(2, "{");
-        expected += Lv(3, "form1.Act.value=\"FindAdd\";");
-        expected += Lv(3, "form1.submit();");
-        expected += Lv(3, "return false;");
-        expected += Lv(2, "}");
-        expected += Lv(2, "function FindEdit(UserID)");
-        expected += Lv(2, "{");
-        expected += Lv(3, "form1.Act.value=\"FindEdit\";");
-        expected += Lv(3, "document.getElementById('UserID').value=UserID;");
-        expected += Lv(3, "form1.submit();");
-        expected += Lv(3, "return false;");
-        expected += Lv(2, "}");
-        expected += Lv(2, "function Query()");
-        expected += Lv(2, "{");
-        expected += Lv(3, "form1.Condition.value='';");
-        expected += Lv(3, "if(form1.UserID.value!='')");
-        expected += Lv(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID.value+\"%'\";");
-        expected += Lv(3, "if(form1.Name.value!='')");
-        expected += Lv(4, "form1.Condition.value+=\" and Name like '%\"+form1.Name.value+\"%'\";");
-        expected += Lv(3, "form1.submit();");
-        expected += Lv(3, "return false;");
-        expected += Lv(2, "}");
-        expected += Lv(2, "function  ShowMsg()");
-        expected += Lv(2, "{");
-        expected += Lv(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
-        expected += Lv(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
-        expected += Lv(3, "alert(Msg);");
-        expected += Lv(2, "}");
-        expected += Lv(1, "</script>");
-        expected += Lv(1, "<HTML>");
-        expected += Lv(2, "<head>");
-        expected += Lv(3, "<title></title>");
-        expected += Lv(3, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">");
-        expected += Lv(2, "</head>");
-        expected += Lv(2, "<body onload=\"ShowMsg()\">");
-        expected += "                <div>\r\n\t<p>\r\n\n";
-        expected += Lv(1, "<form METHOD=POST name=form1 id=form1 action=\"userinfo.do\">");
-        expected += Lv(3, "<INPUT name=UserID id=UserID type=hidden >");
-        expected += Lv(1, "<input type=\"hidden\" name=\"Act\" id=\"Act\" value=\"\">");
-        expected += Lv(1, "<table width='93%' height='100%' border='0' cellpadding='0' cellspacing='0' class='text12' "
+        Lines expected;
+        expected(1, "<%@ page  import=\"com.dao.user.*\"%>");
+        expected(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+        expected(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
+        expected(1, "<script >");
+        expected(2, "function FindAdd()");
+        expected(2, "{");
+        expected(3, "form1.Act.value=\"FindAdd\";");
+        expected(3, "form1.submit();");
+        expected(3, "return false;");
+        expected(2, "}");
+        expected(2, "function FindEdit(UserID)");
+        expected(2, "{");
+        expected(3, "form1.Act.value=\"FindEdit\";");
+        expected(3, "document.getElementById('UserID').value=UserID;");
+        expected(3, "form1.submit();");
+        expected(3, "return false;");
+        expected(2, "}");
+        expected(2, "function Query()");
+        expected(2, "{");
+        expected(3, "form1.Condition.value='';");
+        expected(3, "if(form1.UserID.value!='')");
+        expected(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID.value+\"%'\";");
+        expected(3, "if(form1.Name.value!='')");
+        expected(4, "form1.Condition.value+=\" and Name like '%\"+form1.Name.value+\"%'\";");
+        expected(3, "form1.submit();");
+        expected(3, "return false;");
+        expected(2, "}");
+        expected(2, "function  ShowMsg()");
+        expected(2, "{");
+        expected(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
+        expected(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
+        expected(3, "alert(Msg);");
+        expected(2, "}");
+        expected(1, "</script>");
+        expected(1, "<HTML>");
+        expected(2, "<head>");
+        expected(3, "<title></title>");
+        expected(3, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">");
+        expected(2, "</head>");
+        expected(2, "<body onload=\"ShowMsg()\">");
+        expected("                <div>\r\n\t<p>\r\n\n");
+        expected(1, "<form METHOD=POST name=form1 id=form1 action=\"userinfo.do\">");
+        expected(3, "<INPUT name=UserID id=UserID type=hidden >");
+        expected(1, "<input type=\"hidden\" name=\"Act\" id=\"Act\" value=\"\">");
+        expected(1, "<table width='93%' height='100%' border='0' cellpadding='0' cellspacing='0' class='text12' "
                           "id='Table2' style='border-collapse: collapse; border-width: 0'>");
-        expected += Lv(2, "<tr>");
-        expected += Lv(3, "<td colspan='2'><b><font face='标楷体' color='#993300' size='4'><h2>维护</h2></font></b></td>");
-        expected += Lv(2, "</tr>");
-        expected += Lv(2, "<tr>");
-        expected += Lv(3, "<td colSpan='2'>");
-        expected += Lv(3, "<table width='100%' ID='Table3'>");
-        expected += Lv(3, "<tr>");
-        expected += Lv(3, "<td><font size='2'>编号：</font><input type='text' size='10' ID='UserID' NAME='UserID'></td>");
-        expected += Lv(3, "<td><font size='2'>姓名：</font><input type='text' size='10' ID='Name' NAME='Name'></td>");
-        expected += Lv(3, "<td><input type='button' value='查询' name='btQuery' ID='btQuery' onclick=\"Query()\"></td>");
-        expected += Lv(3, "</tr>");
-        expected += Lv(3, "</table>");
-        expected += Lv(3, "</td>");
-        expected += Lv(2, "</tr>");
-        expected += Lv(2, "<tr>");
-        expected += Lv(3, "<td width='30%' align='middle' height='40'>Message</td>");
-        expected += Lv(3, "<td width='70%' align='middle'>");
-        expected += Lv(3, "<font size=\"2\">");
-        expected += Lv(3, "<%=request.getAttribute(\"PageInput\")%>");
-        expected += Lv(3, "<%=request.getAttribute(\"PagesControl\")%>");
-        expected += Lv(3, "</font>");
-        expected += Lv(3, "</td>");
-        expected += Lv(2, "</tr>");
-        expected += Lv(2, "<tr>");
-        expected += Lv(3, "<td colspan='2'>");
-        expected += Lv(1, "<table width='100%' border='1' cellpadding='2' cellspacing='0' ID='Table4'>");
-        expected += Lv(2, "<tr align=center  bgcolor='#7EA93C'>");
-        expected += Lv(3, "<INPUT name=UserIDAll type=hidden onclick=\"SelectAll('UserID')\">");
-        expected += Lv(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=UserID'><b>"
+        expected(2, "<tr>");
+        expected(3, "<td colspan='2'><b><font face='标楷体' color='#993300' size='4'><h2>维护</h2></font></b></td>");
+        expected(2, "</tr>");
+        expected(2, "<tr>");
+        expected(3, "<td colSpan='2'>");
+        expected(3, "<table width='100%' ID='Table3'>");
+        expected(3, "<tr>");
+        expected(3, "<td><font size='2'>编号：</font><input type='text' size='10' ID='UserID' NAME='UserID'></td>");
+        expected(3, "<td><font size='2'>姓名：</font><input type='text' size='10' ID='Name' NAME='Name'></td>");
+        expected(3, "<td><input type='button' value='查询' name='btQuery' ID='btQuery' onclick=\"Query()\"></td>");
+        expected(3, "</tr>");
+        expected(3, "</table>");
+        expected(3, "</td>");
+        expected(2, "</tr>");
+        expected(2, "<tr>");
+        expected(3, "<td width='30%' align='middle' height='40'>Message</td>");
+        expected(3, "<td width='70%' align='middle'>");
+        expected(3, "<font size=\"2\">");
+        expected(3, "<%=request.getAttribute(\"PageInput\")%>");
+        expected(3, "<%=request.getAttribute(\"PagesControl\")%>");
+        expected(3, "</font>");
+        expected(3, "</td>");
+        expected(2, "</tr>");
+        expected(2, "<tr>");
+        expected(3, "<td colspan='2'>");
+        expected(1, "<table width='100%' border='1' cellpadding='2' cellspacing='0' ID='Table4'>");
+        expected(2, "<tr align=center  bgcolor='#7EA93C'>");
+        expected(3, "<INPUT name=UserIDAll type=hidden onclick=\"SelectAll('UserID')\">");
+        expected(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=UserID'><b>"
                           "<font color='#FFFFFF' face='新细明体'>编号</font></b></a></th>");
-        expected += Lv(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=Name'><b>"
+        expected(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=Name'><b>"
                           "<font color='#FFFFFF' face='新细明体'>姓名</font></b></a></th>");
-        expected += Lv(2, "</tr>");
-        expected += Lv(2, "<%");
-        expected += Lv(2, "UserInfo[] aUserInfo=(UserInfo[])request.getAttribute(\"aUserInfo\");");
-        expected += Lv(2, "if(aUserInfo!=null)");
-        expected += Lv(2, "for (int i=0;i<aUserInfo.length;i++){");
-        expected += Lv(2, "%>");
-        expected += Lv(2, "<tr align=left bgcolor='#F6EF8A'>");
-        expected += Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
+        expected(2, "</tr>");
+        expected(2, "<%");
+        expected(2, "UserInfo[] aUserInfo=(UserInfo[])request.getAttribute(\"aUserInfo\");");
+        expected(2, "if(aUserInfo!=null)");
+        expected(2, "for (int i=0;i<aUserInfo.length;i++){");
+        expected(2, "%>");
+        expected(2, "<tr align=left bgcolor='#F6EF8A'>");
+        expected(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
                           "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>");
-        expected += Lv(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getName()%></td>");
-        expected += Lv(2, "</tr>");
-        expected += Lv(2, "<%");
-        expected += Lv(2, "}");
-        expected += Lv(2, "%>");
-        expected += Lv(2, "</table>");
-        expected += Lv(3, "</td>");
-        expected += Lv(2, "</tr>");
-        expected += Lv(2, "<tr>");
-        expected += Lv(3, "<td>");
-        expected += Lv(3, "<a href=\"\" onclick=\"return FindAdd()\">新增</a>");
-        expected += Lv(3, "</td>");
-        expected += Lv(3, "<td width='70%' align='middle'>");
-        expected += Lv(3, "<font size=\"2\">");
-        expected += Lv(3, "<%=request.getAttribute(\"PagesControl\")%>");
-        expected += Lv(3, "</font>");
-        expected += Lv(3, "</td>");
-        expected += Lv(2, "</tr>");
-        expected += Lv(2, "</table>");
-        expected += Lv(2, "</center>");
-        expected += Lv(2, "</form>");
-        expected += "                </body>\r\n\n";
+        expected(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getName()%></td>");
+        expected(2, "</tr>");
+        expected(2, "<%");
+        expected(2, "}");
+        expected(2, "%>");
+        expected(2, "</table>");
+        expected(3, "</td>");
+        expected(2, "</tr>");
+        expected(2, "<tr>");
+        expected(3, "<td>");
+        expected(3, "<a href=\"\" onclick=\"return FindAdd()\">新增</a>");
+        expected(3, "</td>");
+        expected(3, "<td width='70%' align='middle'>");
+        expected(3, "<font size=\"2\">");
+        expected(3, "<%=request.getAttribute(\"PagesControl\")%>");
+        expected(3, "</font>");
+        expected(3, "</td>");
+        expected(2, "</tr>");
+        expected(2, "</table>");
+        expected(2, "</center>");
+        expected(2, "</form>");
+        expected("                </body>\r\n\n");
 
         const QString page = GenerateListPage(UserInfo(), rows, "<div>\n\t<p>", "</body>");
-        ORVANE_COMPARE_TEXT(page, expected);
+        COMPARE_TEXT(page, expected.text());
     }
 
     // The four field loops: which rows they write and which values they trim.
@@ -175,44 +175,44 @@ private slots:
 
         QTest::newRow("empty and blank display names take the field name as caption")
             << FieldRows{Named("A", ""), Named("B", "  \t")}
-            << Lv(3, "if(form1.A.value!='')") + Lv(4, "form1.Condition.value+=\" and A like '%\"+form1.A.value+\"%'\";")
-                   + Lv(3, "if(form1.B.value!='')") + Lv(4, "form1.Condition.value+=\" and B like '%\"+form1.B.value+\"%'\";")
-            << Lv(3, "<td><font size='2'>：</font><input type='text' size='10' ID='A' NAME='A'></td>")
-                   + Lv(3, "<td><font size='2'>：</font><input type='text' size='10' ID='B' NAME='B'></td>")
-            << Lv(3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=A'><b><font "
+            << Lines()(3, "if(form1.A.value!='')")(4, "form1.Condition.value+=\" and A like '%\"+form1.A.value+\"%'\";")
+                     (3, "if(form1.B.value!='')")(4, "form1.Condition.value+=\" and B like '%\"+form1.B.value+\"%'\";").text()
+            << Lines()(3, "<td><font size='2'>：</font><input type='text' size='10' ID='A' NAME='A'></td>")
+                     (3, "<td><font size='2'>：</font><input type='text' size='10' ID='B' NAME='B'></td>").text()
+            << Lines()(3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=A'><b><font "
                      "color='#FFFFFF' face='新细明体'>A</font></b></a></th>")
-                   + Lv(3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=B'><b><font "
-                           "color='#FFFFFF' face='新细明体'>B</font></b></a></th>")
-            << Lv(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getA()%></td>")
-                   + Lv(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getB()%></td>");
+                     (3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=B'><b><font "
+                           "color='#FFFFFF' face='新细明体'>B</font></b></a></th>").text()
+            << Lines()(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getA()%></td>")
+                     (3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getB()%></td>").text();
 
         QTest::newRow("trailing blank of a field name kept only in the getter")
             << FieldRows{Named("Nick ", " 昵称\t")}
-            << Lv(3, "if(form1.Nick.value!='')")
-                   + Lv(4, "form1.Condition.value+=\" and Nick like '%\"+form1.Nick.value+\"%'\";")
-            << Lv(3, "<td><font size='2'>昵称：</font><input type='text' size='10' ID='Nick' NAME='Nick'></td>")
-            << Lv(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=Nick'><b><font "
-                     "color='#FFFFFF' face='新细明体'>昵称</font></b></a></th>")
-            << Lv(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getNick ()%></td>");
+            << Lines()(3, "if(form1.Nick.value!='')")
+                     (4, "form1.Condition.value+=\" and Nick like '%\"+form1.Nick.value+\"%'\";").text()
+            << Lines()(3, "<td><font size='2'>昵称：</font><input type='text' size='10' ID='Nick' NAME='Nick'></td>").text()
+            << Lines()(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=Nick'><b><font "
+                     "color='#FFFFFF' face='新细明体'>昵称</font></b></a></th>").text()
+            << Lines()(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getNick ()%></td>").text();
 
         // Every Prim row links to the edit page, not only the key's; the link passes the row's own
         // value. A blank below the blank's code (a control character) is trimmed as well.
         QTest::newRow("Prim rows other than the key link too")
             << FieldRows{Named("UserID", "编号", true), Named("Other\x01", "", true)}
-            << Lv(3, "if(form1.UserID.value!='')")
-                   + Lv(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID.value+\"%'\";")
-                   + Lv(3, "if(form1.Other.value!='')")
-                   + Lv(4, "form1.Condition.value+=\" and Other like '%\"+form1.Other.value+\"%'\";")
-            << Lv(3, "<td><font size='2'>编号：</font><input type='text' size='10' ID='UserID' NAME='UserID'></td>")
-                   + Lv(3, "<td><font size='2'>：</font><input type='text' size='10' ID='Other' NAME='Other'></td>")
-            << Lv(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=UserID'><b><font "
+            << Lines()(3, "if(form1.UserID.value!='')")
+                     (4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID.value+\"%'\";")
+                     (3, "if(form1.Other.value!='')")
+                     (4, "form1.Condition.value+=\" and Other like '%\"+form1.Other.value+\"%'\";").text()
+            << Lines()(3, "<td><font size='2'>编号：</font><input type='text' size='10' ID='UserID' NAME='UserID'></td>")
+                     (3, "<td><font size='2'>：</font><input type='text' size='10' ID='Other' NAME='Other'></td>").text()
+            << Lines()(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=UserID'><b><font "
                      "color='#FFFFFF' face='新细明体'>编号</font></b></a></th>")
-                   + Lv(3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=Other'><b><font "
-                           "color='#FFFFFF' face='新细明体'>Other</font></b></a></th>")
-            << Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
+                     (3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=Other'><b><font "
+                           "color='#FFFFFF' face='新细明体'>Other</font></b></a></th>").text()
+            << Lines()(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
                      "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>")
-                   + Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                           "FindEdit('<%=aUserInfo[i].getOther\x01()%>')\"> <%=aUserInfo[i].getOther\x01()%></a></td>");
+                     (3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
+                           "FindEdit('<%=aUserInfo[i].getOther\x01()%>')\"> <%=aUserInfo[i].getOther\x01()%></a></td>").text();
     }
     void fieldLoops()
     {
@@ -235,27 +235,27 @@ private slots:
 
         QTest::newRow("key only")
             << "UserID" << ""
-            << Lv(2, "function FindEdit(UserID)") + Lv(2, "{") + Lv(3, "form1.Act.value=\"FindEdit\";")
-                   + Lv(3, "document.getElementById('UserID').value=UserID;")
-            << Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>")
-            << Lv(3, "<INPUT name=UserID id=UserID type=hidden >");
+            << Lines()(2, "function FindEdit(UserID)")(2, "{")(3, "form1.Act.value=\"FindEdit\";")
+                     (3, "document.getElementById('UserID').value=UserID;").text()
+            << Lines()(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
+                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>").text()
+            << Lines()(3, "<INPUT name=UserID id=UserID type=hidden >").text();
         QTest::newRow("key and second key")
             << "UserID" << "LoginName"
-            << Lv(2, "function FindEdit(UserID,LoginName)") + Lv(2, "{") + Lv(3, "form1.Act.value=\"FindEdit\";")
-                   + Lv(3, "document.getElementById('UserID').value=UserID;")
-                   + Lv(3, "form1.LoginName.value=LoginName;")
-            << Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
+            << Lines()(2, "function FindEdit(UserID,LoginName)")(2, "{")(3, "form1.Act.value=\"FindEdit\";")
+                     (3, "document.getElementById('UserID').value=UserID;")
+                     (3, "form1.LoginName.value=LoginName;").text()
+            << Lines()(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
                      "FindEdit('<%=aUserInfo[i].getUserID()%>','<%=aUserInfo[i].getLoginName()%>')\"> "
-                     "<%=aUserInfo[i].getUserID()%></a></td>")
-            << Lv(3, "<INPUT name=UserID id=UserID type=hidden >");
+                     "<%=aUserInfo[i].getUserID()%></a></td>").text()
+            << Lines()(3, "<INPUT name=UserID id=UserID type=hidden >").text();
         QTest::newRow("no key at all")
             << "" << ""
-            << Lv(2, "function FindEdit()") + Lv(2, "{") + Lv(3, "form1.Act.value=\"FindEdit\";")
-                   + Lv(3, "document.getElementById('').value=;")
-            << Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>")
-            << Lv(3, "<INPUT name= id= type=hidden >");
+            << Lines()(2, "function FindEdit()")(2, "{")(3, "form1.Act.value=\"FindEdit\";")
+                     (3, "document.getElementById('').value=;").text()
+            << Lines()(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
+                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>").text()
+            << Lines()(3, "<INPUT name= id= type=hidden >").text();
     }
     void findEdit()
     {
@@ -267,14 +267,14 @@ private slots:
         const QString page = GenerateListPage(ctx, FieldRows{Named("UserID", "", true)}, QString(), QString());
 
         QFETCH(QString, function);
-        QVERIFY2(page.contains(function + Lv(3, "form1.submit();")), qPrintable(page));
+        QVERIFY2(page.contains(function + Lines()(3, "form1.submit();").text()), qPrintable(page));
         QFETCH(QString, cell);
         QCOMPARE(Between(page, kRecordStart, kRecordEnd), cell);
         QFETCH(QString, hidden);
-        QVERIFY2(page.contains(Lv(1, "<form METHOD=POST name=form1 id=form1 action=\"userinfo.do\">") + hidden),
+        QVERIFY2(page.contains(Lines()(1, "<form METHOD=POST name=form1 id=form1 action=\"userinfo.do\">")(hidden).text()),
                  qPrintable(page));
-        QVERIFY(page.contains(Lv(3, "<INPUT name=" + keyField + "All type=hidden onclick=\"SelectAll('" + keyField
-                                        + "')\">")));
+        QVERIFY(page.contains(Lines()(3, "<INPUT name=" + keyField + "All type=hidden onclick=\"SelectAll('" + keyField
+                                        + "')\">").text()));
     }
 
     // The templates are inserted whole after the body tag and after the form's end.
@@ -293,9 +293,9 @@ private slots:
         QFETCH(QString, pane);
         QFETCH(QString, inserted);
         const QString page = GenerateListPage(UserInfo(), FieldRows{}, pane, pane);
-        QVERIFY(page.contains(Lv(2, "<body onload=\"ShowMsg()\">") + inserted
-                              + Lv(1, "<form METHOD=POST name=form1 id=form1 action=\"userinfo.do\">")));
-        QVERIFY(page.endsWith(Lv(2, "</center>") + Lv(2, "</form>") + inserted));
+        QVERIFY(page.contains(Lines()(2, "<body onload=\"ShowMsg()\">")(inserted)
+                                (1, "<form METHOD=POST name=form1 id=form1 action=\"userinfo.do\">").text()));
+        QVERIFY(page.endsWith(Lines()(2, "</center>")(2, "</form>")(inserted).text()));
     }
 
     // Only the URL takes the lower-case class name; letters beyond A to Z follow Unicode rules.
@@ -315,8 +315,8 @@ private slots:
         const QString page = GenerateListPage(ctx, FieldRows{Named("X", "")}, QString(), QString());
         QVERIFY(page.contains("action=\"" + lower + ".do\">\n"));
         QVERIFY(page.contains("<a href='" + lower + ".do?Order=X'>"));
-        QVERIFY(page.contains(Lv(2, className + "[] a" + className + "=(" + className + "[])request.getAttribute(\"a"
-                                        + className + "\");")));
+        QVERIFY(page.contains(Lines()(2, className + "[] a" + className + "=(" + className + "[])request.getAttribute(\"a"
+                                        + className + "\");").text()));
     }
 };
 

@@ -1,6 +1,5 @@
 #include "fixtures.h"
 #include "run/run.h"
-#include "generators/java/dao.h"
 #include "store/store.h"
 
 #include <QTemporaryDir>
@@ -102,9 +101,20 @@ private slots:
         Templates templates = Templates::defaults();
         templates.import = "import a.*;\r\nimport b.*;\n\n"; // the last empty line does not count
         const QString dao = RunGeneration(in, templates).text(Pane::DAO);
-        const QString expectedStart = "package  p;\n//h\nimport java.sql.Timestamp;\nimport a.*;\nimport b.*;\n\n\n";
-        QVERIFY2(dao.startsWith(expectedStart), qPrintable(dao.left(200)));
-        QVERIFY(dao.contains(GenerateDaoHead(RunGeneration(in, templates).context)));
+        // The package, the head, the import block, then the class head (tabs and a line of 24 blanks).
+        const QString expectedStart = "package  p;\n//h\nimport java.sql.Timestamp;\nimport a.*;\nimport b.*;\n\n\n"
+                                      "public class CDAO {\n"
+                                      "\tprivate static Log log = LogFactory.getLog(\"p.CDAO\");\n"
+                                      "\tpublic static String Msg=\"\";\n"
+                                      "\tConnection updateCon = null;\n"
+                                      "\tpublic CDAO() {\n"
+                                      "                        Msg=\"\";\n"
+                                      "\t}\n"
+                                      "\tpublic CDAO(Connection con) {\n"
+                                      "\t\tthis.updateCon = con;\n"
+                                      "\t\t Msg=\"\";\n"
+                                      "\t}\n";
+        COMPARE_TEXT(dao.left(expectedStart.size()), expectedStart);
         QVERIFY(dao.endsWith("}\n"));
         QVERIFY(!dao.contains('\r'));
     }

@@ -6,22 +6,9 @@
 
 using namespace orvane;
 using orvane::test::Field;
+using orvane::test::Lines;
 
 namespace {
-
-// One expected line: level times eight blanks, the text, a line feed.
-struct L {
-    int level;
-    QString text;
-};
-
-QString Lines(std::initializer_list<L> lines)
-{
-    QString out;
-    for (const L &l : lines)
-        out += QString(l.level * 8, QLatin1Char(' ')) + l.text + QLatin1Char('\n');
-    return out;
-}
 
 GenerationContext UserContext()
 {
@@ -72,166 +59,159 @@ private slots:
     {
         const FieldRows rows{Row("LoginName", "String", "登录名", ""), Row("Age", "int", "年龄", "周岁"),
                              Row("CreateTime", "Timestamp", "", "创建于")};
-        const QString expected = Lines({
-            {1, "package com.struts.user;"},
-            {1, "import com.struts.allbase.*;"},
-            {1, "import org.apache.struts.action.*;"},
-            {1, "import javax.servlet.http.*;"},
-            {1, "import com.domain.*;"},
-            {1, "import com.dao.user.*;"},
-            {1, "import org.apache.commons.logging.Log;"},
-            {1, "import org.apache.commons.logging.LogFactory;"},
-            {1, "import java.sql.Timestamp;"},
-            {1, "import org.tarnel.util.*;"},
-            {1, "import java.util.*;"},
-            {1, "public class UserInfoAction extends AllBaseAction {"},
-            {2, "private static Log log = LogFactory.getLog(\"UserInfoAction\");"},
-            {1, "public ActionForward execute(ActionMapping actionMapping, ActionForm actionForm, HttpServletRequest httpServletRequest, HttpServletResponse httpServletResponse) {"},
-            {2, "super.execute(actionMapping,actionForm,httpServletRequest,httpServletResponse);"},
-            {2, "HttpServletRequest request=httpServletRequest;"},
-            {2, "String Act=request.getParameter(\"Act\");"},
-            {2, "String OrderStr=nullToS(request.getParameter(\"Order\"));"},
-            {2, "String CurPageStr=nullToS(request.getParameter(\"CurPage\"));"},
-            {2, "request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+OrderStr+\">\");"},
-            {2, "request.setAttribute(\"CurPageInput\", \"<input type=hidden name='CurPage' value=\"+CurPageStr+\">\");"},
-            {2, "request.setAttribute(\"ConditionInput\",\"<Input type='hidden' name='Condition' value=\\\"\"+nullToS(request.getParameter(\"Condition\"))+\"\\\">\");"},
-            {2, "if(Act!=null&&Act.equals(\"FindAdd\"))//进入增加画面"},
-            {3, "return actionMapping.findForward(\"FindAdd\");"},
-            {2, "if(Act!=null&&Act.equals(\"Add\")){//进入增加存盘"},
-            {3, "if(add(request))"},
-            {4, "return actionMapping.findForward(\"FindEdit\");"},
-            {3, "else"},
-            {4, "return actionMapping.findForward(\"FindAdd\");"},
-            {2, "}"},
-            {2, "if(Act!=null&&Act.equals(\"FindEdit\")){//进入修改画面"},
-            {3, "findEdit(request);"},
-            {3, "return actionMapping.findForward(\"FindEdit\");"},
-            {2, "}"},
-            {2, "if(Act!=null&&Act.equals(\"Edit\"))//进入修改存盘"},
-            {3, "if(!edit(request))"},
-            {4, "return actionMapping.findForward(\"FindEdit\");"},
-            {2, "if(Act!=null&&Act.equals(\"Detail\"))//明细"},
-            {3, "detail(request);"},
-            {2, "if(Act!=null&&Act.equals(\"Del\"))//删除"},
-            {3, "del(request);"},
-            {2, "//request.setAttribute(\"aUserInfo\",UserInfoDAO.findAll());"},
-            {2, "findCond(request);"},
-            {2, "return actionMapping.findForward(\"List\");"},
-            {1, "}"},
-            // add
-            {1, " private boolean add( HttpServletRequest request) {"},
-            {2, "UserInfoDAO UserInfoDAO= new UserInfoDAO();"},
-            {2, "UserInfo userinfo= (UserInfo)getBean(request);"},
-            {2, "if(UserInfoDAO.find(userinfo.getUserID(),userinfo.getLoginName())==null){//不存在则加入"},
-            {3, "if (UserInfoDAO.insertMax(userinfo) == 1) {"},
-            {4, " log.trace(\"add ok\");"},
-            {4, "request.setAttribute(\"UserInfo\",userinfo);"},
-            {4, "return true;"},
-            {3, "}"},
-            {3, "else{"},
-            {4, "log.trace(\"add false\");"},
-            {4, "request.setAttribute(\"Status\",\"Add\");"},
-            {4, "request.setAttribute(\"UserInfo\",userinfo);"},
-            {4, "request.setAttribute(\"Msg\", \"新增失败!\"+UserInfoDAO.Msg);"},
-            {4, "return false;"},
-            {3, "}"},
-            {2, "}"},
-            {2, "else{"},
-            {4, "request.setAttribute(\"UserInfo\",userinfo);"},
-            {4, "request.setAttribute(\"Status\",\"Add\");"},
-            {3, "request.setAttribute(\"Msg\", \"新增失败!记录已存在\");"},
-            {3, "return false;"},
-            {2, "}"},
-            {1, "}"},
-            // findEdit
-            {1, "private void findEdit(HttpServletRequest request){"},
-            {2, "String[] aUserID = request.getParameterValues(\"UserID\");"},
-            {2, "if (aUserID==null||aUserID.length<1){"},
-            {3, "return;"},
-            {2, "}"},
-            {2, "UserInfo userinfo = UserInfoDAO.find(Integer.parseInt(aUserID[0]),(String)request.getParameter(\"LoginName\"));"},
-            {2, "log.trace(\"userinfo:\"+userinfo);"},
-            {2, "request.setAttribute(\"UserInfo\", userinfo);"},
-            {1, "}"},
-            // detail
-            {1, "private void detail(HttpServletRequest request){"},
-            {2, "String[] aUserID = request.getParameterValues(\"UserID\");"},
-            {2, "if (aUserID==null||aUserID.length<1){"},
-            {3, "return;"},
-            {2, "}"},
-            {2, "UserInfo userinfo = UserInfoDAO.find(Integer.parseInt(aUserID[0]),(String)request.getParameter(\"LoginName\"));"},
-            {2, "log.trace(\"userinfo:\"+userinfo);"},
-            {2, "request.setAttribute(\"UserInfo\", userinfo);"},
-            {1, "}"},
-            // edit
-            {1, "private  boolean edit(HttpServletRequest request) {"},
-            {2, "UserInfoDAO UserInfoDAO= new UserInfoDAO();"},
-            {2, "UserInfo userinfo= (UserInfo)getBean(request);"},
-            {2, "if (UserInfoDAO.update(userinfo)) {"},
-            {3, " log.trace(\"update ok\");"},
-            {3, "return true;"},
-            {2, "}"},
-            {2, "else{"},
-            {3, "request.setAttribute(\"Msg\", \"修改失败!\"+UserInfoDAO.Msg);"},
-            {3, "request.setAttribute(\"UserInfo\", userinfo);"},
-            {3, "return false;"},
-            {2, "}"},
-            {1, "}"},
-            // del
-            {1, "private  boolean del(HttpServletRequest request) {"},
-            {2, "UserInfoDAO UserInfoDAO= new UserInfoDAO();"},
-            {2, "String[] aUserID= request.getParameterValues(\"UserID\");"},
-            {2, "if (UserInfoDAO.delete(aUserID,(String)request.getParameter(\"LoginName\"))) {"},
-            {3, " log.trace(\"delete ok\");"},
-            {3, "return true;"},
-            {2, "}"},
-            {2, "else{"},
-            {3, "request.setAttribute(\"Msg\", \"删除失败!\"+UserInfoDAO.Msg);"},
-            {3, "return false;"},
-            {2, "}"},
-            {1, "}"},
-            // findCond
-            {1, "private  void findCond(HttpServletRequest request) {"},
-            {2, "int CurPage =(request.getParameter(\"CurPage\") == null|| request.getParameter(\"CurPage\").equals(\"\"))? 1: Integer.parseInt(request.getParameter(\"CurPage\"));"},
-            {2, "int AllCount=0;"},
-            {2, "log.trace(\"目前跳转到\" + CurPage + \"页\");"},
-            {2, "String condition = \"\";//and UserID=\" + request.getParameter(\"UserID\");"},
-            {2, "DoFunction doFunction = new DoFunction();"},
-            {2, "doFunction.setRowOfPage(getPageCount()); //不设置默认为20 "},
-            {2, "doFunction.setCurPage(CurPage);"},
-            {2, "String  getCondition=nullToS(request.getParameter(\"Condition\"));"},
-            {2, "if(!getCondition.equals(\"\"))"},
-            {3, "condition +=getCondition;"},
-            {2, "int Pages =doFunction.getPages(\tdoFunction.getRowOfPage(),\"T_USER\",condition); "},
-            {2, "AllCount=doFunction.getRow();"},
-            {2, "log.trace(\"总页数:\" + Pages + \"页\");"},
-            {2, "String Order=\"UserID\";"},
-            {2, "if(request.getParameter(\"Order\")!=null&&request.getParameter(\"Order\").matches(\"[\\\\p{L}\\\\p{Nd}_]+\"))"},
-            {3, "Order=request.getParameter(\"Order\");"},
-            {2, "condition+=\"order by \"+Order+\" ASC\";"},
-            {2, "UserInfo[] aUserInfo = UserInfoDAO.findByCond(doFunction, condition); "},
-            {2, "String PageInput=\"<Input type='hidden' name='CurPage' value=\"+CurPage+\">\";"},
-            {2, "PageInput+=\"<Input type='hidden' name='Pages' value=\"+Pages+\">\";"},
-            {2, "PageInput+=\"<Input type='hidden' name='Condition' value=\\\"\"+getCondition+\"\\\">\";"},
-            {2, "request.setAttribute(\"PageInput\",PageInput);"},
-            {2, "request.setAttribute(\"aUserInfo\",aUserInfo);"},
-            {2, "request.setAttribute(\"PagesControl\", PagesControl(CurPage,Pages,AllCount));"},
-            {1, "}"},
-            // getBean
-            {1, "private Object getBean( HttpServletRequest request)  {"},
-            {2, "int UserID = (request.getParameter(\"UserID\")==null||request.getParameter(\"UserID\").equals(\"\"))?-1:Integer.parseInt(request.getParameter(\"UserID\"));"},
-            {2, "UserInfo userinfo=new UserInfo();"},
-            {2, "String LoginName = request.getParameter(\"LoginName\");         //登录名     "},
-            {2, "int Age = (request.getParameter(\"Age\")==null||request.getParameter(\"Age\").equals(\"\"))?0:Integer.parseInt(request.getParameter(\"Age\"));        //年龄  周岁"},
-            {2, "Timestamp CreateTime = str2DBTimestamp(request.getParameter(\"CreateTime\"));         //     创建于"},
-            {2, "userinfo.setUserID(UserID);"},
-            {2, "userinfo.setLoginName(LoginName);"},
-            {2, "userinfo.setAge(Age);"},
-            {2, "userinfo.setCreateTime(CreateTime);"},
-            {2, "return userinfo;"},
-            {1, "}"},
-            {1, "}"},
-        });
+        const QString expected = Lines()
+            (1, "package com.struts.user;")
+            (1, "import com.struts.allbase.*;")
+            (1, "import org.apache.struts.action.*;")
+            (1, "import javax.servlet.http.*;")
+            (1, "import com.domain.*;")
+            (1, "import com.dao.user.*;")
+            (1, "import org.apache.commons.logging.Log;")
+            (1, "import org.apache.commons.logging.LogFactory;")
+            (1, "import java.sql.Timestamp;")
+            (1, "import org.tarnel.util.*;")
+            (1, "import java.util.*;")
+            (1, "public class UserInfoAction extends AllBaseAction {")
+            (2, "private static Log log = LogFactory.getLog(\"UserInfoAction\");")
+            (1, "public ActionForward execute(ActionMapping actionMapping, ActionForm actionForm, HttpServletRequest httpServletRequest, HttpServletResponse httpServletResponse) {")
+            (2, "super.execute(actionMapping,actionForm,httpServletRequest,httpServletResponse);")
+            (2, "HttpServletRequest request=httpServletRequest;")
+            (2, "String Act=request.getParameter(\"Act\");")
+            (2, "String OrderStr=nullToS(request.getParameter(\"Order\"));")
+            (2, "String CurPageStr=nullToS(request.getParameter(\"CurPage\"));")
+            (2, "request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+OrderStr+\">\");")
+            (2, "request.setAttribute(\"CurPageInput\", \"<input type=hidden name='CurPage' value=\"+CurPageStr+\">\");")
+            (2, "request.setAttribute(\"ConditionInput\",\"<Input type='hidden' name='Condition' value=\\\"\"+nullToS(request.getParameter(\"Condition\"))+\"\\\">\");")
+            (2, "if(Act!=null&&Act.equals(\"FindAdd\"))//进入增加画面")
+            (3, "return actionMapping.findForward(\"FindAdd\");")
+            (2, "if(Act!=null&&Act.equals(\"Add\")){//进入增加存盘")
+            (3, "if(add(request))")
+            (4, "return actionMapping.findForward(\"FindEdit\");")
+            (3, "else")
+            (4, "return actionMapping.findForward(\"FindAdd\");")
+            (2, "}")
+            (2, "if(Act!=null&&Act.equals(\"FindEdit\")){//进入修改画面")
+            (3, "findEdit(request);")
+            (3, "return actionMapping.findForward(\"FindEdit\");")
+            (2, "}")
+            (2, "if(Act!=null&&Act.equals(\"Edit\"))//进入修改存盘")
+            (3, "if(!edit(request))")
+            (4, "return actionMapping.findForward(\"FindEdit\");")
+            (2, "if(Act!=null&&Act.equals(\"Detail\"))//明细")
+            (3, "detail(request);")
+            (2, "if(Act!=null&&Act.equals(\"Del\"))//删除")
+            (3, "del(request);")
+            (2, "//request.setAttribute(\"aUserInfo\",UserInfoDAO.findAll());")
+            (2, "findCond(request);")
+            (2, "return actionMapping.findForward(\"List\");")
+            (1, "}")
+            (1, " private boolean add( HttpServletRequest request) {")
+            (2, "UserInfoDAO UserInfoDAO= new UserInfoDAO();")
+            (2, "UserInfo userinfo= (UserInfo)getBean(request);")
+            (2, "if(UserInfoDAO.find(userinfo.getUserID(),userinfo.getLoginName())==null){//不存在则加入")
+            (3, "if (UserInfoDAO.insertMax(userinfo) == 1) {")
+            (4, " log.trace(\"add ok\");")
+            (4, "request.setAttribute(\"UserInfo\",userinfo);")
+            (4, "return true;")
+            (3, "}")
+            (3, "else{")
+            (4, "log.trace(\"add false\");")
+            (4, "request.setAttribute(\"Status\",\"Add\");")
+            (4, "request.setAttribute(\"UserInfo\",userinfo);")
+            (4, "request.setAttribute(\"Msg\", \"新增失败!\"+UserInfoDAO.Msg);")
+            (4, "return false;")
+            (3, "}")
+            (2, "}")
+            (2, "else{")
+            (4, "request.setAttribute(\"UserInfo\",userinfo);")
+            (4, "request.setAttribute(\"Status\",\"Add\");")
+            (3, "request.setAttribute(\"Msg\", \"新增失败!记录已存在\");")
+            (3, "return false;")
+            (2, "}")
+            (1, "}")
+            (1, "private void findEdit(HttpServletRequest request){")
+            (2, "String[] aUserID = request.getParameterValues(\"UserID\");")
+            (2, "if (aUserID==null||aUserID.length<1){")
+            (3, "return;")
+            (2, "}")
+            (2, "UserInfo userinfo = UserInfoDAO.find(Integer.parseInt(aUserID[0]),(String)request.getParameter(\"LoginName\"));")
+            (2, "log.trace(\"userinfo:\"+userinfo);")
+            (2, "request.setAttribute(\"UserInfo\", userinfo);")
+            (1, "}")
+            (1, "private void detail(HttpServletRequest request){")
+            (2, "String[] aUserID = request.getParameterValues(\"UserID\");")
+            (2, "if (aUserID==null||aUserID.length<1){")
+            (3, "return;")
+            (2, "}")
+            (2, "UserInfo userinfo = UserInfoDAO.find(Integer.parseInt(aUserID[0]),(String)request.getParameter(\"LoginName\"));")
+            (2, "log.trace(\"userinfo:\"+userinfo);")
+            (2, "request.setAttribute(\"UserInfo\", userinfo);")
+            (1, "}")
+            (1, "private  boolean edit(HttpServletRequest request) {")
+            (2, "UserInfoDAO UserInfoDAO= new UserInfoDAO();")
+            (2, "UserInfo userinfo= (UserInfo)getBean(request);")
+            (2, "if (UserInfoDAO.update(userinfo)) {")
+            (3, " log.trace(\"update ok\");")
+            (3, "return true;")
+            (2, "}")
+            (2, "else{")
+            (3, "request.setAttribute(\"Msg\", \"修改失败!\"+UserInfoDAO.Msg);")
+            (3, "request.setAttribute(\"UserInfo\", userinfo);")
+            (3, "return false;")
+            (2, "}")
+            (1, "}")
+            (1, "private  boolean del(HttpServletRequest request) {")
+            (2, "UserInfoDAO UserInfoDAO= new UserInfoDAO();")
+            (2, "String[] aUserID= request.getParameterValues(\"UserID\");")
+            (2, "if (UserInfoDAO.delete(aUserID,(String)request.getParameter(\"LoginName\"))) {")
+            (3, " log.trace(\"delete ok\");")
+            (3, "return true;")
+            (2, "}")
+            (2, "else{")
+            (3, "request.setAttribute(\"Msg\", \"删除失败!\"+UserInfoDAO.Msg);")
+            (3, "return false;")
+            (2, "}")
+            (1, "}")
+            (1, "private  void findCond(HttpServletRequest request) {")
+            (2, "int CurPage =(request.getParameter(\"CurPage\") == null|| request.getParameter(\"CurPage\").equals(\"\"))? 1: Integer.parseInt(request.getParameter(\"CurPage\"));")
+            (2, "int AllCount=0;")
+            (2, "log.trace(\"目前跳转到\" + CurPage + \"页\");")
+            (2, "String condition = \"\";//and UserID=\" + request.getParameter(\"UserID\");")
+            (2, "DoFunction doFunction = new DoFunction();")
+            (2, "doFunction.setRowOfPage(getPageCount()); //不设置默认为20 ")
+            (2, "doFunction.setCurPage(CurPage);")
+            (2, "String  getCondition=nullToS(request.getParameter(\"Condition\"));")
+            (2, "if(!getCondition.equals(\"\"))")
+            (3, "condition +=getCondition;")
+            (2, "int Pages =doFunction.getPages(\tdoFunction.getRowOfPage(),\"T_USER\",condition); ")
+            (2, "AllCount=doFunction.getRow();")
+            (2, "log.trace(\"总页数:\" + Pages + \"页\");")
+            (2, "String Order=\"UserID\";")
+            (2, "if(request.getParameter(\"Order\")!=null&&request.getParameter(\"Order\").matches(\"[\\\\p{L}\\\\p{Nd}_]+\"))")
+            (3, "Order=request.getParameter(\"Order\");")
+            (2, "condition+=\"order by \"+Order+\" ASC\";")
+            (2, "UserInfo[] aUserInfo = UserInfoDAO.findByCond(doFunction, condition); ")
+            (2, "String PageInput=\"<Input type='hidden' name='CurPage' value=\"+CurPage+\">\";")
+            (2, "PageInput+=\"<Input type='hidden' name='Pages' value=\"+Pages+\">\";")
+            (2, "PageInput+=\"<Input type='hidden' name='Condition' value=\\\"\"+getCondition+\"\\\">\";")
+            (2, "request.setAttribute(\"PageInput\",PageInput);")
+            (2, "request.setAttribute(\"aUserInfo\",aUserInfo);")
+            (2, "request.setAttribute(\"PagesControl\", PagesControl(CurPage,Pages,AllCount));")
+            (1, "}")
+            (1, "private Object getBean( HttpServletRequest request)  {")
+            (2, "int UserID = (request.getParameter(\"UserID\")==null||request.getParameter(\"UserID\").equals(\"\"))?-1:Integer.parseInt(request.getParameter(\"UserID\"));")
+            (2, "UserInfo userinfo=new UserInfo();")
+            (2, "String LoginName = request.getParameter(\"LoginName\");         //登录名     ")
+            (2, "int Age = (request.getParameter(\"Age\")==null||request.getParameter(\"Age\").equals(\"\"))?0:Integer.parseInt(request.getParameter(\"Age\"));        //年龄  周岁")
+            (2, "Timestamp CreateTime = str2DBTimestamp(request.getParameter(\"CreateTime\"));         //     创建于")
+            (2, "userinfo.setUserID(UserID);")
+            (2, "userinfo.setLoginName(LoginName);")
+            (2, "userinfo.setAge(Age);")
+            (2, "userinfo.setCreateTime(CreateTime);")
+            (2, "return userinfo;")
+            (1, "}")
+            (1, "}")
+        .text();
         QCOMPARE(GenerateStrutsAction(UserContext(), rows), expected);
     }
 
@@ -372,13 +352,14 @@ private slots:
         GenerationContext ctx = UserContext();
         ctx.KeyJavaType = "String";
         const QString text = GenerateStrutsAction(ctx, {});
-        QCOMPARE(From(text, kGetBeanHead), Lines({{1, "private Object getBean( HttpServletRequest request)  {"},
-                                                  {2, "String UserID = request.getParameter(\"UserID\");"},
-                                                  {2, "UserInfo userinfo=new UserInfo();"},
-                                                  {2, "userinfo.setUserID(UserID);"},
-                                                  {2, "return userinfo;"},
-                                                  {1, "}"},
-                                                  {1, "}"}}));
+        QCOMPARE(From(text, kGetBeanHead), Lines()(1, "private Object getBean( HttpServletRequest request)  {")
+                                                  (2, "String UserID = request.getParameter(\"UserID\");")
+                                                  (2, "UserInfo userinfo=new UserInfo();")
+                                                  (2, "userinfo.setUserID(UserID);")
+                                                  (2, "return userinfo;")
+                                                  (1, "}")
+                                                  (1, "}")
+        .text());
     }
 
     // Both passes walk the rows in the order given.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compiles the generated pages with Jasper's JspC and checks them.
 #
-#   pages_proof.sh setup WORK PROOF_STORE ORVANE_GEN
+#   pages_proof.sh setup WORK PROOF_STORE ORVANE_GEN CLASSNAME...
 #       fixture store -> export --all -> javac of the value objects and the stand-ins ->
 #       one JspC run over every list and edit page and over the selection-fragment hosts
 #   pages_proof.sh compiled WORK PAGE         PAGE (e.g. DeptList) compiled to a servlet class
@@ -15,7 +15,6 @@ cmd="${1:-}"
 work="${2:-}"
 [ -n "$cmd" ] && [ -n "$work" ] || { echo "usage: pages_proof.sh setup|compiled|rejected|check WORK ..." >&2; exit 2; }
 
-tables=(UserInfo Dept Product Member)
 # Selection fragments compiled inside a host page: Dept has DeptID and DeptName; UserInfo has
 # neither UserInfoID nor UserInfoName and must be refused.
 select_hosts=(Dept UserInfo)
@@ -43,6 +42,8 @@ show_log() {
 case "$cmd" in
 setup)
   store_tool="$3"; gen="$4"
+  tables=("${@:5}")
+  [ ${#tables[@]} -gt 0 ] || { echo "pages_proof.sh: setup needs the fixture's class names" >&2; exit 2; }
   rm -rf "$work" && mkdir -p "$work" || exit 1
   cd "$work" || exit 1
   "$store_tool" store.db || exit 1
