@@ -1,20 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+class QStatusBar;
 class QTabWidget;
 class QTextBrowser;
 
 namespace orvane {
 
+class CodePane;
 class DataGrid;
+class PaneStatus;
 class RecordNavigator;
+class TemplateBar;
 class GridDataSet;
 class Store;
 class StoreTableModel;
@@ -35,7 +39,8 @@ public:
     GridDataSet *fields() const { return m_fields; }
     // The TableID whose field rows the field grid shows, or -1.
     qint64 fieldTableId() const { return m_fieldTableId; }
-    QPlainTextEdit *pane(const QString &objectName) const;
+    CodePane *pane(const QString &objectName) const;
+    QStatusBar *statusBar() const { return m_statusBar; }
     // The template texts as the template panes hold them now.
     Templates templates() const;
 
@@ -44,6 +49,8 @@ public slots:
     void generate();
     // Duplicates the current table row with its field rows.
     void copyTable();
+    // Stores pending edits, then writes the files of the current table or of every table.
+    void exportFiles();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -58,6 +65,7 @@ private:
     void addOutputTabs();
     void addTemplateTabs();
     void buildDataSets();
+    void buildStatusBar();
 
     void openStore(const QString &storePath);
     void setupTableGrid();
@@ -91,7 +99,11 @@ private:
     RecordNavigator *m_fieldNavigator = nullptr;
     DataGrid *m_tableGrid = nullptr;
     DataGrid *m_fieldGrid = nullptr;
+    QPushButton *m_exportButton = nullptr;
     QTextBrowser *m_banner = nullptr;
+    QStatusBar *m_statusBar = nullptr;
+    PaneStatus *m_paneStatus = nullptr;
+    QList<TemplateBar *> m_templateBars;
     GridDataSet *m_tables = nullptr;
     GridDataSet *m_fields = nullptr;
 };
