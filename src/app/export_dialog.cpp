@@ -32,6 +32,7 @@ void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QS
 {
     QMessageBox box(icon, window->windowTitle(), text, QMessageBox::Ok, window);
     box.setInformativeText(details);
+    box.button(QMessageBox::Ok)->setText(Text::tr("确定"));
     box.exec();
 }
 

@@ -236,10 +236,16 @@ void MainWindow::addOutputTabs()
         else
             pane->setPlainText(items(p.lines));
         pane->clearHistory();
-        // The find bar shows in the strip above the pane.
+        // The strip above the pane holds its find bar; the import pane is a template, with its
+        // load and save buttons too.
         auto *strip = new QHBoxLayout(panel);
         strip->setContentsMargins(0, 0, 0, 0);
-        strip->addWidget(new FindBar(pane, page, panel));
+        if (name == QLatin1String("reImport")) {
+            auto *bar = new TemplateBar(pane, p.caption, panel);
+            m_templateBars << bar;
+            strip->addWidget(bar);
+        }
+        strip->addWidget(new FindBar(pane, page, panel), 1);
         m_tabs->addTab(page, p.caption);
     }
 }
