@@ -52,9 +52,13 @@ FindBar::FindBar(CodePane *pane, QWidget *scope, QWidget *parent) : QWidget(pare
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &FindBar::open);
     shortcut(QKeySequence(Qt::Key_F3), &FindBar::findNext);
     shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), &FindBar::findPrevious);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &FindBar::close);
+    // Esc closes the bar from the pane too, and is free for other uses while the bar is hidden.
+    // The pane takes Esc before any shortcut sees it, so it is caught on its way into the pane.
+    pane->installEventFilter(this);
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), scope);
+    m_escape->setContext(Qt::WidgetWithChildrenShortcut);
+    m_escape->setEnabled(false);
+    connect(m_escape, &QShortcut::activated, this, &FindBar::close);
 }
 
 void FindBar::open()
@@ -64,6 +68,7 @@ void FindBar::open()
     if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')))
         m_input->setText(selected);
     show();
+    m_escape->setEnabled(true);
     m_input->setFocus();
     m_input->selectAll();
 }
@@ -71,8 +76,21 @@ void FindBar::open()
 void FindBar::close()
 {
     hide();
+    m_escape->setEnabled(false);
     m_notFound->hide();
     m_pane->setFocus();
+}
+
+bool FindBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pane && event->type() == QEvent::KeyPress && isVisible()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool FindBar::findNext() { return find(true, false); }

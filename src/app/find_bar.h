@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QShortcut;
 
 namespace orvane {
 
@@ -26,6 +27,9 @@ public slots:
     bool findNext();
     bool findPrevious();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool find(bool forward, bool fromSelectionStart);
     void showFound(bool found);
@@ -33,6 +37,7 @@ private:
     CodePane *m_pane;
     QLineEdit *m_input;
     QLabel *m_notFound;
+    QShortcut *m_escape;
 };
 
 } // namespace orvane
