@@ -36,8 +36,8 @@ void PaneStatus::check(const Store &store)
         else if (*table != m_table || store.fields(m_table.TableID, FieldSet::AllFields) != m_fields)
             now = State::Changed;
     } catch (const StoreError &) {
-        // A store that cannot be read cannot vouch for the panes either.
-        now = State::Changed;
+        // A busy or failing store says nothing either way: the next check decides.
+        return;
     }
     if (now != m_state)
         show(now);

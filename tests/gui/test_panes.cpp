@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ class TestPanes : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void paneSettings_data();
     void paneSettings();
     void undoNeverReachesIntoGeneration();
@@ -76,6 +78,13 @@ QList<long> occurrences(CodePane *pane, const QString &needle)
 }
 
 } // namespace
+
+void TestPanes::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The file dialogs keep their state in the settings: those of this test, not the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+}
 
 void TestPanes::paneSettings_data()
 {
