@@ -123,8 +123,11 @@ void MainWindow::buildLayout()
     m_banner->setObjectName(QStringLiteral("CppWebBrowser1"));
     m_banner->setFixedHeight(80);
     outer->addWidget(m_banner);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    outer->addWidget(m_statusBar);
 
-    buildStatusBar();
     buildDataSets();
 }
 
@@ -285,19 +288,6 @@ void MainWindow::addTemplateTabs()
     }
 }
 
-// Below the banner: what the output panes hold.
-void MainWindow::buildStatusBar()
-{
-    m_statusBar = new QStatusBar(this);
-    m_statusBar->setObjectName(QStringLiteral("statusBar"));
-    m_statusBar->setSizeGripEnabled(false);
-    auto *panes = new QLabel(m_statusBar);
-    panes->setObjectName(QStringLiteral("paneState"));
-    m_statusBar->addWidget(panes, 1);
-    m_paneStatus = new PaneStatus(panes, this);
-    layout()->addWidget(m_statusBar);
-}
-
 // The data sets behind the grids; they stay closed until a store is open.
 void MainWindow::buildDataSets()
 {
@@ -311,6 +301,7 @@ void MainWindow::buildDataSets()
     m_tableNavigator->setDataSet(m_tables);
     m_fieldNavigator->setDataSet(m_fields);
     // Every store, delete or re-read may change the table the panes were generated from.
+    m_paneStatus = new PaneStatus(m_statusBar, this);
     for (GridDataSet *ds : {m_tables, m_fields}) {
         auto check = [this] {
             if (m_store)

@@ -40,9 +40,9 @@ public:
     // The TableID whose field rows the field grid shows, or -1.
     qint64 fieldTableId() const { return m_fieldTableId; }
     CodePane *pane(const QString &objectName) const;
-    QStatusBar *statusBar() const { return m_statusBar; }
     // The template texts as the template panes hold them now.
     Templates templates() const;
+    QStatusBar *statusBar() const { return m_statusBar; }
 
 public slots:
     // Stores pending edits, then runs the generation for the current table row.
@@ -65,7 +65,6 @@ private:
     void addOutputTabs();
     void addTemplateTabs();
     void buildDataSets();
-    void buildStatusBar();
 
     void openStore(const QString &storePath);
     void setupTableGrid();
@@ -99,13 +98,13 @@ private:
     RecordNavigator *m_fieldNavigator = nullptr;
     DataGrid *m_tableGrid = nullptr;
     DataGrid *m_fieldGrid = nullptr;
-    QPushButton *m_exportButton = nullptr;
     QTextBrowser *m_banner = nullptr;
     QStatusBar *m_statusBar = nullptr;
-    PaneStatus *m_paneStatus = nullptr;
-    QList<TemplateBar *> m_templateBars;
     GridDataSet *m_tables = nullptr;
     GridDataSet *m_fields = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    PaneStatus *m_paneStatus = nullptr;
+    QList<TemplateBar *> m_templateBars;
 };
 
 } // namespace orvane

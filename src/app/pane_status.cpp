@@ -4,11 +4,16 @@
 #include "store/store.h"
 
 #include <QLabel>
+#include <QStatusBar>
 #include <optional>
 
 namespace orvane {
 
-PaneStatus::PaneStatus(QLabel *label, QObject *parent) : QObject(parent), m_label(label) {}
+PaneStatus::PaneStatus(QStatusBar *bar, QObject *parent) : QObject(parent), m_label(new QLabel(bar))
+{
+    m_label->setObjectName(QStringLiteral("paneState"));
+    bar->addPermanentWidget(m_label);
+}
 
 void PaneStatus::generated(const TableInput &input, bool ok)
 {

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QLabel;
+class QStatusBar;
 
 namespace orvane {
 
@@ -18,7 +19,8 @@ class PaneStatus : public QObject {
 public:
     enum class State { Empty, Generated, Failed, Changed, Deleted };
 
-    PaneStatus(QLabel *label, QObject *parent);
+    // Shows its word at the right of `bar`, beside the bar's passing messages.
+    PaneStatus(QStatusBar *bar, QObject *parent);
 
     State state() const { return m_state; }
     // After a run over `input`.
