@@ -12,6 +12,7 @@ namespace orvane {
 PaneStatus::PaneStatus(QStatusBar *bar, QObject *parent) : QObject(parent), m_label(new QLabel(bar))
 {
     m_label->setObjectName(QStringLiteral("paneState"));
+    m_label->setContentsMargins(4, 0, 8, 0);
     bar->addPermanentWidget(m_label);
 }
 
