@@ -37,7 +37,7 @@ FindBar::FindBar(CodePane *pane, QWidget *scope, QWidget *parent) : QWidget(pare
     m_notFound->hide();
     layout->addWidget(m_notFound);
     layout->addStretch(1);
-    button(QStringLiteral("×"), tr("关闭查找 (Esc)"), &FindBar::close);
+    button(QStringLiteral("×"), tr("关闭查找 (Esc)"), &FindBar::dismiss);
     hide();
 
     // Typing searches from where the current match starts, so the match grows with the text.
@@ -58,7 +58,7 @@ FindBar::FindBar(CodePane *pane, QWidget *scope, QWidget *parent) : QWidget(pare
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), scope);
     m_escape->setContext(Qt::WidgetWithChildrenShortcut);
     m_escape->setEnabled(false);
-    connect(m_escape, &QShortcut::activated, this, &FindBar::close);
+    connect(m_escape, &QShortcut::activated, this, &FindBar::dismiss);
 }
 
 void FindBar::open()
@@ -73,7 +73,7 @@ void FindBar::open()
     m_input->selectAll();
 }
 
-void FindBar::close()
+void FindBar::dismiss()
 {
     hide();
     m_escape->setEnabled(false);
@@ -86,7 +86,7 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_pane && event->type() == QEvent::KeyPress && isVisible()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            close();
+            dismiss();
             return true;
         }
     }

@@ -22,7 +22,7 @@ public:
 
 public slots:
     void open();
-    void close();
+    void dismiss();
     // Selects the next (or previous) match after the selection; false when there is none.
     bool findNext();
     bool findPrevious();
