@@ -22,6 +22,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/orvane-bench
+	$(BUILD)/bench/orvane-bench-window
 
 clean:
 	rm -rf $(BUILD)

@@ -2,10 +2,15 @@
 
 #include <QCloseEvent>
 
+#include "code_pane.h"
 #include "dataset.h"
 #include "delegates.h"
+#include "export_dialog.h"
+#include "find_bar.h"
 #include "grid.h"
 #include "navigator.h"
+#include "pane_status.h"
+#include "template_bar.h"
 
 #include "run/run.h"
 #include "model/templates.h"
@@ -14,17 +19,17 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -58,31 +63,15 @@ QString items(const QStringList &lines)
     return text;
 }
 
-QPlainTextEdit *makePane(const QString &objectName, QWidget *parent)
+// The language of each pane, for its highlighting.
+CodePane::Language languageOf(const QString &objectName)
 {
-    auto *pane = new QPlainTextEdit(parent);
-    pane->setObjectName(objectName);
-    pane->setLineWrapMode(QPlainTextEdit::NoWrap);
-    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(10);
-    pane->setFont(font);
-    pane->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * 8);
-    return pane;
-}
-
-// Appends a run's text as the pane's new last lines.
-void appendToPane(QPlainTextEdit *pane, const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    QTextCursor cursor(pane->document());
-    cursor.movePosition(QTextCursor::End);
-    const QString current = pane->toPlainText();
-    if (!current.isEmpty() && !current.endsWith(QLatin1Char('\n')))
-        cursor.insertText(QStringLiteral("\n"));
-    cursor.insertText(text);
+    static const QHash<QString, CodePane::Language> languages = {
+        {QStringLiteral("reVO"), CodePane::Language::Java},       {QStringLiteral("reDO"), CodePane::Language::Java},
+        {QStringLiteral("reServlet"), CodePane::Language::Java},  {QStringLiteral("reImport"), CodePane::Language::Java},
+        {QStringLiteral("reXML"), CodePane::Language::Xml},       {QStringLiteral("reOracle"), CodePane::Language::Sql},
+    };
+    return languages.value(objectName, CodePane::Language::Jsp);
 }
 
 struct ColumnSetup {
@@ -132,6 +121,10 @@ void MainWindow::buildLayout()
     m_banner->setObjectName(QStringLiteral("CppWebBrowser1"));
     m_banner->setFixedHeight(80);
     outer->addWidget(m_banner);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    outer->addWidget(m_statusBar);
 
     buildDataSets();
 }
@@ -161,6 +154,10 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     m_copyButton = new QPushButton(tr("copy"), strip);
     m_copyButton->setObjectName(QStringLiteral("Button2"));
     m_copyButton->setGeometry(104, 8, 75, 25);
+    m_exportButton = new QPushButton(tr("导出…"), strip);
+    m_exportButton->setObjectName(QStringLiteral("exportButton"));
+    m_exportButton->setToolTip(tr("把当前表或全部表的八个文件写入一个文件夹"));
+    m_exportButton->setGeometry(560, 8, 75, 25);
     auto *generateHint = new QLabel(tr("选中一个表，按“产生代码”，生成的代码在各页中"), strip);
     generateHint->setObjectName(QStringLiteral("Label1"));
     generateHint->move(190, 8);
@@ -175,6 +172,7 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     m_fieldNavigator->setGeometry(304, 40, 240, 25);
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(m_copyButton, &QPushButton::clicked, this, &MainWindow::copyTable);
+    connect(m_exportButton, &QPushButton::clicked, this, &MainWindow::exportFiles);
     return strip;
 }
 
@@ -231,12 +229,24 @@ void MainWindow::addOutputTabs()
         auto *panel = new QWidget(page);
         panel->setFixedHeight(41);
         layout->addWidget(panel);
-        QPlainTextEdit *pane = makePane(QString::fromLatin1(p.objectName), page);
+        const QString name = QString::fromLatin1(p.objectName);
+        auto *pane = new CodePane(name, languageOf(name), page);
         layout->addWidget(pane, 1);
-        if (QLatin1String(p.objectName) == QLatin1String("reImport"))
+        if (name == QLatin1String("reImport"))
             pane->setPlainText(DefaultImportTemplate());
         else
             pane->setPlainText(items(p.lines));
+        pane->clearHistory();
+        // The strip above the pane holds its find bar; the import pane is a template, with its
+        // load and save buttons too.
+        auto *strip = new QHBoxLayout(panel);
+        strip->setContentsMargins(0, 0, 0, 0);
+        if (name == QLatin1String("reImport")) {
+            auto *bar = new TemplateBar(pane, p.caption, panel);
+            m_templateBars << bar;
+            strip->addWidget(bar);
+        }
+        strip->addWidget(new FindBar(pane, page, panel), 1);
         m_tabs->addTab(page, p.caption);
     }
 }
@@ -257,10 +267,20 @@ void MainWindow::addTemplateTabs()
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        layout->addStretch(1);
-        QPlainTextEdit *pane = makePane(QString::fromLatin1(t.objectName), page);
+        const QString name = QString::fromLatin1(t.objectName);
+        auto *pane = new CodePane(name, languageOf(name), page);
         pane->setFixedHeight(425);
         pane->setPlainText(t.text);
+        pane->clearHistory();
+        // Above the pane: its load and save buttons and its find bar.
+        auto *strip = new QHBoxLayout;
+        strip->setContentsMargins(0, 0, 0, 0);
+        auto *bar = new TemplateBar(pane, t.caption, page);
+        m_templateBars << bar;
+        strip->addWidget(bar);
+        strip->addWidget(new FindBar(pane, page, page), 1);
+        layout->addLayout(strip);
+        layout->addStretch(1);
         layout->addWidget(pane);
         m_tabs->addTab(page, t.caption);
     }
@@ -278,6 +298,16 @@ void MainWindow::buildDataSets()
     }
     m_tableNavigator->setDataSet(m_tables);
     m_fieldNavigator->setDataSet(m_fields);
+    // Every store, delete or re-read may change the table the panes were generated from.
+    m_paneStatus = new PaneStatus(m_statusBar, this);
+    for (GridDataSet *ds : {m_tables, m_fields}) {
+        auto check = [this] {
+            if (m_store)
+                m_paneStatus->check(*m_store);
+        };
+        connect(ds, &GridDataSet::currentRowChanged, this, check);
+        connect(ds, &GridDataSet::stateChanged, this, check);
+    }
 }
 
 void MainWindow::openStore(const QString &storePath)
@@ -317,6 +347,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_store && !postEdits()
         && !confirm(tr("The row in editing could not be stored. Close and discard it?"))) {
+        event->ignore();
+        return;
+    }
+    if (!SaveEditedTemplates(this, m_templateBars)) {
         event->ignore();
         return;
     }
@@ -521,9 +555,9 @@ QString MainWindow::noStoreMessage() const
         .arg(m_storeError);
 }
 
-QPlainTextEdit *MainWindow::pane(const QString &objectName) const
+CodePane *MainWindow::pane(const QString &objectName) const
 {
-    return findChild<QPlainTextEdit *>(objectName);
+    return findChild<CodePane *>(objectName);
 }
 
 Templates MainWindow::templates() const
@@ -536,18 +570,44 @@ void MainWindow::generate()
 {
     if (!requireStore() || !postEdits())
         return;
-    for (const PaneInfo &p : Panes())
-        if (p.pane != Pane::Select)
-            pane(QString::fromLatin1(p.objectName))->clear();
+    for (const PaneInfo &p : Panes()) {
+        if (p.pane != Pane::Select) {
+            CodePane *target = pane(QString::fromLatin1(p.objectName));
+            target->clear();
+            target->clearHistory();
+        }
+    }
     const int row = m_tables->currentRow();
     const qint64 tableId = m_tables->key(row);
-    if (tableId < 0)
+    if (tableId < 0) {
+        m_paneStatus->clear();
         return;
-    const RunResult result = RunGeneration(*m_store, tableId, templates());
-    for (const PaneInfo &p : Panes())
-        appendToPane(pane(QString::fromLatin1(p.objectName)), result.text(p.pane));
+    }
+    TableInput input;
+    try {
+        input = TableInput::read(*m_store, tableId);
+    } catch (const StoreError &e) {
+        m_paneStatus->clear();
+        showError(e.message());
+        return;
+    }
+    const RunResult result = RunGeneration(input, templates());
+    for (const PaneInfo &p : Panes()) {
+        CodePane *target = pane(QString::fromLatin1(p.objectName));
+        target->appendLines(result.text(p.pane));
+        // Ctrl+Z goes back to edits made after this run, never into it.
+        target->clearHistory();
+    }
+    m_paneStatus->generated(input, result.ok());
     if (!result.ok())
         showError(result.error);
+}
+
+void MainWindow::exportFiles()
+{
+    if (!requireStore() || !postEdits())
+        return;
+    ExportFromWindow(this, *m_store, m_tables->key(m_tables->currentRow()), templates());
 }
 
 void MainWindow::copyTable()

@@ -1,20 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+class QStatusBar;
 class QTabWidget;
 class QTextBrowser;
 
 namespace orvane {
 
+class CodePane;
 class DataGrid;
+class PaneStatus;
 class RecordNavigator;
+class TemplateBar;
 class GridDataSet;
 class Store;
 class StoreTableModel;
@@ -35,15 +39,18 @@ public:
     GridDataSet *fields() const { return m_fields; }
     // The TableID whose field rows the field grid shows, or -1.
     qint64 fieldTableId() const { return m_fieldTableId; }
-    QPlainTextEdit *pane(const QString &objectName) const;
+    CodePane *pane(const QString &objectName) const;
     // The template texts as the template panes hold them now.
     Templates templates() const;
+    QStatusBar *statusBar() const { return m_statusBar; }
 
 public slots:
     // Stores pending edits, then runs the generation for the current table row.
     void generate();
     // Copies the current table row with its field rows.
     void copyTable();
+    // Stores pending edits, then writes the files of the current table or of every table.
+    void exportFiles();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -92,8 +99,12 @@ private:
     DataGrid *m_tableGrid = nullptr;
     DataGrid *m_fieldGrid = nullptr;
     QTextBrowser *m_banner = nullptr;
+    QStatusBar *m_statusBar = nullptr;
     GridDataSet *m_tables = nullptr;
     GridDataSet *m_fields = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    PaneStatus *m_paneStatus = nullptr;
+    QList<TemplateBar *> m_templateBars;
 };
 
 } // namespace orvane

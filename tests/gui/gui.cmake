@@ -5,6 +5,12 @@ if(TARGET orvane_window)
   target_compile_definitions(test_editing PRIVATE ORVANE_GUI_PEER="$<TARGET_FILE:orvane-gui-peer>")
   add_dependencies(test_editing orvane-gui-peer)
 
+  # Export, code panes, find, templates and the status bar.
+  orvane_add_qtest(test_panes ${CMAKE_CURRENT_LIST_DIR}/test_panes.cpp LIBS orvane_window)
+  orvane_add_qtest(test_export ${CMAKE_CURRENT_LIST_DIR}/test_export.cpp LIBS orvane_window)
+  target_compile_definitions(test_export PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
+  add_dependencies(test_export orvane-gen)
+
   # The second process of the two-window tests.
   add_executable(orvane-gui-peer ${CMAKE_CURRENT_LIST_DIR}/peer.cpp)
   target_link_libraries(orvane-gui-peer PRIVATE orvane_window Qt6::Test)

@@ -3,6 +3,7 @@
 // Shared by the window tests and the peer process: a watcher that answers message boxes,
 // a store builder, and helpers that drive the grids as a user does.
 
+#include "code_pane.h"
 #include "dataset.h"
 #include "main_window.h"
 #include "grid.h"

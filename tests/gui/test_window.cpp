@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyledItemDelegate>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -92,7 +91,7 @@ void TestWindow::componentsAndInitialTexts()
     for (int i = 0; i < captions.size(); ++i) {
         QCOMPARE(tabs->tabText(i), captions[i]);
         if (!panes[i].isEmpty())
-            QVERIFY2(tabs->widget(i)->findChild<QPlainTextEdit *>(panes[i]), qPrintable(panes[i]));
+            QVERIFY2(tabs->widget(i)->findChild<CodePane *>(panes[i]), qPrintable(panes[i]));
     }
 
     const QString hint = QStringLiteral("请设置好数据库，然后按\"生成代码\"\n");

@@ -14,6 +14,8 @@ struct TableRow {
     QString HeadInfo;
     QString ClassName;
     QString Desca;
+
+    bool operator==(const TableRow &) const = default;
 };
 
 // One row of TFieldName. NULL texts read as empty texts, NULL flags as false;
@@ -36,6 +38,8 @@ struct FieldRow {
 
     // `Length` as text: decimal without padding, empty when NULL.
     QString lengthText() const { return Length ? QString::number(*Length) : QString(); }
+
+    bool operator==(const FieldRow &) const = default;
 };
 
 using FieldRows = QList<FieldRow>;

@@ -1,0 +1,201 @@
+#include "export_dialog.h"
+
+#include "export/export.h"
+#include "run/run.h"
+#include "store/store.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+#include <optional>
+
+namespace orvane {
+
+namespace {
+
+const char kFolderKey[] = "export/folder";
+// Files named in the question itself; the rest are in its details.
+constexpr int kListedFiles = 8;
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ExportFromWindow)
+};
+
+void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QString &details = {})
+{
+    QMessageBox box(icon, window->windowTitle(), text, QMessageBox::Ok, window);
+    box.setInformativeText(details);
+    box.button(QMessageBox::Ok)->setText(Text::tr("确定"));
+    box.exec();
+}
+
+// Current table or every table; nullopt when the user cancelled.
+std::optional<bool> askAllTables(QWidget *window, const std::optional<TableRow> &current, int tableCount)
+{
+    if (!current)
+        return true;
+    if (tableCount <= 1)
+        return false;
+    QMessageBox box(QMessageBox::Question, window->windowTitle(),
+                    Text::tr("导出当前表 %1 的八个文件，还是全部 %2 个表的文件？").arg(current->ClassName).arg(tableCount),
+                    QMessageBox::Cancel, window);
+    QPushButton *one = box.addButton(Text::tr("当前表"), QMessageBox::AcceptRole);
+    QPushButton *all = box.addButton(Text::tr("全部表"), QMessageBox::AcceptRole);
+    box.button(QMessageBox::Cancel)->setText(Text::tr("取消"));
+    box.setDefaultButton(one);
+    box.exec();
+    if (box.clickedButton() == one)
+        return false;
+    if (box.clickedButton() == all)
+        return true;
+    return std::nullopt;
+}
+
+QString chooseFolder(QWidget *window)
+{
+    QSettings settings;
+    QString start = settings.value(QLatin1String(kFolderKey)).toString();
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QDir::homePath();
+    const QString folder = QFileDialog::getExistingDirectory(window, Text::tr("导出到文件夹"), start);
+    if (!folder.isEmpty())
+        settings.setValue(QLatin1String(kFolderKey), folder);
+    return folder;
+}
+
+// The files of `tables` that are in `folder` already, by the names the export writes.
+QStringList existingFiles(const QList<TableRow> &tables, const QString &folder)
+{
+    QStringList found;
+    const QDir out(folder);
+    for (const TableRow &t : tables) {
+        GenerationContext names;
+        names.ClassName = t.ClassName;
+        names.TableName = t.TableName;
+        const QDir dir(out.filePath(t.ClassName));
+        for (const PaneInfo &p : Panes()) {
+            const QString path = dir.filePath(ExportFileName(p.pane, names));
+            if (QFileInfo::exists(path))
+                found << QDir::toNativeSeparators(path);
+        }
+    }
+    return found;
+}
+
+bool confirmReplace(QWidget *window, const QStringList &files)
+{
+    QString listed = files.mid(0, kListedFiles).join(QLatin1Char('\n'));
+    if (files.size() > kListedFiles)
+        listed += QLatin1Char('\n') + Text::tr("……另有 %1 个").arg(files.size() - kListedFiles);
+    QMessageBox box(QMessageBox::Warning, window->windowTitle(),
+                    Text::tr("文件夹里已有 %1 个要导出的文件。替换它们吗？").arg(files.size()), QMessageBox::Cancel, window);
+    box.setInformativeText(listed);
+    if (files.size() > kListedFiles)
+        box.setDetailedText(files.join(QLatin1Char('\n')));
+    QPushButton *replace = box.addButton(Text::tr("替换"), QMessageBox::DestructiveRole);
+    box.button(QMessageBox::Cancel)->setText(Text::tr("取消"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+void showWritten(QWidget *window, const ExportResult &result, const QString &folder)
+{
+    QMessageBox box(QMessageBox::Information, window->windowTitle(),
+                    Text::tr("已写入 %1 个文件（%2 个表）。").arg(result.filesWritten).arg(result.tablesWritten),
+                    QMessageBox::Ok, window);
+    box.setInformativeText(QDir::toNativeSeparators(folder));
+    QPushButton *open = box.addButton(Text::tr("打开文件夹"), QMessageBox::ActionRole);
+    box.button(QMessageBox::Ok)->setText(Text::tr("确定"));
+    box.exec();
+    if (box.clickedButton() == open)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+} // namespace
+
+void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId, const Templates &templates)
+{
+    QList<TableRow> all;
+    std::optional<TableRow> current;
+    try {
+        all = store.tables();
+        if (currentTableId >= 0)
+            current = store.table(currentTableId);
+    } catch (const StoreError &e) {
+        tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), e.message());
+        return;
+    }
+    if (all.isEmpty()) {
+        tell(window, QMessageBox::Information, Text::tr("还没有表，没有可导出的文件。"));
+        return;
+    }
+    const std::optional<bool> allTables = askAllTables(window, current, int(all.size()));
+    if (!allTables)
+        return;
+    const QString folder = chooseFolder(window);
+    if (folder.isEmpty())
+        return;
+
+    ExportRequest request;
+    request.allTables = *allTables;
+    if (!*allTables)
+        request.tableIds = {current->TableID};
+    request.outDir = folder;
+    request.templates = templates;
+
+    // The core checks the names first; a progress that stops at once turns that check into a
+    // dry run, so that a refusal comes before the question about existing files.
+    request.force = true;
+    bool namesAccepted = false;
+    const ExportResult checked = ExportTables(store, request, [&](int, int) {
+        namesAccepted = true;
+        return false;
+    });
+    if (!namesAccepted) {
+        tell(window, QMessageBox::Critical, Text::tr("导出被拒绝，没有写入任何文件。"), checked.error);
+        return;
+    }
+    const QStringList existing = existingFiles(*allTables ? all : QList<TableRow>{*current}, folder);
+    if (!existing.isEmpty() && !confirmReplace(window, existing))
+        return;
+    request.force = !existing.isEmpty();
+
+    ExportProgress progress;
+    std::optional<QProgressDialog> dialog;
+    bool cancelled = false;
+    const int tables = *allTables ? int(all.size()) : 1;
+    if (tables > 1) {
+        dialog.emplace(Text::tr("正在导出 %1 个表…").arg(tables), Text::tr("取消"), 0, tables, window);
+        dialog->setWindowTitle(window->windowTitle());
+        dialog->setWindowModality(Qt::WindowModal);
+        // Reset at the last table would forget a cancel; the dialog goes when the export is done.
+        dialog->setAutoReset(false);
+        dialog->setAutoClose(false);
+        dialog->setMinimumDuration(0);
+        dialog->show();
+        progress = [&](int done, int) {
+            dialog->setValue(done);
+            QCoreApplication::processEvents();
+            cancelled = dialog->wasCanceled();
+            return !cancelled;
+        };
+    }
+    const ExportResult result = ExportTables(store, request, progress);
+    dialog.reset();
+    if (cancelled)
+        tell(window, QMessageBox::Information, Text::tr("导出已取消，没有写入任何文件。"));
+    else if (!result.ok())
+        tell(window, QMessageBox::Critical, Text::tr("导出失败，没有写入任何文件。"), result.error);
+    else
+        showWritten(window, result, folder);
+}
+
+} // namespace orvane

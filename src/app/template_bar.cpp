@@ -1,0 +1,150 @@
+#include "template_bar.h"
+
+#include "code_pane.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace orvane {
+
+namespace {
+
+// The folder of the last template file, for the next file dialog of this session.
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+const QString &fileFilter()
+{
+    static const QString filter = TemplateBar::tr("模板 (*.txt *.java *.jsp *.html *.htm);;所有文件 (*)");
+    return filter;
+}
+
+} // namespace
+
+TemplateBar::TemplateBar(CodePane *pane, const QString &caption, QWidget *parent)
+    : QWidget(parent), m_pane(pane), m_caption(caption), m_baseline(pane->toPlainText())
+{
+    setObjectName(pane->objectName() + QStringLiteral("Template"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto *load = new QPushButton(tr("载入模板…"), this);
+    load->setObjectName(QStringLiteral("loadTemplate"));
+    load->setToolTip(tr("从文件读入这个模板（UTF-8 文本）"));
+    auto *save = new QPushButton(tr("保存模板…"), this);
+    save->setObjectName(QStringLiteral("saveTemplate"));
+    save->setToolTip(tr("把这个模板写入文件（UTF-8 文本）"));
+    layout->addWidget(load);
+    layout->addWidget(save);
+    layout->addStretch(1);
+    connect(load, &QPushButton::clicked, this, &TemplateBar::loadFromChosenFile);
+    connect(save, &QPushButton::clicked, this, &TemplateBar::saveToChosenFile);
+}
+
+bool TemplateBar::isEdited() const { return m_pane->toPlainText() != m_baseline; }
+
+bool TemplateBar::load(const QString &path, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = tr("无法读取模板 %1：%2").arg(QDir::toNativeSeparators(path), f.errorString());
+        return false;
+    }
+    const QString text = QString::fromUtf8(f.readAll());
+    if (f.error() != QFileDevice::NoError) {
+        *error = tr("无法读取模板 %1：%2").arg(QDir::toNativeSeparators(path), f.errorString());
+        return false;
+    }
+    m_pane->setPlainText(text);
+    m_baseline = text;
+    lastFolder() = QFileInfo(path).absolutePath();
+    return true;
+}
+
+bool TemplateBar::save(const QString &path, QString *error)
+{
+    const QString text = m_pane->toPlainText();
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit()) {
+        *error = tr("无法写入模板 %1：%2").arg(QDir::toNativeSeparators(path), f.errorString());
+        return false;
+    }
+    m_baseline = text;
+    lastFolder() = QFileInfo(path).absolutePath();
+    return true;
+}
+
+bool TemplateBar::loadFromChosenFile()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(window(), tr("载入模板 %1").arg(m_caption), lastFolder(), fileFilter());
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!load(path, &error)) {
+        showError(error);
+        return false;
+    }
+    return true;
+}
+
+bool TemplateBar::saveToChosenFile()
+{
+    const QString path =
+        QFileDialog::getSaveFileName(window(), tr("保存模板 %1").arg(m_caption), lastFolder(), fileFilter());
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!save(path, &error)) {
+        showError(error);
+        return false;
+    }
+    return true;
+}
+
+void TemplateBar::showError(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, window()->windowTitle(), message, QMessageBox::Ok, window());
+    box.exec();
+}
+
+bool SaveEditedTemplates(QWidget *window, const QList<TemplateBar *> &bars)
+{
+    QList<TemplateBar *> edited;
+    QStringList captions;
+    for (TemplateBar *bar : bars) {
+        if (bar->isEdited()) {
+            edited << bar;
+            captions << bar->caption();
+        }
+    }
+    if (edited.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Question, window->windowTitle(),
+                    TemplateBar::tr("模板 %1 已修改。下次启动时模板仍从默认文本开始。关闭前把修改保存到文件吗？")
+                        .arg(captions.join(TemplateBar::tr("、"))),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
+    box.button(QMessageBox::Save)->setText(TemplateBar::tr("保存…"));
+    box.button(QMessageBox::Discard)->setText(TemplateBar::tr("不保存"));
+    box.button(QMessageBox::Cancel)->setText(TemplateBar::tr("取消"));
+    box.setDefaultButton(QMessageBox::Save);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    for (TemplateBar *bar : std::as_const(edited))
+        if (!bar->saveToChosenFile())
+            return false;
+    return true;
+}
+
+} // namespace orvane

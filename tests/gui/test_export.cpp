@@ -1,0 +1,355 @@
+// Export from the window: the same files as `orvane-gen export`, the question before replacing,
+// the core's refusals, cancel through the progress dialog, the remembered folder and the result.
+
+#include "gui_support.h"
+#include "modal_script.h"
+
+#include "run/run.h"
+#include "template_bar.h"
+
+#include <QDesktopServices>
+#include <QDirIterator>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace orvane;
+using namespace orvane::gui;
+
+// Stands in for the desktop's file manager.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sameFilesAsCommandLine_data();
+    void sameFilesAsCommandLine();
+    void existingFilesAreReplacedOnlyWhenAgreed();
+    void refusalWritesNothing_data();
+    void refusalWritesNothing();
+    void cancelledExportWritesNothing_data();
+    void cancelledExportWritesNothing();
+    void folderIsRememberedAndOpened();
+    void cancelledQuestionsWriteNothing_data();
+    void cancelledQuestionsWriteNothing();
+
+private:
+    QString newDir()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("d%1").arg(++m_count));
+        QDir().mkpath(path);
+        return path;
+    }
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
+
+namespace {
+
+// Every file below `root` as "relative/path" -> bytes.
+QMap<QString, QByteArray> filesBelow(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(path), f.readAll());
+    }
+    return files;
+}
+
+// Everything below `root`, folders included.
+QStringList entriesBelow(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(root).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+int orvaneGen(const QStringList &args, QString *output)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(ORVANE_GEN), args);
+    if (!p.waitForFinished(60000))
+        return -1;
+    *output = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QPushButton *exportButton(MainWindow &form) { return form.findChild<QPushButton *>(QStringLiteral("exportButton")); }
+
+// Clicks 导出… and waits until the script has answered every dialog.
+void runExport(MainWindow &form, ModalScript &script)
+{
+    QVERIFY(exportButton(form));
+    exportButton(form)->click();
+    Settle();
+    QVERIFY2(script.done(), "a dialog the test expected did not open");
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char('\n'))));
+}
+
+} // namespace
+
+void TestExport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The remembered folder goes to a settings file of this test, not the user's.
+    QCoreApplication::setOrganizationName(QStringLiteral("OrvaneTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("test_export"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
+}
+
+void TestExport::sameFilesAsCommandLine_data()
+{
+    QTest::addColumn<QString>("which"); // the button of the first question
+    QTest::addColumn<bool>("templateFiles");
+    QTest::newRow("current table") << "当前表" << false;
+    QTest::newRow("all tables") << "全部表" << false;
+    QTest::newRow("all tables, templates loaded from files") << "全部表" << true;
+}
+
+void TestExport::sameFilesAsCommandLine()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, templateFiles);
+    const QString store = m_dir.filePath(QStringLiteral("same%1.mdb").arg(++m_count));
+    const QList<qint64> ids = MakeTwoTables(store);
+    const QString window = newDir();
+    const QString cli = newDir();
+
+    QStringList args = {QStringLiteral("--store"), store, QStringLiteral("export")};
+    if (which == QStringLiteral("全部表"))
+        args << QStringLiteral("--all");
+    else
+        args << QString::number(ids[0]);
+    args << QStringLiteral("--out") << cli;
+
+    MainWindow form(store);
+    form.show();
+    Settle();
+    if (templateFiles) {
+        // The template buttons read the files that --import, --list-head and --list-bottom read.
+        const struct {
+            const char *pane, *option;
+            QByteArray bytes;
+        } templates[] = {
+            {"reImport", "--import", "import my.own.Thing;\r\nimport java.util.*;"},
+            {"ListHead", "--list-head", "<div class=\"头\">\n\t<h1>标题</h1>\n"},
+            {"reBottom", "--list-bottom", "</body>\n\n"},
+        };
+        for (const auto &t : templates) {
+            const QString file = m_dir.filePath(QStringLiteral("%1-%2.txt").arg(QLatin1String(t.pane)).arg(m_count));
+            writeFile(file, t.bytes);
+            auto *bar = form.findChild<TemplateBar *>(QLatin1String(t.pane) + QStringLiteral("Template"));
+            QVERIFY(bar);
+            QString error;
+            QVERIFY2(bar->load(file, &error), qPrintable(error));
+            args << QLatin1String(t.option) << file;
+        }
+    }
+    QString output;
+    QCOMPARE(orvaneGen(args, &output), 0);
+
+    ModalScript script;
+    script.click(which).choose(window).click(QStringLiteral("确定"));
+    runExport(form, script);
+    const QMap<QString, QByteArray> expected = filesBelow(cli);
+    QCOMPARE(expected.size(), which == QStringLiteral("全部表") ? 16 : 8);
+    QCOMPARE(filesBelow(window).keys(), expected.keys());
+    QVERIFY(filesBelow(window) == expected);
+    QCOMPARE(script.boxes.last().text, QStringLiteral("已写入 %1 个文件（%2 个表）。").arg(expected.size()).arg(expected.size() / 8));
+}
+
+void TestExport::existingFilesAreReplacedOnlyWhenAgreed()
+{
+    const QString store = m_dir.filePath(QStringLiteral("existing.mdb"));
+    const QList<qint64> ids = MakeTwoTables(store);
+    const QString out = newDir();
+    GenerationContext names;
+    names.ClassName = QStringLiteral("User");
+    names.TableName = QStringLiteral("USERS");
+    QDir().mkpath(out + QStringLiteral("/User"));
+    const QString old = out + QStringLiteral("/User/") + ExportFileName(Pane::VO, names);
+    writeFile(old, "old\n");
+
+    MainWindow form(store);
+    form.show();
+    Settle();
+    {
+        ModalScript script;
+        script.click(QStringLiteral("当前表")).choose(out).click(QStringLiteral("取消"));
+        runExport(form, script);
+        QCOMPARE(script.boxes.size(), 2);
+        QCOMPARE(script.boxes[1].text, QStringLiteral("文件夹里已有 1 个要导出的文件。替换它们吗？"));
+        QCOMPARE(script.boxes[1].informative, QDir::toNativeSeparators(old));
+        QCOMPARE(entriesBelow(out), QStringList({"User", "User/" + ExportFileName(Pane::VO, names)}));
+        QCOMPARE(filesBelow(out).value("User/" + ExportFileName(Pane::VO, names)), QByteArray("old\n"));
+    }
+    {
+        ModalScript script;
+        script.click(QStringLiteral("当前表")).choose(out).click(QStringLiteral("替换")).click(QStringLiteral("确定"));
+        runExport(form, script);
+        QCOMPARE(script.boxes.last().text, QStringLiteral("已写入 8 个文件（1 个表）。"));
+        auto reference = Store::open(store);
+        const RunResult expected = RunGeneration(*reference, ids[0], Templates::defaults());
+        const QMap<QString, QByteArray> files = filesBelow(out);
+        QCOMPARE(files.size(), 8);
+        QCOMPARE(files.value("User/" + ExportFileName(Pane::VO, names)), expected.text(Pane::VO).toUtf8());
+    }
+}
+
+void TestExport::refusalWritesNothing_data()
+{
+    QTest::addColumn<QString>("className"); // of a third table
+    QTest::addColumn<QString>("reason");    // part of the core's message
+    QTest::newRow("leaves its folder") << "../Escape" << "would leave its folder";
+    QTest::newRow("empty class name") << "" << "empty ClassName";
+    QTest::newRow("chosen twice") << "User" << "chosen twice";
+}
+
+void TestExport::refusalWritesNothing()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, reason);
+    const QString base = newDir();
+    const QString store = base + QStringLiteral("/s.mdb");
+    MakeTwoTables(store);
+    {
+        auto s = Store::open(store);
+        TableRow t;
+        t.TableName = QStringLiteral("THIRD");
+        t.ClassName = className;
+        t.PackName = QStringLiteral("com.dao.third");
+        const qint64 id = s->insertTable(t);
+        s->insertField(MakeField(id, 1, QStringLiteral("ThirdID"), QStringLiteral("int"), true));
+    }
+    const QString out = base + QStringLiteral("/out");
+    QDir().mkpath(out);
+    MainWindow form(store);
+    form.show();
+    Settle();
+    ModalScript script;
+    script.click(QStringLiteral("全部表")).choose(out).click(QStringLiteral("确定"));
+    runExport(form, script);
+    QCOMPARE(script.boxes.last().text, QStringLiteral("导出被拒绝，没有写入任何文件。"));
+    QVERIFY2(script.boxes.last().informative.contains(reason), qPrintable(script.boxes.last().informative));
+    QCOMPARE(entriesBelow(base), QStringList({"out", "s.mdb"}));
+}
+
+void TestExport::cancelledExportWritesNothing_data()
+{
+    QTest::addColumn<int>("cancelAt"); // tables done when Cancel is pressed
+    QTest::newRow("after the first table") << 1;
+    QTest::newRow("after the last table") << 3;
+}
+
+void TestExport::cancelledExportWritesNothing()
+{
+    QFETCH(int, cancelAt);
+    const QString base = newDir();
+    const QString store = base + QStringLiteral("/s.mdb");
+    MakeTwoTables(store);
+    {
+        auto s = Store::open(store);
+        TableRow t;
+        t.TableName = QStringLiteral("THIRD");
+        t.ClassName = QStringLiteral("Third");
+        t.PackName = QStringLiteral("com.dao.third");
+        const qint64 id = s->insertTable(t);
+        s->insertField(MakeField(id, 1, QStringLiteral("ThirdID"), QStringLiteral("int"), true));
+    }
+    // A folder that the export would have to create goes again too.
+    const QString out = base + QStringLiteral("/out");
+    QDir().mkpath(out);
+    MainWindow form(store);
+    form.show();
+    Settle();
+    ModalScript script;
+    script.click(QStringLiteral("全部表")).choose(out).cancelProgressAt(cancelAt).click(QStringLiteral("确定"));
+    runExport(form, script);
+    QCOMPARE(script.boxes.last().text, QStringLiteral("导出已取消，没有写入任何文件。"));
+    QCOMPARE(entriesBelow(base), QStringList({"out", "s.mdb"}));
+    QVERIFY(!form.findChild<QProgressDialog *>());
+}
+
+void TestExport::folderIsRememberedAndOpened()
+{
+    const QString store = m_dir.filePath(QStringLiteral("remember.mdb"));
+    MakeTwoTables(store);
+    const QString out = newDir();
+    QSettings().remove(QStringLiteral("export/folder"));
+    UrlCatcher fileManager;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &fileManager, "open");
+    {
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.click(QStringLiteral("当前表")).choose(out).click(QStringLiteral("打开文件夹"));
+        runExport(form, script);
+    }
+    QCOMPARE(fileManager.urls, QList<QUrl>({QUrl::fromLocalFile(out)}));
+    QCOMPARE(QSettings().value(QStringLiteral("export/folder")).toString(), out);
+    // The next window starts its folder dialog there.
+    MainWindow again(store);
+    again.show();
+    Settle();
+    ModalScript script;
+    script.click(QStringLiteral("当前表")).choose(QString());
+    runExport(again, script);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(script.fileDialogStarts, QStringList({out}));
+    QCOMPARE(fileManager.urls.size(), 1);
+}
+
+void TestExport::cancelledQuestionsWriteNothing_data()
+{
+    QTest::addColumn<QString>("which"); // the answer to the first question
+    QTest::addColumn<bool>("folderCancelled");
+    QTest::newRow("which tables cancelled") << "取消" << false;
+    QTest::newRow("folder dialog cancelled") << "全部表" << true;
+}
+
+void TestExport::cancelledQuestionsWriteNothing()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, folderCancelled);
+    const QString base = newDir();
+    const QString store = base + QStringLiteral("/s.mdb");
+    MakeTwoTables(store);
+    MainWindow form(store);
+    form.show();
+    Settle();
+    ModalScript script;
+    script.click(which);
+    if (folderCancelled)
+        script.choose(QString());
+    runExport(form, script);
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(entriesBelow(base), QStringList({"s.mdb"}));
+}
+
+QTEST_MAIN(TestExport)
+#include "test_export.moc"
