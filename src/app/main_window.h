@@ -8,6 +8,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+class QStatusBar;
 class QTabWidget;
 class QTextBrowser;
 
@@ -38,11 +39,12 @@ public:
     QPlainTextEdit *pane(const QString &objectName) const;
     // The template texts as the template panes hold them now.
     Templates templates() const;
+    QStatusBar *statusBar() const { return m_statusBar; }
 
 public slots:
     // Stores pending edits, then runs the generation for the current table row.
     void generate();
-    // Duplicates the current table row with its field rows.
+    // Duplicates the current table row with its field rows and opens the copy's 类名 for editing.
     void copyTable();
 
 protected:
@@ -58,6 +60,10 @@ private:
     void addOutputTabs();
     void addTemplateTabs();
     void buildDataSets();
+    void addShortcuts();
+    // Size, position, splitter, column widths and the active tab, kept between runs.
+    void restoreState();
+    void saveState() const;
 
     void openStore(const QString &storePath);
     void setupTableGrid();
@@ -71,10 +77,12 @@ private:
     void followCurrentTable();
     bool postEdits();
     bool requireStore();
-    void showError(const QString &message);
+    QString deleteTablePrompt(int row) const;
+    QString deleteFieldPrompt(int row) const;
+    // Message boxes; `details` (the technical text) goes to the box's 详细信息 part.
+    void showError(const QString &message, const QString &details = QString());
     void showInfo(const QString &message);
     bool confirm(const QString &question);
-    QString noStoreMessage() const;
 
     std::unique_ptr<Store> m_store;
     QString m_storeError;
@@ -92,6 +100,8 @@ private:
     DataGrid *m_tableGrid = nullptr;
     DataGrid *m_fieldGrid = nullptr;
     QTextBrowser *m_banner = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QStatusBar *m_statusBar = nullptr;
     GridDataSet *m_tables = nullptr;
     GridDataSet *m_fields = nullptr;
 };

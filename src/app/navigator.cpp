@@ -17,11 +17,11 @@ struct ButtonInfo {
 
 #define HINT(text) QT_TRANSLATE_NOOP("orvane::RecordNavigator", text)
 const ButtonInfo kButtons[RecordNavigator::ButtonCount] = {
-    {"First", "|◀", HINT("First record")},   {"Prior", "◀", HINT("Prior record")},
-    {"Next", "▶", HINT("Next record")},      {"Last", "▶|", HINT("Last record")},
-    {"Insert", "+", HINT("Insert record")},  {"Delete", "−", HINT("Delete record")},
-    {"Edit", "▲", HINT("Edit record")},      {"Post", "✓", HINT("Post edit")},
-    {"Cancel", "✗", HINT("Cancel edit")},    {"Refresh", "↻", HINT("Refresh data")},
+    {"First", "|◀", HINT("第一条记录")},          {"Prior", "◀", HINT("上一条记录")},
+    {"Next", "▶", HINT("下一条记录")},            {"Last", "▶|", HINT("最后一条记录")},
+    {"Insert", "+", HINT("插入记录 (Insert)")},   {"Delete", "−", HINT("删除记录 (Delete)")},
+    {"Edit", "▲", HINT("编辑记录 (F2)")},         {"Post", "✓", HINT("保存修改 (Enter)")},
+    {"Cancel", "✗", HINT("取消修改 (Esc)")},      {"Refresh", "↻", HINT("刷新数据")},
 };
 #undef HINT
 

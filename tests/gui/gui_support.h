@@ -20,10 +20,11 @@
 
 namespace orvane::gui {
 
-// Answers every message box that opens and keeps its text.
+// Answers every message box that opens and keeps its text and its 详细信息 part.
 class DialogWatcher : public QObject {
 public:
     QStringList texts;
+    QStringList details;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 
     DialogWatcher()
@@ -42,6 +43,7 @@ private:
             return;
         m_answered << box;
         texts << box->text();
+        details << box->detailedText();
         QAbstractButton *button = box->button(answer);
         if (!button)
             button = box->buttons().value(0);
