@@ -2,6 +2,7 @@
 if(TARGET orvane_window)
   orvane_add_qtest(test_window ${CMAKE_CURRENT_LIST_DIR}/test_window.cpp LIBS orvane_window)
   orvane_add_qtest(test_editing ${CMAKE_CURRENT_LIST_DIR}/test_editing.cpp LIBS orvane_window)
+  orvane_add_qtest(test_keyboard ${CMAKE_CURRENT_LIST_DIR}/test_keyboard.cpp LIBS orvane_window)
   target_compile_definitions(test_editing PRIVATE ORVANE_GUI_PEER="$<TARGET_FILE:orvane-gui-peer>")
   add_dependencies(test_editing orvane-gui-peer)
 
