@@ -127,6 +127,7 @@ void TestKeyboard::insertOpensFirstCell_data()
     QTest::newRow("+ in the table grid") << "button" << "DBGrid1" << "TableName" << 1;
     QTest::newRow("Insert in the table grid") << "key" << "DBGrid1" << "TableName" << 1;
     QTest::newRow("+ in the field grid") << "button" << "DBGrid2" << "FieldName" << 4;
+    QTest::newRow("Insert in an open editor") << "editor-key" << "DBGrid2" << "FieldName" << 4;
 }
 
 void TestKeyboard::insertOpensFirstCell()
@@ -142,7 +143,11 @@ void TestKeyboard::insertOpensFirstCell()
     const bool tables = grid == QLatin1String("DBGrid1");
     DataGrid *view = Grid(w.form, tables ? "DBGrid1" : "DBGrid2");
     Click(view, 1, "Desca");
-    if (how == QLatin1String("key"))
+    if (how == QLatin1String("editor-key")) {
+        key(Qt::Key_F2);
+        QVERIFY(focusedEditor(view));
+    }
+    if (how.endsWith(QLatin1String("key")))
         key(Qt::Key_Insert);
     else
         Press(w.form, tables ? "DBNavigator1" : "DBNavigator2", RecordNavigator::Insert);

@@ -41,6 +41,8 @@ private slots:
     void editedTemplateServesNextRunOnly();
     void cellValues_data();
     void cellValues();
+    void textStopsAtTheStoreLimit_data();
+    void textStopsAtTheStoreLimit();
     void refusedValueStaysInEditing_data();
     void refusedValueStaysInEditing();
     void pendingEditIsStoredBeforeGenerate();
@@ -260,6 +262,9 @@ void TestWindow::cellValues_data()
     QTest::newRow("flag emptied") << "FKey" << "" << "<NULL>";
     QTest::newRow("integer") << "Length" << "12" << "12";
     QTest::newRow("integer emptied") << "Length" << "" << "<NULL>";
+    QTest::newRow("integer editor takes digits and a leading sign") << "Length" << "1a-2" << "12";
+    QTest::newRow("integer editor takes a sign") << "Length" << "-7" << "-7";
+    QTest::newRow("flag editor takes a leading part only") << "Prim" << "fxalse" << "0";
     QTest::newRow("pick list keeps typed text") << "JavaType" << "strin" << "strin";
     QTest::newRow("pick list value") << "FieldType" << "NVARCHAR2" << "NVARCHAR2";
     QTest::newRow("text emptied") << "CName" << "" << "";
@@ -284,6 +289,44 @@ void TestWindow::cellValues()
     QVERIFY(!form.fields()->isEditing());
     QCOMPARE(storedText(path, QStringLiteral("SELECT \"%1\" FROM TFieldName WHERE ID = %2").arg(column).arg(id)),
              stored);
+}
+
+void TestWindow::textStopsAtTheStoreLimit_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("limit"); // the store's CHECK
+    for (const char *column : {"TableName", "ClassName", "PackName", "Desca"})
+        QTest::addRow("table %s", column) << "DBGrid1" << column << 50;
+    QTest::newRow("table HeadInfo") << "DBGrid1" << "HeadInfo" << 255;
+    for (const char *column : {"FieldName", "CName", "JavaType", "FieldType", "Default"})
+        QTest::addRow("field %s", column) << "DBGrid2" << column << 50;
+    QTest::newRow("field Desca") << "DBGrid2" << "Desca" << 255;
+}
+
+// Typing past the limit keeps the first `limit` characters, and the store takes them.
+void TestWindow::textStopsAtTheStoreLimit()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, column);
+    QFETCH(int, limit);
+    const QString path = storePath();
+    MakeTwoTables(path);
+    DialogWatcher dialogs;
+    MainWindow form(path);
+    form.show();
+    Settle();
+    const bool tables = grid == QLatin1String("DBGrid1");
+    GridDataSet *ds = tables ? form.tables() : form.fields();
+    const QString typed = QString(limit, QChar(0x5b57)) + QStringLiteral("末");
+    Type(Grid(form, grid.toLatin1().constData()), 0, column.toLatin1().constData(), typed);
+    Press(form, tables ? "DBNavigator1" : "DBNavigator2", RecordNavigator::Post);
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    QCOMPARE(storedText(path, QStringLiteral("SELECT \"%1\" FROM %2 WHERE %3 = %4")
+                                  .arg(column, tables ? QStringLiteral("TTableName") : QStringLiteral("TFieldName"),
+                                       tables ? QStringLiteral("TableID") : QStringLiteral("ID"))
+                                  .arg(ds->key(0))),
+             typed.left(limit));
 }
 
 void TestWindow::refusedValueStaysInEditing_data()
