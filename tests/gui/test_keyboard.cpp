@@ -30,6 +30,7 @@ private slots:
     void generateShortcuts_data();
     void generateShortcuts();
     void shortcutsInTooltips();
+    void copyOpensClassName_data();
     void copyOpensClassName();
     void firstKeysOfAnEdit_data();
     void firstKeysOfAnEdit();
@@ -332,14 +333,26 @@ void TestKeyboard::shortcutsInTooltips()
         QVERIFY2(nav->button(button)->toolTip().endsWith(shown), qPrintable(nav->button(button)->toolTip()));
 }
 
+void TestKeyboard::copyOpensClassName_data()
+{
+    QTest::addColumn<bool>("fromEditor");
+    QTest::newRow("Ctrl+D on the grid") << false;
+    QTest::newRow("Ctrl+D in an open cell") << true;
+}
+
 void TestKeyboard::copyOpensClassName()
 {
+    QFETCH(bool, fromEditor);
     const QString path = storePath();
     MakeTwoTables(path);
     DialogWatcher dialogs;
     Window w(path);
     DataGrid *grid = Grid(w.form, "DBGrid1");
     Click(grid, 1, "PackName");
+    if (fromEditor) {
+        key(Qt::Key_F2);
+        QVERIFY(focusedEditor(grid));
+    }
     key(Qt::Key_D, Qt::ControlModifier);
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     const int row = w.form.tables()->currentRow();
