@@ -1,15 +1,24 @@
 #include "dataset.h"
 
+#include "delegates.h"
 #include "grid.h"
 #include "store/store.h"
 
 #include <QItemSelectionModel>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 
 namespace orvane {
 
-GridDataSet::GridDataSet(DataGrid *grid, QObject *parent) : QObject(parent), m_grid(grid) {}
+GridDataSet::GridDataSet(DataGrid *grid, QObject *parent) : QObject(parent), m_grid(grid)
+{
+    // Queued: a key may arrive while the view is still closing an editor.
+    connect(grid, &DataGrid::insertRequested, this, &GridDataSet::insert, Qt::QueuedConnection);
+    connect(grid, &DataGrid::deleteRequested, this, &GridDataSet::remove, Qt::QueuedConnection);
+    connect(grid, &DataGrid::postRequested, this, &GridDataSet::post, Qt::QueuedConnection);
+    connect(grid, &DataGrid::cancelRequested, this, &GridDataSet::cancel, Qt::QueuedConnection);
+}
 
 void GridDataSet::attach(Store *store, StoreTableModel *model, const QString &keyColumn, Hooks hooks)
 {
@@ -30,9 +39,78 @@ bool GridDataSet::requireOpen()
 {
     if (m_model)
         return true;
-    if (showError)
-        showError(noStoreMessage ? noStoreMessage() : tr("No store is open."));
+    if (reportNoStore)
+        reportNoStore();
+    else
+        fail(tr("没有打开元数据文件。"));
     return false;
+}
+
+void GridDataSet::fail(const QString &message, const QString &details)
+{
+    if (showError)
+        showError(message, details);
+}
+
+namespace {
+
+// The column and the rule of a refusal, read from the store's message (the schema names each
+// CHECK after its column and rule).
+struct Refusal {
+    enum Rule { TooLong, NotInteger, OutOfRange, NotFlag, Busy, Other };
+    Rule rule = Other;
+    QString column;
+    int limit = 0;
+};
+
+Refusal readRefusal(const QString &text)
+{
+    static const QRegularExpression check(QStringLiteral("CHECK constraint failed: (\\w+): (.*)$"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression tooLong(QStringLiteral("^at most (\\d+) characters"));
+    static const QRegularExpression type(QStringLiteral("cannot store \\w+ value in INTEGER column \\w+\\.(\\w+)"));
+    Refusal r;
+    if (const auto m = check.match(text); m.hasMatch()) {
+        r.column = m.captured(1);
+        const QString rule = m.captured(2);
+        if (const auto n = tooLong.match(rule); n.hasMatch()) {
+            r.rule = Refusal::TooLong;
+            r.limit = n.captured(1).toInt();
+        } else if (rule.startsWith(QLatin1String("a 32-bit integer"))) {
+            r.rule = Refusal::OutOfRange;
+        } else if (rule.startsWith(QLatin1String("true or false"))) {
+            r.rule = Refusal::NotFlag;
+        }
+    } else if (const auto m = type.match(text); m.hasMatch()) {
+        r.rule = Refusal::NotInteger;
+        r.column = m.captured(1);
+    } else if (text.contains(QLatin1String("database is locked")) || text.contains(QLatin1String("database is busy"))) {
+        r.rule = Refusal::Busy;
+    }
+    return r;
+}
+
+} // namespace
+
+QString GridDataSet::refusalText(const QString &storeMessage) const
+{
+    Refusal r = readRefusal(storeMessage);
+    const int column = r.column.isEmpty() ? -1 : m_model->fieldIndex(r.column);
+    if (column < 0 && r.rule != Refusal::Busy)
+        r.rule = Refusal::Other;
+    const QString caption = column >= 0 ? m_model->headerData(column, Qt::Horizontal).toString() : QString();
+    // A flag column holds an integer too: text in it breaks the flag's rule.
+    if (r.rule == Refusal::NotInteger && qobject_cast<FlagDelegate *>(m_grid->itemDelegateForColumn(column)))
+        r.rule = Refusal::NotFlag;
+    switch (r.rule) {
+    case Refusal::TooLong: return tr("%1：最多 %2 个字符").arg(caption).arg(r.limit);
+    case Refusal::NotInteger: return tr("%1：请输入整数").arg(caption);
+    case Refusal::OutOfRange: return tr("%1：请输入 -2147483648 到 2147483647 之间的整数").arg(caption);
+    case Refusal::NotFlag: return tr("%1：请输入 true 或 false").arg(caption);
+    case Refusal::Busy: return tr("元数据文件正被另一个程序使用，这一行没有保存。请稍后再试。");
+    case Refusal::Other: break;
+    }
+    return tr("这一行没有保存。");
 }
 
 int GridDataSet::rowCount() const { return m_model ? m_model->rowCount() : 0; }
@@ -84,7 +162,7 @@ int GridDataSet::editingRow() const
 
 bool GridDataSet::isEditing() const { return m_model && (m_editMode || m_grid->isEditing() || editingRow() >= 0); }
 
-void GridDataSet::setCurrent(int row)
+void GridDataSet::setCurrent(int row, int column)
 {
     if (!m_model)
         return;
@@ -92,7 +170,8 @@ void GridDataSet::setCurrent(int row)
     QItemSelectionModel *sel = m_grid->selectionModel();
     if (row >= 0 && row < m_model->rowCount()) {
         const QModelIndex old = m_grid->currentIndex();
-        int column = old.isValid() ? old.column() : m_grid->firstVisibleColumn();
+        if (column < 0)
+            column = old.isValid() ? old.column() : m_grid->firstVisibleColumn();
         if (m_grid->isColumnHidden(column))
             column = m_grid->firstVisibleColumn();
         const QModelIndex index = m_model->index(row, column);
@@ -136,8 +215,7 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
     QString error;
     if (m_hooks.beforePost && !m_hooks.beforePost(row, &error)) {
         setCurrent(row);
-        if (showError)
-            showError(error);
+        fail(error);
         return false;
     }
     // What the user typed, so that nothing is lost even if the commit itself fails.
@@ -169,8 +247,7 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
             row = again;
         }
         setCurrent(row);
-        if (showError)
-            showError(e.message());
+        fail(refusalText(e.message()), e.message());
         return false;
     }
     // Stored; the rows read back afterwards may still fail, which is said but undoes nothing.
@@ -178,8 +255,8 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
     m_editMode = false;
     const qint64 newKey = inserting ? m_model->lastInsertedKey() : storedKey;
     setCurrent(m_hooks.rowAfterPost ? m_hooks.rowAfterPost(newKey, targetKey) : rowOfKey(newKey));
-    if (!readBack && showError)
-        showError(m_store->errorFrom(m_model->lastError()).message());
+    if (!readBack)
+        fail(tr("无法读取元数据文件。"), m_store->errorFrom(m_model->lastError()).message());
     return true;
 }
 
@@ -208,14 +285,18 @@ bool GridDataSet::insert()
         return false;
     QString error;
     if (m_hooks.beforeInsert && !m_hooks.beforeInsert(&error)) {
-        if (showError)
-            showError(error);
+        fail(error);
         return false;
     }
-    const int row = qMax(currentRow(), 0);
+    const int row = m_hooks.insertAtEnd ? rowCount() : qMax(currentRow(), 0);
     m_model->insertRow(row);
     m_editMode = true;
-    setCurrent(row);
+    const int column = m_hooks.insertColumn.isEmpty() ? -1 : m_model->fieldIndex(m_hooks.insertColumn);
+    setCurrent(row, column >= 0 ? column : m_grid->firstVisibleColumn());
+    // Typing goes on in the new row.
+    m_grid->setFocus();
+    m_grid->edit(m_grid->currentIndex());
+    emit stateChanged();
     return true;
 }
 
@@ -226,7 +307,8 @@ bool GridDataSet::remove()
     const int row = currentRow();
     if (row < 0)
         return false;
-    if (confirm && !confirm(tr("Delete record?")))
+    const QString question = m_hooks.deletePrompt ? m_hooks.deletePrompt(row) : tr("删除这一行？");
+    if (confirm && !confirm(question))
         return false;
     m_grid->discardEditor();
     const qint64 k = key(row);
@@ -240,8 +322,7 @@ bool GridDataSet::remove()
         }
         if (!m_model->selectAll()) {
             setCurrent(qMin(row, rowCount() - 1));
-            if (showError)
-                showError(m_store->errorFrom(m_model->lastError()).message());
+            fail(tr("无法读取元数据文件。"), m_store->errorFrom(m_model->lastError()).message());
             return true;
         }
     }
@@ -291,8 +372,7 @@ bool GridDataSet::refresh()
     const int row = currentRow();
     const qint64 k = key(row);
     if (!m_model->selectAll()) {
-        if (showError)
-            showError(m_store->errorFrom(m_model->lastError()).message());
+        fail(tr("无法读取元数据文件。"), m_store->errorFrom(m_model->lastError()).message());
         return false;
     }
     const int again = rowOfKey(k);
@@ -305,8 +385,7 @@ bool GridDataSet::reselect(int row)
     if (!m_model)
         return false;
     if (!m_model->selectAll()) {
-        if (showError)
-            showError(m_store->errorFrom(m_model->lastError()).message());
+        fail(tr("无法读取元数据文件。"), m_store->errorFrom(m_model->lastError()).message());
         return false;
     }
     setCurrent(qMin(row, rowCount() - 1));

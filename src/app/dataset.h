@@ -28,6 +28,12 @@ public:
         std::function<int(qint64 storedKey, qint64 targetKey)> rowAfterPost = {};
         // Deletes a stored row by its key; false when it did not (the error was shown).
         std::function<bool(qint64 key)> deleteStored = {};
+        // The question asked before a row is deleted.
+        std::function<QString(int row)> deletePrompt = {};
+        // A new row goes to the end (instead of before the current row) ...
+        bool insertAtEnd = false;
+        // ... and opens its editor in this column (default: the first shown one).
+        QString insertColumn = {};
     };
 
     GridDataSet(DataGrid *grid, QObject *parent);
@@ -63,13 +69,16 @@ public:
 
     // Re-reads the rows (only when nothing is in editing) and puts the cursor on `row`.
     bool reselect(int row);
-    // Puts the cursor on a row without storing anything; -1 clears it.
-    void setCurrent(int row);
+    // Puts the cursor on a row without storing anything; -1 clears it. The cursor keeps its
+    // column unless one is given.
+    void setCurrent(int row, int column = -1);
 
-    // Dialogs, replaced by the window.
-    std::function<void(const QString &)> showError;
+    // Dialogs, replaced by the window. An error is a message for the user and, for the
+    // 详细信息 part of the box, the technical text behind it.
+    std::function<void(const QString &message, const QString &details)> showError;
     std::function<bool(const QString &)> confirm;
-    std::function<QString()> noStoreMessage;
+    // Says that no store is open.
+    std::function<void()> reportNoStore;
 
 signals:
     // The cursor is on another row (after every move, store, delete or re-read).
@@ -82,6 +91,9 @@ private:
     void userMoved();
     bool requireOpen();
     bool storeRow(int row, qint64 targetKey);
+    void fail(const QString &message, const QString &details = QString());
+    // The user's words for a row the store refused: the column's caption and its rule.
+    QString refusalText(const QString &storeMessage) const;
 
     DataGrid *m_grid;
     Store *m_store = nullptr;

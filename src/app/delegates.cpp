@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace orvane {
 
@@ -11,8 +12,16 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
                                     const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    limit(qobject_cast<QLineEdit *>(editor), index);
     emit editorOpened();
     return editor;
+}
+
+void GridDelegate::limit(QLineEdit *line, const QModelIndex &index) const
+{
+    // QLineEdit counts UTF-16 units, the store characters: never more than the store takes.
+    if (line && m_maxLength.contains(index.column()))
+        line->setMaxLength(m_maxLength.value(index.column()));
 }
 
 void GridDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
@@ -25,6 +34,8 @@ QWidget *IntegerDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 {
     auto *line = new QLineEdit(parent);
     line->setFrame(false);
+    static const QRegularExpression integer(QStringLiteral("[+-]?[0-9]*"));
+    line->setValidator(new QRegularExpressionValidator(integer, line));
     emit editorOpened();
     return line;
 }
@@ -51,7 +62,7 @@ PickListDelegate::PickListDelegate(const QStringList &values, QObject *parent)
 {
 }
 
-QWidget *PickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *PickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     auto *box = new QComboBox(parent);
     box->setEditable(true);
@@ -60,6 +71,7 @@ QWidget *PickListDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFrame(false);
+    limit(box->lineEdit(), index);
     emit editorOpened();
     return box;
 }
@@ -70,6 +82,8 @@ void PickListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
     if (!box)
         return;
     box->setEditText(editText(index.data(Qt::EditRole)));
+    // As in a plain text cell, the first key typed replaces the value.
+    box->lineEdit()->selectAll();
 }
 
 void PickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -87,6 +101,18 @@ QString PickListDelegate::editText(const QVariant &value) const { return value.t
 FlagDelegate::FlagDelegate(QObject *parent)
     : PickListDelegate({QStringLiteral("true"), QStringLiteral("false")}, parent)
 {
+}
+
+QWidget *FlagDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    QWidget *editor = PickListDelegate::createEditor(parent, option, index);
+    if (auto *box = qobject_cast<QComboBox *>(editor)) {
+        static const QRegularExpression flag(QStringLiteral("t(r(ue?)?)?|f(a(l(se?)?)?)?|"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        box->lineEdit()->setValidator(new QRegularExpressionValidator(flag, box));
+    }
+    return editor;
 }
 
 namespace {
@@ -115,7 +141,8 @@ QString FlagDelegate::displayText(const QVariant &value, const QLocale &) const
     // Text the store refused stays visible as typed.
     if (!isNumber(value))
         return value.toString();
-    return value.toLongLong() != 0 ? tr("True") : tr("False");
+    // As the grid always showed them: not translated.
+    return value.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 QVariant FlagDelegate::valueFromText(const QString &typed) const { return FlagFromText(typed); }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 #include <QStyledItemDelegate>
+
+class QLineEdit;
 
 namespace orvane {
 
 // Base of every grid delegate: tells the data set when an editor opens and closes, so the
-// navigator can show the row as being edited.
+// navigator can show the row as being edited. Text editors stop at the column's limit.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -14,13 +17,21 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+    // The most characters the store takes in `column`.
+    void setMaxLength(int column, int chars) { m_maxLength.insert(column, chars); }
 
 signals:
     void editorOpened() const;
     void editorClosed() const;
+
+protected:
+    void limit(QLineEdit *line, const QModelIndex &index) const;
+
+private:
+    QHash<int, int> m_maxLength;
 };
 
-// Integer columns: an emptied cell stores NULL, never "".
+// Integer columns: an emptied cell stores NULL, never ""; the editor takes digits and a sign.
 class IntegerDelegate : public GridDelegate {
     Q_OBJECT
 public:
@@ -51,12 +62,15 @@ private:
     QStringList m_values;
 };
 
-// Boolean columns: shown "True"/"False"; the pick list offers "true" and "false".
+// Boolean columns: shown "True"/"False"; the pick list offers "true" and "false", and the
+// editor takes only a leading part of either.
 class FlagDelegate : public PickListDelegate {
     Q_OBJECT
 public:
     explicit FlagDelegate(QObject *parent);
     QString displayText(const QVariant &value, const QLocale &locale) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
 
 protected:
     QVariant valueFromText(const QString &typed) const override;

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSqlError>
 
 #include "store/store.h"
@@ -80,6 +83,83 @@ void DataGrid::discardEditor()
 {
     if (QWidget *editor = openEditor())
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Insert:
+            // Also when it comes up from an open editor, which has no use for it.
+            emit insertRequested();
+            return;
+        case Qt::Key_Delete:
+            if (isEditing())
+                break;
+            emit deleteRequested();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (isEditing())
+                break;
+            emit postRequested();
+            return;
+        case Qt::Key_Escape:
+            if (isEditing())
+                break;
+            emit cancelRequested();
+            return;
+        default:
+            break;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A composition with pre-edit text is handled by the view, which opens the editor and hands
+    // it the composition. Only a commit without one needs carrying over by hand.
+    const bool commitOnly = !event->commitString().isEmpty() && event->preeditString().isEmpty();
+    if (!commitOnly || isEditing() || !currentIndex().isValid()) {
+        QTableView::inputMethodEvent(event);
+        return;
+    }
+    if (!edit(currentIndex(), AnyKeyPressed, nullptr)) {
+        QTableView::inputMethodEvent(event);
+        return;
+    }
+    QWidget *editor = openEditor();
+    QLineEdit *line = qobject_cast<QLineEdit *>(editor);
+    if (!line && editor)
+        line = editor->findChild<QLineEdit *>();
+    if (!line) {
+        event->ignore();
+        return;
+    }
+    // As with a typed key, the text replaces the cell's value.
+    line->selectAll();
+    QCoreApplication::sendEvent(line, event);
+    event->accept();
+}
+
+void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    m_movingCurrent = true;
+    QTableView::currentChanged(current, previous);
+    m_movingCurrent = false;
+}
+
+void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    if (m_movingCurrent)
+        return;
+    if (hint == QAbstractItemDelegate::SubmitModelCache)
+        emit postRequested();
+    else if (hint == QAbstractItemDelegate::RevertModelCache)
+        emit cancelRequested();
 }
 
 int DataGrid::firstVisibleColumn() const

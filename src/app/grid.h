@@ -33,7 +33,8 @@ private:
 };
 
 // A data grid: a table view whose open editor can be committed or dropped on demand,
-// which the navigator's Post and Cancel need.
+// which the navigator's Post and Cancel need. The record keys (Insert, Delete, Enter, Esc)
+// become requests that the grid's data set carries out.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -46,8 +47,25 @@ public:
     // The first shown column, for placing the cursor on a row.
     int firstVisibleColumn() const;
 
+signals:
+    void insertRequested();
+    void deleteRequested();
+    void postRequested();
+    void cancelRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    // A text an input method commits while no editor is open opens the cell's editor and lands
+    // in it whole (the view alone opens the editor and drops the text).
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    // Enter in an editor stores the row, Esc cancels the row's edit.
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
 private:
     QWidget *openEditor() const;
+    // Set while the view moves its cursor: the editor it closes then is stored by the move.
+    bool m_movingCurrent = false;
 };
 
 } // namespace orvane

@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "translation.h"
 
 #include "store/store.h"
 
@@ -12,16 +13,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Orvane"));
+    orvane::InstallTranslations(QLocale::system());
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QCoreApplication::translate("main", "Orvane: Java code for Struts, JSP and Oracle from table descriptions."));
+        QCoreApplication::translate("main", "Orvane：根据表的描述生成 Struts、JSP 和 Oracle 的 Java 代码。"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption storeOption(QStringLiteral("store"),
-                                         QCoreApplication::translate("main", "The metadata store (default: Orvane.mdb beside the program)."),
-                                         QCoreApplication::translate("main", "FILE"));
+                                         QCoreApplication::translate("main", "元数据文件（默认：程序旁边的 Orvane.mdb）。"),
+                                         QCoreApplication::translate("main", "文件"));
     parser.addOption(storeOption);
     parser.process(app);
 

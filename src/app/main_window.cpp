@@ -18,6 +18,7 @@
 #include "store/store.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
@@ -26,7 +27,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
+#include <QSqlRecord>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -86,7 +90,9 @@ struct ColumnSetup {
 MainWindow::MainWindow(const QString &storePath, QWidget *parent) : QWidget(parent)
 {
     buildLayout();
+    addShortcuts();
     openStore(storePath);
+    restoreState();
 }
 
 MainWindow::~MainWindow()
@@ -99,10 +105,12 @@ MainWindow::~MainWindow()
 }
 
 // Tabs on top (the grids, then the output panes, then the template panes), the banner below.
+// Captions, tab names, strip texts, column captions and the panes' first texts are the window's
+// own design and stay as they are in every language; what the program says is translated.
 void MainWindow::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Orvane 代码生成器 - Struts/JSP/Oracle 的 Java 代码"));
+    setWindowTitle(QStringLiteral("Orvane 代码生成器 - Struts/JSP/Oracle 的 Java 代码"));
     resize(763, 578);
     move(192, 109);
 
@@ -112,7 +120,7 @@ void MainWindow::buildLayout()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
     outer->addWidget(m_tabs, 1);
-    m_tabs->addTab(buildMainTab(), tr("Main"));
+    m_tabs->addTab(buildMainTab(), QStringLiteral("Main"));
     addOutputTabs();
     addTemplateTabs();
     m_tabs->setCurrentIndex(0);
@@ -148,20 +156,20 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     auto *strip = new QWidget(parent);
     strip->setObjectName(QStringLiteral("Panel1"));
     strip->setFixedHeight(73);
-    m_generateButton = new QPushButton(tr("产生代码"), strip);
+    m_generateButton = new QPushButton(QStringLiteral("产生代码"), strip);
     m_generateButton->setObjectName(QStringLiteral("Button1"));
     m_generateButton->setGeometry(16, 8, 75, 25);
-    m_copyButton = new QPushButton(tr("copy"), strip);
+    m_copyButton = new QPushButton(QStringLiteral("copy"), strip);
     m_copyButton->setObjectName(QStringLiteral("Button2"));
     m_copyButton->setGeometry(104, 8, 75, 25);
     m_exportButton = new QPushButton(tr("导出…"), strip);
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
     m_exportButton->setToolTip(tr("把当前表或全部表的八个文件写入一个文件夹"));
     m_exportButton->setGeometry(560, 8, 75, 25);
-    auto *generateHint = new QLabel(tr("选中一个表，按“产生代码”，生成的代码在各页中"), strip);
+    auto *generateHint = new QLabel(QStringLiteral("选中一个表，按“产生代码”，生成的代码在各页中"), strip);
     generateHint->setObjectName(QStringLiteral("Label1"));
     generateHint->move(190, 8);
-    auto *copyHint = new QLabel(tr("copy：复制当前表及它的全部字段"), strip);
+    auto *copyHint = new QLabel(QStringLiteral("copy：复制当前表及它的全部字段"), strip);
     copyHint->setObjectName(QStringLiteral("Label2"));
     copyHint->move(192, 24);
     m_tableNavigator = new RecordNavigator(strip);
@@ -170,6 +178,8 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     m_fieldNavigator = new RecordNavigator(strip);
     m_fieldNavigator->setObjectName(QStringLiteral("DBNavigator2"));
     m_fieldNavigator->setGeometry(304, 40, 240, 25);
+    m_generateButton->setToolTip(tr("为当前表生成代码 (Ctrl+Return, F5)"));
+    m_copyButton->setToolTip(tr("复制当前表及它的全部字段 (Ctrl+D)"));
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(m_copyButton, &QPushButton::clicked, this, &MainWindow::copyTable);
     connect(m_exportButton, &QPushButton::clicked, this, &MainWindow::exportFiles);
@@ -178,7 +188,7 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
 
 QSplitter *MainWindow::buildGrids(QWidget *parent)
 {
-    auto *splitter = new QSplitter(Qt::Horizontal, parent);
+    auto *splitter = m_splitter = new QSplitter(Qt::Horizontal, parent);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setHandleWidth(3);
     splitter->setChildrenCollapsible(false);
@@ -192,6 +202,9 @@ QSplitter *MainWindow::buildGrids(QWidget *parent)
         grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                               | QAbstractItemView::AnyKeyPressed);
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        // The last column takes the room left; a double click on a border fits a column to
+        // its contents (QTableView's own handler).
+        grid->horizontalHeader()->setStretchLastSection(true);
     }
     splitter->addWidget(m_tableGrid);
     splitter->addWidget(m_fieldGrid);
@@ -205,21 +218,21 @@ QSplitter *MainWindow::buildGrids(QWidget *parent)
 // (each line one item followed by a line break).
 void MainWindow::addOutputTabs()
 {
-    const QString hint = tr("请设置好数据库，然后按\"生成代码\"");
+    const QString hint = QStringLiteral("请设置好数据库，然后按\"生成代码\"");
     const struct {
         const char *objectName;
         QString caption;
         QStringList lines;
     } outputs[] = {
-        {"reVO", tr("VO"), {tr("在这里生成java VO"), hint}},
-        {"reDO", tr("DO"), {tr("在这里生成java DO"), hint, QString()}},
-        {"reListJsp", tr("List"), {tr("在这里生成jsp list"), hint}},
-        {"reServlet", tr("Struts"), {tr("在这里生成struts servlet action"), hint}},
-        {"reImport", tr("import"), {}},
-        {"reEditJsp", tr("EditJsp"), {tr("在这里生成jsp edit"), hint}},
-        {"reXML", tr("struts-config"), {tr("在这里生成 struts-config.xml"), hint}},
-        {"reOther", tr("otherJsp"), {tr("RichEdit1")}},
-        {"reOracle", tr("oracle"), {tr("在这里生成oracle 建表语句 查询语句"), hint}},
+        {"reVO", QStringLiteral("VO"), {QStringLiteral("在这里生成java VO"), hint}},
+        {"reDO", QStringLiteral("DO"), {QStringLiteral("在这里生成java DO"), hint, QString()}},
+        {"reListJsp", QStringLiteral("List"), {QStringLiteral("在这里生成jsp list"), hint}},
+        {"reServlet", QStringLiteral("Struts"), {QStringLiteral("在这里生成struts servlet action"), hint}},
+        {"reImport", QStringLiteral("import"), {}},
+        {"reEditJsp", QStringLiteral("EditJsp"), {QStringLiteral("在这里生成jsp edit"), hint}},
+        {"reXML", QStringLiteral("struts-config"), {QStringLiteral("在这里生成 struts-config.xml"), hint}},
+        {"reOther", QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
+        {"reOracle", QStringLiteral("oracle"), {QStringLiteral("在这里生成oracle 建表语句 查询语句"), hint}},
     };
     for (const auto &p : outputs) {
         auto *page = new QWidget(m_tabs);
@@ -259,8 +272,8 @@ void MainWindow::addTemplateTabs()
         QString caption;
         QString text;
     } templatePanes[] = {
-        {"ListHead", tr("ListHead"), DefaultListHeadTemplate()},
-        {"reBottom", tr("ListBottom"), DefaultBottomTemplate()},
+        {"ListHead", QStringLiteral("ListHead"), DefaultListHeadTemplate()},
+        {"reBottom", QStringLiteral("ListBottom"), DefaultBottomTemplate()},
     };
     for (const auto &t : templatePanes) {
         auto *page = new QWidget(m_tabs);
@@ -292,9 +305,9 @@ void MainWindow::buildDataSets()
     m_tables = new GridDataSet(m_tableGrid, this);
     m_fields = new GridDataSet(m_fieldGrid, this);
     for (GridDataSet *ds : {m_tables, m_fields}) {
-        ds->showError = [this](const QString &m) { showError(m); };
+        ds->showError = [this](const QString &m, const QString &d) { showError(m, d); };
         ds->confirm = [this](const QString &q) { return confirm(q); };
-        ds->noStoreMessage = [this] { return noStoreMessage(); };
+        ds->reportNoStore = [this] { requireStore(); };
     }
     m_tableNavigator->setDataSet(m_tables);
     m_fieldNavigator->setDataSet(m_fields);
@@ -324,7 +337,7 @@ void MainWindow::openStore(const QString &storePath)
     } catch (const StoreError &e) {
         m_store.reset();
         m_storeError = e.message();
-        showError(e.message());
+        showError(tr("无法打开元数据文件 %1。").arg(QDir::toNativeSeparators(storePath)), e.message());
         return;
     }
     setupTableGrid();
@@ -345,8 +358,7 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_store && !postEdits()
-        && !confirm(tr("The row in editing could not be stored. Close and discard it?"))) {
+    if (m_store && !postEdits() && !confirm(tr("正在编辑的行无法保存。关闭并放弃它吗？"))) {
         event->ignore();
         return;
     }
@@ -354,6 +366,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    saveState();
     QWidget::closeEvent(event);
 }
 
@@ -384,6 +397,17 @@ void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetu
     }
 }
 
+// The editors of text columns stop where the store's CHECKs would refuse.
+void limitText(DataGrid *grid, StoreTableModel *model, const QList<QPair<const char *, int>> &limits)
+{
+    for (const auto &[name, chars] : limits) {
+        const int column = model->fieldIndex(QString::fromLatin1(name));
+        QAbstractItemDelegate *d = grid->itemDelegateForColumn(column);
+        if (auto *delegate = qobject_cast<GridDelegate *>(d ? d : grid->itemDelegate()))
+            delegate->setMaxLength(column, chars);
+    }
+}
+
 } // namespace
 
 void MainWindow::setupTableGrid()
@@ -392,18 +416,21 @@ void MainWindow::setupTableGrid()
     m_tables->attach(m_store.get(), m_tableModel, QStringLiteral("TableID"),
                      {.rowAfterPost = [this](qint64 stored,
                                              qint64 target) { return m_tables->rowOfKey(target >= 0 ? target : stored); },
-                      .deleteStored = [this](qint64 key) { return deleteTableRow(key); }});
+                      .deleteStored = [this](qint64 key) { return deleteTableRow(key); },
+                      .deletePrompt = [this](int row) { return deleteTablePrompt(row); }});
     setupColumns(m_tableGrid, m_tableModel,
-                 {{"TableName", tr("表名"), 10, 0},
-                  {"ClassName", tr("类名"), 0, 63},
-                  {"PackName", tr("包名"), 15, 0},
-                  {"HeadInfo", tr("文件头信息"), 20, 0},
-                  {"Desca", tr("说明"), 50, 0}});
+                 {{"TableName", QStringLiteral("表名"), 10, 0},
+                  {"ClassName", QStringLiteral("类名"), 0, 63},
+                  {"PackName", QStringLiteral("包名"), 15, 0},
+                  {"HeadInfo", QStringLiteral("文件头信息"), 20, 0},
+                  {"Desca", QStringLiteral("说明"), 50, 0}});
     auto *text = new GridDelegate(m_tableGrid);
     m_tableGrid->setItemDelegate(text);
     connect(text, &GridDelegate::editorOpened, m_tables, &GridDataSet::stateChanged, Qt::QueuedConnection);
     connect(text, &GridDelegate::editorClosed, m_tables, &GridDataSet::stateChanged, Qt::QueuedConnection);
     connect(m_tables, &GridDataSet::currentRowChanged, this, &MainWindow::followCurrentTable);
+    limitText(m_tableGrid, m_tableModel,
+              {{"TableName", 50}, {"ClassName", 50}, {"PackName", 50}, {"HeadInfo", 255}, {"Desca", 50}});
 }
 
 void MainWindow::setupFieldGrid()
@@ -416,20 +443,25 @@ void MainWindow::setupFieldGrid()
                       .beforeInsert = [this](QString *error) { return fieldTableStored(error); },
                       // After a store the rows are re-read and the cursor goes to the last row.
                       .rowAfterPost = [this](qint64, qint64) { return m_fields->rowCount() - 1; },
-                      .deleteStored = [this](qint64 id) { return deleteFieldRow(id); }});
+                      .deleteStored = [this](qint64 id) { return deleteFieldRow(id); },
+                      .deletePrompt = [this](int row) { return deleteFieldPrompt(row); },
+                      // At the end, so that an empty 序号 becomes the next number; 序号 fills
+                      // itself, the field name is what the user types first.
+                      .insertAtEnd = true,
+                      .insertColumn = QStringLiteral("FieldName")});
     setupColumns(m_fieldGrid, m_fieldModel,
-                 {{"Seq", tr("序号"), 2, 32},
-                  {"FieldName", tr("字段名"), 20, 0},
-                  {"CName", tr("中文名"), 10, 0},
-                  {"JavaType", tr("Java类型"), 10, 0},
-                  {"Desca", tr("Desca"), 15, 0},
-                  {"FieldType", tr("类型"), 10, 0},
-                  {"Prim", tr("是否主键"), 0, 0},
-                  {"Length", tr("长度"), 4, 0},
-                  {"NextPrim", tr("第二主键"), 0, 0},
-                  {"YNNull", tr("是否可空"), 0, 0},
-                  {"FKey", tr("是否外键"), 0, 0},
-                  {"Default", tr("Default"), 10, 0}});
+                 {{"Seq", QStringLiteral("序号"), 2, 32},
+                  {"FieldName", QStringLiteral("字段名"), 20, 0},
+                  {"CName", QStringLiteral("中文名"), 10, 0},
+                  {"JavaType", QStringLiteral("Java类型"), 10, 0},
+                  {"Desca", QStringLiteral("Desca"), 15, 0},
+                  {"FieldType", QStringLiteral("类型"), 10, 0},
+                  {"Prim", QStringLiteral("是否主键"), 0, 0},
+                  {"Length", QStringLiteral("长度"), 4, 0},
+                  {"NextPrim", QStringLiteral("第二主键"), 0, 0},
+                  {"YNNull", QStringLiteral("是否可空"), 0, 0},
+                  {"FKey", QStringLiteral("是否外键"), 0, 0},
+                  {"Default", QStringLiteral("Default"), 10, 0}});
 
     QList<GridDelegate *> delegates;
     auto *text = new GridDelegate(m_fieldGrid);
@@ -460,6 +492,8 @@ void MainWindow::setupFieldGrid()
         connect(d, &GridDelegate::editorOpened, m_fields, &GridDataSet::stateChanged, Qt::QueuedConnection);
         connect(d, &GridDelegate::editorClosed, m_fields, &GridDataSet::stateChanged, Qt::QueuedConnection);
     }
+    limitText(m_fieldGrid, m_fieldModel,
+              {{"FieldName", 50}, {"CName", 50}, {"JavaType", 50}, {"Desca", 255}, {"FieldType", 50}, {"Default", 50}});
 }
 
 bool MainWindow::deleteTableRow(qint64 tableId)
@@ -470,7 +504,7 @@ bool MainWindow::deleteTableRow(qint64 tableId)
     try {
         m_store->deleteTable(tableId);
     } catch (const StoreError &e) {
-        showError(e.message());
+        showError(tr("表没有删除。"), e.message());
         return false;
     }
     return true;
@@ -480,8 +514,7 @@ bool MainWindow::fieldTableStored(QString *error) const
 {
     if (m_fieldTableId >= 0)
         return true;
-    *error = tr("The current table row is not stored yet (or there is none): "
-                "store a table row before adding its field rows.");
+    *error = tr("当前的表还没有保存（或者没有当前的表）：请先保存一个表，再为它添加字段。");
     return false;
 }
 
@@ -506,7 +539,7 @@ bool MainWindow::deleteFieldRow(qint64 id)
     try {
         m_store->deleteField(id);
     } catch (const StoreError &e) {
-        showError(e.message());
+        showError(tr("字段没有删除。"), e.message());
         return false;
     }
     return true;
@@ -544,15 +577,35 @@ bool MainWindow::requireStore()
 {
     if (m_store)
         return true;
-    showError(noStoreMessage());
+    showError(tr("没有打开元数据文件，所以没有可以显示、编辑或生成的内容。\n"
+                 "要使用另一个文件，请用 --store 文件 启动 Orvane。"),
+              m_storeError);
     return false;
 }
 
-QString MainWindow::noStoreMessage() const
+QString MainWindow::deleteTablePrompt(int row) const
 {
-    return tr("No store is open, so there is nothing to show, edit or generate.\n%1\n"
-              "Start Orvane with --store FILE to use another store.")
-        .arg(m_storeError);
+    const QString name = m_tables->value(row, QStringLiteral("TableName")).toString();
+    const qint64 id = m_tables->key(row);
+    int fields = 0;
+    if (id >= 0) {
+        try {
+            fields = int(m_store->fields(id, FieldSet::AllFields).size());
+        } catch (const StoreError &) {
+            // Counted from the grid instead when the store cannot say.
+            fields = id == m_fieldTableId ? m_fields->rowCount() : 0;
+        }
+    }
+    const QString table = name.isEmpty() ? tr("删除这个没有表名的表吗？") : tr("删除表“%1”吗？").arg(name);
+    if (fields == 0)
+        return table;
+    return table + QLatin1Char('\n') + tr("它的 %n 个字段也会一起删除。", nullptr, fields);
+}
+
+QString MainWindow::deleteFieldPrompt(int row) const
+{
+    const QString name = m_fields->value(row, QStringLiteral("FieldName")).toString();
+    return name.isEmpty() ? tr("删除这个没有字段名的字段吗？") : tr("删除字段“%1”吗？").arg(name);
 }
 
 CodePane *MainWindow::pane(const QString &objectName) const
@@ -600,7 +653,7 @@ void MainWindow::generate()
     }
     m_paneStatus->generated(input, result.ok());
     if (!result.ok())
-        showError(result.error);
+        showError(tr("代码没有生成完。"), result.error);
 }
 
 void MainWindow::exportFiles()
@@ -616,26 +669,103 @@ void MainWindow::copyTable()
         return;
     const qint64 tableId = m_tables->key(m_tables->currentRow());
     if (tableId < 0) {
-        showInfo(tr("There is no current table row to copy."));
+        showInfo(tr("没有可以复制的当前表。"));
         return;
     }
     qint64 copy = -1;
     try {
         copy = m_store->copyTable(tableId);
     } catch (const StoreError &e) {
-        showError(e.message());
+        showError(tr("表没有复制。"), e.message());
         return;
     }
-    // The copy becomes the current row, so editing goes on with the copy.
+    // The copy becomes the current row, and its class name is the first thing it needs.
     m_tables->reselect(0);
     const int row = m_tables->rowOfKey(copy);
-    if (row >= 0)
-        m_tables->setCurrent(row);
+    if (row < 0)
+        return;
+    m_tables->setCurrent(row, m_tableModel->fieldIndex(QStringLiteral("ClassName")));
+    m_tableGrid->setFocus();
+    m_tables->edit();
+    m_statusBar->showMessage(tr("已复制表“%1”：副本还需要一个类名。")
+                                 .arg(m_tables->value(row, QStringLiteral("TableName")).toString()));
 }
 
-void MainWindow::showError(const QString &message)
+void MainWindow::addShortcuts()
+{
+    // Generate from anywhere in the window; a cell in editing is stored first.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                                     QKeySequence(Qt::Key_F5)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &MainWindow::generate);
+    }
+    // Copy only on the Main tab, where the table it copies is shown.
+    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), m_tabs->widget(0));
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, &MainWindow::copyTable);
+}
+
+namespace {
+
+QSettings settings() { return QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane")); }
+
+// The widths of a grid's shown columns by column name: stays right when columns change.
+QVariantMap columnWidths(const DataGrid *grid, const StoreTableModel *model)
+{
+    QVariantMap widths;
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            widths.insert(model->record().fieldName(c), grid->columnWidth(c));
+    return widths;
+}
+
+void setColumnWidths(DataGrid *grid, const StoreTableModel *model, const QVariantMap &widths)
+{
+    for (auto it = widths.begin(); it != widths.end(); ++it) {
+        const int c = model->fieldIndex(it.key());
+        const int width = it.value().toInt();
+        if (c >= 0 && !grid->isColumnHidden(c) && width > 0)
+            grid->setColumnWidth(c, width);
+    }
+}
+
+} // namespace
+
+void MainWindow::restoreState()
+{
+    const QSettings s = settings();
+    // A first start keeps the size and place set in buildLayout.
+    if (s.contains(QStringLiteral("window/geometry")))
+        restoreGeometry(s.value(QStringLiteral("window/geometry")).toByteArray());
+    if (s.contains(QStringLiteral("window/splitter")))
+        m_splitter->restoreState(s.value(QStringLiteral("window/splitter")).toByteArray());
+    const int tab = s.value(QStringLiteral("window/tab"), 0).toInt();
+    if (tab >= 0 && tab < m_tabs->count())
+        m_tabs->setCurrentIndex(tab);
+    if (m_tableModel)
+        setColumnWidths(m_tableGrid, m_tableModel, s.value(QStringLiteral("grids/tables")).toMap());
+    if (m_fieldModel)
+        setColumnWidths(m_fieldGrid, m_fieldModel, s.value(QStringLiteral("grids/fields")).toMap());
+}
+
+void MainWindow::saveState() const
+{
+    QSettings s = settings();
+    s.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    s.setValue(QStringLiteral("window/splitter"), m_splitter->saveState());
+    s.setValue(QStringLiteral("window/tab"), m_tabs->currentIndex());
+    // Without a store the grids have no columns: the widths of the last run stay.
+    if (m_tableModel)
+        s.setValue(QStringLiteral("grids/tables"), columnWidths(m_tableGrid, m_tableModel));
+    if (m_fieldModel)
+        s.setValue(QStringLiteral("grids/fields"), columnWidths(m_fieldGrid, m_fieldModel));
+}
+
+void MainWindow::showError(const QString &message, const QString &details)
 {
     QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, isVisible() ? this : nullptr);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.exec();
 }
 

@@ -47,7 +47,7 @@ public:
 public slots:
     // Stores pending edits, then runs the generation for the current table row.
     void generate();
-    // Copies the current table row with its field rows.
+    // Duplicates the current table row with its field rows and opens the copy's 类名 for editing.
     void copyTable();
     // Stores pending edits, then writes the files of the current table or of every table.
     void exportFiles();
@@ -65,6 +65,10 @@ private:
     void addOutputTabs();
     void addTemplateTabs();
     void buildDataSets();
+    void addShortcuts();
+    // Size, position, splitter, column widths and the active tab, kept between runs.
+    void restoreState();
+    void saveState() const;
 
     void openStore(const QString &storePath);
     void setupTableGrid();
@@ -78,10 +82,12 @@ private:
     void followCurrentTable();
     bool postEdits();
     bool requireStore();
-    void showError(const QString &message);
+    QString deleteTablePrompt(int row) const;
+    QString deleteFieldPrompt(int row) const;
+    // Message boxes; `details` (the technical text) goes to the box's 详细信息 part.
+    void showError(const QString &message, const QString &details = QString());
     void showInfo(const QString &message);
     bool confirm(const QString &question);
-    QString noStoreMessage() const;
 
     std::unique_ptr<Store> m_store;
     QString m_storeError;
@@ -99,6 +105,7 @@ private:
     DataGrid *m_tableGrid = nullptr;
     DataGrid *m_fieldGrid = nullptr;
     QTextBrowser *m_banner = nullptr;
+    QSplitter *m_splitter = nullptr;
     QStatusBar *m_statusBar = nullptr;
     GridDataSet *m_tables = nullptr;
     GridDataSet *m_fields = nullptr;

@@ -15,15 +15,19 @@ struct ButtonInfo {
     const char *hint;
 };
 
-#define HINT(text) QT_TRANSLATE_NOOP("orvane::RecordNavigator", text)
+// QT_TRANSLATE_NOOP written out: lupdate does not expand macros.
 const ButtonInfo kButtons[RecordNavigator::ButtonCount] = {
-    {"First", "|◀", HINT("First record")},   {"Prior", "◀", HINT("Prior record")},
-    {"Next", "▶", HINT("Next record")},      {"Last", "▶|", HINT("Last record")},
-    {"Insert", "+", HINT("Insert record")},  {"Delete", "−", HINT("Delete record")},
-    {"Edit", "▲", HINT("Edit record")},      {"Post", "✓", HINT("Post edit")},
-    {"Cancel", "✗", HINT("Cancel edit")},    {"Refresh", "↻", HINT("Refresh data")},
+    {"First", "|◀", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "第一条记录")},
+    {"Prior", "◀", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "上一条记录")},
+    {"Next", "▶", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "下一条记录")},
+    {"Last", "▶|", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "最后一条记录")},
+    {"Insert", "+", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "插入记录 (Insert)")},
+    {"Delete", "−", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "删除记录 (Delete)")},
+    {"Edit", "▲", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "编辑记录 (F2)")},
+    {"Post", "✓", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "保存修改 (Enter)")},
+    {"Cancel", "✗", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "取消修改 (Esc)")},
+    {"Refresh", "↻", QT_TRANSLATE_NOOP("orvane::RecordNavigator", "刷新数据")},
 };
-#undef HINT
 
 } // namespace
 

@@ -2,8 +2,13 @@
 if(TARGET orvane_window)
   orvane_add_qtest(test_window ${CMAKE_CURRENT_LIST_DIR}/test_window.cpp LIBS orvane_window)
   orvane_add_qtest(test_editing ${CMAKE_CURRENT_LIST_DIR}/test_editing.cpp LIBS orvane_window)
-  target_compile_definitions(test_editing PRIVATE ORVANE_GUI_PEER="$<TARGET_FILE:orvane-gui-peer>")
-  add_dependencies(test_editing orvane-gui-peer)
+  orvane_add_qtest(test_keyboard ${CMAKE_CURRENT_LIST_DIR}/test_keyboard.cpp LIBS orvane_window)
+  orvane_add_qtest(test_settings ${CMAKE_CURRENT_LIST_DIR}/test_settings.cpp LIBS orvane_window)
+  orvane_add_qtest(test_language ${CMAKE_CURRENT_LIST_DIR}/test_language.cpp LIBS orvane_window)
+  foreach(test test_editing test_language)
+    target_compile_definitions(${test} PRIVATE ORVANE_GUI_PEER="$<TARGET_FILE:orvane-gui-peer>")
+    add_dependencies(${test} orvane-gui-peer)
+  endforeach()
 
   # Export, code panes, find, templates and the status bar.
   orvane_add_qtest(test_panes ${CMAKE_CURRENT_LIST_DIR}/test_panes.cpp LIBS orvane_window)
@@ -18,4 +23,14 @@ if(TARGET orvane_window)
   # Writes docs/screenshot.png (see scripts/screenshot).
   add_executable(orvane-screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot.cpp)
   target_link_libraries(orvane-screenshot PRIVATE orvane_window)
+endif()
+
+# Every text of the window has its English translation.
+if(TARGET orvane_window AND TARGET Qt6::lupdate)
+  add_test(NAME translations_complete
+           COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
+                   -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src/app
+                   -DTS=${PROJECT_SOURCE_DIR}/src/app/translations/orvane_en.ts
+                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations_complete
+                   -P ${CMAKE_CURRENT_LIST_DIR}/scripts/translations_complete.cmake)
 endif()

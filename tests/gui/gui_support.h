@@ -15,16 +15,34 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
 
 namespace orvane::gui {
 
-// Answers every message box that opens and keeps its text.
+// Every program that includes this keeps the window's remembered state in a directory of its
+// own, never in the user's settings.
+inline void IsolateSettings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir dir;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, dir.path());
+}
+Q_COREAPP_STARTUP_FUNCTION(IsolateSettings)
+
+// Forgets what earlier windows of this program remembered.
+inline void ClearSettings() { QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane")).clear(); }
+
+// Answers every message box that opens and keeps its text and its 详细信息 part.
 class DialogWatcher : public QObject {
 public:
     QStringList texts;
+    QStringList details;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 
     DialogWatcher()
@@ -43,6 +61,7 @@ private:
             return;
         m_answered << box;
         texts << box->text();
+        details << box->detailedText();
         QAbstractButton *button = box->button(answer);
         if (!button)
             button = box->buttons().value(0);

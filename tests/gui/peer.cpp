@@ -1,13 +1,17 @@
 // The second process of the two-window tests.
 //   orvane-gui-peer lock FILE MS     holds the store's write lock for MS milliseconds
 //   orvane-gui-peer edit FILE NAME   a second window: adds table NAME with one field row, then copies it
+//   orvane-gui-peer language FILE    chooses the language as the program does and prints the
+//                                    Generate button's tooltip
 // Prints "locked" / "done" on success; any message box makes it fail with the box's text.
 
 #include "gui_support.h"
+#include "translation.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QPushButton>
 #include <QThread>
 #include <cstdio>
 
@@ -65,6 +69,14 @@ int editAsWindow(const QString &path, const QString &name)
     return status;
 }
 
+int printLanguage(const QString &path)
+{
+    InstallTranslations(QLocale::system());
+    MainWindow form(path);
+    std::printf("%s\n", form.findChild<QPushButton *>(QStringLiteral("Button1"))->toolTip().toUtf8().constData());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -75,6 +87,8 @@ int main(int argc, char *argv[])
         return holdLock(args[2], args[3].toInt());
     if (args.size() == 4 && args[1] == QLatin1String("edit"))
         return editAsWindow(args[2], args[3]);
-    std::fprintf(stderr, "usage: orvane-gui-peer lock FILE MS | edit FILE NAME\n");
+    if (args.size() == 3 && args[1] == QLatin1String("language"))
+        return printLanguage(args[2]);
+    std::fprintf(stderr, "usage: orvane-gui-peer lock FILE MS | edit FILE NAME | language FILE\n");
     return 2;
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     QTemporaryDir dir;
+    // Drawn at the first start's size and place, whatever the user's window remembers.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     orvane::MainWindow form(dir.filePath(QStringLiteral("Orvane.mdb")));
     form.show();
     form.generate();

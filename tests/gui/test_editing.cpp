@@ -101,7 +101,7 @@ void TestEditing::seqOfStoredFieldRow()
     Press(form, "DBNavigator2", RecordNavigator::Last);
     Press(form, "DBNavigator2", RecordNavigator::Insert);
     const int row = form.fields()->currentRow();
-    QCOMPARE(row, 2); // inserted before the last of DEPT's three rows
+    QCOMPARE(row, 3); // after DEPT's three rows
     Type(Grid(form, "DBGrid2"), row, "FieldName", QStringLiteral("Added"));
     if (!typed.isEmpty())
         Type(Grid(form, "DBGrid2"), row, "Seq", typed);
@@ -180,12 +180,12 @@ void TestEditing::pendingFieldEditStaysWithItsTable()
     QCOMPARE(shownTableIds(form), QSet<qint64>({ids[1]}));
 
     // A field edit the store refuses keeps the table grid on the field's table.
-    Type(Grid(form, "DBGrid2"), 0, "Length", QStringLiteral("long"));
+    Type(Grid(form, "DBGrid2"), 0, "Length", QStringLiteral("-"));
     QTest::keyClick(Grid(form, "DBGrid1"), Qt::Key_Up);
     Settle();
-    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(dialogs.texts, QStringList({"长度：请输入整数"}));
     QCOMPARE(form.tables()->currentRow(), 1);
-    QCOMPARE(form.fields()->value(0, "Length").toString(), QStringLiteral("long"));
+    QCOMPARE(form.fields()->value(0, "Length").toString(), QStringLiteral("-"));
 }
 
 void TestEditing::newTableRowGetsItsFields()
@@ -275,7 +275,8 @@ void TestEditing::failedDeleteRemovesNothing()
     Settle();
     Press(form, "DBNavigator1", RecordNavigator::Delete);
     QCOMPARE(dialogs.texts.size(), 2); // the confirmation, then the store's error
-    QVERIFY2(dialogs.texts[1].contains(QStringLiteral("kept by test")), qPrintable(dialogs.texts[1]));
+    QCOMPARE(dialogs.texts[1], QStringLiteral("表没有删除。"));
+    QVERIFY2(dialogs.details[1].contains(QStringLiteral("kept by test")), qPrintable(dialogs.details[1]));
     QCOMPARE(rows(path, "SELECT * FROM TFieldName ORDER BY ID"), before);
     QCOMPARE(one(path, "SELECT count(*) FROM TTableName"), QStringLiteral("2"));
     QCOMPARE(form.tables()->rowCount(), 2);
@@ -337,7 +338,7 @@ void TestEditing::copyWithoutTableRow()
     Settle();
     form.copyTable();
     QCOMPARE(dialogs.texts.size(), 1);
-    QVERIFY2(dialogs.texts[0].contains(QStringLiteral("no current table row")), qPrintable(dialogs.texts[0]));
+    QCOMPARE(dialogs.texts[0], QStringLiteral("没有可以复制的当前表。"));
     QCOMPARE(one(path, "SELECT count(*) FROM TTableName"), QStringLiteral("0"));
 }
 
@@ -356,7 +357,8 @@ void TestEditing::failedCopyLeavesNothing()
     Settle();
     form.copyTable();
     QCOMPARE(dialogs.texts.size(), 1);
-    QVERIFY2(dialogs.texts[0].contains(QStringLiteral("no copies")), qPrintable(dialogs.texts[0]));
+    QCOMPARE(dialogs.texts[0], QStringLiteral("表没有复制。"));
+    QVERIFY2(dialogs.details[0].contains(QStringLiteral("no copies")), qPrintable(dialogs.details[0]));
     QCOMPARE(one(path, "SELECT count(*) FROM TTableName"), QStringLiteral("2"));
     QCOMPARE(form.tables()->rowCount(), 2);
 }
@@ -389,7 +391,7 @@ void TestEditing::twoWindowsOnOneStore()
     QCOMPARE(runPeer({"edit", path, "PEER"}), QByteArray("done\n"));
     Press(form, "DBNavigator1", RecordNavigator::Post);
     Press(form, "DBNavigator2", RecordNavigator::Insert);
-    Type(Grid(form, "DBGrid2"), 0, "FieldName", QStringLiteral("Here"));
+    Type(Grid(form, "DBGrid2"), form.fields()->currentRow(), "FieldName", QStringLiteral("Here"));
     Press(form, "DBNavigator2", RecordNavigator::Post);
     form.copyTable(); // copies DEPT while the other window's rows are in the file
     Settle();
@@ -451,7 +453,8 @@ void TestEditing::storeBusyTooLongKeepsTheEdit()
     Type(Grid(form, "DBGrid1"), 0, "Desca", QStringLiteral("not lost"));
     Press(form, "DBNavigator1", RecordNavigator::Post);
     QCOMPARE(dialogs.texts.size(), 1);
-    QVERIFY2(dialogs.texts[0].contains(QStringLiteral("locked")), qPrintable(dialogs.texts[0]));
+    QCOMPARE(dialogs.texts[0], QStringLiteral("元数据文件正被另一个程序使用，这一行没有保存。请稍后再试。"));
+    QVERIFY2(dialogs.details[0].contains(QStringLiteral("locked")), qPrintable(dialogs.details[0]));
     QVERIFY(form.tables()->isEditing());
     QCOMPARE(form.tables()->value(0, "Desca").toString(), QStringLiteral("not lost"));
     QVERIFY(peer.state() == QProcess::NotRunning || peer.waitForFinished(15000));

@@ -40,6 +40,8 @@ private slots:
     void editedTemplateServesNextRunOnly();
     void cellValues_data();
     void cellValues();
+    void textStopsAtTheStoreLimit_data();
+    void textStopsAtTheStoreLimit();
     void refusedValueStaysInEditing_data();
     void refusedValueStaysInEditing();
     void pendingEditIsStoredBeforeGenerate();
@@ -259,6 +261,9 @@ void TestWindow::cellValues_data()
     QTest::newRow("flag emptied") << "FKey" << "" << "<NULL>";
     QTest::newRow("integer") << "Length" << "12" << "12";
     QTest::newRow("integer emptied") << "Length" << "" << "<NULL>";
+    QTest::newRow("integer editor takes digits and a leading sign") << "Length" << "1a-2" << "12";
+    QTest::newRow("integer editor takes a sign") << "Length" << "-7" << "-7";
+    QTest::newRow("flag editor takes a leading part only") << "Prim" << "fxalse" << "0";
     QTest::newRow("pick list keeps typed text") << "JavaType" << "strin" << "strin";
     QTest::newRow("pick list value") << "FieldType" << "NVARCHAR2" << "NVARCHAR2";
     QTest::newRow("text emptied") << "CName" << "" << "";
@@ -285,18 +290,63 @@ void TestWindow::cellValues()
              stored);
 }
 
+void TestWindow::textStopsAtTheStoreLimit_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("limit"); // the store's CHECK
+    for (const char *column : {"TableName", "ClassName", "PackName", "Desca"})
+        QTest::addRow("table %s", column) << "DBGrid1" << column << 50;
+    QTest::newRow("table HeadInfo") << "DBGrid1" << "HeadInfo" << 255;
+    for (const char *column : {"FieldName", "CName", "JavaType", "FieldType", "Default"})
+        QTest::addRow("field %s", column) << "DBGrid2" << column << 50;
+    QTest::newRow("field Desca") << "DBGrid2" << "Desca" << 255;
+}
+
+// Typing past the limit keeps the first `limit` characters, and the store takes them.
+void TestWindow::textStopsAtTheStoreLimit()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, column);
+    QFETCH(int, limit);
+    const QString path = storePath();
+    MakeTwoTables(path);
+    DialogWatcher dialogs;
+    MainWindow form(path);
+    form.show();
+    Settle();
+    const bool tables = grid == QLatin1String("DBGrid1");
+    GridDataSet *ds = tables ? form.tables() : form.fields();
+    const QString typed = QString(limit, QChar(0x5b57)) + QStringLiteral("末");
+    Type(Grid(form, grid.toLatin1().constData()), 0, column.toLatin1().constData(), typed);
+    Press(form, tables ? "DBNavigator1" : "DBNavigator2", RecordNavigator::Post);
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    QCOMPARE(storedText(path, QStringLiteral("SELECT \"%1\" FROM %2 WHERE %3 = %4")
+                                  .arg(column, tables ? QStringLiteral("TTableName") : QStringLiteral("TFieldName"),
+                                       tables ? QStringLiteral("TableID") : QStringLiteral("ID"))
+                                  .arg(ds->key(0))),
+             typed.left(limit));
+}
+
 void TestWindow::refusedValueStaysInEditing_data()
 {
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("error"); // part of the store's message
-    QTest::newRow("table name too long") << "DBGrid1" << "TableName" << QString(51, QLatin1Char('N'))
-                                         << "TableName: at most 50 characters";
-    QTest::newRow("head info too long") << "DBGrid1" << "HeadInfo" << QString(256, QChar(0x4e2d))
-                                        << "HeadInfo: at most 255 characters";
-    QTest::newRow("length not an integer") << "DBGrid2" << "Length" << "ten" << "INTEGER";
-    QTest::newRow("flag not a boolean") << "DBGrid2" << "Prim" << "yes" << "INTEGER";
+    QTest::addColumn<bool>("pastEditor"); // a value the editor would not take, put in the cell directly
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("details"); // part of the store's own text
+    QTest::newRow("length: a sign only") << "DBGrid2" << "Length" << "-" << false << "长度：请输入整数"
+                                         << "cannot store TEXT value in INTEGER column TFieldName.Length";
+    QTest::newRow("seq beyond 32 bits") << "DBGrid2" << "Seq" << "99999999999" << false
+                                        << "序号：请输入 -2147483648 到 2147483647 之间的整数"
+                                        << "CHECK constraint failed: Seq: a 32-bit integer";
+    QTest::newRow("table name too long") << "DBGrid1" << "TableName" << QString(51, QLatin1Char('N')) << true
+                                         << "表名：最多 50 个字符" << "TableName: at most 50 characters";
+    QTest::newRow("field Desca too long") << "DBGrid2" << "Desca" << QString(256, QChar(0x4e2d)) << true
+                                          << "Desca：最多 255 个字符" << "Desca: at most 255 characters";
+    QTest::newRow("flag as text") << "DBGrid2" << "Prim" << "yes" << true << "是否主键：请输入 true 或 false"
+                                  << "cannot store TEXT value in INTEGER column TFieldName.Prim";
 }
 
 void TestWindow::refusedValueStaysInEditing()
@@ -304,7 +354,9 @@ void TestWindow::refusedValueStaysInEditing()
     QFETCH(QString, grid);
     QFETCH(QString, column);
     QFETCH(QString, typed);
-    QFETCH(QString, error);
+    QFETCH(bool, pastEditor);
+    QFETCH(QString, message);
+    QFETCH(QString, details);
     const QString path = storePath();
     MakeTwoTables(path);
     DialogWatcher dialogs;
@@ -320,10 +372,16 @@ void TestWindow::refusedValueStaysInEditing()
     const QString sql = QStringLiteral("SELECT \"%1\" FROM %2 WHERE %3 = %4").arg(column, table, keyColumn).arg(key);
     const QString before = storedText(path, sql);
 
-    Type(Grid(form, grid.toLatin1().constData()), 0, column.toLatin1().constData(), typed);
+    DataGrid *view = Grid(form, grid.toLatin1().constData());
+    if (pastEditor)
+        QVERIFY(ds->model()->setData(Cell(view, 0, column.toLatin1().constData()), typed));
+    else
+        Type(view, 0, column.toLatin1().constData(), typed);
     Press(form, navigator, RecordNavigator::Post);
-    QCOMPARE(dialogs.texts.size(), 1);
-    QVERIFY2(dialogs.texts[0].contains(error), qPrintable(dialogs.texts[0]));
+    // The caption and the rule; the file, the SQL and the database's words only in the details.
+    QCOMPARE(dialogs.texts, QStringList({message}));
+    QVERIFY2(dialogs.details[0].contains(details), qPrintable(dialogs.details[0]));
+    QVERIFY2(dialogs.details[0].contains(path), qPrintable(dialogs.details[0]));
     // The typed text is still there, in editing, and the store is unchanged.
     QVERIFY(ds->isEditing());
     QCOMPARE(ds->editingRow(), 0);
@@ -388,18 +446,17 @@ void TestWindow::closingWithRefusedEditAsksFirst()
 {
     const QString path = storePath();
     const QList<qint64> ids = MakeTwoTables(path);
-    const QString before = Store::open(path)->table(ids[0])->TableName;
     DialogWatcher dialogs;
     MainWindow form(path);
     form.show();
     Settle();
-    Type(Grid(form, "DBGrid1"), 0, "TableName", QString(51, QLatin1Char('x')));
+    Type(Grid(form, "DBGrid2"), 0, "Length", QStringLiteral("+"));
     dialogs.answer = QMessageBox::Cancel;
     QVERIFY(!form.close()); // refused by the store, kept open on Cancel
     QVERIFY(form.isVisible());
     dialogs.answer = QMessageBox::Ok;
     QVERIFY(form.close());
-    QCOMPARE(Store::open(path)->table(ids[0])->TableName, before);
+    QCOMPARE(Store::open(path)->fields(ids[0], FieldSet::AllFields).value(0).Length, std::optional<qint64>(10));
 }
 
 void TestWindow::missingStoreIsCreatedWithExample()
@@ -432,7 +489,8 @@ void TestWindow::brokenStoreStillOpensWindow()
     form.show();
     Settle();
     QCOMPARE(dialogs.texts.size(), 1);
-    QVERIFY2(dialogs.texts[0].contains(path), qPrintable(dialogs.texts[0]));
+    QCOMPARE(dialogs.texts[0], QStringLiteral("无法打开元数据文件 %1。").arg(QDir::toNativeSeparators(path)));
+    QVERIFY2(dialogs.details[0].contains(QStringLiteral("not an Orvane store")), qPrintable(dialogs.details[0]));
     QVERIFY(form.isVisible());
     QVERIFY(!form.store());
     QCOMPARE(form.tables()->rowCount(), 0);
@@ -446,7 +504,7 @@ void TestWindow::brokenStoreStillOpensWindow()
     form.tables()->insert();
     QCOMPARE(dialogs.texts.size(), 4);
     for (int i = 1; i < 4; ++i)
-        QVERIFY2(dialogs.texts[i].startsWith(QStringLiteral("No store is open")), qPrintable(dialogs.texts[i]));
+        QVERIFY2(dialogs.texts[i].startsWith(QStringLiteral("没有打开元数据文件")), qPrintable(dialogs.texts[i]));
     QCOMPARE(form.pane("reVO")->toPlainText(), QStringLiteral("kept"));
     // The file is left as it was.
     QFile f(path);
