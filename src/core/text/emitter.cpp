@@ -8,9 +8,46 @@ namespace orvane {
 
 namespace {
 
-bool SameName(QUtf8StringView a, QUtf8StringView b)
+quint32 KeyOf(QUtf8StringView name)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
+    if (name.isEmpty())
+        return 0;
+    const auto *b = reinterpret_cast<const uchar *>(name.data());
+    return quint32(name.size()) | quint32(b[0]) << 16 | quint32(b[name.size() - 1]) << 24;
+}
+
+quint64 Load8(const char *p)
+{
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+quint32 Load4(const char *p)
+{
+    quint32 w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// Two names of equal size. They are a few bytes long: word loads beat a call to memcmp.
+bool SameBytes(QUtf8StringView a, QUtf8StringView b)
+{
+    const char *x = a.data();
+    const char *y = b.data();
+    const qsizetype n = a.size();
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 <= n; i += 8)
+            if (Load8(x + i) != Load8(y + i))
+                return false;
+        return Load8(x + n - 8) == Load8(y + n - 8);
+    }
+    if (n >= 4)
+        return Load4(x) == Load4(y) && Load4(x + n - 4) == Load4(y + n - 4);
+    for (qsizetype i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
 }
 
 // « and » in UTF-8.
@@ -18,37 +55,65 @@ constexpr uchar kLead = 0xC2;
 constexpr uchar kOpen = 0xAB;
 constexpr uchar kClose = 0xBB;
 
+int SlotOf(quint32 key, int count) { return int((key * 0x9E3779B1u) >> 24) & (count - 1); }
+
 } // namespace
+
+Emitter::Binding *Emitter::find(QUtf8StringView name)
+{
+    const quint32 key = KeyOf(name);
+    for (int slot = SlotOf(key, kSlots); m_slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
+        Binding &b = m_values[m_slots[slot] - 1];
+        if (b.key == key && b.name.size() == name.size() && SameBytes(b.name, name))
+            return &b;
+    }
+    return nullptr;
+}
+
+void Emitter::add(QUtf8StringView name, QString &&value)
+{
+    // A generator binds a few dozen names at most; more would be a fault of the generator.
+    if (m_values.size() >= kSlots / 2)
+        qFatal("Emitter: more than %d names bound", kSlots / 2);
+    const quint32 key = KeyOf(name);
+    int slot = SlotOf(key, kSlots);
+    while (m_slots[slot] != 0)
+        slot = (slot + 1) & (kSlots - 1);
+    m_values.append(Binding{key, name, std::move(value)});
+    m_slots[slot] = quint8(m_values.size());
+}
 
 Emitter &Emitter::set(QUtf8StringView name, const QString &value)
 {
-    for (Binding &b : m_values) {
-        if (SameName(b.name, name)) {
-            b.value = value;
-            return *this;
-        }
-    }
-    m_values.append(Binding{name, value});
+    if (Binding *b = find(name))
+        b->value = value;
+    else
+        add(name, QString(value));
+    return *this;
+}
+
+Emitter &Emitter::set(QUtf8StringView name, QString &&value)
+{
+    if (Binding *b = find(name))
+        b->value = std::move(value);
+    else
+        add(name, std::move(value));
     return *this;
 }
 
 Emitter &Emitter::set(QUtf8StringView name, qsizetype number) { return set(name, QString::number(number)); }
 
-const QString &Emitter::value(QUtf8StringView name, QUtf8StringView line) const
+const QString &Emitter::value(QUtf8StringView name, QUtf8StringView line)
 {
-    // From the back: row values are bound last and used most.
-    for (qsizetype i = m_values.size(); i-- > 0;)
-        if (SameName(m_values[i].name, name))
-            return m_values[i].value;
+    if (const Binding *b = find(name))
+        return b->value;
     qFatal("Emitter: no value bound for \xC2\xAB%.*s\xC2\xBB in the line \"%.*s\"", int(name.size()), name.data(),
            int(line.size()), line.data());
 }
 
-QChar *Emitter::reserve(qsizetype more)
+void Emitter::grow(qsizetype more)
 {
-    if (m_size + more > m_out.size())
-        m_out.resize(qMax(m_out.size() * 2, m_size + more + 1024)); // new characters uninitialised
-    return m_out.data();
+    m_out.resize(qMax(m_out.size() * 2, m_size + more + 4096)); // new characters uninitialised
 }
 
 void Emitter::line(int level, QUtf8StringView text)
@@ -60,20 +125,34 @@ void Emitter::line(int level, QUtf8StringView text)
     const auto *p = reinterpret_cast<const uchar *>(text.data());
     const auto *end = p + text.size();
     while (p != end) {
+        // Eight ASCII bytes at a time; « and every other non-ASCII character stop the run.
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            for (int i = 0; i < 8; ++i)
+                out[i] = QLatin1Char(char(p[i]));
+            p += 8;
+            out += 8;
+        }
+        if (p == end)
+            break;
         const uchar c = *p;
         if (c < 0x80) {
             *out++ = QLatin1Char(char(c));
             ++p;
         } else if (c == kLead && end - p > 1 && p[1] == kOpen) {
+            // Names are ASCII, so the first 0xBB after « is the second byte of ».
             const uchar *name = p + 2;
             const uchar *close = name;
-            while (end - close > 1 && !(close[0] == kLead && close[1] == kClose))
+            while (close != end && *close != kClose)
                 ++close;
-            if (end - close < 2)
+            if (close == end || close[-1] != kLead)
                 qFatal("Emitter: unclosed placeholder in the line \"%.*s\"", int(text.size()), text.data());
             const QString &v =
-                value(QUtf8StringView(reinterpret_cast<const char *>(name), close - name), text);
-            p = close + 2;
+                value(QUtf8StringView(reinterpret_cast<const char *>(name), close - 1 - name), text);
+            p = close + 1;
             m_size = out - base;
             base = reserve(v.size() + (end - p) + 1);
             out = std::copy_n(v.constData(), v.size(), base + m_size);

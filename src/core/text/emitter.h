@@ -21,6 +21,7 @@ public:
     // Binds «name» for the lines written after; binding a name again replaces its value
     // (a row's values are bound at the top of each pass of the row loop).
     Emitter &set(QUtf8StringView name, const QString &value);
+    Emitter &set(QUtf8StringView name, QString &&value);
     Emitter &set(QUtf8StringView name, qsizetype number); // decimal, no padding
 
     // One line: the blanks of `level`, the text with its placeholders replaced, then "\n".
@@ -36,14 +37,27 @@ public:
 
 private:
     struct Binding {
+        quint32 key; // size and first and last byte of the name: most lookups end at the key
         QUtf8StringView name;
         QString value;
     };
 
-    const QString &value(QUtf8StringView name, QUtf8StringView line) const;
-    QChar *reserve(qsizetype more);
+    Binding *find(QUtf8StringView name);
+    void add(QUtf8StringView name, QString &&value);
+    const QString &value(QUtf8StringView name, QUtf8StringView line);
+    // Room for `more` characters after the m_size written; the start of the buffer.
+    QChar *reserve(qsizetype more)
+    {
+        if (m_size + more > m_out.size())
+            grow(more);
+        return m_out.data();
+    }
+    void grow(qsizetype more);
 
     QVarLengthArray<Binding, 16> m_values;
+    // An open-addressed index over m_values by key: slot value is the position plus one.
+    static constexpr int kSlots = 64;
+    quint8 m_slots[kSlots] = {};
     QString m_out; // m_size characters are written; the rest is room to grow
     qsizetype m_size = 0;
 };

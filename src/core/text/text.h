@@ -35,6 +35,8 @@ class PaneText {
 public:
     // A "\r\n" inside the item becomes one line break, so the pane holds "\n" only.
     void append(const QString &item);
+    // The same; the first item of a pane becomes its text without a copy.
+    void append(QString &&item);
     void clear() { m_text.clear(); }
     const QString &text() const { return m_text; }
     bool isEmpty() const { return m_text.isEmpty(); }
