@@ -59,7 +59,8 @@ int SlotOf(quint32 key, int count) { return int((key * 0x9E3779B1u) >> 24) & (co
 
 } // namespace
 
-Emitter::Binding *Emitter::find(QUtf8StringView name)
+// Inlined into set() and line(): it runs once per placeholder.
+Q_ALWAYS_INLINE Emitter::Binding *Emitter::find(QUtf8StringView name)
 {
     const quint32 key = KeyOf(name);
     for (int slot = SlotOf(key, kSlots); m_slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
@@ -103,10 +104,8 @@ Emitter &Emitter::set(QUtf8StringView name, QString &&value)
 
 Emitter &Emitter::set(QUtf8StringView name, qsizetype number) { return set(name, QString::number(number)); }
 
-const QString &Emitter::value(QUtf8StringView name, QUtf8StringView line)
+Q_NEVER_INLINE void Emitter::unbound(QUtf8StringView name, QUtf8StringView line)
 {
-    if (const Binding *b = find(name))
-        return b->value;
     qFatal("Emitter: no value bound for \xC2\xAB%.*s\xC2\xBB in the line \"%.*s\"", int(name.size()), name.data(),
            int(line.size()), line.data());
 }
@@ -150,8 +149,11 @@ void Emitter::line(int level, QUtf8StringView text)
                 ++close;
             if (close == end || close[-1] != kLead)
                 qFatal("Emitter: unclosed placeholder in the line \"%.*s\"", int(text.size()), text.data());
-            const QString &v =
-                value(QUtf8StringView(reinterpret_cast<const char *>(name), close - 1 - name), text);
+            const QUtf8StringView key(reinterpret_cast<const char *>(name), close - 1 - name);
+            const Binding *b = find(key);
+            if (!b)
+                unbound(key, text);
+            const QString &v = b->value;
             p = close + 1;
             m_size = out - base;
             base = reserve(v.size() + (end - p) + 1);

@@ -44,7 +44,7 @@ private:
 
     Binding *find(QUtf8StringView name);
     void add(QUtf8StringView name, QString &&value);
-    const QString &value(QUtf8StringView name, QUtf8StringView line);
+    [[noreturn]] static void unbound(QUtf8StringView name, QUtf8StringView line);
     // Room for `more` characters after the m_size written; the start of the buffer.
     QChar *reserve(qsizetype more)
     {
