@@ -160,7 +160,9 @@ void Emitter::line(int level, QUtf8StringView text)
             out = std::copy_n(v.constData(), v.size(), base + m_size);
         } else {
             // Our own literals: valid UTF-8 of two, three or four bytes.
-            int follow = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            const int follow = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            if (end - p <= follow)
+                qFatal("Emitter: cut UTF-8 sequence in the line \"%.*s\"", int(text.size()), text.data());
             char32_t u = c & (0x3F >> follow);
             for (int i = 1; i <= follow; ++i)
                 u = (u << 6) | (p[i] & 0x3F);
@@ -175,13 +177,6 @@ void Emitter::line(int level, QUtf8StringView text)
     }
     *out++ = QLatin1Char('\n');
     m_size = out - base;
-}
-
-void Emitter::append(const QString &lines)
-{
-    QChar *base = reserve(lines.size());
-    std::copy_n(lines.constData(), lines.size(), base + m_size);
-    m_size += lines.size();
 }
 
 QString Emitter::text()

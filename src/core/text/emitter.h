@@ -27,9 +27,6 @@ public:
     // One line: the blanks of `level`, the text with its placeholders replaced, then "\n".
     void line(int level, QUtf8StringView text);
 
-    // Lines already written by another emitter, as they stand.
-    void append(const QString &lines);
-
     // Everything written so far.
     QString text();
     // The same without its final "\n": for a section whose last line break is the pane's.

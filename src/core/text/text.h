@@ -6,6 +6,10 @@
 
 namespace orvane {
 
+// The generators write their lines through Emitter (text/emitter.h). IndentLine, IndentBlanks
+// and AppendLine are the older helpers; nothing in the core calls them any more, and they go
+// once the text tests stop checking them.
+
 // n times eight blanks, the text, then "\n". A level of 0 or less gives no blanks.
 QString IndentLine(int n, const QString &text);
 
