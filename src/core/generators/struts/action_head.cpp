@@ -2,7 +2,7 @@
 
 namespace orvane::action {
 
-void Head(Emitter &e, const GenerationContext &)
+void Head(Emitter &e)
 {
     e.line(1, "package «ActionPackName»;");
     e.line(1, "import com.struts.allbase.*;");

@@ -1,6 +1,8 @@
 #pragma once
 
-// The three sections of the action class, written in order by one emitter.
+// The three sections of the action class, written in order by one emitter. They read the
+// values GenerateStrutsAction binds: «ClassName» «LowerClassName» «ActionClassName»
+// «DaoClassName» «PackName» «ActionPackName» «TableName» «KeyField» «KeyJavaType» «SecondKeyField».
 
 #include "model/context.h"
 #include "model/records.h"
@@ -9,7 +11,7 @@
 namespace orvane::action {
 
 // Package, imports, class line, logger and `execute`.
-void Head(Emitter &e, const GenerationContext &ctx);
+void Head(Emitter &e);
 // The single-record handlers add, findEdit, detail, edit and del.
 void Handlers(Emitter &e, const GenerationContext &ctx);
 // findCond, getBean and the closing brace of the class.
