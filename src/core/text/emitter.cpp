@@ -112,7 +112,8 @@ Q_NEVER_INLINE void Emitter::unbound(QUtf8StringView name, QUtf8StringView line)
 
 void Emitter::grow(qsizetype more)
 {
-    m_out.resize(qMax(m_out.size() * 2, m_size + more + 4096)); // new characters uninitialised
+    // Qt grows the block geometrically; the new characters stay uninitialised.
+    m_out.resize(m_size + more + 4096);
 }
 
 void Emitter::line(int level, QUtf8StringView text)

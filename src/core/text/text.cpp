@@ -45,8 +45,8 @@ QStringList TemplateLines(const QString &text)
 
 void PaneText::append(const QString &item)
 {
-    // Jumps from one carriage return to the next and copies the runs between them.
-    m_text.reserve(m_text.size() + item.size() + 1);
+    // Jumps from one carriage return to the next and copies the runs between them. No reserve:
+    // a pane takes many items, and an exact reserve per item would copy the pane each time.
     const QChar *data = item.constData();
     qsizetype run = 0;
     for (qsizetype cr = item.indexOf(QLatin1Char('\r')); cr >= 0; cr = item.indexOf(QLatin1Char('\r'), cr + 1)) {
