@@ -36,7 +36,7 @@ QString PlainInsert(const GenerationContext &ctx, const FieldRows &rows, const Q
     BindColumns(e, rows);
     e.set("Method", method);
     e.line(1, "synchronized public long «Method»(«ClassName» «ClassName»){");
-    e.line(3, "log.trace(\"运行到«ClassName»DAO.insert():\"+«ClassName»);");
+    e.line(3, "log.trace(\"运行到«DaoClassName».insert():\"+«ClassName»);");
     e.line(3, "long lngReturn = -1;");
     dao::InstancePrologue(e);
     e.line(4, "sql=\"insert into «TableName» («FieldList»)values ( «MarkList»)\";");
@@ -87,7 +87,7 @@ QString GenerateDaoInsertMax(const GenerationContext &ctx, const FieldRows &nonK
     Emitter e = dao::MethodEmitter(ctx);
     BindColumns(e, nonKeyFields);
     e.line(1, "synchronized public long insertMax(«ClassName» «ClassName»){");
-    e.line(3, "log.trace(\"运行到«ClassName»DAO.insert():\"+«ClassName»);");
+    e.line(3, "log.trace(\"运行到«DaoClassName».insert():\"+«ClassName»);");
     e.line(3, "ResultSet rs = null;");
     e.line(3, "long lngReturn = -1;");
     dao::InstancePrologue(e);
