@@ -1,6 +1,7 @@
 #pragma once
 
-// Naming rules shared by the generators: every derived value is computed here once.
+// Naming and type rules shared by the generators, the run and the front ends: every derived
+// name and every rule on a type is written here once.
 
 #include "model/context.h"
 #include "model/records.h"
@@ -9,12 +10,21 @@
 
 namespace orvane {
 
+// Whether a Java type counts as int: the exact text "int" only ("Int", "integer" do not).
+inline bool IsIntType(const QString &javaType) { return javaType == QLatin1String("int"); }
+
 // A JavaType with the exact text "int" written "Int"; everything else unchanged.
 // Forms the JDBC names ps.set«AccessorType» and rs.get«AccessorType».
 inline QString AccessorType(const QString &javaType)
 {
-    return javaType == QLatin1String("int") ? QStringLiteral("Int") : javaType;
+    return IsIntType(javaType) ? QStringLiteral("Int") : javaType;
 }
+
+// «DaoClassName»: the data-access class of a value object.
+inline QString DaoClassName(const QString &className) { return className + QStringLiteral("DAO"); }
+
+// The action class of a value object.
+inline QString ActionClassName(const QString &className) { return className + QStringLiteral("Action"); }
 
 // «ClassName» in lower case (Unicode case rules; Chinese unchanged).
 inline QString LowerClassName(const GenerationContext &ctx) { return ctx.ClassName.toLower(); }
@@ -43,5 +53,19 @@ inline QString PageFolder(const GenerationContext &ctx)
     folder = ReplaceFirst(folder, QStringLiteral("."), QStringLiteral("/"));
     return ReplaceFirst(folder, QStringLiteral("."), QStringLiteral("/"));
 }
+
+// The files a table's texts are exported to, named after «ClassName» (the script after
+// «TableName»). The struts configuration points at the two page files by these names.
+inline QString ValueObjectFileName(const GenerationContext &ctx) { return ctx.ClassName + QStringLiteral(".java"); }
+inline QString DaoFileName(const GenerationContext &ctx) { return DaoClassName(ctx.ClassName) + QStringLiteral(".java"); }
+inline QString ListPageFileName(const GenerationContext &ctx) { return ctx.ClassName + QStringLiteral("List.jsp"); }
+inline QString EditPageFileName(const GenerationContext &ctx) { return ctx.ClassName + QStringLiteral("Form.jsp"); }
+inline QString ActionFileName(const GenerationContext &ctx)
+{
+    return ActionClassName(ctx.ClassName) + QStringLiteral(".java");
+}
+inline QString StrutsConfigFileName() { return QStringLiteral("struts-config.xml"); }
+inline QString SelectionListFileName(const GenerationContext &ctx) { return ctx.ClassName + QStringLiteral("Select.jsp"); }
+inline QString OracleScriptFileName(const GenerationContext &ctx) { return ctx.TableName + QStringLiteral(".sql"); }
 
 } // namespace orvane

@@ -1,12 +1,15 @@
 #include "run/run.h"
 
-#include "text/text.h"
 #include "generators/java/dao.h"
 #include "generators/java/value_object.h"
+#include "generators/naming.h"
 #include "generators/pages/pages.h"
 #include "generators/sql/oracle.h"
 #include "generators/struts/struts.h"
 #include "store/store.h"
+#include "text/text.h"
+
+#include <vector>
 
 namespace orvane {
 
@@ -37,21 +40,21 @@ QString ExportFileName(Pane pane, const GenerationContext &ctx)
 {
     switch (pane) {
     case Pane::VO:
-        return ctx.ClassName + QStringLiteral(".java");
+        return ValueObjectFileName(ctx);
     case Pane::DAO:
-        return ctx.ClassName + QStringLiteral("DAO.java");
+        return DaoFileName(ctx);
     case Pane::List:
-        return ctx.ClassName + QStringLiteral("List.jsp");
+        return ListPageFileName(ctx);
     case Pane::Edit:
-        return ctx.ClassName + QStringLiteral("Form.jsp");
+        return EditPageFileName(ctx);
     case Pane::Action:
-        return ctx.ClassName + QStringLiteral("Action.java");
+        return ActionFileName(ctx);
     case Pane::Config:
-        return QStringLiteral("struts-config.xml");
+        return StrutsConfigFileName();
     case Pane::Select:
-        return ctx.ClassName + QStringLiteral("Select.jsp");
+        return SelectionListFileName(ctx);
     case Pane::Oracle:
-        return ctx.TableName + QStringLiteral(".sql");
+        return OracleScriptFileName(ctx);
     }
     return {};
 }
@@ -78,77 +81,109 @@ TableInput TableInput::read(const Store &store, qint64 tableId)
     return in;
 }
 
-RunResult RunGeneration(const TableInput &in, const Templates &templates)
+GenerationContext MakeContext(const TableInput &in, const Templates &templates)
 {
-    RunResult result;
-    std::array<PaneText, kPaneCount> panes;
-    auto pane = [&](Pane p) -> PaneText & { return panes[static_cast<int>(p)]; };
-    GenerationContext &ctx = result.context; // start-up values: KeyLength "5", the rest empty
-    const TableRow &t = in.table;
-
-    // Value object with its framing lines.
-    ctx.SecondKeyField.clear();
-    ctx.PackName = t.PackName;
-    PaneText &vo = pane(Pane::VO);
-    vo.append(QStringLiteral("package  ") + ctx.PackName + QLatin1Char(';'));
-    vo.append(t.HeadInfo + QStringLiteral("\nimport java.sql.Timestamp;"));
-    ctx.ClassName = t.ClassName;
-    ctx.TableName = t.TableName;
-    vo.append(QStringLiteral("public class ") + ctx.ClassName + QStringLiteral(" implements java.io.Serializable{"));
-    vo.append(GenerateVoMembers(in.allFields));
-    vo.append(GenerateVoConstructors(ctx, in.allFields));
-    vo.append(GenerateVoAccessors(in.allFields));
-    vo.append(GenerateVoToString(in.allFields));
-    vo.append(QStringLiteral("}"));
-
-    // Key lookups: the first row in Seq order wins.
-    ctx.KeyField.clear();
+    GenerationContext ctx; // start-up values: KeyLength "5", the rest empty
+    ctx.ClassName = in.table.ClassName;
+    ctx.TableName = in.table.TableName;
+    ctx.PackName = in.table.PackName;
+    ctx.HeadInfo = in.table.HeadInfo;
+    ctx.DaoClassName = DaoClassName(ctx.ClassName);
     if (!in.keyFields.isEmpty()) {
         const FieldRow &key = in.keyFields.first();
         ctx.KeyField = key.FieldName;
         ctx.KeyJavaType = key.JavaType;
         ctx.KeyLength = key.lengthText();
     }
-    ctx.SecondKeyField.clear();
     if (!in.secondKeyFields.isEmpty()) {
         const FieldRow &second = in.secondKeyFields.first();
         ctx.SecondKeyField = second.FieldName;
         ctx.SecondKeyJavaType = second.JavaType;
     }
+    ctx.templates = templates;
+    return ctx;
+}
 
-    // Data-access class: header lines, then the import template as one item.
-    PaneText &dao = pane(Pane::DAO);
-    dao.append(QStringLiteral("package  ") + ctx.PackName + QLatin1Char(';'));
-    dao.append(t.HeadInfo + QStringLiteral("\nimport java.sql.Timestamp;"));
-    QString imports;
-    for (const QString &line : TemplateLines(templates.import))
-        imports += line + QStringLiteral("\r\n");
-    dao.append(imports);
-    ctx.DaoClassName = ctx.ClassName + QStringLiteral("DAO");
+namespace {
 
-    dao.append(GenerateDaoHead(ctx));
-    dao.append(GenerateDaoInsertAll(ctx, in.allFields));
-    dao.append(GenerateDaoInsert(ctx, in.nonKeyFields));
-    dao.append(GenerateDaoInsertMax(ctx, in.nonKeyFields));
-    dao.append(GenerateDaoGetMax(ctx));
-    dao.append(GenerateDaoUpdate(ctx, in.plainFields));
-    dao.append(GenerateDaoDelete(ctx));
-    dao.append(GenerateDaoDeleteArray(ctx));
-    dao.append(GenerateDaoExecuteUpdate(ctx));
-    dao.append(GenerateDaoFind(ctx, in.allFields));
-    dao.append(GenerateDaoFindAll(ctx, in.allFields));
-    dao.append(GenerateDaoFindByCondPaged(ctx, in.allFields));
-    dao.append(GenerateDaoFindByCond(ctx, in.allFields));
-    dao.append(GenerateDaoGetBean(ctx, in.allFields));
-    dao.append(QStringLiteral("}"));
+using WithFields = QString (*)(const GenerationContext &, const FieldRows &);
+using FieldsOnly = QString (*)(const FieldRows &);
+using ContextOnly = QString (*)(const GenerationContext &);
 
-    pane(Pane::List).append(GenerateListPage(ctx, in.allFields, templates.listHead, templates.bottom));
-    pane(Pane::Edit).append(GenerateEditPage(ctx, in.allFields, templates.listHead, templates.bottom));
-    pane(Pane::Action).append(GenerateStrutsAction(ctx, in.nonKeyFields));
-    pane(Pane::Config).append(GenerateStrutsConfig(ctx));
-    pane(Pane::Select).append(GenerateSelectionList(ctx));
-    pane(Pane::Oracle).append(GenerateOracleScript(ctx, in.allFields));
+// One generator of the run: the pane its text goes to, the field set it reads (if any).
+struct Step {
+    Step(Pane p, FieldRows TableInput::*f, WithFields g) : pane(p), fields(f), withFields(g) {}
+    Step(Pane p, FieldRows TableInput::*f, FieldsOnly g) : pane(p), fields(f), fieldsOnly(g) {}
+    Step(Pane p, ContextOnly g) : pane(p), contextOnly(g) {}
 
+    QString generate(const GenerationContext &ctx, const TableInput &in) const
+    {
+        if (withFields)
+            return withFields(ctx, in.*fields);
+        if (fieldsOnly)
+            return fieldsOnly(in.*fields);
+        return contextOnly(ctx);
+    }
+
+    Pane pane;
+    FieldRows TableInput::*fields = nullptr;
+    WithFields withFields = nullptr;
+    FieldsOnly fieldsOnly = nullptr;
+    ContextOnly contextOnly = nullptr;
+};
+
+constexpr FieldRows TableInput::*All = &TableInput::allFields;
+constexpr FieldRows TableInput::*NonKey = &TableInput::nonKeyFields;
+constexpr FieldRows TableInput::*Plain = &TableInput::plainFields;
+
+// The run in the order of its panes. Each generator's text is one item of its pane, and the
+// pane puts one line break after each item.
+const std::vector<Step> &Steps()
+{
+    static const std::vector<Step> steps = {
+        {Pane::VO, GenerateVoOpening},
+        {Pane::VO, All, GenerateVoMembers},
+        {Pane::VO, All, GenerateVoConstructors},
+        {Pane::VO, All, GenerateVoAccessors},
+        {Pane::VO, All, GenerateVoToString},
+        {Pane::VO, GenerateVoClosing},
+
+        {Pane::DAO, GenerateDaoOpening},
+        {Pane::DAO, GenerateDaoHead},
+        {Pane::DAO, All, GenerateDaoInsertAll},
+        {Pane::DAO, NonKey, GenerateDaoInsert},
+        {Pane::DAO, NonKey, GenerateDaoInsertMax},
+        {Pane::DAO, GenerateDaoGetMax},
+        {Pane::DAO, Plain, GenerateDaoUpdate},
+        {Pane::DAO, GenerateDaoDelete},
+        {Pane::DAO, GenerateDaoDeleteArray},
+        {Pane::DAO, GenerateDaoExecuteUpdate},
+        {Pane::DAO, All, GenerateDaoFind},
+        {Pane::DAO, All, GenerateDaoFindAll},
+        {Pane::DAO, All, GenerateDaoFindByCondPaged},
+        {Pane::DAO, All, GenerateDaoFindByCond},
+        {Pane::DAO, All, GenerateDaoGetBean},
+        {Pane::DAO, GenerateDaoClosing},
+
+        {Pane::List, All, GenerateListPage},
+        {Pane::Edit, All, GenerateEditPage},
+        {Pane::Action, NonKey, GenerateStrutsAction},
+        {Pane::Config, GenerateStrutsConfig},
+        {Pane::Select, GenerateSelectionList},
+        {Pane::Oracle, All, GenerateOracleScript},
+    };
+    return steps;
+}
+
+} // namespace
+
+RunResult RunGeneration(const TableInput &in, const Templates &templates)
+{
+    RunResult result;
+    result.context = MakeContext(in, templates);
+    std::array<PaneText, kPaneCount> panes;
+    for (const Step &step : Steps())
+        panes[static_cast<int>(step.pane)].append(step.generate(result.context, in));
     for (int i = 0; i < kPaneCount; ++i)
         result.panes[i] = panes[i].text();
     return result;

@@ -23,7 +23,8 @@ struct PaneInfo {
 const std::array<PaneInfo, kPaneCount> &Panes();
 const PaneInfo *FindPane(const QString &name);
 
-// The file a pane's text is exported to, e.g. "UserInfoDAO.java" or "USERS.sql".
+// The file a pane's text is exported to, e.g. "UserInfoDAO.java" or "USERS.sql" (the names are
+// made in generators/naming.h).
 QString ExportFileName(Pane pane, const GenerationContext &ctx);
 
 // What one run read from the store for its table: the table row and the field sets, each in Seq order.
@@ -48,6 +49,10 @@ struct RunResult {
     bool ok() const { return error.isEmpty(); }
     const QString &text(Pane pane) const { return panes[static_cast<int>(pane)]; }
 };
+
+// Every value the generators read: the table's names and header, the key lookups (the first
+// row in Seq order wins) and the templates, on top of the start-up values.
+GenerationContext MakeContext(const TableInput &input, const Templates &templates);
 
 // One run over data already read: no store, no window.
 RunResult RunGeneration(const TableInput &input, const Templates &templates);

@@ -45,22 +45,27 @@ QStringList TemplateLines(const QString &text)
 
 void PaneText::append(const QString &item)
 {
-    if (!item.contains(QLatin1Char('\r'))) {
-        m_text += item;
-    } else {
-        // One pass; QString::replace would move the tail once per line.
-        m_text.reserve(m_text.size() + item.size() + 1);
-        const QChar *p = item.constData();
-        const QChar *end = p + item.size();
-        for (const QChar *run = p; p != end; ++p) {
-            if (*p == QLatin1Char('\r') && p + 1 != end && p[1] == QLatin1Char('\n')) {
-                m_text.append(run, p - run);
-                run = p + 1;
-            }
-            if (p + 1 == end)
-                m_text.append(run, end - run);
+    // Jumps from one carriage return to the next and copies the runs between them. No reserve:
+    // a pane takes many items, and an exact reserve per item would copy the pane each time.
+    const QChar *data = item.constData();
+    qsizetype run = 0;
+    for (qsizetype cr = item.indexOf(QLatin1Char('\r')); cr >= 0; cr = item.indexOf(QLatin1Char('\r'), cr + 1)) {
+        if (cr + 1 < item.size() && data[cr + 1] == QLatin1Char('\n')) {
+            m_text.append(data + run, cr - run);
+            run = cr + 1;
         }
     }
+    m_text.append(data + run, item.size() - run);
+    m_text += QLatin1Char('\n');
+}
+
+void PaneText::append(QString &&item)
+{
+    if (!m_text.isEmpty() || item.contains(QLatin1Char('\r'))) {
+        append(item);
+        return;
+    }
+    m_text = std::move(item);
     m_text += QLatin1Char('\n');
 }
 

@@ -6,6 +6,10 @@
 
 namespace orvane {
 
+// The generators write their lines through Emitter (text/emitter.h). IndentLine, IndentBlanks
+// and AppendLine are the older helpers; nothing in the core calls them any more, and they go
+// once the text tests stop checking them.
+
 // n times eight blanks, the text, then "\n". A level of 0 or less gives no blanks.
 QString IndentLine(int n, const QString &text);
 
@@ -35,6 +39,8 @@ class PaneText {
 public:
     // A "\r\n" inside the item becomes one line break, so the pane holds "\n" only.
     void append(const QString &item);
+    // The same; the first item of a pane becomes its text without a copy.
+    void append(QString &&item);
     void clear() { m_text.clear(); }
     const QString &text() const { return m_text; }
     bool isEmpty() const { return m_text.isEmpty(); }

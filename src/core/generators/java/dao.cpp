@@ -1,70 +1,93 @@
 #include "generators/java/dao.h"
 
 #include "generators/java/dao_lines.h"
+#include "generators/naming.h"
+#include "text/text.h"
 
 namespace orvane {
 
 namespace dao {
 
-QString NullLog() { return QStringLiteral(R"(log.error("error:得到一个null的连接");)"); }
-QString NullThrow() { return QStringLiteral(R"(throw new NullPointerException("error:得到一个null的连接");)"); }
-QString ErrLog() { return QStringLiteral("log.error(sqlException.getMessage()+sql,sqlException);"); }
-QString Msg() { return QStringLiteral(R"(Msg+=sqlException.getMessage().replaceAll("\"","'").replaceAll("\n","'"); )"); }
-QString MsgTight() { return QStringLiteral(R"(Msg+=sqlException.getMessage().replaceAll("\"","'").replaceAll("\n","'");)"); }
-QString MsgSql() { return QStringLiteral(R"(Msg+=sqlException.getMessage().replaceAll("\"","'").replaceAll("\n","'")+sql; )"); }
-
-QString InstancePrologue()
+Emitter MethodEmitter(const GenerationContext &ctx)
 {
-    Lines l;
-    l(3, QStringLiteral("DbConn dbConn = new DbConn();"));
-    l(3, QStringLiteral("Connection con = null;"));
-    l(3, QStringLiteral("PreparedStatement ps = null;"));
-    l(3, QStringLiteral(R"(String sql = "";)"));
-    l(3, QStringLiteral("try {"));
-    l(4, QStringLiteral("if (updateCon == null) con = dbConn.getConnection();"));
-    l(4, QStringLiteral("else con = updateCon;"));
-    l(4, QStringLiteral("if (con==null){"));
-    l(5, NullLog());
-    l(5, NullThrow());
-    l(4, QStringLiteral("}"));
-    return l.text();
+    Emitter e;
+    e.set("ClassName", ctx.ClassName).set("TableName", ctx.TableName).set("PackName", ctx.PackName);
+    e.set("DaoClassName", ctx.DaoClassName).set("KeyLength", ctx.KeyLength);
+    e.set("KeyField", ctx.KeyField).set("KeyJavaType", ctx.KeyJavaType);
+    e.set("KeyAccessor", AccessorType(ctx.KeyJavaType));
+    e.set("SecondKeyField", ctx.SecondKeyField).set("SecondKeyJavaType", ctx.SecondKeyJavaType);
+    e.set("SecondKeyAccessor", AccessorType(ctx.SecondKeyJavaType));
+    e.set("AddMessage", QStringLiteral(R"(Msg+=sqlException.getMessage().replaceAll("\"","'").replaceAll("\n","'"))"));
+    return e;
 }
 
-QString StaticPrologue()
+void InstancePrologue(Emitter &e)
 {
-    Lines l;
-    l(2, QStringLiteral("DbConn dbConn = new DbConn();"));
-    l(2, QStringLiteral("Connection con = null;"));
-    l(2, QStringLiteral("PreparedStatement ps = null;"));
-    l(2, QStringLiteral(R"(String sql = "";)"));
-    l(3, QStringLiteral("try {"));
-    l(3, QStringLiteral("con = dbConn.getConnection();"));
-    l(3, QStringLiteral("if (con==null){"));
-    l(4, NullLog());
-    l(4, NullThrow());
-    l(3, QStringLiteral("}"));
-    return l.text();
+    e.line(3, "DbConn dbConn = new DbConn();");
+    e.line(3, "Connection con = null;");
+    e.line(3, "PreparedStatement ps = null;");
+    e.line(3, R"(String sql = "";)");
+    e.line(3, "try {");
+    e.line(4, "if (updateCon == null) con = dbConn.getConnection();");
+    e.line(4, "else con = updateCon;");
+    e.line(4, "if (con==null){");
+    e.line(5, R"(log.error("error:得到一个null的连接");)");
+    e.line(5, R"(throw new NullPointerException("error:得到一个null的连接");)");
+    e.line(4, "}");
+}
+
+void StaticPrologue(Emitter &e)
+{
+    e.line(2, "DbConn dbConn = new DbConn();");
+    e.line(2, "Connection con = null;");
+    e.line(2, "PreparedStatement ps = null;");
+    e.line(2, R"(String sql = "";)");
+    e.line(3, "try {");
+    e.line(3, "con = dbConn.getConnection();");
+    e.line(3, "if (con==null){");
+    e.line(4, R"(log.error("error:得到一个null的连接");)");
+    e.line(4, R"(throw new NullPointerException("error:得到一个null的连接");)");
+    e.line(3, "}");
 }
 
 } // namespace dao
 
+QString GenerateDaoOpening(const GenerationContext &ctx)
+{
+    Emitter e;
+    e.set("PackName", ctx.PackName).set("HeadInfo", ctx.HeadInfo);
+    e.line(0, "package  «PackName»;");
+    e.line(0, "«HeadInfo»");
+    e.line(0, "import java.sql.Timestamp;");
+    for (const QString &line : TemplateLines(ctx.templates.import)) {
+        e.set("ImportLine", line);
+        e.line(0, "«ImportLine»");
+    }
+    return e.text();
+}
+
 QString GenerateDaoHead(const GenerationContext &ctx)
 {
-    const QString &dao = ctx.DaoClassName;
-    QString s;
-    s += QStringLiteral("public class ") + dao + QStringLiteral(" {\n");
-    s += QStringLiteral("\tprivate static Log log = LogFactory.getLog(\"") + ctx.PackName + QLatin1Char('.') + dao
-         + QStringLiteral("\");\n");
-    s += QStringLiteral("\tpublic static String Msg=\"\";\n");
-    s += QStringLiteral("\tConnection updateCon = null;\n");
-    s += QStringLiteral("\tpublic ") + dao + QStringLiteral("() {\n");
-    s += QStringLiteral("                        Msg=\"\";\n"); // 24 blanks, no tab
-    s += QStringLiteral("\t}\n");
-    s += QStringLiteral("\tpublic ") + dao + QStringLiteral("(Connection con) {\n");
-    s += QStringLiteral("\t\tthis.updateCon = con;\n");
-    s += QStringLiteral("\t\t Msg=\"\";\n");
-    s += QStringLiteral("\t}\n");
-    return s;
+    Emitter e = dao::MethodEmitter(ctx);
+    e.line(0, "public class «DaoClassName» {");
+    e.line(0, "\tprivate static Log log = LogFactory.getLog(\"«PackName».«DaoClassName»\");");
+    e.line(0, "\tpublic static String Msg=\"\";");
+    e.line(0, "\tConnection updateCon = null;");
+    e.line(0, "\tpublic «DaoClassName»() {");
+    e.line(3, "Msg=\"\";"); // blanks here where the other lines have tabs
+    e.line(0, "\t}");
+    e.line(0, "\tpublic «DaoClassName»(Connection con) {");
+    e.line(0, "\t\tthis.updateCon = con;");
+    e.line(0, "\t\t Msg=\"\";");
+    e.line(0, "\t}");
+    return e.text();
+}
+
+QString GenerateDaoClosing(const GenerationContext &)
+{
+    Emitter e;
+    e.line(0, "}");
+    return e.textWithoutLastBreak();
 }
 
 QString FieldNameList(const FieldRows &rows)

@@ -5,7 +5,9 @@
 
 namespace orvane {
 
-// The data-access class «DaoClassName», one method per generator, in the order the run calls them.
+// The data-access class «DaoClassName», one section per generator, in the order of its pane.
+// Package, header and the import template's lines.
+QString GenerateDaoOpening(const GenerationContext &ctx);
 QString GenerateDaoHead(const GenerationContext &ctx);
 QString GenerateDaoInsertAll(const GenerationContext &ctx, const FieldRows &allFields);
 QString GenerateDaoInsert(const GenerationContext &ctx, const FieldRows &nonKeyFields);
@@ -20,6 +22,8 @@ QString GenerateDaoFindAll(const GenerationContext &ctx, const FieldRows &allFie
 QString GenerateDaoFindByCondPaged(const GenerationContext &ctx, const FieldRows &allFields);
 QString GenerateDaoFindByCond(const GenerationContext &ctx, const FieldRows &allFields);
 QString GenerateDaoGetBean(const GenerationContext &ctx, const FieldRows &allFields);
+// The closing brace of the class, ended by the pane.
+QString GenerateDaoClosing(const GenerationContext &ctx);
 
 // «FieldList»: the FieldName of every row joined by ",".
 QString FieldNameList(const FieldRows &rows);

@@ -6,169 +6,157 @@
 
 namespace orvane {
 
-using dao::Lines;
-
 namespace {
 
-// «FieldList» and «MarkList» in one pass, so the n-th name and the n-th "?" share a row.
-struct Columns {
-    QString names;
-    QString marks;
-};
-
-Columns ColumnsOf(const FieldRows &rows)
+// «FieldList» and «MarkList»: the n-th name and the n-th "?" come from the same row.
+void BindColumns(Emitter &e, const FieldRows &rows)
 {
-    QStringList names, marks;
-    for (const FieldRow &r : rows) {
-        names << r.FieldName;
+    QStringList marks;
+    for (qsizetype i = 0; i < rows.size(); ++i)
         marks << QStringLiteral("?");
-    }
-    return {names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))};
+    e.set("FieldList", FieldNameList(rows)).set("MarkList", marks.join(QLatin1Char(',')));
 }
 
 // One setter per row, numbered from `first`.
-void ParameterLines(Lines &l, const GenerationContext &ctx, const FieldRows &rows, int first)
+void ParameterLines(Emitter &e, const FieldRows &rows, qsizetype first)
 {
-    int index = first;
-    for (const FieldRow &r : rows)
-        l(4, QStringLiteral("ps.set") + AccessorType(r.JavaType) + QLatin1Char('(') + QString::number(index++)
-                 + QLatin1Char(',') + ctx.ClassName + QStringLiteral(".get") + r.FieldName + QStringLiteral("());"));
+    qsizetype n = first;
+    for (const FieldRow &r : rows) {
+        e.set("Accessor", AccessorType(r.JavaType)).set("N", n++).set("FieldName", r.FieldName);
+        e.line(4, "ps.set«Accessor»(«N»,«ClassName».get«FieldName»());");
+    }
 }
 
-QString TraceLine(const GenerationContext &ctx)
-{
-    return QStringLiteral("log.trace(\"运行到") + ctx.ClassName + QStringLiteral("DAO.insert():\"+") + ctx.ClassName
-           + QStringLiteral(");");
-}
+// insertAll and insert differ only in their name and in the message line of the inner catch.
+enum class Inner { Msg, MsgTight };
 
-// insertAll and insert differ only in their head and in the message line of the inner catch.
-QString PlainInsert(const GenerationContext &ctx, const FieldRows &rows, const QString &method, int innerMsgLevel,
-                    const QString &innerMsg)
+QString PlainInsert(const GenerationContext &ctx, const FieldRows &rows, const QString &method, Inner inner)
 {
-    const Columns cols = ColumnsOf(rows);
-    Lines l;
-    l(1, QStringLiteral("synchronized public long ") + method + QLatin1Char('(') + ctx.ClassName + QLatin1Char(' ')
-             + ctx.ClassName + QStringLiteral("){"));
-    l(3, TraceLine(ctx));
-    l(3, QStringLiteral("long lngReturn = -1;"));
-    l.append(dao::InstancePrologue());
-    l(4, QStringLiteral("sql=\"insert into ") + ctx.TableName + QStringLiteral(" (") + cols.names
-             + QStringLiteral(")values ( ") + cols.marks + QStringLiteral(")\";"));
-    l(4, QStringLiteral("ps = con.prepareStatement(sql);"));
-    ParameterLines(l, ctx, rows, 1);
-    l(4, QStringLiteral("lngReturn =ps.executeUpdate();"));
-    l(4, QStringLiteral("ps.close(); "));
-    l(4, QStringLiteral("ps = null; "));
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("catch (SQLException sqlException) {"));
-    l(4, dao::ErrLog());
-    l(4, dao::Msg());
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("finally { "));
-    l(4, QStringLiteral("if (ps != null) { "));
-    l(5, QStringLiteral("try { "));
-    l(6, QStringLiteral("ps.close(); "));
-    l(5, QStringLiteral("} "));
-    l(5, QStringLiteral("catch (SQLException sqlException) { "));
-    l(innerMsgLevel, innerMsg);
-    l(5, QStringLiteral("} "));
-    l(6, QStringLiteral("ps=null ;"));
-    l(4, QStringLiteral("} "));
-    l(4, QStringLiteral("if (updateCon == null)  dbConn.freeConnection(con); "));
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("return lngReturn; "));
-    l(1, QStringLiteral("} "));
-    return l.text();
+    Emitter e = dao::MethodEmitter(ctx);
+    BindColumns(e, rows);
+    e.set("Method", method);
+    e.line(1, "synchronized public long «Method»(«ClassName» «ClassName»){");
+    e.line(3, "log.trace(\"运行到«DaoClassName».insert():\"+«ClassName»);");
+    e.line(3, "long lngReturn = -1;");
+    dao::InstancePrologue(e);
+    e.line(4, "sql=\"insert into «TableName» («FieldList»)values ( «MarkList»)\";");
+    e.line(4, "ps = con.prepareStatement(sql);");
+    ParameterLines(e, rows, 1);
+    e.line(4, "lngReturn =ps.executeUpdate();");
+    e.line(4, "ps.close(); ");
+    e.line(4, "ps = null; ");
+    e.line(3, "} ");
+    e.line(3, "catch (SQLException sqlException) {");
+    e.line(4, "log.error(sqlException.getMessage()+sql,sqlException);");
+    e.line(4, "«AddMessage»; ");
+    e.line(3, "} ");
+    e.line(3, "finally { ");
+    e.line(4, "if (ps != null) { ");
+    e.line(5, "try { ");
+    e.line(6, "ps.close(); ");
+    e.line(5, "} ");
+    e.line(5, "catch (SQLException sqlException) { ");
+    if (inner == Inner::Msg)
+        e.line(5, "«AddMessage»; ");
+    else
+        e.line(6, "«AddMessage»;");
+    e.line(5, "} ");
+    e.line(6, "ps=null ;");
+    e.line(4, "} ");
+    e.line(4, "if (updateCon == null)  dbConn.freeConnection(con); ");
+    e.line(3, "} ");
+    e.line(3, "return lngReturn; ");
+    e.line(1, "} ");
+    return e.text();
 }
 
 } // namespace
 
 QString GenerateDaoInsertAll(const GenerationContext &ctx, const FieldRows &allFields)
 {
-    return PlainInsert(ctx, allFields, QStringLiteral("insertAll"), 5, dao::Msg());
+    return PlainInsert(ctx, allFields, QStringLiteral("insertAll"), Inner::Msg);
 }
 
 QString GenerateDaoInsert(const GenerationContext &ctx, const FieldRows &nonKeyFields)
 {
-    return PlainInsert(ctx, nonKeyFields, QStringLiteral("insert"), 6, dao::MsgTight());
+    return PlainInsert(ctx, nonKeyFields, QStringLiteral("insert"), Inner::MsgTight);
 }
 
 QString GenerateDaoInsertMax(const GenerationContext &ctx, const FieldRows &nonKeyFields)
 {
-    const Columns cols = ColumnsOf(nonKeyFields);
-    const QString &vo = ctx.ClassName;
-    const QString setKey = vo + QStringLiteral(".set") + ctx.KeyField + QLatin1Char('(');
-    const bool intKey = dao::IsInt(ctx.KeyJavaType);
-    Lines l;
-    l(1, QStringLiteral("synchronized public long insertMax(") + vo + QLatin1Char(' ') + vo + QStringLiteral("){"));
-    l(3, TraceLine(ctx));
-    l(3, QStringLiteral("ResultSet rs = null;"));
-    l(3, QStringLiteral("long lngReturn = -1;"));
-    l.append(dao::InstancePrologue());
-    l(4, QStringLiteral("ps = con.prepareStatement(\"SELECT Max(") + ctx.KeyField + QStringLiteral(") from ")
-             + ctx.TableName + QStringLiteral(" \");"));
-    l(4, QStringLiteral("rs = ps.executeQuery(); "));
-    l(4, QStringLiteral("if (rs!=null&&rs.next()){ "));
-    l(5, intKey ? QString(setKey + QStringLiteral("rs.getInt(1)+1);"))
-                : QString(setKey + QStringLiteral("getMax(rs.getInt(1),") + ctx.KeyLength + QStringLiteral("));")));
-    l(4, QStringLiteral("}"));
-    l(4, QStringLiteral("else"));
-    l(5, intKey ? QString(setKey + QStringLiteral("1);"))
-                : QString(setKey + QStringLiteral("getMax(0,") + ctx.KeyLength + QStringLiteral("));")));
-    l(4, QStringLiteral("sql=\"insert into ") + ctx.TableName + QStringLiteral(" (") + ctx.KeyField + QLatin1Char(',')
-             + cols.names + QStringLiteral(")values ( ?,") + cols.marks + QStringLiteral(")\";"));
-    l(4, QStringLiteral("ps = con.prepareStatement(sql);"));
-    l(4, QStringLiteral("ps.set") + AccessorType(ctx.KeyJavaType) + QStringLiteral("(1,") + vo + QStringLiteral(".get")
-             + ctx.KeyField + QStringLiteral("());"));
-    ParameterLines(l, ctx, nonKeyFields, 2);
-    l(4, QStringLiteral("lngReturn =ps.executeUpdate();"));
-    l(4, QStringLiteral("rs.close();"));
-    l(4, QStringLiteral("rs = null;"));
-    l(4, QStringLiteral("ps.close(); "));
-    l(4, QStringLiteral("ps = null; "));
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("catch (SQLException sqlException) {"));
-    l(4, dao::ErrLog());
-    l(4, dao::Msg());
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("finally { "));
-    l(4, QStringLiteral("if (rs != null) {"));
-    l(5, QStringLiteral("try {"));
-    l(6, QStringLiteral("rs.close();"));
-    l(5, QStringLiteral("} "));
-    l(5, QStringLiteral("catch (SQLException sqlException) { "));
-    l(6, dao::Msg());
-    l(5, QStringLiteral("} "));
-    l(5, QStringLiteral("rs = null; "));
-    l(4, QStringLiteral("} "));
-    l(4, QStringLiteral("if (ps != null) { "));
-    l(5, QStringLiteral("try { "));
-    l(6, QStringLiteral("ps.close(); "));
-    l(5, QStringLiteral("} "));
-    l(5, QStringLiteral("catch (SQLException sqlException) { "));
-    l(6, dao::Msg());
-    l(5, QStringLiteral("} "));
-    l(6, QStringLiteral("ps=null ;"));
-    l(4, QStringLiteral("} "));
-    l(4, QStringLiteral("if (updateCon == null)  dbConn.freeConnection(con); "));
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("return lngReturn; "));
-    l(1, QStringLiteral("} "));
-    return l.text();
+    Emitter e = dao::MethodEmitter(ctx);
+    BindColumns(e, nonKeyFields);
+    e.line(1, "synchronized public long insertMax(«ClassName» «ClassName»){");
+    e.line(3, "log.trace(\"运行到«DaoClassName».insert():\"+«ClassName»);");
+    e.line(3, "ResultSet rs = null;");
+    e.line(3, "long lngReturn = -1;");
+    dao::InstancePrologue(e);
+    e.line(4, "ps = con.prepareStatement(\"SELECT Max(«KeyField») from «TableName» \");");
+    e.line(4, "rs = ps.executeQuery(); ");
+    e.line(4, "if (rs!=null&&rs.next()){ ");
+    // An int key counts on from the largest; any other is the next number padded to «KeyLength».
+    if (IsIntType(ctx.KeyJavaType))
+        e.line(5, "«ClassName».set«KeyField»(rs.getInt(1)+1);");
+    else
+        e.line(5, "«ClassName».set«KeyField»(getMax(rs.getInt(1),«KeyLength»));");
+    e.line(4, "}");
+    e.line(4, "else");
+    if (IsIntType(ctx.KeyJavaType))
+        e.line(5, "«ClassName».set«KeyField»(1);");
+    else
+        e.line(5, "«ClassName».set«KeyField»(getMax(0,«KeyLength»));");
+    e.line(4, "sql=\"insert into «TableName» («KeyField»,«FieldList»)values ( ?,«MarkList»)\";");
+    e.line(4, "ps = con.prepareStatement(sql);");
+    e.line(4, "ps.set«KeyAccessor»(1,«ClassName».get«KeyField»());");
+    ParameterLines(e, nonKeyFields, 2);
+    e.line(4, "lngReturn =ps.executeUpdate();");
+    e.line(4, "rs.close();");
+    e.line(4, "rs = null;");
+    e.line(4, "ps.close(); ");
+    e.line(4, "ps = null; ");
+    e.line(3, "} ");
+    e.line(3, "catch (SQLException sqlException) {");
+    e.line(4, "log.error(sqlException.getMessage()+sql,sqlException);");
+    e.line(4, "«AddMessage»; ");
+    e.line(3, "} ");
+    e.line(3, "finally { ");
+    e.line(4, "if (rs != null) {");
+    e.line(5, "try {");
+    e.line(6, "rs.close();");
+    e.line(5, "} ");
+    e.line(5, "catch (SQLException sqlException) { ");
+    e.line(6, "«AddMessage»; ");
+    e.line(5, "} ");
+    e.line(5, "rs = null; ");
+    e.line(4, "} ");
+    e.line(4, "if (ps != null) { ");
+    e.line(5, "try { ");
+    e.line(6, "ps.close(); ");
+    e.line(5, "} ");
+    e.line(5, "catch (SQLException sqlException) { ");
+    e.line(6, "«AddMessage»; ");
+    e.line(5, "} ");
+    e.line(6, "ps=null ;");
+    e.line(4, "} ");
+    e.line(4, "if (updateCon == null)  dbConn.freeConnection(con); ");
+    e.line(3, "} ");
+    e.line(3, "return lngReturn; ");
+    e.line(1, "} ");
+    return e.text();
 }
 
 QString GenerateDaoGetMax(const GenerationContext &)
 {
-    Lines l;
-    l(1, QStringLiteral("public  String getMax(int Num,int Len){"));
-    l(2, QStringLiteral("Num++;"));
-    l(2, QStringLiteral("String temp=String.valueOf(Num);"));
-    l(2, QStringLiteral("String str=String.valueOf(Num);"));
-    l(2, QStringLiteral("for(int i=0;i<Len-temp.length();i++)"));
-    l(3, QStringLiteral("str=\"0\"+str;"));
-    l(3, QStringLiteral("return str;"));
-    l(1, QStringLiteral("}"));
-    return l.text();
+    Emitter e;
+    e.line(1, "public  String getMax(int Num,int Len){");
+    e.line(2, "Num++;");
+    e.line(2, "String temp=String.valueOf(Num);");
+    e.line(2, "String str=String.valueOf(Num);");
+    e.line(2, "for(int i=0;i<Len-temp.length();i++)");
+    e.line(3, "str=\"0\"+str;");
+    e.line(3, "return str;");
+    e.line(1, "}");
+    return e.text();
 }
 
 } // namespace orvane

@@ -6,172 +6,159 @@
 
 namespace orvane {
 
-using dao::Lines;
-
 namespace {
 
 bool TwoKeys(const GenerationContext &ctx) { return !ctx.SecondKeyField.isEmpty(); }
 
 // From the execution to the end of the method; update and delete by key share these lines
 // except for the level of the message line in the first catch.
-void ChangeTail(Lines &l, int catchMsgLevel)
+void ChangeTail(Emitter &e, int catchMessageLevel)
 {
-    l(4, QStringLiteral("blnReturn = (ps.executeUpdate() == 1);"));
-    l(4, QStringLiteral("ps.close();"));
-    l(4, QStringLiteral("ps = null;"));
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("catch (SQLException sqlException) {"));
-    l(4, dao::ErrLog());
-    l(catchMsgLevel, dao::Msg());
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("finally {"));
-    l(4, QStringLiteral("if (ps != null) {"));
-    l(4, QStringLiteral("try { "));
-    l(5, QStringLiteral("ps.close(); "));
-    l(4, QStringLiteral("} "));
-    l(4, QStringLiteral("catch (SQLException sqlException) { "));
-    l(5, dao::Msg());
-    l(4, QStringLiteral("} "));
-    l(4, QStringLiteral("ps = null; "));
-    l(3, QStringLiteral("} "));
-    l(4, QStringLiteral("if (updateCon == null)  dbConn.freeConnection(con); "));
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("return blnReturn; "));
-    l(1, QStringLiteral("} "));
+    e.line(4, "blnReturn = (ps.executeUpdate() == 1);");
+    e.line(4, "ps.close();");
+    e.line(4, "ps = null;");
+    e.line(3, "} ");
+    e.line(3, "catch (SQLException sqlException) {");
+    e.line(4, "log.error(sqlException.getMessage()+sql,sqlException);");
+    e.line(catchMessageLevel, "«AddMessage»; ");
+    e.line(3, "} ");
+    e.line(3, "finally {");
+    e.line(4, "if (ps != null) {");
+    e.line(4, "try { ");
+    e.line(5, "ps.close(); ");
+    e.line(4, "} ");
+    e.line(4, "catch (SQLException sqlException) { ");
+    e.line(5, "«AddMessage»; ");
+    e.line(4, "} ");
+    e.line(4, "ps = null; ");
+    e.line(3, "} ");
+    e.line(4, "if (updateCon == null)  dbConn.freeConnection(con); ");
+    e.line(3, "} ");
+    e.line(3, "return blnReturn; ");
+    e.line(1, "} ");
 }
 
 } // namespace
 
 QString GenerateDaoUpdate(const GenerationContext &ctx, const FieldRows &plainFields)
 {
-    const QString &vo = ctx.ClassName;
     QStringList assignments;
     for (const FieldRow &r : plainFields)
         assignments << r.FieldName + QStringLiteral("= ? ");
-    const QString setList = assignments.join(QLatin1Char(','));
 
-    Lines l;
-    l(1, QStringLiteral("public  boolean update(") + vo + QLatin1Char(' ') + vo + QStringLiteral("){"));
-    l(3, QStringLiteral("log.trace(\"运行到Update:\"+") + vo + QStringLiteral(");"));
-    l(3, QStringLiteral("boolean blnReturn = false;"));
-    l.append(dao::InstancePrologue());
-    QString where = ctx.KeyField + QStringLiteral("= ? ");
+    Emitter e = dao::MethodEmitter(ctx);
+    e.set("SetList", assignments.join(QLatin1Char(',')));
+    e.line(1, "public  boolean update(«ClassName» «ClassName»){");
+    e.line(3, "log.trace(\"运行到Update:\"+«ClassName»);");
+    e.line(3, "boolean blnReturn = false;");
+    dao::InstancePrologue(e);
     if (TwoKeys(ctx))
-        where += QStringLiteral("and ") + ctx.SecondKeyField + QStringLiteral("= ? ");
-    l(4, QStringLiteral("sql=\"update ") + ctx.TableName + QStringLiteral(" set ") + setList + QStringLiteral(" where ")
-             + where + QStringLiteral("\";"));
-    l(4, QStringLiteral("ps = con.prepareStatement(sql);"));
-    int index = 1;
-    for (const FieldRow &r : plainFields)
-        l(4, QStringLiteral("ps.set") + AccessorType(r.JavaType) + QLatin1Char('(') + QString::number(index++)
-                 + QLatin1Char(',') + vo + QStringLiteral(".get") + r.FieldName + QStringLiteral("());"));
-    l(4, QStringLiteral("ps.set") + AccessorType(ctx.KeyJavaType) + QLatin1Char('(') + QString::number(index++)
-             + QLatin1Char(',') + vo + QStringLiteral(".get") + ctx.KeyField + QStringLiteral("());"));
-    if (TwoKeys(ctx))
-        l(4, QStringLiteral("ps.set") + AccessorType(ctx.SecondKeyJavaType) + QLatin1Char('(') + QString::number(index)
-                 + QLatin1Char(',') + vo + QStringLiteral(".get") + ctx.SecondKeyField + QStringLiteral("());"));
-    ChangeTail(l, 5);
-    return l.text();
+        e.line(4, "sql=\"update «TableName» set «SetList» where «KeyField»= ? and «SecondKeyField»= ? \";");
+    else
+        e.line(4, "sql=\"update «TableName» set «SetList» where «KeyField»= ? \";");
+    e.line(4, "ps = con.prepareStatement(sql);");
+    qsizetype n = 1;
+    for (const FieldRow &r : plainFields) {
+        e.set("Accessor", AccessorType(r.JavaType)).set("N", n++).set("FieldName", r.FieldName);
+        e.line(4, "ps.set«Accessor»(«N»,«ClassName».get«FieldName»());");
+    }
+    e.set("N", n++);
+    e.line(4, "ps.set«KeyAccessor»(«N»,«ClassName».get«KeyField»());");
+    if (TwoKeys(ctx)) {
+        e.set("N", n);
+        e.line(4, "ps.set«SecondKeyAccessor»(«N»,«ClassName».get«SecondKeyField»());");
+    }
+    ChangeTail(e, 5);
+    return e.text();
 }
 
 QString GenerateDaoDelete(const GenerationContext &ctx)
 {
-    const QString &key = ctx.KeyField;
-    const QString &second = ctx.SecondKeyField;
-    Lines l;
+    Emitter e = dao::MethodEmitter(ctx);
     if (TwoKeys(ctx))
-        l(1, QStringLiteral("public boolean delete(") + ctx.KeyJavaType + QLatin1Char(' ') + key + QLatin1Char(',')
-                 + ctx.SecondKeyJavaType + QLatin1Char(' ') + second + QStringLiteral("){"));
+        e.line(1, "public boolean delete(«KeyJavaType» «KeyField»,«SecondKeyJavaType» «SecondKeyField»){");
     else
-        l(1, QStringLiteral("public boolean delete(") + ctx.KeyJavaType + QLatin1Char(' ') + key + QStringLiteral("){"));
-    l(3, QStringLiteral("log.trace(\"运行到delete:\"+") + key + QStringLiteral(");"));
-    l(3, QStringLiteral("boolean blnReturn = false;"));
-    l.append(dao::InstancePrologue());
+        e.line(1, "public boolean delete(«KeyJavaType» «KeyField»){");
+    e.line(3, "log.trace(\"运行到delete:\"+«KeyField»);");
+    e.line(3, "boolean blnReturn = false;");
+    dao::InstancePrologue(e);
     if (TwoKeys(ctx))
-        l(4, QStringLiteral("sql = \" delete from ") + ctx.TableName + QStringLiteral(" where ") + key
-                 + QStringLiteral("=? and ") + second + QStringLiteral("=? \";"));
+        e.line(4, "sql = \" delete from «TableName» where «KeyField»=? and «SecondKeyField»=? \";");
     else
-        l(4, QStringLiteral("sql = \" delete from ") + ctx.TableName + QStringLiteral(" where ") + key
-                 + QStringLiteral("=?\";"));
-    l(4, QStringLiteral("ps = con.prepareStatement(sql);"));
-    l(4, QStringLiteral("ps.set") + AccessorType(ctx.KeyJavaType) + QStringLiteral("(1,") + key + QStringLiteral(");"));
+        e.line(4, "sql = \" delete from «TableName» where «KeyField»=?\";");
+    e.line(4, "ps = con.prepareStatement(sql);");
+    e.line(4, "ps.set«KeyAccessor»(1,«KeyField»);");
     if (TwoKeys(ctx))
-        l(4, QStringLiteral("ps.set") + AccessorType(ctx.SecondKeyJavaType) + QStringLiteral("(2,") + second
-                 + QStringLiteral(");"));
-    ChangeTail(l, 4);
-    return l.text();
+        e.line(4, "ps.set«SecondKeyAccessor»(2,«SecondKeyField»);");
+    ChangeTail(e, 4);
+    return e.text();
 }
 
 QString GenerateDaoDeleteArray(const GenerationContext &ctx)
 {
-    const QString &key = ctx.KeyField;
-    const QString &second = ctx.SecondKeyField;
+    Emitter e = dao::MethodEmitter(ctx);
     // The keys arrive as texts; an int key is parsed before the single delete is called.
-    const QString keyArg = dao::IsInt(ctx.KeyJavaType)
-                               ? QString(QStringLiteral("Integer.parseInt(") + key + QStringLiteral("[i])"))
-                               : QString(key + QStringLiteral("[i]"));
-    QString call = QStringLiteral(" delete(") + keyArg;
+    e.set("KeyArgument", IsIntType(ctx.KeyJavaType) ? QString("Integer.parseInt(" + ctx.KeyField + "[i])")
+                                                    : QString(ctx.KeyField + "[i]"));
+    e.set("SecondKeyArgument", IsIntType(ctx.SecondKeyJavaType)
+                                   ? QString("Integer.parseInt(" + ctx.SecondKeyField + ")")
+                                   : ctx.SecondKeyField);
     if (TwoKeys(ctx))
-        call += QLatin1Char(',')
-                + (dao::IsInt(ctx.SecondKeyJavaType) ? QStringLiteral("Integer.parseInt(") + second + QLatin1Char(')')
-                                                     : second);
-    call += QStringLiteral(");");
-
-    Lines l;
-    if (TwoKeys(ctx))
-        l(1, QStringLiteral("public boolean delete(String[] ") + key + QStringLiteral(",String ") + second
-                 + QStringLiteral("){"));
+        e.line(1, "public boolean delete(String[] «KeyField»,String «SecondKeyField»){");
     else
-        l(1, QStringLiteral("public boolean delete(String[] ") + key + QStringLiteral("){"));
-    l(2, QStringLiteral("log.trace(\"运行到delete(String[])\"+") + key + QStringLiteral(");"));
-    l(2, QStringLiteral("boolean blnReturn = false;"));
-    l(2, QStringLiteral("for (int i=0;i<") + key + QStringLiteral(".length;i++)"));
-    l(3, call);
-    l(2, QStringLiteral("return ") + key + QStringLiteral(".length>0;"));
-    l(1, QStringLiteral("}"));
-    return l.text();
+        e.line(1, "public boolean delete(String[] «KeyField»){");
+    e.line(2, "log.trace(\"运行到delete(String[])\"+«KeyField»);");
+    e.line(2, "boolean blnReturn = false;");
+    e.line(2, "for (int i=0;i<«KeyField».length;i++)");
+    if (TwoKeys(ctx))
+        e.line(3, " delete(«KeyArgument»,«SecondKeyArgument»);");
+    else
+        e.line(3, " delete(«KeyArgument»);");
+    e.line(2, "return «KeyField».length>0;");
+    e.line(1, "}");
+    return e.text();
 }
 
-QString GenerateDaoExecuteUpdate(const GenerationContext &)
+QString GenerateDaoExecuteUpdate(const GenerationContext &ctx)
 {
-    Lines l;
-    l(1, QStringLiteral("public long executeUpdate(String sql) {"));
-    l(2, QStringLiteral("log.trace(\"运行到executeUpdate\");"));
-    l(2, QStringLiteral("long blnReturn = -1;"));
-    l(2, QStringLiteral("DbConn dbConn = new DbConn();"));
-    l(2, QStringLiteral("Connection con = null;"));
-    l(2, QStringLiteral("PreparedStatement ps = null;"));
-    l(3, QStringLiteral("try {"));
-    l(4, QStringLiteral("if (updateCon == null) con = dbConn.getConnection();"));
-    l(4, QStringLiteral("else con = updateCon;"));
-    l(3, QStringLiteral("if (con==null){"));
-    l(4, dao::NullLog());
-    l(4, dao::NullThrow());
-    l(3, QStringLiteral("}"));
-    l(3, QStringLiteral("ps = con.prepareStatement(sql);"));
-    l(3, QStringLiteral("blnReturn = ps.executeUpdate();"));
-    l(3, QStringLiteral("ps.close();"));
-    l(3, QStringLiteral("ps = null;"));
-    l(2, QStringLiteral("}"));
-    l(3, QStringLiteral("catch (SQLException sqlException) {"));
-    l(4, dao::ErrLog());
-    l(5, dao::Msg());
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("finally {"));
-    l(4, QStringLiteral("if (ps != null) {"));
-    l(4, QStringLiteral("try { "));
-    l(5, QStringLiteral("ps.close(); "));
-    l(4, QStringLiteral("} "));
-    l(4, QStringLiteral("catch (SQLException sqlException) { "));
-    l(5, dao::Msg());
-    l(4, QStringLiteral("} "));
-    l(4, QStringLiteral("ps = null; "));
-    l(3, QStringLiteral("} "));
-    l(4, QStringLiteral("if (updateCon == null)  dbConn.freeConnection(con); "));
-    l(3, QStringLiteral("} "));
-    l(3, QStringLiteral("return blnReturn; "));
-    l(1, QStringLiteral("} "));
-    return l.text();
+    Emitter e = dao::MethodEmitter(ctx);
+    e.line(1, "public long executeUpdate(String sql) {");
+    e.line(2, "log.trace(\"运行到executeUpdate\");");
+    e.line(2, "long blnReturn = -1;");
+    e.line(2, "DbConn dbConn = new DbConn();");
+    e.line(2, "Connection con = null;");
+    e.line(2, "PreparedStatement ps = null;");
+    e.line(3, "try {");
+    e.line(4, "if (updateCon == null) con = dbConn.getConnection();");
+    e.line(4, "else con = updateCon;");
+    e.line(3, "if (con==null){");
+    e.line(4, R"(log.error("error:得到一个null的连接");)");
+    e.line(4, R"(throw new NullPointerException("error:得到一个null的连接");)");
+    e.line(3, "}");
+    e.line(3, "ps = con.prepareStatement(sql);");
+    e.line(3, "blnReturn = ps.executeUpdate();");
+    e.line(3, "ps.close();");
+    e.line(3, "ps = null;");
+    e.line(2, "}");
+    e.line(3, "catch (SQLException sqlException) {");
+    e.line(4, "log.error(sqlException.getMessage()+sql,sqlException);");
+    e.line(5, "«AddMessage»; ");
+    e.line(3, "} ");
+    e.line(3, "finally {");
+    e.line(4, "if (ps != null) {");
+    e.line(4, "try { ");
+    e.line(5, "ps.close(); ");
+    e.line(4, "} ");
+    e.line(4, "catch (SQLException sqlException) { ");
+    e.line(5, "«AddMessage»; ");
+    e.line(4, "} ");
+    e.line(4, "ps = null; ");
+    e.line(3, "} ");
+    e.line(4, "if (updateCon == null)  dbConn.freeConnection(con); ");
+    e.line(3, "} ");
+    e.line(3, "return blnReturn; ");
+    e.line(1, "} ");
+    return e.text();
 }
 
 } // namespace orvane

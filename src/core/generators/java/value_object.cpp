@@ -1,75 +1,99 @@
 #include "generators/java/value_object.h"
 
+#include "text/emitter.h"
+
 namespace orvane {
+
+QString GenerateVoOpening(const GenerationContext &ctx)
+{
+    Emitter e;
+    e.set("PackName", ctx.PackName).set("HeadInfo", ctx.HeadInfo).set("ClassName", ctx.ClassName);
+    e.line(0, "package  «PackName»;");
+    e.line(0, "«HeadInfo»");
+    e.line(0, "import java.sql.Timestamp;");
+    e.line(0, "public class «ClassName» implements java.io.Serializable{");
+    return e.textWithoutLastBreak();
+}
 
 QString GenerateVoMembers(const FieldRows &rows)
 {
-    QString s = QStringLiteral("        public String Msg;\n");
-    for (const FieldRow &r : rows)
-        s += QStringLiteral("        private ") + r.JavaType + QStringLiteral("  ") + r.FieldName + QStringLiteral(";\n");
-    return s;
+    Emitter e;
+    e.line(1, "public String Msg;");
+    for (const FieldRow &r : rows) {
+        e.set("JavaType", r.JavaType).set("FieldName", r.FieldName);
+        e.line(1, "private «JavaType»  «FieldName»;");
+    }
+    return e.text();
 }
 
 QString GenerateVoConstructors(const GenerationContext &ctx, const FieldRows &rows)
 {
-    QString s = QStringLiteral("        public ") + ctx.ClassName + QStringLiteral("(");
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i > 0)
-            s += QLatin1Char(',');
-        s += rows[i].JavaType + QStringLiteral("  ") + rows[i].FieldName;
-    }
-    s += QStringLiteral("){\n");
+    QStringList parameters;
     for (const FieldRow &r : rows)
-        s += QStringLiteral("                this.") + r.FieldName + QStringLiteral(" = ") + r.FieldName
-             + QStringLiteral(";\n");
-    s += QStringLiteral("                this.Msg=\"\";\n");
-    s += QStringLiteral("        }\n");
-    s += QStringLiteral("        public ") + ctx.ClassName + QStringLiteral("(){\n");
-    s += QStringLiteral("                this.Msg=\"\";\n");
-    s += QStringLiteral("        }");
-    return s;
+        parameters << r.JavaType + QStringLiteral("  ") + r.FieldName;
+
+    Emitter e;
+    e.set("ClassName", ctx.ClassName).set("Parameters", parameters.join(QLatin1Char(',')));
+    e.line(1, "public «ClassName»(«Parameters»){");
+    for (const FieldRow &r : rows) {
+        e.set("FieldName", r.FieldName);
+        e.line(2, "this.«FieldName» = «FieldName»;");
+    }
+    e.line(2, "this.Msg=\"\";");
+    e.line(1, "}");
+    e.line(1, "public «ClassName»(){");
+    e.line(2, "this.Msg=\"\";");
+    e.line(1, "}");
+    return e.textWithoutLastBreak();
 }
 
 QString GenerateVoAccessors(const FieldRows &rows)
 {
-    QString s;
+    Emitter e;
     for (const FieldRow &r : rows) {
-        s += QStringLiteral("        public ") + r.JavaType + QStringLiteral(" get") + r.FieldName
-             + QStringLiteral("(){\n");
+        e.set("JavaType", r.JavaType).set("FieldName", r.FieldName);
+        e.line(1, "public «JavaType» get«FieldName»(){");
         if (r.JavaType == QLatin1String("String")) {
-            s += QStringLiteral("                 if(") + r.FieldName + QStringLiteral("!=null)\n");
-            s += QStringLiteral("                        return ") + r.FieldName + QStringLiteral(".trim();\n");
-            s += QStringLiteral("                 else return \"\";\n");
+            e.line(2, " if(«FieldName»!=null)");
+            e.line(3, "return «FieldName».trim();");
+            e.line(2, " else return \"\";");
         } else {
-            s += QStringLiteral("                return ") + r.FieldName + QStringLiteral(";\n");
+            e.line(2, "return «FieldName»;");
         }
-        s += QStringLiteral("        }\n");
-        s += QStringLiteral("        public void set") + r.FieldName + QLatin1Char('(') + r.JavaType
-             + QLatin1Char(' ') + r.FieldName + QStringLiteral("){\n");
-        s += QStringLiteral("                this.") + r.FieldName + QLatin1Char('=') + r.FieldName
-             + QStringLiteral(";\n");
-        s += QStringLiteral("        }\n");
+        e.line(1, "}");
+        e.line(1, "public void set«FieldName»(«JavaType» «FieldName»){");
+        e.line(2, "this.«FieldName»=«FieldName»;");
+        e.line(1, "}");
     }
-    s += QStringLiteral("        public String getMsg(){\n");
-    s += QStringLiteral("                return Msg;\n");
-    s += QStringLiteral("        }\n");
-    s += QStringLiteral("        public void setMsg(String Msg){\n");
-    s += QStringLiteral("                this.Msg=Msg;\n");
-    s += QStringLiteral("        }\n");
-    return s;
+    e.line(1, "public String getMsg(){");
+    e.line(2, "return Msg;");
+    e.line(1, "}");
+    e.line(1, "public void setMsg(String Msg){");
+    e.line(2, "this.Msg=Msg;");
+    e.line(1, "}");
+    return e.text();
 }
 
 QString GenerateVoToString(const FieldRows &rows)
 {
-    QString s = QStringLiteral("        public String toString(){\n");
-    s += QStringLiteral("                StringBuffer stringBuffer = new StringBuffer(getClass().getName()+\"::\\n\");\n");
-    for (const FieldRow &r : rows)
-        s += QStringLiteral("                stringBuffer.append(\"") + r.FieldName + QStringLiteral("=\"+")
-             + r.FieldName + QStringLiteral("+\",\");\n");
-    s += QStringLiteral("                stringBuffer.append(\"Msg=\"+Msg);\n");
-    s += QStringLiteral("                return stringBuffer.toString();\n");
-    s += QStringLiteral("}\n");
-    return s;
+    Emitter e;
+    e.line(1, "public String toString(){");
+    e.line(2, R"(StringBuffer stringBuffer = new StringBuffer(getClass().getName()+"::\n");)");
+    for (const FieldRow &r : rows) {
+        e.set("FieldName", r.FieldName);
+        e.line(2, R"(stringBuffer.append("«FieldName»="+«FieldName»+",");)");
+    }
+    e.line(2, R"(stringBuffer.append("Msg="+Msg);)");
+    e.line(2, "return stringBuffer.toString();");
+    e.line(0, "}");
+    return e.text();
+}
+
+QString GenerateVoClosing(const GenerationContext &)
+{
+    Emitter e;
+    e.line(0, "}");
+    return e.textWithoutLastBreak();
 }
 
 } // namespace orvane

@@ -5,10 +5,15 @@
 
 namespace orvane {
 
-// The value object: members, constructors, accessors and toString of «ClassName».
+// The value object «ClassName», section by section in the order of its pane.
+// Package, header and class line; their last line break is the pane's.
+QString GenerateVoOpening(const GenerationContext &ctx);
 QString GenerateVoMembers(const FieldRows &rows);
+// The two constructors; the last line break is the pane's.
 QString GenerateVoConstructors(const GenerationContext &ctx, const FieldRows &rows);
 QString GenerateVoAccessors(const FieldRows &rows);
 QString GenerateVoToString(const FieldRows &rows);
+// The closing brace of the class, ended by the pane.
+QString GenerateVoClosing(const GenerationContext &ctx);
 
 } // namespace orvane

@@ -4,141 +4,115 @@
 
 namespace orvane {
 
-using pages::TemplateBlock;
-
 namespace {
 
 // The script block: FindAdd, FindEdit, Query and ShowMsg.
-QString ListScript(const GenerationContext &ctx, const FieldRows &rows)
+void ListScript(Emitter &e, const GenerationContext &ctx, const FieldRows &rows)
 {
-    const QString &key = ctx.KeyField;
-    const QString &second = ctx.SecondKeyField;
     // A table with a second key needs both values to find its record.
-    const bool passSecond = !second.isEmpty();
+    const bool passSecond = !ctx.SecondKeyField.isEmpty();
 
-    QString s;
-    s += pages::PackageImport(ctx.PackName);
-    AppendLine(s, 1, QStringLiteral("<%@ page contentType=\"text/html; charset=UTF-8\" %>"));
-    AppendLine(s, 1, QStringLiteral("<script language=\"JavaScript\" src=\"include/js.js\"></script>"));
-    AppendLine(s, 1, QStringLiteral("<script >"));
-    AppendLine(s, 2, QStringLiteral("function FindAdd()"));
-    AppendLine(s, 2, QStringLiteral("{"));
-    AppendLine(s, 3, QStringLiteral("form1.Act.value=\"FindAdd\";"));
-    AppendLine(s, 3, QStringLiteral("form1.submit();"));
-    AppendLine(s, 3, QStringLiteral("return false;"));
-    AppendLine(s, 2, QStringLiteral("}"));
+    pages::PackageImport(e);
+    e.line(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+    e.line(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
+    e.line(1, "<script >");
+    e.line(2, "function FindAdd()");
+    e.line(2, "{");
+    e.line(3, "form1.Act.value=\"FindAdd\";");
+    e.line(3, "form1.submit();");
+    e.line(3, "return false;");
+    e.line(2, "}");
     if (passSecond)
-        AppendLine(s, 2, QStringLiteral("function FindEdit(") + key + QLatin1Char(',') + second + QLatin1Char(')'));
+        e.line(2, "function FindEdit(«KeyField»,«SecondKeyField»)");
     else
-        AppendLine(s, 2, QStringLiteral("function FindEdit(") + key + QLatin1Char(')'));
-    AppendLine(s, 2, QStringLiteral("{"));
-    AppendLine(s, 3, QStringLiteral("form1.Act.value=\"FindEdit\";"));
+        e.line(2, "function FindEdit(«KeyField»)");
+    e.line(2, "{");
+    e.line(3, "form1.Act.value=\"FindEdit\";");
     // The hidden key input and the key's search box share one name, so form1.«KeyField» is a
     // list of both; the hidden input comes first and is the element with that id.
-    AppendLine(s, 3, QStringLiteral("document.getElementById('") + key + QStringLiteral("').value=") + key
-                           + QLatin1Char(';'));
+    e.line(3, "document.getElementById('«KeyField»').value=«KeyField»;");
     if (passSecond)
-        AppendLine(s, 3, QStringLiteral("form1.") + second + QStringLiteral(".value=") + second + QLatin1Char(';'));
-    AppendLine(s, 3, QStringLiteral("form1.submit();"));
-    AppendLine(s, 3, QStringLiteral("return false;"));
-    AppendLine(s, 2, QStringLiteral("}"));
-    AppendLine(s, 2, QStringLiteral("function Query()"));
-    AppendLine(s, 2, QStringLiteral("{"));
-    AppendLine(s, 3, QStringLiteral("form1.Condition.value='';"));
+        e.line(3, "form1.«SecondKeyField».value=«SecondKeyField»;");
+    e.line(3, "form1.submit();");
+    e.line(3, "return false;");
+    e.line(2, "}");
+    e.line(2, "function Query()");
+    e.line(2, "{");
+    e.line(3, "form1.Condition.value='';");
     for (const FieldRow &r : rows) {
-        const QString name = Trimmed(r.FieldName);
-        AppendLine(s, 3, QStringLiteral("if(form1.") + name + QStringLiteral(".value!='')"));
-        AppendLine(s, 4, QStringLiteral("form1.Condition.value+=\" and ") + name + QStringLiteral(" like '%\"+form1.")
-                               + name + QStringLiteral(".value+\"%'\";"));
+        e.set("Name", Trimmed(r.FieldName));
+        e.line(3, "if(form1.«Name».value!='')");
+        e.line(4, "form1.Condition.value+=\" and «Name» like '%\"+form1.«Name».value+\"%'\";");
     }
-    AppendLine(s, 3, QStringLiteral("form1.submit();"));
-    AppendLine(s, 3, QStringLiteral("return false;"));
-    AppendLine(s, 2, QStringLiteral("}"));
-    s += pages::ShowMsgFunction();
-    AppendLine(s, 1, QStringLiteral("</script>"));
-    return s;
+    e.line(3, "form1.submit();");
+    e.line(3, "return false;");
+    e.line(2, "}");
+    pages::ShowMsgFunction(e);
+    e.line(1, "</script>");
 }
 
-QString SearchRow(const FieldRows &rows)
+void SearchRow(Emitter &e, const FieldRows &rows)
 {
-    QString s;
-    AppendLine(s, 2, QStringLiteral("<tr>"));
-    AppendLine(s, 3, QStringLiteral("<td colSpan='2'>"));
-    AppendLine(s, 3, QStringLiteral("<table width='100%' ID='Table3'>"));
-    AppendLine(s, 3, QStringLiteral("<tr>"));
+    e.line(2, "<tr>");
+    e.line(3, "<td colSpan='2'>");
+    e.line(3, "<table width='100%' ID='Table3'>");
+    e.line(3, "<tr>");
     for (const FieldRow &r : rows) {
-        const QString name = Trimmed(r.FieldName);
-        AppendLine(s, 3, QStringLiteral("<td><font size='2'>") + Trimmed(r.CName)
-                               + QStringLiteral("\uFF1A</font><input type='text' size='10' ID='") + name
-                               + QStringLiteral("' NAME='") + name + QStringLiteral("'></td>"));
+        e.set("Name", Trimmed(r.FieldName)).set("CName", Trimmed(r.CName));
+        e.line(3, "<td><font size='2'>«CName»\uFF1A</font><input type='text' size='10' ID='«Name»' NAME='«Name»'></td>");
     }
-    AppendLine(s, 3, QStringLiteral("<td><input type='button' value='查询' name='btQuery' ID='btQuery' "
-                                      "onclick=\"Query()\"></td>"));
-    AppendLine(s, 3, QStringLiteral("</tr>"));
-    AppendLine(s, 3, QStringLiteral("</table>"));
-    AppendLine(s, 3, QStringLiteral("</td>"));
-    AppendLine(s, 2, QStringLiteral("</tr>"));
-    return s;
+    e.line(3, "<td><input type='button' value='查询' name='btQuery' ID='btQuery' onclick=\"Query()\"></td>");
+    e.line(3, "</tr>");
+    e.line(3, "</table>");
+    e.line(3, "</td>");
+    e.line(2, "</tr>");
 }
 
-QString ResultTable(const GenerationContext &ctx, const FieldRows &rows)
+void ResultTable(Emitter &e, const GenerationContext &ctx, const FieldRows &rows)
 {
-    const QString lower = LowerClassName(ctx);
-    const QString &cls = ctx.ClassName;
-    const QString getter = QStringLiteral("<%=a") + cls + QStringLiteral("[i].get");
-
-    QString s;
-    AppendLine(s, 2, QStringLiteral("<tr>"));
-    AppendLine(s, 3, QStringLiteral("<td colspan='2'>"));
-    AppendLine(s, 1, QStringLiteral("<table width='100%' border='1' cellpadding='2' cellspacing='0' ID='Table4'>"));
-    AppendLine(s, 2, QStringLiteral("<tr align=center  bgcolor='#7EA93C'>"));
-    AppendLine(s, 3, QStringLiteral("<INPUT name=") + ctx.KeyField + QStringLiteral("All type=hidden onclick=\"SelectAll('")
-                           + ctx.KeyField + QStringLiteral("')\">"));
+    e.line(2, "<tr>");
+    e.line(3, "<td colspan='2'>");
+    e.line(1, "<table width='100%' border='1' cellpadding='2' cellspacing='0' ID='Table4'>");
+    e.line(2, "<tr align=center  bgcolor='#7EA93C'>");
+    e.line(3, "<INPUT name=«KeyField»All type=hidden onclick=\"SelectAll('«KeyField»')\">");
     for (const FieldRow &r : rows) {
-        const QString name = Trimmed(r.FieldName);
         const QString cname = Trimmed(r.CName);
+        e.set("Name", Trimmed(r.FieldName)).set("CName", cname);
+        // A column without a display name shows its field name, one blank nearer the cell's edge.
         if (!cname.isEmpty())
-            AppendLine(s, 3, QStringLiteral("<th style='border-style: solid; border-width: 1'> <a href='") + lower
-                                   + QStringLiteral(".do?Order=") + name
-                                   + QStringLiteral("'><b><font color='#FFFFFF' face='新细明体'>") + cname
-                                   + QStringLiteral("</font></b></a></th>"));
+            e.line(3, "<th style='border-style: solid; border-width: 1'> <a href='«LowerClassName».do?Order=«Name»'>"
+                      "<b><font color='#FFFFFF' face='新细明体'>«CName»</font></b></a></th>");
         else
-            AppendLine(s, 3, QStringLiteral("<th style='border-style: solid; border-width: 1'><a href='") + lower
-                                   + QStringLiteral(".do?Order=") + name
-                                   + QStringLiteral("'><b><font color='#FFFFFF' face='新细明体'>") + name
-                                   + QStringLiteral("</font></b></a></th>"));
+            e.line(3, "<th style='border-style: solid; border-width: 1'><a href='«LowerClassName».do?Order=«Name»'>"
+                      "<b><font color='#FFFFFF' face='新细明体'>«Name»</font></b></a></th>");
     }
-    AppendLine(s, 2, QStringLiteral("</tr>"));
-    AppendLine(s, 2, QStringLiteral("<%"));
-    AppendLine(s, 2, cls + QStringLiteral("[] a") + cls + QStringLiteral("=(") + cls
-                           + QStringLiteral("[])request.getAttribute(\"a") + cls + QStringLiteral("\");"));
-    AppendLine(s, 2, QStringLiteral("if(a") + cls + QStringLiteral("!=null)"));
-    AppendLine(s, 2, QStringLiteral("for (int i=0;i<a") + cls + QStringLiteral(".length;i++){"));
-    AppendLine(s, 2, QStringLiteral("%>"));
-    AppendLine(s, 2, QStringLiteral("<tr align=left bgcolor='#F6EF8A'>"));
+    e.line(2, "</tr>");
+    e.line(2, "<%");
+    e.line(2, "«ClassName»[] a«ClassName»=(«ClassName»[])request.getAttribute(\"a«ClassName»\");");
+    e.line(2, "if(a«ClassName»!=null)");
+    e.line(2, "for (int i=0;i<a«ClassName».length;i++){");
+    e.line(2, "%>");
+    e.line(2, "<tr align=left bgcolor='#F6EF8A'>");
     for (const FieldRow &r : rows) {
         // The getter keeps the field name as stored, blanks included.
-        const QString value = getter + r.FieldName + QStringLiteral("()%>");
-        if (r.Prim) {
-            QString args = QLatin1Char('\'') + value + QLatin1Char('\'');
-            if (!ctx.SecondKeyField.isEmpty())
-                args += QStringLiteral(",'") + getter + ctx.SecondKeyField + QStringLiteral("()%>'");
-            AppendLine(s, 3, QStringLiteral("<td style='border-style: solid; border-width: 1'><a href='' "
-                                              "onclick=\"return FindEdit(")
-                                   + args + QStringLiteral(")\"> ") + value + QStringLiteral("</a></td>"));
-        } else {
-            AppendLine(s, 3, QStringLiteral("<td style='border-style: solid; border-width: 1'>") + value
-                                   + QStringLiteral("</td>"));
-        }
+        e.set("FieldName", r.FieldName);
+        if (!r.Prim)
+            e.line(3, "<td style='border-style: solid; border-width: 1'><%=a«ClassName»[i].get«FieldName»()%></td>");
+        else if (ctx.SecondKeyField.isEmpty())
+            e.line(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return FindEdit("
+                      "'<%=a«ClassName»[i].get«FieldName»()%>')\"> <%=a«ClassName»[i].get«FieldName»()%></a></td>");
+        else
+            e.line(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return FindEdit("
+                      "'<%=a«ClassName»[i].get«FieldName»()%>','<%=a«ClassName»[i].get«SecondKeyField»()%>')\"> "
+                      "<%=a«ClassName»[i].get«FieldName»()%></a></td>");
     }
-    AppendLine(s, 2, QStringLiteral("</tr>"));
-    AppendLine(s, 2, QStringLiteral("<%"));
-    AppendLine(s, 2, QStringLiteral("}"));
-    AppendLine(s, 2, QStringLiteral("%>"));
-    AppendLine(s, 2, QStringLiteral("</table>"));
-    AppendLine(s, 3, QStringLiteral("</td>"));
-    AppendLine(s, 2, QStringLiteral("</tr>"));
-    return s;
+    e.line(2, "</tr>");
+    e.line(2, "<%");
+    e.line(2, "}");
+    e.line(2, "%>");
+    e.line(2, "</table>");
+    e.line(3, "</td>");
+    e.line(2, "</tr>");
 }
 
 } // namespace
@@ -146,57 +120,57 @@ QString ResultTable(const GenerationContext &ctx, const FieldRows &rows)
 QString GenerateListPage(const GenerationContext &ctx, const FieldRows &allFields, const QString &listHead,
                          const QString &bottom)
 {
-    QString s = ListScript(ctx, allFields);
+    Emitter e;
+    e.set("PackName", ctx.PackName).set("ClassName", ctx.ClassName).set("LowerClassName", LowerClassName(ctx));
+    e.set("KeyField", ctx.KeyField).set("SecondKeyField", ctx.SecondKeyField);
 
-    AppendLine(s, 1, QStringLiteral("<HTML>"));
-    AppendLine(s, 2, QStringLiteral("<head>"));
-    AppendLine(s, 3, QStringLiteral("<title></title>"));
-    AppendLine(s, 3, QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"));
-    AppendLine(s, 2, QStringLiteral("</head>"));
-    AppendLine(s, 2, QStringLiteral("<body onload=\"ShowMsg()\">"));
-    s += TemplateBlock(listHead);
+    ListScript(e, ctx, allFields);
+    e.line(1, "<HTML>");
+    e.line(2, "<head>");
+    e.line(3, "<title></title>");
+    e.line(3, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">");
+    e.line(2, "</head>");
+    e.line(2, "<body onload=\"ShowMsg()\">");
+    pages::TemplateBlock(e, listHead);
+    e.line(1, "<form METHOD=POST name=form1 id=form1 action=\"«LowerClassName».do\">");
+    e.line(3, "<INPUT name=«KeyField» id=«KeyField» type=hidden >");
+    e.line(1, "<input type=\"hidden\" name=\"Act\" id=\"Act\" value=\"\">");
+    e.line(1, "<table width='93%' height='100%' border='0' cellpadding='0' cellspacing='0' class='text12' "
+              "id='Table2' style='border-collapse: collapse; border-width: 0'>");
+    e.line(2, "<tr>");
+    e.line(3, "<td colspan='2'><b><font face='标楷体' color='#993300' size='4'><h2>维护</h2></font></b></td>");
+    e.line(2, "</tr>");
+    SearchRow(e, allFields);
+    e.line(2, "<tr>");
+    e.line(3, "<td width='30%' align='middle' height='40'>Message</td>");
+    e.line(3, "<td width='70%' align='middle'>");
+    e.line(3, "<font size=\"2\">");
+    e.line(3, "<%=request.getAttribute(\"PageInput\")%>");
+    e.line(3, "<%=request.getAttribute(\"PagesControl\")%>");
+    e.line(3, "</font>");
+    e.line(3, "</td>");
+    e.line(2, "</tr>");
+    ResultTable(e, ctx, allFields);
+    e.line(2, "<tr>");
+    e.line(3, "<td>");
+    e.line(3, "<a href=\"\" onclick=\"return FindAdd()\">新增</a>");
+    e.line(3, "</td>");
+    e.line(3, "<td width='70%' align='middle'>");
+    e.line(3, "<font size=\"2\">");
+    e.line(3, "<%=request.getAttribute(\"PagesControl\")%>");
+    e.line(3, "</font>");
+    e.line(3, "</td>");
+    e.line(2, "</tr>");
+    e.line(2, "</table>");
+    e.line(2, "</center>");
+    e.line(2, "</form>");
+    pages::TemplateBlock(e, bottom);
+    return e.text();
+}
 
-    AppendLine(s, 1, QStringLiteral("<form METHOD=POST name=form1 id=form1 action=\"") + LowerClassName(ctx)
-                           + QStringLiteral(".do\">"));
-    AppendLine(s, 3, QStringLiteral("<INPUT name=") + ctx.KeyField + QStringLiteral(" id=") + ctx.KeyField
-                           + QStringLiteral(" type=hidden >"));
-    AppendLine(s, 1, QStringLiteral("<input type=\"hidden\" name=\"Act\" id=\"Act\" value=\"\">"));
-    AppendLine(s, 1, QStringLiteral("<table width='93%' height='100%' border='0' cellpadding='0' cellspacing='0' "
-                                      "class='text12' id='Table2' style='border-collapse: collapse; border-width: 0'>"));
-    AppendLine(s, 2, QStringLiteral("<tr>"));
-    AppendLine(s, 3, QStringLiteral("<td colspan='2'><b><font face='标楷体' color='#993300' "
-                                      "size='4'><h2>维护</h2></font></b></td>"));
-    AppendLine(s, 2, QStringLiteral("</tr>"));
-
-    s += SearchRow(allFields);
-
-    AppendLine(s, 2, QStringLiteral("<tr>"));
-    AppendLine(s, 3, QStringLiteral("<td width='30%' align='middle' height='40'>Message</td>"));
-    AppendLine(s, 3, QStringLiteral("<td width='70%' align='middle'>"));
-    AppendLine(s, 3, QStringLiteral("<font size=\"2\">"));
-    AppendLine(s, 3, QStringLiteral("<%=request.getAttribute(\"PageInput\")%>"));
-    AppendLine(s, 3, QStringLiteral("<%=request.getAttribute(\"PagesControl\")%>"));
-    AppendLine(s, 3, QStringLiteral("</font>"));
-    AppendLine(s, 3, QStringLiteral("</td>"));
-    AppendLine(s, 2, QStringLiteral("</tr>"));
-
-    s += ResultTable(ctx, allFields);
-
-    AppendLine(s, 2, QStringLiteral("<tr>"));
-    AppendLine(s, 3, QStringLiteral("<td>"));
-    AppendLine(s, 3, QStringLiteral("<a href=\"\" onclick=\"return FindAdd()\">新增</a>"));
-    AppendLine(s, 3, QStringLiteral("</td>"));
-    AppendLine(s, 3, QStringLiteral("<td width='70%' align='middle'>"));
-    AppendLine(s, 3, QStringLiteral("<font size=\"2\">"));
-    AppendLine(s, 3, QStringLiteral("<%=request.getAttribute(\"PagesControl\")%>"));
-    AppendLine(s, 3, QStringLiteral("</font>"));
-    AppendLine(s, 3, QStringLiteral("</td>"));
-    AppendLine(s, 2, QStringLiteral("</tr>"));
-    AppendLine(s, 2, QStringLiteral("</table>"));
-    AppendLine(s, 2, QStringLiteral("</center>"));
-    AppendLine(s, 2, QStringLiteral("</form>"));
-    s += TemplateBlock(bottom);
-    return s;
+QString GenerateListPage(const GenerationContext &ctx, const FieldRows &allFields)
+{
+    return GenerateListPage(ctx, allFields, ctx.templates.listHead, ctx.templates.bottom);
 }
 
 } // namespace orvane

@@ -2,39 +2,41 @@
 
 // Pieces that the list page and the edit page write alike.
 
+#include "text/emitter.h"
 #include "text/text.h"
-
-#include <QString>
 
 namespace orvane::pages {
 
-// A template pane inserted whole: sixteen blanks before its first line only, every line
-// ended by "\r\n" as the pane holds it, then the page's own "\n".
-inline QString TemplateBlock(const QString &templateText)
+// A template pane inserted whole: sixteen blanks before its first line only, its lines as
+// they stand, then an empty line. An empty template leaves one line of sixteen blanks.
+// Each template line keeps the "\r\n" of the window's pane in the page's own text (the page
+// tests hold it there); the output pane turns it into "\n".
+inline void TemplateBlock(Emitter &e, const QString &templateText)
 {
-    QString joined;
-    for (const QString &line : TemplateLines(templateText))
-        joined += line + QStringLiteral("\r\n");
-    return IndentLine(2, joined);
+    const QStringList lines = TemplateLines(templateText);
+    if (lines.isEmpty()) {
+        e.line(2, "");
+        return;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        e.set("TemplateLine", lines[i]);
+        e.line(i == 0 ? 2 : 0, "«TemplateLine»\r");
+    }
+    e.line(0, "");
 }
 
-// The first line of both pages: the value object's package.
-inline QString PackageImport(const QString &packName)
-{
-    return IndentLine(1, QStringLiteral("<%@ page  import=\"") + packName + QStringLiteral(".*\"%>"));
-}
+// The first line of both pages: the value object's package. Reads «PackName».
+inline void PackageImport(Emitter &e) { e.line(1, "<%@ page  import=\"«PackName».*\"%>"); }
 
 // ShowMsg: alerts the action's message unless it is missing, empty or "null".
-inline QString ShowMsgFunction()
+inline void ShowMsgFunction(Emitter &e)
 {
-    QString s;
-    AppendLine(s, 2, QStringLiteral("function  ShowMsg()"));
-    AppendLine(s, 2, QStringLiteral("{"));
-    AppendLine(s, 3, QStringLiteral("var Msg=\"<%=request.getAttribute(\"Msg\")%>\";"));
-    AppendLine(s, 3, QStringLiteral("if(Msg!=null&&Msg!=''&&Msg!=\"null\")"));
-    AppendLine(s, 3, QStringLiteral("alert(Msg);"));
-    AppendLine(s, 2, QStringLiteral("}"));
-    return s;
+    e.line(2, "function  ShowMsg()");
+    e.line(2, "{");
+    e.line(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
+    e.line(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
+    e.line(3, "alert(Msg);");
+    e.line(2, "}");
 }
 
 } // namespace orvane::pages

@@ -1,27 +1,24 @@
-#include "text/text.h"
 #include "generators/pages/pages.h"
+#include "text/emitter.h"
 
 namespace orvane {
 
 QString GenerateSelectionList(const GenerationContext &ctx)
 {
-    const QString &cls = ctx.ClassName;
-    QString s;
-    AppendLine(s, 1, QStringLiteral("<select name=\"") + ctx.KeyField + QStringLiteral("\">"));
-    AppendLine(s, 2, QStringLiteral("<option value=\"\" selected>未指定</option>"));
-    AppendLine(s, 1, QStringLiteral("<%"));
-    AppendLine(s, 1, cls + QStringLiteral("[] a") + cls + QStringLiteral("=(") + cls
-                           + QStringLiteral("[])request.getAttribute(\"a") + cls + QStringLiteral("\");"));
-    AppendLine(s, 1, QStringLiteral("if(a") + cls + QStringLiteral("!=null)"));
-    AppendLine(s, 1, QStringLiteral("for (int i=0;i<a") + cls + QStringLiteral(".length;i++){"));
-    AppendLine(s, 2, QStringLiteral("%>"));
+    Emitter e;
+    e.set("ClassName", ctx.ClassName).set("KeyField", ctx.KeyField);
+    e.line(1, "<select name=\"«KeyField»\">");
+    e.line(2, "<option value=\"\" selected>未指定</option>");
+    e.line(1, "<%");
+    e.line(1, "«ClassName»[] a«ClassName»=(«ClassName»[])request.getAttribute(\"a«ClassName»\");");
+    e.line(1, "if(a«ClassName»!=null)");
+    e.line(1, "for (int i=0;i<a«ClassName».length;i++){");
+    e.line(2, "%>");
     // The option getters exist only when the table has fields «ClassName»ID and «ClassName»Name.
-    AppendLine(s, 2, QStringLiteral("<option value=\"<%=a") + cls + QStringLiteral("[i].get") + cls
-                           + QStringLiteral("ID()%>\"><%=a") + cls + QStringLiteral("[i].get") + cls
-                           + QStringLiteral("Name()%></option>"));
-    AppendLine(s, 1, QStringLiteral("<%}%>"));
-    AppendLine(s, 2, QStringLiteral("</select>"));
-    return s;
+    e.line(2, "<option value=\"<%=a«ClassName»[i].get«ClassName»ID()%>\"><%=a«ClassName»[i].get«ClassName»Name()%></option>");
+    e.line(1, "<%}%>");
+    e.line(2, "</select>");
+    return e.text();
 }
 
 } // namespace orvane

@@ -1,6 +1,6 @@
 #include "generators/sql/oracle.h"
 
-#include "text/text.h"
+#include "text/emitter.h"
 
 namespace orvane {
 
@@ -19,28 +19,34 @@ QString LengthPart(const FieldRow &f)
 
 QString GenerateOracleScript(const GenerationContext &ctx, const FieldRows &allFields)
 {
-    QString out;
-    const auto line = [&out](int level, const QString &text) { AppendLine(out, level, text); };
     const bool hasKey = !ctx.KeyField.isEmpty();
+    const QString comma = QStringLiteral(",");
+    // A name in capitals stands for the upper-case form of the value: «TABLENAME», «FIELDNAME».
+    Emitter e;
+    e.set("TableName", ctx.TableName).set("TABLENAME", ctx.TableName.toUpper()).set("KEYFIELD", ctx.KeyField.toUpper());
 
-    line(1, "CREATE TABLE " + ctx.TableName + "(");
+    e.line(1, "CREATE TABLE «TableName»(");
     for (qsizetype i = 0; i < allFields.size(); ++i) {
         const FieldRow &f = allFields.at(i);
-        const QString nullPart = f.YNNull ? QStringLiteral("NULL") : QStringLiteral(" NOT NULL");
-        const bool comma = hasKey || i + 1 < allFields.size();
-        line(1, "\"" + f.FieldName.toUpper() + "\" " + f.FieldType + LengthPart(f) + " " + nullPart
-                    + (comma ? "," : ""));
+        e.set("FIELDNAME", f.FieldName.toUpper()).set("FieldType", f.FieldType).set("Length", LengthPart(f));
+        e.set("Comma", hasKey || i + 1 < allFields.size() ? comma : QString());
+        if (f.YNNull)
+            e.line(1, "\"«FIELDNAME»\" «FieldType»«Length» NULL«Comma»");
+        else
+            e.line(1, "\"«FIELDNAME»\" «FieldType»«Length»  NOT NULL«Comma»");
     }
     // Named after the table: constraint names share one namespace per schema, and many
     // tables use the same key column name.
     if (hasKey)
-        line(1, "CONSTRAINT \"PK_" + ctx.TableName.toUpper() + "\" PRIMARY KEY(\"" + ctx.KeyField.toUpper() + "\")");
-    line(1, ")");
-    line(0, "select ");
-    for (qsizetype i = 0; i < allFields.size(); ++i)
-        line(1, ctx.TableName + "." + allFields.at(i).FieldName.toUpper() + (i + 1 < allFields.size() ? "," : ""));
-    line(0, "from  " + ctx.TableName);
-    return out;
+        e.line(1, "CONSTRAINT \"PK_«TABLENAME»\" PRIMARY KEY(\"«KEYFIELD»\")");
+    e.line(1, ")");
+    e.line(0, "select ");
+    for (qsizetype i = 0; i < allFields.size(); ++i) {
+        e.set("FIELDNAME", allFields.at(i).FieldName.toUpper()).set("Comma", i + 1 < allFields.size() ? comma : QString());
+        e.line(1, "«TableName».«FIELDNAME»«Comma»");
+    }
+    e.line(0, "from  «TableName»");
+    return e.text();
 }
 
 } // namespace orvane

@@ -1,3 +1,4 @@
+#include "generators/naming.h"
 #include "generators/struts/action_sections.h"
 #include "generators/struts/struts.h"
 
@@ -5,11 +6,15 @@ namespace orvane {
 
 QString GenerateStrutsAction(const GenerationContext &ctx, const FieldRows &nonKeyFields)
 {
-    QString out;
-    action::AppendHead(out, ctx);
-    action::AppendHandlers(out, ctx);
-    action::AppendQuery(out, ctx, nonKeyFields);
-    return out;
+    Emitter e;
+    e.set("ClassName", ctx.ClassName).set("LowerClassName", LowerClassName(ctx));
+    e.set("ActionClassName", ActionClassName(ctx.ClassName)).set("DaoClassName", ctx.DaoClassName);
+    e.set("PackName", ctx.PackName).set("ActionPackName", ActionPackName(ctx)).set("TableName", ctx.TableName);
+    e.set("KeyField", ctx.KeyField).set("KeyJavaType", ctx.KeyJavaType).set("SecondKeyField", ctx.SecondKeyField);
+    action::Head(e);
+    action::Handlers(e, ctx);
+    action::Query(e, ctx, nonKeyFields);
+    return e.text();
 }
 
 } // namespace orvane

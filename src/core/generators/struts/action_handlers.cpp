@@ -1,115 +1,96 @@
-#include "text/text.h"
 #include "generators/naming.h"
 #include "generators/struts/action_sections.h"
 
 namespace orvane::action {
 
-namespace {
-
-// The record lookup of findEdit and detail: the key from the first value of its parameter,
-// parsed when it is an int; the second key, if any, from its single parameter.
-QString LookupLine(const GenerationContext &ctx, const QString &lower)
+void Handlers(Emitter &e, const GenerationContext &ctx)
 {
-    const QString key = ctx.KeyJavaType == QLatin1String("int")
-                            ? QString("Integer.parseInt(a" + ctx.KeyField + "[0])")
-                            : QString("a" + ctx.KeyField + "[0]");
-    QString args = key;
-    if (!ctx.SecondKeyField.isEmpty()) {
-        const QString param = "request.getParameter(\"" + ctx.SecondKeyField + "\")";
-        args += ctx.SecondKeyJavaType == QLatin1String("int") ? QString(",Integer.parseInt(" + param + ")")
-                                                              : QString(",(String)" + param);
-    }
-    return ctx.ClassName + " " + lower + " = " + ctx.DaoClassName + ".find(" + args + ");";
-}
-
-} // namespace
-
-void AppendHandlers(QString &out, const GenerationContext &ctx)
-{
-    const QString &cls = ctx.ClassName;
-    const QString &dao = ctx.DaoClassName;
-    const QString &key = ctx.KeyField;
-    const QString lower = LowerClassName(ctx);
     const bool secondKey = !ctx.SecondKeyField.isEmpty();
-    const auto line = [&out](int level, const QString &text) { AppendLine(out, level, text); };
 
     // add
-    line(1, " private boolean add( HttpServletRequest request) {");
-    line(2, dao + " " + dao + "= new " + dao + "();");
-    line(2, cls + " " + lower + "= (" + cls + ")getBean(request);");
+    e.line(1, " private boolean add( HttpServletRequest request) {");
+    e.line(2, "«DaoClassName» «DaoClassName»= new «DaoClassName»();");
+    e.line(2, "«ClassName» «LowerClassName»= («ClassName»)getBean(request);");
     if (secondKey)
-        line(2, "if(" + dao + ".find(" + lower + ".get" + key + "()," + lower + ".get" + ctx.SecondKeyField
-                    + "())==null){//不存在则加入");
+        e.line(2, "if(«DaoClassName».find(«LowerClassName».get«KeyField»(),«LowerClassName».get«SecondKeyField»())==null)"
+                  "{//不存在则加入");
     else
-        line(2, "if(" + dao + ".find(" + lower + ".get" + key + "())==null){//不存在则加入");
-    line(3, "if (" + dao + ".insertMax(" + lower + ") == 1) {");
-    line(4, " log.trace(\"add ok\");");
-    line(4, "request.setAttribute(\"" + cls + "\"," + lower + ");");
-    line(4, "return true;");
-    line(3, "}");
-    line(3, "else{");
-    line(4, "log.trace(\"add false\");");
-    line(4, "request.setAttribute(\"Status\",\"Add\");");
-    line(4, "request.setAttribute(\"" + cls + "\"," + lower + ");");
-    line(4, "request.setAttribute(\"Msg\", \"新增失败!\"+" + dao + ".Msg);");
-    line(4, "return false;");
-    line(3, "}");
-    line(2, "}");
-    line(2, "else{");
-    line(4, "request.setAttribute(\"" + cls + "\"," + lower + ");");
-    line(4, "request.setAttribute(\"Status\",\"Add\");");
-    line(3, "request.setAttribute(\"Msg\", \"新增失败!记录已存在\");");
-    line(3, "return false;");
-    line(2, "}");
-    line(1, "}");
+        e.line(2, "if(«DaoClassName».find(«LowerClassName».get«KeyField»())==null){//不存在则加入");
+    e.line(3, "if («DaoClassName».insertMax(«LowerClassName») == 1) {");
+    e.line(4, " log.trace(\"add ok\");");
+    e.line(4, "request.setAttribute(\"«ClassName»\",«LowerClassName»);");
+    e.line(4, "return true;");
+    e.line(3, "}");
+    e.line(3, "else{");
+    e.line(4, "log.trace(\"add false\");");
+    e.line(4, "request.setAttribute(\"Status\",\"Add\");");
+    e.line(4, "request.setAttribute(\"«ClassName»\",«LowerClassName»);");
+    e.line(4, "request.setAttribute(\"Msg\", \"新增失败!\"+«DaoClassName».Msg);");
+    e.line(4, "return false;");
+    e.line(3, "}");
+    e.line(2, "}");
+    e.line(2, "else{");
+    e.line(4, "request.setAttribute(\"«ClassName»\",«LowerClassName»);");
+    e.line(4, "request.setAttribute(\"Status\",\"Add\");");
+    e.line(3, "request.setAttribute(\"Msg\", \"新增失败!记录已存在\");");
+    e.line(3, "return false;");
+    e.line(2, "}");
+    e.line(1, "}");
 
-    // findEdit and detail share their body.
-    const QString lookup = LookupLine(ctx, lower);
-    for (const char *head : {"private void findEdit(HttpServletRequest request){",
-                             "private void detail(HttpServletRequest request){"}) {
-        line(1, QString::fromUtf8(head));
-        line(2, "String[] a" + key + " = request.getParameterValues(\"" + key + "\");");
-        line(2, "if (a" + key + "==null||a" + key + ".length<1){");
-        line(3, "return;");
-        line(2, "}");
-        line(2, lookup);
-        line(2, "log.trace(\"" + lower + ":\"+" + lower + ");");
-        line(2, "request.setAttribute(\"" + cls + "\", " + lower + ");");
-        line(1, "}");
+    // findEdit and detail share their body. The record's key is the first value of its
+    // parameter, parsed when it is an int; the second key, if any, comes from its single parameter.
+    QString lookup = IsIntType(ctx.KeyJavaType) ? QString("Integer.parseInt(a" + ctx.KeyField + "[0])")
+                                                : QString("a" + ctx.KeyField + "[0]");
+    if (secondKey) {
+        const QString param = "request.getParameter(\"" + ctx.SecondKeyField + "\")";
+        lookup += IsIntType(ctx.SecondKeyJavaType) ? QString(",Integer.parseInt(" + param + ")")
+                                                   : QString(",(String)" + param);
+    }
+    e.set("LookupArguments", lookup);
+    for (const char *method : {"findEdit", "detail"}) {
+        e.set("Method", QString::fromUtf8(method));
+        e.line(1, "private void «Method»(HttpServletRequest request){");
+        e.line(2, "String[] a«KeyField» = request.getParameterValues(\"«KeyField»\");");
+        e.line(2, "if (a«KeyField»==null||a«KeyField».length<1){");
+        e.line(3, "return;");
+        e.line(2, "}");
+        e.line(2, "«ClassName» «LowerClassName» = «DaoClassName».find(«LookupArguments»);");
+        e.line(2, "log.trace(\"«LowerClassName»:\"+«LowerClassName»);");
+        e.line(2, "request.setAttribute(\"«ClassName»\", «LowerClassName»);");
+        e.line(1, "}");
     }
 
     // edit
-    line(1, "private  boolean edit(HttpServletRequest request) {");
-    line(2, dao + " " + dao + "= new " + dao + "();");
-    line(2, cls + " " + lower + "= (" + cls + ")getBean(request);");
-    line(2, "if (" + dao + ".update(" + lower + ")) {");
-    line(3, " log.trace(\"update ok\");");
-    line(3, "return true;");
-    line(2, "}");
-    line(2, "else{");
-    line(3, "request.setAttribute(\"Msg\", \"修改失败!\"+" + dao + ".Msg);");
-    line(3, "request.setAttribute(\"" + cls + "\", " + lower + ");");
-    line(3, "return false;");
-    line(2, "}");
-    line(1, "}");
+    e.line(1, "private  boolean edit(HttpServletRequest request) {");
+    e.line(2, "«DaoClassName» «DaoClassName»= new «DaoClassName»();");
+    e.line(2, "«ClassName» «LowerClassName»= («ClassName»)getBean(request);");
+    e.line(2, "if («DaoClassName».update(«LowerClassName»)) {");
+    e.line(3, " log.trace(\"update ok\");");
+    e.line(3, "return true;");
+    e.line(2, "}");
+    e.line(2, "else{");
+    e.line(3, "request.setAttribute(\"Msg\", \"修改失败!\"+«DaoClassName».Msg);");
+    e.line(3, "request.setAttribute(\"«ClassName»\", «LowerClassName»);");
+    e.line(3, "return false;");
+    e.line(2, "}");
+    e.line(1, "}");
 
     // del: the second key always goes as text.
-    line(1, "private  boolean del(HttpServletRequest request) {");
-    line(2, dao + " " + dao + "= new " + dao + "();");
-    line(2, "String[] a" + key + "= request.getParameterValues(\"" + key + "\");");
+    e.line(1, "private  boolean del(HttpServletRequest request) {");
+    e.line(2, "«DaoClassName» «DaoClassName»= new «DaoClassName»();");
+    e.line(2, "String[] a«KeyField»= request.getParameterValues(\"«KeyField»\");");
     if (secondKey)
-        line(2, "if (" + dao + ".delete(a" + key + ",(String)request.getParameter(\"" + ctx.SecondKeyField
-                    + "\"))) {");
+        e.line(2, "if («DaoClassName».delete(a«KeyField»,(String)request.getParameter(\"«SecondKeyField»\"))) {");
     else
-        line(2, "if (" + dao + ".delete(a" + key + ")) {");
-    line(3, " log.trace(\"delete ok\");");
-    line(3, "return true;");
-    line(2, "}");
-    line(2, "else{");
-    line(3, "request.setAttribute(\"Msg\", \"删除失败!\"+" + dao + ".Msg);");
-    line(3, "return false;");
-    line(2, "}");
-    line(1, "}");
+        e.line(2, "if («DaoClassName».delete(a«KeyField»)) {");
+    e.line(3, " log.trace(\"delete ok\");");
+    e.line(3, "return true;");
+    e.line(2, "}");
+    e.line(2, "else{");
+    e.line(3, "request.setAttribute(\"Msg\", \"删除失败!\"+«DaoClassName».Msg);");
+    e.line(3, "return false;");
+    e.line(2, "}");
+    e.line(1, "}");
 }
 
 } // namespace orvane::action

@@ -1,19 +1,20 @@
 #pragma once
 
-// The three sections of the action class, each appended to the same text in order.
+// The three sections of the action class, written in order by one emitter. They read the
+// values GenerateStrutsAction binds: «ClassName» «LowerClassName» «ActionClassName»
+// «DaoClassName» «PackName» «ActionPackName» «TableName» «KeyField» «KeyJavaType» «SecondKeyField».
 
 #include "model/context.h"
 #include "model/records.h"
-
-#include <QString>
+#include "text/emitter.h"
 
 namespace orvane::action {
 
 // Package, imports, class line, logger and `execute`.
-void AppendHead(QString &out, const GenerationContext &ctx);
+void Head(Emitter &e);
 // The single-record handlers add, findEdit, detail, edit and del.
-void AppendHandlers(QString &out, const GenerationContext &ctx);
+void Handlers(Emitter &e, const GenerationContext &ctx);
 // findCond, getBean and the closing brace of the class.
-void AppendQuery(QString &out, const GenerationContext &ctx, const FieldRows &nonKeyFields);
+void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFields);
 
 } // namespace orvane::action
