@@ -51,7 +51,7 @@ void PrintDryRun(const ImportPreview &p, QTextStream &out)
         out << t.table.TableName << '\t' << t.table.ClassName << '\t' << t.table.PackName << '\t'
             << (t.replaces() ? QStringLiteral("replaces the columns of TableID %1").arg(t.table.TableID)
                              : QStringLiteral("new"))
-            << '\t' << t.fields.size() << " columns\t" << t.file << ':' << t.line << '\n';
+            << '\t' << t.fields.size() << " columns\t" << t.file << ':' << t.line << "\tDesca=" << t.table.Desca << '\n';
         for (const FieldRow &f : t.fields) {
             QStringList flags;
             for (const QString &s : {Flag(f.Prim, "Prim"), Flag(f.NextPrim, "NextPrim"), Flag(f.YNNull, "YNNull"),
