@@ -168,7 +168,7 @@ QString ImportMessage::text() const
 {
     QString out;
     if (!file.isEmpty())
-        out += file + QLatin1Char(':') + QString::number(line) + QStringLiteral(": ");
+        out += file + (line > 0 ? QLatin1Char(':') + QString::number(line) : QString()) + QStringLiteral(": ");
     if (!table.isEmpty() || !column.isEmpty())
         out += table + (column.isEmpty() ? QString() : QLatin1Char('.') + column) + QStringLiteral(": ");
     return out + what;
