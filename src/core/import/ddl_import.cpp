@@ -226,14 +226,11 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
     for (qsizetype index = 0; index < files.size(); ++index) {
         const ImportFile &file = files[index];
         const QString text = Decode(file, options.encoding);
-        QList<Statement> statements;
         try {
-            statements = SplitStatements(text);
+            SplitStatements(text, [&](const Statement &st) { schema.apply(st, int(index), file.name, text); });
         } catch (const LexError &e) {
             throw ImportError(ImportMessage{file.name, e.line, QString(), QString(), e.message});
         }
-        for (const Statement &st : std::as_const(statements))
-            schema.apply(st, int(index), file.name, text);
     }
 
     QHash<QString, QList<const TableRow *>> stored;

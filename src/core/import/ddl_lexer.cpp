@@ -54,9 +54,9 @@ class Splitter {
 public:
     explicit Splitter(QStringView s) : m_s(s) {}
 
-    QList<Statement> run()
+    void run(const std::function<void(const Statement &)> &take)
     {
-        QList<Statement> out;
+        Statement st; // its token list keeps its capacity from one statement to the next
         for (;;) {
             skipSpaceAndComments();
             if (atEnd())
@@ -65,13 +65,12 @@ public:
                 skipRestOfLine();
                 continue;
             }
-            Statement st;
+            st.tokens.clear();
             st.line = m_line;
             readStatement(st);
             if (!st.tokens.isEmpty())
-                out << std::move(st);
+                take(st);
         }
-        return out;
     }
 
 private:
@@ -229,17 +228,17 @@ private:
         const QChar c = m_s[m_pos];
         if (c == QLatin1Char('\'')) {
             t.kind = TokenKind::String;
-            t.text = readString();
+            t.value = readString();
         } else if ((c == QLatin1Char('n') || c == QLatin1Char('N')) && at(m_pos + 1) == QLatin1Char('\'')) {
             ++m_pos;
             t.kind = TokenKind::String;
-            t.text = readString();
+            t.value = readString();
         } else if (qQuoteHere(m_pos)) {
             t.kind = TokenKind::String;
-            t.text = readQQuote(m_pos + 1);
+            t.value = readQQuote(m_pos + 1);
         } else if ((c == QLatin1Char('n') || c == QLatin1Char('N')) && qQuoteHere(m_pos + 1)) {
             t.kind = TokenKind::String;
-            t.text = readQQuote(m_pos + 2);
+            t.value = readQQuote(m_pos + 2);
         } else if (c == QLatin1Char('"')) {
             const int startLine = m_line;
             const qsizetype start = ++m_pos;
@@ -254,14 +253,14 @@ private:
             if (atEnd())
                 throw LexError{startLine, QStringLiteral("unterminated quoted name: \" is never closed")};
             t.kind = TokenKind::Quoted;
-            t.text = m_s.sliced(start, m_pos - start).toString();
+            t.text = m_s.sliced(start, m_pos - start);
             ++m_pos;
         } else if (IsWordStart(c)) {
             const qsizetype start = m_pos;
             while (!atEnd() && IsWordChar(m_s[m_pos]))
                 ++m_pos;
             t.kind = TokenKind::Word;
-            t.text = m_s.sliced(start, m_pos - start).toString();
+            t.text = m_s.sliced(start, m_pos - start);
         } else if (c.isDigit() || (c == QLatin1Char('.') && at(m_pos + 1).isDigit())) {
             const qsizetype start = m_pos;
             while (!atEnd() && (m_s[m_pos].isDigit() || m_s[m_pos] == QLatin1Char('.')))
@@ -274,13 +273,15 @@ private:
                     ++m_pos;
             }
             t.kind = TokenKind::Number;
-            t.text = m_s.sliced(start, m_pos - start).toString();
+            t.text = m_s.sliced(start, m_pos - start);
         } else {
             t.kind = TokenKind::Symbol;
-            t.text = QString(c);
+            t.text = m_s.sliced(m_pos, 1);
             ++m_pos;
         }
         t.end = m_pos;
+        if (t.kind == TokenKind::String)
+            t.text = m_s.sliced(t.begin, t.end - t.begin);
         return t;
     }
 
@@ -348,9 +349,9 @@ private:
 
 } // namespace
 
-QList<Statement> SplitStatements(QStringView script)
+void SplitStatements(QStringView script, const std::function<void(const Statement &)> &take)
 {
-    return Splitter(script).run();
+    Splitter(script).run(take);
 }
 
 } // namespace orvane::ddl

@@ -3,20 +3,22 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <functional>
 
 namespace orvane::ddl {
 
 enum class TokenKind {
     Word,   // unquoted identifier or keyword, as written
     Quoted, // "identifier": text without the quotes
-    String, // '...', N'...', q'[...]': text is the value (doubled quotes undone)
+    String, // '...', N'...', q'[...]': value holds the text (doubled quotes undone)
     Number,
     Symbol, // one character: ( ) , . and the rest
 };
 
 struct Token {
     TokenKind kind = TokenKind::Symbol;
-    QString text;
+    QStringView text; // into the script: a word as written, a quoted name without its quotes
+    QString value;    // String tokens only
     int line = 0;
     qsizetype begin = 0; // offsets into the script, for texts taken as written (DEFAULT)
     qsizetype end = 0;
@@ -41,10 +43,10 @@ struct LexError {
     QString message;
 };
 
-// Splits a script as SQL*Plus does: a statement ends at a ';' outside strings and comments, or at
+// Calls `take` with each statement of a script, split as SQL*Plus does: a statement ends at a ';' outside strings and comments, or at
 // a line holding only '/'. PL/SQL units (CREATE PROCEDURE/TRIGGER/PACKAGE/..., BEGIN, DECLARE)
 // contain semicolons and end only at the '/' line. SQL*Plus commands (REM, SET, PROMPT, SPOOL,
-// @file, ...) take one line. Throws LexError.
-QList<Statement> SplitStatements(QStringView script);
+// @file, ...) take one line. The statement is valid during the call only. Throws LexError.
+void SplitStatements(QStringView script, const std::function<void(const Statement &)> &take);
 
 } // namespace orvane::ddl

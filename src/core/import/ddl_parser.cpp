@@ -93,7 +93,7 @@ private:
         if (!t || (t->kind != TokenKind::Word && t->kind != TokenKind::Quoted))
             fail(lineHere(), table, QString(), QStringLiteral("expected %1, found %2").arg(what, shown(t)));
         ++m_i;
-        return Name{t->text, t->kind == TokenKind::Quoted, t->line};
+        return Name{t->text.toString(), t->kind == TokenKind::Quoted, t->line};
     }
 
     // [schema.]name[.name]: every part.
@@ -289,21 +289,21 @@ private:
         if (!t || (t->kind != TokenKind::Word && t->kind != TokenKind::Quoted))
             fail(lineHere(), table, column, QStringLiteral("expected a type, found %1").arg(shown(t)));
         ++m_i;
-        QString name = t->text.toUpper();
+        QString name = t->text.toString().toUpper();
         while (nextIsSymbol('.') && peek(1) && (peek(1)->kind == TokenKind::Word || peek(1)->kind == TokenKind::Quoted)) {
-            name += QLatin1Char('.') + peek(1)->text.toUpper();
+            name += QLatin1Char('.') + peek(1)->text.toString().toUpper();
             m_i += 2;
         }
         if (name == QLatin1String("DOUBLE") && nextIs("PRECISION")) {
             name += QStringLiteral(" PRECISION");
             ++m_i;
         } else if (name == QLatin1String("LONG") && (nextIs("RAW") || nextIs("VARCHAR"))) {
-            name += QLatin1Char(' ') + peek()->text.toUpper();
+            name += QLatin1Char(' ') + peek()->text.toString().toUpper();
             ++m_i;
         } else if (name == QLatin1String("CHARACTER") || name == QLatin1String("CHAR") || name == QLatin1String("NCHAR")
                    || name == QLatin1String("NATIONAL")) {
             while (nextIs("CHARACTER") || nextIs("CHAR") || nextIs("VARYING")) {
-                name += QLatin1Char(' ') + peek()->text.toUpper();
+                name += QLatin1Char(' ') + peek()->text.toString().toUpper();
                 ++m_i;
             }
         }
@@ -315,7 +315,7 @@ private:
                     typeArguments(type, table, column);
                     type.innerPrecision = true;
                 } else {
-                    name += QLatin1Char(' ') + peek()->text.toUpper();
+                    name += QLatin1Char(' ') + peek()->text.toString().toUpper();
                     ++m_i;
                 }
             }
@@ -326,7 +326,7 @@ private:
             typeArguments(type, table, column);
         if (name == QLatin1String("TIMESTAMP") && nextIs("WITH")) {
             while (nextIs("WITH") || nextIs("LOCAL") || nextIs("TIME") || nextIs("ZONE")) {
-                name += QLatin1Char(' ') + peek()->text.toUpper();
+                name += QLatin1Char(' ') + peek()->text.toString().toUpper();
                 ++m_i;
             }
             type.innerPrecision = type.precision.has_value();
@@ -555,7 +555,7 @@ private:
         const bool onColumn = nextIs("COLUMN");
         if (!onTable && !onColumn) {
             warn(m_st.line, QString(), QString(),
-                 QStringLiteral("COMMENT ON %1: skipped").arg(peek() ? peek()->text.toUpper() : QString()));
+                 QStringLiteral("COMMENT ON %1: skipped").arg(peek() ? peek()->text.toString().toUpper() : QString()));
             return;
         }
         ++m_i;
@@ -564,7 +564,7 @@ private:
             warn(m_st.line, QString(), QString(), QStringLiteral("COMMENT without IS '…': skipped"));
             return;
         }
-        const QString text = peek(1)->text;
+        const QString text = peek(1)->value;
         if (onColumn && parts.size() < 2) {
             warn(m_st.line, QString(), parts.last().text, QStringLiteral("COMMENT ON COLUMN without its table: skipped"));
             return;

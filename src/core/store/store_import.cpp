@@ -44,14 +44,27 @@ QList<qint64> Store::writeImport(const QList<std::pair<TableRow, FieldRows>> &ta
             }
         }
 
-        QSqlQuery insertTable(db), insertField(db), deleteFields(db);
+        QSqlQuery insertTable(db), deleteFields(db);
         prepare(insertTable, QStringLiteral("INSERT INTO TTableName (TableName, PackName, HeadInfo, ClassName, Desca) "
                                             "VALUES (?, ?, ?, ?, ?)"),
                 m_path);
-        prepare(insertField, QStringLiteral(R"(INSERT INTO TFieldName (Seq, TableID, FieldName, FieldType, JavaType,
-            Prim, Length, NextPrim, YNNull, CName, FKey, Desca, "Default") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
-                m_path);
         prepare(deleteFields, QStringLiteral("DELETE FROM TFieldName WHERE TableID = ?"), m_path);
+        // One INSERT of many rows costs far less than as many single-row INSERTs; prepared once per
+        // number of rows.
+        constexpr qsizetype kRowsPerInsert = 64;
+        QHash<qsizetype, QSqlQuery> insertFields;
+        auto insertFieldsOf = [&](qsizetype rows) -> QSqlQuery & {
+            auto it = insertFields.find(rows);
+            if (it != insertFields.end())
+                return *it;
+            QString sql = QStringLiteral(R"(INSERT INTO TFieldName (Seq, TableID, FieldName, FieldType, JavaType, Prim,
+                Length, NextPrim, YNNull, CName, FKey, Desca, "Default") VALUES )");
+            for (qsizetype i = 0; i < rows; ++i)
+                sql += (i ? QStringLiteral(",") : QString()) + QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?)");
+            QSqlQuery &q = *insertFields.insert(rows, QSqlQuery(db));
+            prepare(q, sql, m_path);
+            return q;
+        };
 
         for (const auto &[table, fields] : tables) {
             qint64 id = table.TableID;
@@ -74,21 +87,27 @@ QList<qint64> Store::writeImport(const QList<std::pair<TableRow, FieldRows>> &ta
                 deleteFields.bindValue(0, id);
                 run(deleteFields, m_path);
             }
-            for (const FieldRow &f : fields) {
-                insertField.bindValue(0, nullable(f.Seq));
-                insertField.bindValue(1, id);
-                insertField.bindValue(2, f.FieldName);
-                insertField.bindValue(3, f.FieldType);
-                insertField.bindValue(4, f.JavaType);
-                insertField.bindValue(5, int(f.Prim));
-                insertField.bindValue(6, nullable(f.Length));
-                insertField.bindValue(7, int(f.NextPrim));
-                insertField.bindValue(8, int(f.YNNull));
-                insertField.bindValue(9, f.CName);
-                insertField.bindValue(10, int(f.FKey));
-                insertField.bindValue(11, f.Desca);
-                insertField.bindValue(12, f.Default);
-                run(insertField, m_path);
+            for (qsizetype first = 0; first < fields.size(); first += kRowsPerInsert) {
+                const qsizetype rows = qMin(kRowsPerInsert, fields.size() - first);
+                QSqlQuery &q = insertFieldsOf(rows);
+                int at = 0;
+                for (qsizetype i = first; i < first + rows; ++i) {
+                    const FieldRow &f = fields[i];
+                    q.bindValue(at++, nullable(f.Seq));
+                    q.bindValue(at++, id);
+                    q.bindValue(at++, f.FieldName);
+                    q.bindValue(at++, f.FieldType);
+                    q.bindValue(at++, f.JavaType);
+                    q.bindValue(at++, int(f.Prim));
+                    q.bindValue(at++, nullable(f.Length));
+                    q.bindValue(at++, int(f.NextPrim));
+                    q.bindValue(at++, int(f.YNNull));
+                    q.bindValue(at++, f.CName);
+                    q.bindValue(at++, int(f.FKey));
+                    q.bindValue(at++, f.Desca);
+                    q.bindValue(at++, f.Default);
+                }
+                run(q, m_path);
             }
             ids << id;
         }
