@@ -50,6 +50,17 @@ QString OneLine(const QString &text)
     return out;
 }
 
+// Whether the generated classes can use `name` as it is: a Java identifier.
+bool IsJavaIdentifier(const QString &name)
+{
+    if (name.isEmpty() || name[0].isDigit())
+        return false;
+    for (const QChar c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('$'))
+            return false;
+    return true;
+}
+
 // The display name: the comment up to its first line break, '。', '；' or ". ".
 QString CNameOf(const QString &comment)
 {
@@ -91,6 +102,9 @@ struct Mapper {
         out.line = t.line;
         out.table.TableName = t.name;
         out.table.ClassName = fit(ClassNameOf(t.name), kClassNameLimit, "ClassName", t, t.line, QString());
+        if (!IsJavaIdentifier(out.table.ClassName))
+            warn(t, t.line, QString(),
+                 QStringLiteral("ClassName '%1' is no Java name: change it before generating").arg(out.table.ClassName));
         out.table.PackName = options.packName;
         if (t.comment)
             out.table.Desca = fit(OneLine(*t.comment), kTableDescaLimit, "table comment (Desca)", t, t.commentLine, QString());
@@ -107,6 +121,8 @@ struct Mapper {
             FieldRow f;
             f.Seq = seq++;
             f.FieldName = c.name;
+            if (!IsJavaIdentifier(c.name))
+                warn(t, c.line, c.name, QStringLiteral("no Java name: the generated classes will not compile with it"));
             const qsizetype keyIndex = t.primaryKey.indexOf(c.key);
             f.Prim = keyIndex == 0;
             f.NextPrim = keyIndex == 1;
@@ -169,8 +185,10 @@ QString ImportMessage::text() const
     QString out;
     if (!file.isEmpty())
         out += file + (line > 0 ? QLatin1Char(':') + QString::number(line) : QString()) + QStringLiteral(": ");
-    if (!table.isEmpty() || !column.isEmpty())
-        out += table + (column.isEmpty() ? QString() : QLatin1Char('.') + column) + QStringLiteral(": ");
+    if (!table.isEmpty() && !column.isEmpty())
+        out += table + QLatin1Char('.') + column + QStringLiteral(": ");
+    else if (!table.isEmpty() || !column.isEmpty())
+        out += table + column + QStringLiteral(": ");
     return out + what;
 }
 

@@ -37,7 +37,9 @@ bool IsWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
 }
-bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\f') || c == QLatin1Char('\v'); }
+// Any white space but the line feed, which counts lines: also the no-break and ideographic
+// blanks that editors and word processors leave in scripts.
+bool IsBlank(QChar c) { return c != QLatin1Char('\n') && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c.isSpace()); }
 
 QChar ClosingOf(QChar open)
 {

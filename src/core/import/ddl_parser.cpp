@@ -96,9 +96,18 @@ private:
         return Name{t->text.toString(), t->kind == TokenKind::Quoted, t->line};
     }
 
-    // [schema.]name[.name]: every part.
+    // [schema.]name[.name]: every part. A SQL*Plus substitution variable standing for the schema
+    // (&owner..T, &&schema.T) is passed over.
     QList<Name> readQualified(const QString &table, const QString &what)
     {
+        if (nextIsSymbol('&')) {
+            while (nextIsSymbol('&'))
+                ++m_i;
+            if (peek() && peek()->kind == TokenKind::Word)
+                ++m_i;
+            for (int dots = 0; dots < 2 && nextIsSymbol('.'); ++dots)
+                ++m_i;
+        }
         QList<Name> parts{readName(table, what)};
         while (nextIsSymbol('.')) {
             ++m_i;
@@ -231,7 +240,7 @@ private:
                 fail(lineHere(), def.name, QString(), QStringLiteral("expected a column definition, found %1").arg(shown(peek())));
             if (constraintStartsHere())
                 tableConstraint(def);
-            else if (nextIs("SUPPLEMENTAL") || nextIs("PERIOD"))
+            else if ((nextIs("SUPPLEMENTAL") && nextIs("LOG", 1)) || (nextIs("PERIOD") && nextIs("FOR", 1)))
                 skipToElementEnd(def.name);
             else
                 column(def);
@@ -308,6 +317,7 @@ private:
             }
         }
         if (name == QLatin1String("INTERVAL")) {
+            type.name = name;
             // INTERVAL YEAR [(n)] TO MONTH, INTERVAL DAY [(n)] TO SECOND [(n)]
             while (!atEnd() && (nextIs("YEAR") || nextIs("MONTH") || nextIs("DAY") || nextIs("SECOND") || nextIs("TO")
                                 || nextIsSymbol('('))) {
@@ -322,6 +332,7 @@ private:
             type.name = name;
             return type;
         }
+        type.name = name;
         if (nextIsSymbol('('))
             typeArguments(type, table, column);
         if (name == QLatin1String("TIMESTAMP") && nextIs("WITH")) {
@@ -339,6 +350,30 @@ private:
     void typeArguments(OracleType &type, const QString &table, const QString &column)
     {
         const int line = lineHere();
+        const qsizetype open = m_i;
+        try {
+            readTypeArguments(type, table, column, line);
+        } catch (const ImportError &) {
+            // Types of their own (VECTOR(3, FLOAT32), ...) may take other arguments: skipped.
+            if (StrictArguments(type.name))
+                throw;
+            m_i = open;
+            skipGroup(table);
+        }
+    }
+
+    // Types whose arguments Oracle fixes: anything else in their parentheses is a fault.
+    static bool StrictArguments(const QString &name)
+    {
+        for (const char *t : {"NUMBER", "VARCHAR2", "NVARCHAR2", "CHAR", "NCHAR", "VARCHAR", "TIMESTAMP", "FLOAT", "RAW",
+                              "INTERVAL", "DECIMAL", "NUMERIC", "DEC", "UROWID", "CHARACTER"})
+            if (name.startsWith(QLatin1String(t)))
+                return true;
+        return false;
+    }
+
+    void readTypeArguments(OracleType &type, const QString &table, const QString &column, int line)
+    {
         ++m_i; // (
         auto number = [&](bool allowStar) -> std::optional<qint64> {
             bool negative = false;
@@ -514,8 +549,14 @@ private:
         const QList<Name> parts = readQualified(QString(), QStringLiteral("a table name"));
         const Name &name = parts.last();
         TableDef *def = known(name.key());
+        if (nextIs("MODIFY")) {
+            ++m_i;
+            if (def)
+                modifyColumns(*def);
+            return;
+        }
         if (!nextIs("ADD"))
-            return; // MODIFY, RENAME, DROP, ...: no table definition
+            return; // RENAME, DROP, ...: no table definition
         ++m_i;
         const bool grouped = nextIsSymbol('(');
         if (grouped)
@@ -536,6 +577,55 @@ private:
                 continue;
             }
             break;
+        }
+    }
+
+    // MODIFY [(] column [type] [DEFAULT …] [NOT NULL | NULL] [, …] [)]: the nullability is read;
+    // other changes are skipped with a warning.
+    void modifyColumns(TableDef &def)
+    {
+        for (const char *other : {"CONSTRAINT", "PARTITION", "SUBPARTITION", "LOB", "DEFAULT", "PRIMARY", "UNIQUE",
+                                  "NESTED", "VARRAY"})
+            if (nextIs(other))
+                return;
+        const bool grouped = nextIsSymbol('(');
+        if (grouped)
+            ++m_i;
+        while (!atEnd()) {
+            const Name n = readName(def.name, QStringLiteral("a column name"));
+            ColumnDef *c = def.column(n.key());
+            bool other = false;
+            std::optional<bool> notNull;
+            while (!atEnd() && !nextIsSymbol(',') && !nextIsSymbol(')')) {
+                if (nextIs("NOT") && nextIs("NULL", 1)) {
+                    notNull = true;
+                    m_i += 2;
+                } else if (nextIs("NULL")) {
+                    notNull = false;
+                    ++m_i;
+                } else if (nextIs("CONSTRAINT")) {
+                    m_i += 2;
+                } else if (nextIs("ENABLE") || nextIs("DISABLE") || nextIs("VALIDATE") || nextIs("NOVALIDATE")) {
+                    ++m_i;
+                } else if (nextIsSymbol('(')) {
+                    other = true;
+                    skipGroup(def.name);
+                } else {
+                    other = true;
+                    ++m_i;
+                }
+            }
+            if (!c)
+                warn(n.line, def.name, n.text, QStringLiteral("ALTER TABLE … MODIFY of a column the table does not have: skipped"));
+            else {
+                if (notNull)
+                    c->notNull = *notNull;
+                if (other)
+                    warn(n.line, def.name, n.text, QStringLiteral("ALTER TABLE … MODIFY: only NULL and NOT NULL are read"));
+            }
+            if (!grouped || !nextIsSymbol(','))
+                break;
+            ++m_i;
         }
     }
 
