@@ -164,7 +164,7 @@ private slots:
                            "COMMENT ON MATERIALIZED VIEW mv IS 'x';\nCOMMENT ON COLUMN v.a IS 'col of a view';"}
             << QStringList{"t T", "  a VARCHAR2 9 String --Y-"}
             << QStringList{"a.sql:10: v: comment on a view or a table this import does not define: skipped",
-                           "a.sql:11: COMMENT ON MATERIALIZED: skipped",
+                           "a.sql:11: COMMENT ON MATERIALIZED VIEW: skipped",
                            "a.sql:12: v.a: comment on a view or a table this import does not define: skipped"};
         QTest::newRow("storage, organisation and partition clauses")
             << QStringList{"CREATE TABLE sales (id NUMBER(9), sold DATE, note CLOB,\n  CONSTRAINT pk_sales PRIMARY KEY (id))\n"
@@ -241,6 +241,11 @@ private slots:
             << QStringList{"ledger Ledger", "  period NUMBER 2 int --Y- cname=会计期间 desca=会计期间",
                            "  supplemental VARCHAR2 9 String --Y-"}
             << QStringList{};
+        QTest::newRow("a missing comma: the words not understood are said")
+            << QStringList{"CREATE TABLE mc (a NUMBER(1) NOT NULL\n  b NUMBER(2), c VARCHAR2(5) ENCRYPT USING 'AES256' NO SALT,\n"
+                           "  d NUMBER(1) CONSTRAINT pk PRIMARY KEY USING INDEX TABLESPACE idx PCTFREE 5 ENABLE);"}
+            << QStringList{"mc Mc", "  a NUMBER 1 int ----", "  c VARCHAR2 5 String --Y-", "  d NUMBER 1 int P---"}
+            << QStringList{"a.sql:2: mc.a: 'b' not understood: skipped up to the next clause"};
         QTest::newRow("types of their own take arguments of their own")
             << QStringList{"CREATE TABLE v (e VECTOR(3, FLOAT32), g MDSYS.SDO_GEOMETRY);"}
             << QStringList{"v V", "  e VECTOR 3 String --Y-", "  g MDSYS.SDO_GEOMETRY - String --Y-"}

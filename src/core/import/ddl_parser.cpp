@@ -411,9 +411,35 @@ private:
         ++m_i;
     }
 
+    // Words of column clauses that carry nothing for the store. After the words that open
+    // free-form options (USING INDEX ..., ENCRYPT USING '...' IDENTIFIED BY ..., COLLATE name),
+    // anything goes up to the next constraint.
+    static bool PlainClauseWord(const Token &t, bool &freeForm)
+    {
+        static const char *const opening[] = {"USING", "ENCRYPT", "COLLATE", "EXCEPTIONS", "ANNOTATIONS", "DOMAIN"};
+        for (const char *w : opening)
+            if (t.isWord(W(w))) {
+                freeForm = true;
+                return true;
+            }
+        static const char *const plain[] = {
+            "NULL",     "UNIQUE",    "ENABLE",  "DISABLE",    "VALIDATE", "NOVALIDATE", "RELY",    "NORELY",
+            "DEFERRABLE", "INITIALLY", "IMMEDIATE", "DEFERRED", "SORT",   "VISIBLE",    "INVISIBLE", "VIRTUAL",
+            "DECRYPT",  "CHECK",     "ON",      "DELETE",     "CASCADE", "SET",        "NOT",     "KEY",
+            "RESERVABLE", "PRECHECK", "NOPRECHECK", "INDEX"};
+        for (const char *w : plain)
+            if (t.isWord(W(w)))
+                return true;
+        return freeForm;
+    }
+
     void columnClauses(TableDef &def, ColumnDef &c)
     {
+        bool freeForm = false;
+        bool warned = false;
         while (!atEnd() && !nextIsSymbol(',') && !nextIsSymbol(')')) {
+            if (columnClauseHere() && !nextIs("NOT") && !nextIs("NULL"))
+                freeForm = false; // a constraint ends free-form options
             if (nextIs("DEFAULT")) {
                 ++m_i;
                 if (nextIs("ON") && nextIs("NULL", 1)) {
@@ -461,7 +487,14 @@ private:
             } else if (nextIsSymbol('(')) {
                 skipGroup(def.name); // CHECK (...), USING INDEX (...), ENCRYPT options
             } else {
-                ++m_i; // NULL, UNIQUE, ENABLE, SORT, VISIBLE, COLLATE x, ON DELETE CASCADE, ...
+                // NULL, UNIQUE, ENABLE, ON DELETE CASCADE, ...; anything else is said once, so that
+                // a missing comma does not lose a column without a word.
+                if (!PlainClauseWord(*peek(), freeForm) && !warned) {
+                    warn(peek()->line, def.name, c.name,
+                         QStringLiteral("'%1' not understood: skipped up to the next clause").arg(peek()->text));
+                    warned = true;
+                }
+                ++m_i;
             }
         }
     }
@@ -644,8 +677,11 @@ private:
         const bool onTable = nextIs("TABLE");
         const bool onColumn = nextIs("COLUMN");
         if (!onTable && !onColumn) {
-            warn(m_st.line, QString(), QString(),
-                 QStringLiteral("COMMENT ON %1: skipped").arg(peek() ? peek()->text.toString().toUpper() : QString()));
+            QString what = peek() ? peek()->text.toString().toUpper() : QString();
+            if (peek(1) && peek(1)->kind == TokenKind::Word
+                && (what == QLatin1String("MATERIALIZED") || what == QLatin1String("MINING") || what == QLatin1String("AUDIT")))
+                what += QLatin1Char(' ') + peek(1)->text.toString().toUpper();
+            warn(m_st.line, QString(), QString(), QStringLiteral("COMMENT ON %1: skipped").arg(what));
             return;
         }
         ++m_i;
