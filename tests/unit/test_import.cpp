@@ -98,6 +98,10 @@ private slots:
             << QStringList{"job_history JobHistory", "  employee_id NUMBER 6 int -N--",
                            "  start_date DATE 7 Timestamp --Y-", "  job_id VARCHAR2 10 String P---"}
             << QStringList{};
+        QTest::newRow("a table constraint before the columns it names")
+            << QStringList{"CREATE TABLE early (CONSTRAINT pk_early PRIMARY KEY (id), FOREIGN KEY (ref) REFERENCES x,\n"
+                           "  id NUMBER(4), ref NUMBER(4));"}
+            << QStringList{"early Early", "  id NUMBER 4 int P---", "  ref NUMBER 4 int --YF"} << QStringList{};
         QTest::newRow("key of three columns: the third is neither Prim nor NextPrim")
             << QStringList{"CREATE TABLE k3 (a NUMBER(2), b NUMBER(2), c NUMBER(2), d NUMBER(2),\n"
                            "CONSTRAINT pk_k3 PRIMARY KEY (a, b, c));"}

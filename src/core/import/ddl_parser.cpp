@@ -235,11 +235,14 @@ private:
 
     void columnList(TableDef &def)
     {
+        QList<KeyConstraint> constraints;
         for (;;) {
             if (atEnd() || nextIsSymbol(')'))
                 fail(lineHere(), def.name, QString(), QStringLiteral("expected a column definition, found %1").arg(shown(peek())));
-            if (constraintStartsHere())
-                tableConstraint(def);
+            if (constraintStartsHere()) {
+                if (const std::optional<KeyConstraint> k = tableConstraint(def.name))
+                    constraints << *k;
+            }
             else if ((nextIs("SUPPLEMENTAL") && nextIs("LOG", 1)) || (nextIs("PERIOD") && nextIs("FOR", 1)))
                 skipToElementEnd(def.name);
             else
@@ -250,6 +253,8 @@ private:
             }
             if (nextIsSymbol(')')) {
                 ++m_i;
+                for (const KeyConstraint &k : std::as_const(constraints))
+                    applyConstraint(def, k);
                 return;
             }
             fail(lineHere(), def.name, QString(), QStringLiteral("expected ',' or ')', found %1").arg(shown(peek())));
@@ -550,29 +555,47 @@ private:
         return *c;
     }
 
-    void tableConstraint(TableDef &def)
+    struct KeyConstraint {
+        bool primary = false;
+        int line = 0;
+        QList<Name> columns;
+    };
+
+    // PRIMARY KEY and FOREIGN KEY are read; UNIQUE, CHECK and the rest skipped.
+    std::optional<KeyConstraint> tableConstraint(const QString &table)
     {
-        const int line = lineHere();
+        KeyConstraint k;
+        k.line = lineHere();
         if (nextIs("CONSTRAINT"))
             m_i += 2;
-        if (nextIs("PRIMARY") && nextIs("KEY", 1)) {
+        std::optional<KeyConstraint> out;
+        if ((nextIs("PRIMARY") || nextIs("FOREIGN")) && nextIs("KEY", 1)) {
+            k.primary = nextIs("PRIMARY");
             m_i += 2;
-            const QList<Name> names = columnNames(def.name);
-            QStringList keys;
-            for (const Name &n : names)
-                keys << knownColumn(def, n, "PRIMARY KEY").key;
-            if (!def.primaryKey.isEmpty()) {
-                warn(line, def.name, QString(), QStringLiteral("a second primary key: ignored"));
-            } else {
-                def.primaryKey = keys;
-                def.primaryKeyLine = line;
-            }
-        } else if (nextIs("FOREIGN") && nextIs("KEY", 1)) {
-            m_i += 2;
-            for (const Name &n : columnNames(def.name))
-                knownColumn(def, n, "FOREIGN KEY").foreignKey = true;
+            k.columns = columnNames(table);
+            out = k;
         }
-        skipToElementEnd(def.name); // REFERENCES ..., USING INDEX ..., ENABLE, UNIQUE (...), CHECK (...)
+        skipToElementEnd(table); // REFERENCES ..., USING INDEX ..., ENABLE, UNIQUE (...), CHECK (...)
+        return out;
+    }
+
+    // After all columns are known: a constraint may stand before the columns it names.
+    void applyConstraint(TableDef &def, const KeyConstraint &k)
+    {
+        if (!k.primary) {
+            for (const Name &n : k.columns)
+                knownColumn(def, n, "FOREIGN KEY").foreignKey = true;
+            return;
+        }
+        QStringList keys;
+        for (const Name &n : k.columns)
+            keys << knownColumn(def, n, "PRIMARY KEY").key;
+        if (!def.primaryKey.isEmpty()) {
+            warn(k.line, def.name, QString(), QStringLiteral("a second primary key: ignored"));
+        } else {
+            def.primaryKey = keys;
+            def.primaryKeyLine = k.line;
+        }
     }
 
     // --- ALTER TABLE t ADD [(] CONSTRAINT ... [)] ----------------------------------------------
@@ -604,7 +627,8 @@ private:
             return;
         }
         for (;;) {
-            tableConstraint(*def);
+            if (const std::optional<KeyConstraint> k = tableConstraint(def->name))
+                applyConstraint(*def, *k);
             if (grouped && nextIsSymbol(',')) {
                 ++m_i;
                 continue;
