@@ -252,8 +252,10 @@ private slots:
             << QStringList{"a.sql:2: mc.a: 'b' not understood: skipped up to the next clause"};
         QTest::newRow("types of their own take arguments of their own")
             << QStringList{"CREATE TABLE v (e VECTOR(3, FLOAT32), g MDSYS.SDO_GEOMETRY);"}
-            << QStringList{"v V", "  e VECTOR 3 String --Y-", "  g MDSYS.SDO_GEOMETRY - String --Y-"}
-            << QStringList{"a.sql:1: v.e: VECTOR read as String", "a.sql:1: v.g: MDSYS.SDO_GEOMETRY read as String"};
+            << QStringList{"v V", "  e VECTOR - String --Y-", "  g MDSYS.SDO_GEOMETRY - String --Y-"}
+            << QStringList{"a.sql:1: v.e: VECTOR read as String",
+                           "a.sql:1: v.e: its arguments are not kept: the script writes VECTOR without them",
+                           "a.sql:1: v.g: MDSYS.SDO_GEOMETRY read as String"};
         QTest::newRow("no-break and ideographic blanks are blanks")
             << QStringList{QString("CREATE TABLE w (\u3000id\u00A0NUMBER(2)\u3000NOT NULL);")}
             << QStringList{"w W", "  id NUMBER 2 int ----"} << QStringList{};

@@ -364,6 +364,9 @@ private:
                 throw;
             m_i = open;
             skipGroup(table);
+            type.precision.reset();
+            type.scale.reset();
+            type.otherArguments = true;
         }
     }
 

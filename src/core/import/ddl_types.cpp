@@ -72,6 +72,8 @@ MappedType MapOracleType(const OracleType &type, bool key)
     } else {
         m.javaType = kString;
         m.warnings << QStringLiteral("%1 read as String").arg(name.isEmpty() ? QStringLiteral("a column without a type") : name);
+        if (type.otherArguments)
+            m.warnings << QStringLiteral("its arguments are not kept: the script writes %1 without them").arg(name);
         if (type.innerPrecision) {
             // TIMESTAMP(3) WITH TIME ZONE: the script puts a Length after the whole type.
             m.warnings << QStringLiteral("precision %1 dropped: the script cannot write it back inside the type").arg(p.value_or(0));

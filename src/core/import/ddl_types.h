@@ -14,6 +14,7 @@ struct OracleType {
     std::optional<qint64> scale;     // NUMBER(p,s)
     bool charSemantics = false;      // VARCHAR2(n CHAR)
     bool innerPrecision = false;     // the number stands inside the words (TIMESTAMP(3) WITH TIME ZONE)
+    bool otherArguments = false;     // parentheses of another form (VECTOR(3, FLOAT32)): not kept
 };
 
 // What the store keeps of a type: FieldType, Length, JavaType, and what got lost on the way.
