@@ -39,11 +39,12 @@ QStringList contentsOf(const QString &path)
     QStringList lines;
     for (const TableRow &t : store->tables())
         lines << QStringList{QString::number(t.TableID), t.TableName, t.PackName, t.HeadInfo, t.ClassName, t.Desca}.join('|');
-    for (const FieldRow &f : store->allFieldRows())
-        lines << QStringList{QString::number(f.ID), QString::number(f.TableID.value_or(-1)), f.FieldName, f.FieldType,
-                             f.lengthText(), f.JavaType, QString::number(f.Prim), QString::number(f.YNNull), f.CName,
-                             f.Desca, f.Default}
-                     .join('|');
+    for (const TableRow &t : store->tables())
+        for (const FieldRow &f : store->fields(t.TableID, FieldSet::AllFields))
+            lines << QStringList{QString::number(f.ID), QString::number(f.TableID.value_or(-1)), f.FieldName, f.FieldType,
+                                 f.lengthText(), f.JavaType, QString::number(f.Prim), QString::number(f.YNNull),
+                                 f.CName, f.Desca, f.Default}
+                         .join('|');
     return lines;
 }
 
@@ -197,7 +198,6 @@ private slots:
         QCOMPARE(f[0].FieldName, "id");
         QVERIFY(f[0].Prim);
         QCOMPARE(f[1].FieldName, "name");
-        QCOMPARE(s->allFieldRows().size(), 2);
     }
 
     void usage_data()

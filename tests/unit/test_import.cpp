@@ -58,6 +58,15 @@ QList<ImportFile> Files(const QStringList &scripts)
     return files;
 }
 
+// Every field row of every table.
+qsizetype FieldRowCount(const Store &store)
+{
+    qsizetype n = 0;
+    for (const TableRow &t : store.tables())
+        n += store.fields(t.TableID, FieldSet::AllFields).size();
+    return n;
+}
+
 ImportPreview Preview(const QStringList &scripts, bool replace = false, const QList<TableRow> &stored = {})
 {
     ImportOptions o;
@@ -527,7 +536,7 @@ private slots:
 
         // Written after the preview: GOODS is now in the store, so a new goods clashes.
         const QList<TableRow> before = store->tables();
-        const FieldRows beforeRows = store->allFieldRows();
+        const qsizetype beforeRows = FieldRowCount(*store);
         TableRow fresh;
         fresh.TableName = "fresh";
         TableRow clash;
@@ -539,7 +548,7 @@ private slots:
             QVERIFY2(e.message().contains("table GOODS is in the store already"), qPrintable(e.message()));
         }
         QCOMPARE(store->tables().size(), before.size());
-        QCOMPARE(store->allFieldRows().size(), beforeRows.size());
+        QCOMPARE(FieldRowCount(*store), beforeRows);
 
         // A value the store refuses rolls back the tables written before it.
         FieldRow tooLong;
@@ -551,7 +560,7 @@ private slots:
             QVERIFY2(e.message().contains("FieldName: at most 50 characters"), qPrintable(e.message()));
         }
         QCOMPARE(store->tables().size(), before.size());
-        QCOMPARE(store->allFieldRows().size(), beforeRows.size());
+        QCOMPARE(FieldRowCount(*store), beforeRows);
     }
 };
 
