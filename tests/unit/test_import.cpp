@@ -268,10 +268,11 @@ private slots:
         QTest::newRow("no-break and ideographic blanks are blanks")
             << QStringList{QString("CREATE TABLE w (\u3000id\u00A0NUMBER(2)\u3000NOT NULL);")}
             << QStringList{"w W", "  id NUMBER 2 int ----"} << QStringList{};
-        QTest::newRow("a ClassName that is no Java name")
-            << QStringList{"CREATE TABLE \"2020_data\" (x NUMBER(1));"}
-            << QStringList{"2020_data 2020Data", "  x NUMBER 1 int --Y-"}
-            << QStringList{"a.sql:1: 2020_data: ClassName '2020Data' is no Java name: change it before generating"};
+        QTest::newRow("a ClassName and a FieldName that are no Java names")
+            << QStringList{"CREATE TABLE \"2020_data\" (x NUMBER(1), final NUMBER(1), FINAL_NO NUMBER(1));"}
+            << QStringList{"2020_data 2020Data", "  x NUMBER 1 int --Y-", "  final NUMBER 1 int --Y-", "  FINAL_NO NUMBER 1 int --Y-"}
+            << QStringList{"a.sql:1: 2020_data: ClassName '2020Data' is no Java name: change it before generating",
+                           "a.sql:1: 2020_data.final: no Java name: the generated classes will not compile with it"};
         QTest::newRow("with --replace the last of two definitions wins")
             << QStringList{"CREATE TABLE t (a NUMBER(1));\nCREATE TABLE other (b NUMBER(1));", "create table T (z DATE);"}
             << QStringList{"other Other", "  b NUMBER 1 int --Y-", "T T", "  z DATE 7 Timestamp --Y-"}

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -53,7 +54,15 @@ QString OneLine(const QString &text)
 // Whether the generated classes can use `name` as it is: a Java identifier.
 bool IsJavaIdentifier(const QString &name)
 {
-    if (name.isEmpty() || name[0].isDigit())
+    static const QSet<QString> keywords = {
+        "abstract", "assert",    "boolean",   "break",      "byte",     "case",      "catch",        "char",
+        "class",    "const",     "continue",  "default",    "do",       "double",    "else",         "enum",
+        "extends",  "final",     "finally",   "float",      "for",      "goto",      "if",           "implements",
+        "import",   "instanceof", "int",      "interface",  "long",     "native",    "new",          "package",
+        "private",  "protected", "public",    "return",     "short",    "static",    "strictfp",     "super",
+        "switch",   "synchronized", "this",   "throw",      "throws",   "transient", "try",          "void",
+        "volatile", "while",     "true",      "false",      "null",     "var",       "record",       "yield"};
+    if (name.isEmpty() || name[0].isDigit() || keywords.contains(name))
         return false;
     for (const QChar c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('$'))
