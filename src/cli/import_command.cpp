@@ -105,12 +105,8 @@ int Run(const QStringList &args, QTextStream &out, QTextStream &err)
         throw Usage{QStringLiteral("unknown encoding '%1'").arg(options.encoding)};
 
     try {
-        QList<ImportFile> inputs;
-        for (const QString &f : std::as_const(files))
-            inputs << ReadImportFile(f);
-        // A dry run may look at a store without any write access.
         const auto store = Store::open(storePath.isEmpty() ? DefaultStorePath() : storePath);
-        const ImportPreview preview = PreviewImport(inputs, options, store->tables());
+        const ImportPreview preview = PreviewImportFiles(files, options, store->tables());
         for (const ImportMessage &w : preview.warnings)
             err << w.text() << '\n';
         if (dryRun) {

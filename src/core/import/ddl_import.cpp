@@ -223,6 +223,15 @@ bool IsKnownEncoding(const QString &name)
     return QStringDecoder(name.toUtf8().constData()).isValid();
 }
 
+ImportPreview PreviewImportFiles(const QStringList &paths, const ImportOptions &options,
+                                 const QList<TableRow> &storeTables)
+{
+    QList<ImportFile> files;
+    for (const QString &path : paths)
+        files << ReadImportFile(path);
+    return PreviewImport(files, options, storeTables);
+}
+
 QString ClassNameOf(const QString &tableName)
 {
     QString out;

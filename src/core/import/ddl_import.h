@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 #include <utility>
 
@@ -12,7 +13,7 @@ namespace orvane {
 
 // Reading table definitions from Oracle DDL scripts. Two steps, so that a front end can show
 // what it would store before it stores anything:
-//   ImportPreview p = PreviewImport(files, options, store.tables());   // reads, maps, checks
+//   ImportPreview p = PreviewImportFiles(paths, options, store.tables()); // reads, maps, checks
 //   store.writeImport(p.storeRows());                                  // one transaction
 // Nothing here touches the store.
 
@@ -82,6 +83,11 @@ bool IsKnownEncoding(const QString &name);
 // Throws ImportError for the first fault.
 ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions &options,
                             const QList<TableRow> &storeTables);
+
+// ReadImportFile for each path, then PreviewImport: what a front end calls with the files the
+// user chose. Messages name the files by these paths.
+ImportPreview PreviewImportFiles(const QStringList &paths, const ImportOptions &options,
+                                 const QList<TableRow> &storeTables);
 
 // UpperCamelCase of a table name, as ClassName: job_history -> JobHistory, T_USER -> TUser.
 QString ClassNameOf(const QString &tableName);
