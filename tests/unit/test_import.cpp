@@ -1,6 +1,7 @@
 #include "import/ddl_import.h"
 #include "store/store.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -431,6 +432,38 @@ private slots:
             QFAIL("no error");
         } catch (const ImportError &e) {
             QCOMPARE(e.message(), message);
+        }
+    }
+
+    // Scripts cut anywhere or shuffled from pieces of real statements: an import or an
+    // ImportError, never a crash or a hang.
+    void brokenScriptsFailCleanly()
+    {
+        static const char *const pieces[] = {
+            "CREATE", "TABLE", "t", "(", ")", ",", ";", "\n/\n", "NUMBER", "(9,2)", "VARCHAR2(10 CHAR)", "NOT", "NULL",
+            "DEFAULT", "'x''y'", "q'[a;b]'", "\"Q n\"", "CONSTRAINT", "PRIMARY", "KEY", "FOREIGN", "REFERENCES", "CHECK",
+            "ALTER", "ADD", "MODIFY", "COMMENT", "ON", "COLUMN", "IS", ".", "&", "AS", "GENERATED", "IDENTITY", "BEGIN",
+            "END", "DECLARE", "TRIGGER", "OR", "REPLACE", "REM", "SET", "--", "/*", "*/", "\n", "TIMESTAMP", "WITH",
+            "INTERVAL", "TO", "SECOND", "*", "-", "2", "USING", "INDEX", "PARTITION", "OF", "'", "\""};
+        const QByteArray real =
+            "CREATE TABLE a (id NUMBER(9) PRIMARY KEY, n VARCHAR2(10) DEFAULT 'x' NOT NULL, d DATE);\n"
+            "ALTER TABLE a ADD CONSTRAINT fk FOREIGN KEY (n) REFERENCES b (c);\nCOMMENT ON COLUMN a.n IS 'name';\n";
+        QRandomGenerator r(7);
+        for (int round = 0; round < 3000; ++round) {
+            QString script;
+            if (round % 2 == 0) {
+                script = QString::fromUtf8(real.left(r.bounded(real.size() + 1)));
+            } else {
+                for (int n = r.bounded(40); n > 0; --n)
+                    script += QString::fromUtf8(pieces[r.bounded(int(std::size(pieces)))]) + QLatin1Char(' ');
+            }
+            try {
+                const ImportPreview p = Preview({script});
+                for (const ImportedTable &t : p.tables)
+                    QVERIFY(!t.fields.isEmpty());
+            } catch (const ImportError &e) {
+                QVERIFY(!e.message().isEmpty());
+            }
         }
     }
 
