@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "import_command.h"
 
 #include "export/export.h"
 #include "run/run.h"
@@ -18,6 +19,7 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] tables
   orvane-gen [--store FILE] show TABLE [--pane NAME] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [TEMPLATE OPTIONS]
+  orvane-gen [--store FILE] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]
   orvane-gen --help | --version
 
 TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
@@ -212,6 +214,8 @@ int cmdExport(const Options &o, QTextStream &out)
 
 int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    if (const std::optional<int> code = RunImportCommand(arguments, out, err))
+        return *code;
     try {
         const Options o = parse(arguments);
         if (o.has("--help")) {
