@@ -196,7 +196,7 @@ void checkName(const QString &kind, const QString &name, qint64 id)
         throw Failure{QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written")
                           .arg(id)
                           .arg(kind, name)};
-    char32_t bad = 0;
+    std::optional<char32_t> bad; // NUL is one of them
     forEachCodePoint(name, [&](char32_t c, const QString &) {
         if (!bad && isControl(c))
             bad = c;
@@ -204,7 +204,7 @@ void checkName(const QString &kind, const QString &name, qint64 id)
     if (bad)
         throw Failure{QStringLiteral("table %1: %2 '%3' holds a control or format character (U+%4); nothing written")
                           .arg(id)
-                          .arg(kind, name, hex(bad, 4))};
+                          .arg(kind, name, hex(*bad, 4))};
     if (name.startsWith(kReservedPrefix))
         throw Failure{QStringLiteral("table %1: %2 '%3' starts with %4, which export keeps for its own folders; "
                                      "nothing written")
