@@ -7,3 +7,7 @@ add_dependencies(test_cli orvane-gen)
 orvane_add_qtest(test_export_faults ${CMAKE_CURRENT_LIST_DIR}/test_export_faults.cpp)
 target_compile_definitions(test_export_faults PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
 add_dependencies(test_export_faults orvane-gen)
+# export --all killed at random moments, again and again.
+orvane_add_qtest(test_export_kill ${CMAKE_CURRENT_LIST_DIR}/test_export_kill.cpp)
+target_compile_definitions(test_export_kill PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
+add_dependencies(test_export_kill orvane-gen)

@@ -118,6 +118,20 @@ void removeTree(int dirFd, const QByteArray &name)
     ::unlinkat(dirFd, name.constData(), AT_REMOVEDIR);
 }
 
+// Removes a staging folder with its marker last, so that one killed half-way through its
+// removal is still known as a staging folder by the next export.
+void removeStaging(int outFd, const QByteArray &name)
+{
+    const Fd dir = openFolder(outFd, name);
+    if (!dir.valid())
+        return;
+    for (const QByteArray &child : namesIn(dir.get()))
+        if (child != kMarker)
+            removeTree(dir.get(), child);
+    ::unlinkat(dir.get(), kMarker.constData(), 0);
+    ::unlinkat(outFd, name.constData(), AT_REMOVEDIR);
+}
+
 // What a killed export left in OUT: staging folders whose marker nobody holds locked.
 void removeLeftovers(int outFd)
 {
@@ -135,7 +149,7 @@ void removeLeftovers(int outFd)
         }
         if (::flock(marker.get(), LOCK_EX | LOCK_NB) != 0)
             continue; // a running export
-        removeTree(outFd, name);
+        removeStaging(outFd, name);
     }
 }
 
@@ -322,7 +336,7 @@ public:
             if (renameAt2(m_outFd, m_name, m_outFd, kept, kRenameNoReplace) == 0)
                 return;
         }
-        removeTree(m_outFd, m_name); // the marker goes with it, still locked
+        removeStaging(m_outFd, m_name); // the marker goes last, still locked
     }
     Staging(const Staging &) = delete;
     Staging &operator=(const Staging &) = delete;
