@@ -11,3 +11,5 @@ add_dependencies(test_export_faults orvane-gen)
 orvane_add_qtest(test_export_kill ${CMAKE_CURRENT_LIST_DIR}/test_export_kill.cpp)
 target_compile_definitions(test_export_kill PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
 add_dependencies(test_export_kill orvane-gen)
+# The export module as the window calls it: progress, cancel, the result's message.
+orvane_add_qtest(test_export_api ${CMAKE_CURRENT_LIST_DIR}/test_export_api.cpp)
