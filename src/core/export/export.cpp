@@ -315,8 +315,15 @@ public:
             if (m_dir.valid())
                 m_marker = Fd(::openat(m_dir.get(), kMarker.constData(),
                                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-            if (m_marker.valid() && ::flock(m_marker.get(), LOCK_EX) == 0)
+            if (m_marker.valid() && ::flock(m_marker.get(), LOCK_EX) == 0) {
+                try {
+                    probe(outPath);
+                } catch (const Failure &) {
+                    removeStaging(outFd, m_name); // no destructor for an object never made
+                    throw;
+                }
                 return;
+            }
             const int error = errno;
             m_marker.reset();
             m_dir.reset();
@@ -349,6 +356,24 @@ public:
     void keep() { m_keep = true; }
 
 private:
+    // Some file systems (network, FAT) cannot swap or refuse to replace in one step; refused
+    // here, before anything is written, rather than half-way through the folders.
+    void probe(const QString &outPath)
+    {
+        const QByteArray a = QByteArrayLiteral(".probe-a"), b = QByteArrayLiteral(".probe-b"),
+                         c = QByteArrayLiteral(".probe-c");
+        int error = 0;
+        if (::mkdirat(fd(), a.constData(), 0700) != 0 || ::mkdirat(fd(), b.constData(), 0700) != 0)
+            error = errno;
+        else if (renameAt2(fd(), a, fd(), b, kRenameExchange) != 0 || renameAt2(fd(), a, fd(), c, kRenameNoReplace) != 0)
+            error = errno;
+        for (const QByteArray &name : {a, b, c})
+            ::unlinkat(fd(), name.constData(), AT_REMOVEDIR);
+        if (error)
+            throw Failure{QStringLiteral("%1: cannot swap folders atomically on this file system: %2; nothing written")
+                              .arg(outPath, reason(error))};
+    }
+
     int m_outFd;
     QByteArray m_name;
     Fd m_dir;
@@ -446,7 +471,7 @@ QList<TableRow> tablesOf(const Store &store, const ExportRequest &request)
         seen << id;
         const std::optional<TableRow> t = store.table(id);
         if (!t)
-            throw Failure{QStringLiteral("no table with TableID %1 in %2").arg(id).arg(store.path())};
+            throw Failure{QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(store.path())};
         tables << *t;
     }
     return tables;
@@ -550,7 +575,7 @@ ExportResult exportTables(const Store &store, const ExportRequest &request, cons
         for (const Target &t : std::as_const(targets)) {
             const RunResult r = RunGeneration(store, t.table.TableID, request.templates);
             if (!r.ok())
-                throw Failure{r.error};
+                throw Failure{r.error + QStringLiteral("; nothing written")};
             if (::mkdirat(staging.fd(), t.folder.constData(), 0777) != 0)
                 throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written")
                                   .arg(t.folderPath, reason(errno))};
