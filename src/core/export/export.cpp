@@ -424,9 +424,10 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
 
     // The old folder is in the staging folder now. What arrived in it after the listing moves on.
     for (const QByteArray &name : namesIn(old.get())) {
-        if (t.isOwnFile(name) || kept.contains(name))
+        if ((force && t.isOwnFile(name)) || kept.contains(name))
             continue;
-        if (renameAt2(old.get(), name, fresh.get(), name, kRenameNoReplace) != 0) {
+        // Without --force even one of the export's own names is someone else's file by now.
+        if (t.isOwnFile(name) || renameAt2(old.get(), name, fresh.get(), name, kRenameNoReplace) != 0) {
             staging.keep();
             throw Failure{QStringLiteral("%1 arrived during the export; it is kept in %2")
                               .arg(t.pathOf(name), staging.keptPath(outPath))};
