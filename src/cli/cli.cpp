@@ -37,7 +37,7 @@ Options:
   --force             export: replace existing files
   --all               export: every table of the store
 
-Template options (replace the built-in default texts):
+Template options (replace the built-in default texts; each a file of at most 1 MiB):
   --import FILE       import block of the data-access class
   --list-head FILE    head of the list and edit pages
   --list-bottom FILE  bottom of the list and edit pages
