@@ -523,7 +523,9 @@ QString leftChanged(const QList<Target> &targets, int written)
         .arg(names.join(QStringLiteral(", ")));
 }
 
-ExportResult exportTables(const Store &store, const ExportRequest &request, const ExportProgress &progress)
+// Counts in `result` the tables whose folders are in place, also when it throws.
+void exportTables(const Store &store, const ExportRequest &request, const ExportProgress &progress,
+                  ExportResult &result)
 {
     // One consistent read: the names checked are the names generated.
     Store::ReadSnapshot snapshot(store);
@@ -607,16 +609,14 @@ ExportResult exportTables(const Store &store, const ExportRequest &request, cons
             for (const Target &t : std::as_const(targets)) {
                 putInPlace(outFd.get(), staging, t, request.force, outPath);
                 ++written;
+                result.tablesWritten = written;
+                result.filesWritten = written * kPaneCount;
             }
         } catch (const Failure &f) {
             created.keep = written > 0;
             throw Failure{f.message + QStringLiteral("; ") + leftChanged(targets, written)};
         }
     }
-    ExportResult result;
-    result.tablesWritten = written;
-    result.filesWritten = written * kPaneCount;
-    return result;
 }
 
 } // namespace
@@ -625,7 +625,8 @@ ExportResult ExportTables(const Store &store, const ExportRequest &request, cons
 {
     ExportResult r;
     try {
-        return exportTables(store, request, progress);
+        exportTables(store, request, progress, r);
+        return r;
     } catch (const Failure &f) {
         r.error = f.message;
     } catch (const StoreError &e) {

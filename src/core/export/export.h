@@ -21,6 +21,8 @@ struct ExportRequest {
 };
 
 struct ExportResult {
+    // The tables whose folders were put in place and their files; after a failure, those it
+    // had put in place before it failed (0: nothing was written).
     int tablesWritten = 0;
     int filesWritten = 0;
     QString error; // one line; empty on success. Says what, if anything, was changed.
