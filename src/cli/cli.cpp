@@ -51,11 +51,11 @@ struct Failure {
 };
 
 // Every option; those with a value take the next argument.
-struct OptionSpec {
+struct KnownOption {
     const char *name;
     bool hasValue;
 };
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--store", true},     {"--pane", true},     {"--out", true},   {"--import", true},
     {"--list-head", true}, {"--list-bottom", true}, {"--example", false}, {"--force", false},
     {"--all", false},      {"--help", false},    {"--version", false},
@@ -84,14 +84,14 @@ Options parse(const QStringList &args)
                 o.positional << a;
             continue;
         }
-        const OptionSpec *spec = nullptr;
-        for (const OptionSpec &s : kOptions)
+        const KnownOption *known = nullptr;
+        for (const KnownOption &s : kOptions)
             if (a == QLatin1String(s.name))
-                spec = &s;
-        if (!spec)
+                known = &s;
+        if (!known)
             throw UsageError{QStringLiteral("unknown option %1").arg(a)};
         QString value;
-        if (spec->hasValue) {
+        if (known->hasValue) {
             if (i + 1 >= args.size())
                 throw UsageError{QStringLiteral("option %1 needs a value").arg(a)};
             value = args[++i];
