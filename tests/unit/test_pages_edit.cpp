@@ -69,6 +69,7 @@ private slots:
         expected += Lv(1, "<%@ page  import=\"com.dao.dept.*\"%>");
         expected += Lv(1, "<%@ page import=\"org.tarnel.util.*\"%>");
         expected += Lv(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+        expected += Lv(1, "<%!static String html(Object v){return String.valueOf(v).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\").replace(\"'\",\"&#39;\");}static String js(Object v){return String.valueOf(v).replace(\"\\\\\",\"\\\\\\\\\").replace(\"'\",\"\\\\'\").replace(\"\\\"\",\"\\\\\\\"\").replace(\"<\",\"\\\\x3c\").replace(\"\\r\",\"\\\\r\").replace(\"\\n\",\"\\\\n\");}%>");
         expected += Lv(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
         expected += Lv(1, "<HTML>");
         expected += Lv(2, "<head>");
@@ -121,7 +122,7 @@ private slots:
         expected += Lv(2, "}");
         expected += Lv(2, "function  ShowMsg()");
         expected += Lv(2, "{");
-        expected += Lv(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
+        expected += Lv(3, "var Msg=\"<%=js(request.getAttribute(\"Msg\"))%>\";");
         expected += Lv(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
         expected += Lv(3, "alert(Msg);");
         expected += Lv(2, "}");
@@ -310,7 +311,7 @@ private slots:
                  first + Lv(2, "<option value=\"\" selected>未指定</option>") + Lv(1, "<%")
                      + Lv(1, "Dept[] aDept=(Dept[])request.getAttribute(\"aDept\");") + Lv(1, "if(aDept!=null)")
                      + Lv(1, "for (int i=0;i<aDept.length;i++){") + Lv(2, "%>")
-                     + Lv(2, "<option value=\"<%=aDept[i].getDeptID()%>\"><%=aDept[i].getDeptName()%></option>")
+                     + Lv(2, "<option value=\"<%=String.valueOf(aDept[i].getDeptID()).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")%>\"><%=String.valueOf(aDept[i].getDeptName()).replace(\"&\",\"&amp;\").replace(\"<\",\"&lt;\")%></option>")
                      + Lv(1, "<%}%>") + Lv(2, "</select>"));
     }
 };

@@ -50,6 +50,7 @@ private slots:
         QString expected;
         expected += Lv(1, "<%@ page  import=\"com.dao.user.*\"%>");
         expected += Lv(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+        expected += Lv(1, "<%!static String html(Object v){return String.valueOf(v).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\").replace(\"'\",\"&#39;\");}static String js(Object v){return String.valueOf(v).replace(\"\\\\\",\"\\\\\\\\\").replace(\"'\",\"\\\\'\").replace(\"\\\"\",\"\\\\\\\"\").replace(\"<\",\"\\\\x3c\").replace(\"\\r\",\"\\\\r\").replace(\"\\n\",\"\\\\n\");}%>");
         expected += Lv(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
         expected += Lv(1, "<script >");
         expected += Lv(2, "function FindAdd()");
@@ -68,16 +69,16 @@ private slots:
         expected += Lv(2, "function Query()");
         expected += Lv(2, "{");
         expected += Lv(3, "form1.Condition.value='';");
-        expected += Lv(3, "if(form1.UserID.value!='')");
-        expected += Lv(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID.value+\"%'\";");
+        expected += Lv(3, "if(form1.UserID[1].value!='')");
+        expected += Lv(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID[1].value.replace(/'/g,\"''\")+\"%'\";");
         expected += Lv(3, "if(form1.Name.value!='')");
-        expected += Lv(4, "form1.Condition.value+=\" and Name like '%\"+form1.Name.value+\"%'\";");
+        expected += Lv(4, "form1.Condition.value+=\" and Name like '%\"+form1.Name.value.replace(/'/g,\"''\")+\"%'\";");
         expected += Lv(3, "form1.submit();");
         expected += Lv(3, "return false;");
         expected += Lv(2, "}");
         expected += Lv(2, "function  ShowMsg()");
         expected += Lv(2, "{");
-        expected += Lv(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
+        expected += Lv(3, "var Msg=\"<%=js(request.getAttribute(\"Msg\"))%>\";");
         expected += Lv(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
         expected += Lv(3, "alert(Msg);");
         expected += Lv(2, "}");
@@ -134,8 +135,8 @@ private slots:
         expected += Lv(2, "%>");
         expected += Lv(2, "<tr align=left bgcolor='#F6EF8A'>");
         expected += Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                          "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>");
-        expected += Lv(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getName()%></td>");
+                          "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>')\"> <%=html(aUserInfo[i].getUserID())%></a></td>");
+        expected += Lv(3, "<td style='border-style: solid; border-width: 1'><%=html(aUserInfo[i].getName())%></td>");
         expected += Lv(2, "</tr>");
         expected += Lv(2, "<%");
         expected += Lv(2, "}");
@@ -175,34 +176,34 @@ private slots:
 
         QTest::newRow("empty and blank display names take the field name as caption")
             << FieldRows{Named("A", ""), Named("B", "  \t")}
-            << Lv(3, "if(form1.A.value!='')") + Lv(4, "form1.Condition.value+=\" and A like '%\"+form1.A.value+\"%'\";")
-                   + Lv(3, "if(form1.B.value!='')") + Lv(4, "form1.Condition.value+=\" and B like '%\"+form1.B.value+\"%'\";")
+            << Lv(3, "if(form1.A.value!='')") + Lv(4, "form1.Condition.value+=\" and A like '%\"+form1.A.value.replace(/'/g,\"''\")+\"%'\";")
+                   + Lv(3, "if(form1.B.value!='')") + Lv(4, "form1.Condition.value+=\" and B like '%\"+form1.B.value.replace(/'/g,\"''\")+\"%'\";")
             << Lv(3, "<td><font size='2'>：</font><input type='text' size='10' ID='A' NAME='A'></td>")
                    + Lv(3, "<td><font size='2'>：</font><input type='text' size='10' ID='B' NAME='B'></td>")
             << Lv(3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=A'><b><font "
                      "color='#FFFFFF' face='新细明体'>A</font></b></a></th>")
                    + Lv(3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=B'><b><font "
                            "color='#FFFFFF' face='新细明体'>B</font></b></a></th>")
-            << Lv(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getA()%></td>")
-                   + Lv(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getB()%></td>");
+            << Lv(3, "<td style='border-style: solid; border-width: 1'><%=html(aUserInfo[i].getA())%></td>")
+                   + Lv(3, "<td style='border-style: solid; border-width: 1'><%=html(aUserInfo[i].getB())%></td>");
 
         QTest::newRow("trailing blank of a field name kept only in the getter")
             << FieldRows{Named("Nick ", " 昵称\t")}
             << Lv(3, "if(form1.Nick.value!='')")
-                   + Lv(4, "form1.Condition.value+=\" and Nick like '%\"+form1.Nick.value+\"%'\";")
+                   + Lv(4, "form1.Condition.value+=\" and Nick like '%\"+form1.Nick.value.replace(/'/g,\"''\")+\"%'\";")
             << Lv(3, "<td><font size='2'>昵称：</font><input type='text' size='10' ID='Nick' NAME='Nick'></td>")
             << Lv(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=Nick'><b><font "
                      "color='#FFFFFF' face='新细明体'>昵称</font></b></a></th>")
-            << Lv(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getNick ()%></td>");
+            << Lv(3, "<td style='border-style: solid; border-width: 1'><%=html(aUserInfo[i].getNick ())%></td>");
 
         // Every Prim row links to the edit page, not only the key's; the link passes the row's own
         // value. A blank below the blank's code (a control character) is trimmed as well.
         QTest::newRow("Prim rows other than the key link too")
             << FieldRows{Named("UserID", "编号", true), Named("Other\x01", "", true)}
-            << Lv(3, "if(form1.UserID.value!='')")
-                   + Lv(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID.value+\"%'\";")
+            << Lv(3, "if(form1.UserID[1].value!='')")
+                   + Lv(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID[1].value.replace(/'/g,\"''\")+\"%'\";")
                    + Lv(3, "if(form1.Other.value!='')")
-                   + Lv(4, "form1.Condition.value+=\" and Other like '%\"+form1.Other.value+\"%'\";")
+                   + Lv(4, "form1.Condition.value+=\" and Other like '%\"+form1.Other.value.replace(/'/g,\"''\")+\"%'\";")
             << Lv(3, "<td><font size='2'>编号：</font><input type='text' size='10' ID='UserID' NAME='UserID'></td>")
                    + Lv(3, "<td><font size='2'>：</font><input type='text' size='10' ID='Other' NAME='Other'></td>")
             << Lv(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=UserID'><b><font "
@@ -210,9 +211,9 @@ private slots:
                    + Lv(3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=Other'><b><font "
                            "color='#FFFFFF' face='新细明体'>Other</font></b></a></th>")
             << Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>")
+                     "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>')\"> <%=html(aUserInfo[i].getUserID())%></a></td>")
                    + Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                           "FindEdit('<%=aUserInfo[i].getOther\x01()%>')\"> <%=aUserInfo[i].getOther\x01()%></a></td>");
+                           "FindEdit('<%=html(js(aUserInfo[i].getOther\x01()))%>')\"> <%=html(aUserInfo[i].getOther\x01())%></a></td>");
     }
     void fieldLoops()
     {
@@ -238,7 +239,7 @@ private slots:
             << Lv(2, "function FindEdit(UserID)") + Lv(2, "{") + Lv(3, "form1.Act.value=\"FindEdit\";")
                    + Lv(3, "document.getElementById('UserID').value=UserID;")
             << Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>")
+                     "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>')\"> <%=html(aUserInfo[i].getUserID())%></a></td>")
             << Lv(3, "<INPUT name=UserID id=UserID type=hidden >");
         QTest::newRow("key and second key")
             << "UserID" << "LoginName"
@@ -246,15 +247,15 @@ private slots:
                    + Lv(3, "document.getElementById('UserID').value=UserID;")
                    + Lv(3, "form1.LoginName.value=LoginName;")
             << Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>','<%=aUserInfo[i].getLoginName()%>')\"> "
-                     "<%=aUserInfo[i].getUserID()%></a></td>")
+                     "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>','<%=html(js(aUserInfo[i].getLoginName()))%>')\"> "
+                     "<%=html(aUserInfo[i].getUserID())%></a></td>")
             << Lv(3, "<INPUT name=UserID id=UserID type=hidden >");
         QTest::newRow("no key at all")
             << "" << ""
             << Lv(2, "function FindEdit()") + Lv(2, "{") + Lv(3, "form1.Act.value=\"FindEdit\";")
                    + Lv(3, "document.getElementById('').value=;")
             << Lv(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>")
+                     "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>')\"> <%=html(aUserInfo[i].getUserID())%></a></td>")
             << Lv(3, "<INPUT name= id= type=hidden >");
     }
     void findEdit()

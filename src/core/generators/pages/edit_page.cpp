@@ -144,6 +144,7 @@ QString GenerateEditPage(const GenerationContext &ctx, const FieldRows &allField
     s += pages::PackageImport(ctx.PackName);
     AppendLine(s, 1, QStringLiteral("<%@ page import=\"org.tarnel.util.*\"%>"));
     AppendLine(s, 1, QStringLiteral("<%@ page contentType=\"text/html; charset=UTF-8\" %>"));
+    s += pages::EscapeHelpers();
     AppendLine(s, 1, QStringLiteral("<script language=\"JavaScript\" src=\"include/js.js\"></script>"));
     AppendLine(s, 1, QStringLiteral("<HTML>"));
     AppendLine(s, 2, QStringLiteral("<head>"));

@@ -19,6 +19,7 @@ QString ListScript(const GenerationContext &ctx, const FieldRows &rows)
     QString s;
     s += pages::PackageImport(ctx.PackName);
     AppendLine(s, 1, QStringLiteral("<%@ page contentType=\"text/html; charset=UTF-8\" %>"));
+    s += pages::EscapeHelpers();
     AppendLine(s, 1, QStringLiteral("<script language=\"JavaScript\" src=\"include/js.js\"></script>"));
     AppendLine(s, 1, QStringLiteral("<script >"));
     AppendLine(s, 2, QStringLiteral("function FindAdd()"));
@@ -47,9 +48,11 @@ QString ListScript(const GenerationContext &ctx, const FieldRows &rows)
     AppendLine(s, 3, QStringLiteral("form1.Condition.value='';"));
     for (const FieldRow &r : rows) {
         const QString name = Trimmed(r.FieldName);
-        AppendLine(s, 3, QStringLiteral("if(form1.") + name + QStringLiteral(".value!='')"));
+        // The key's hidden input comes first in the form, its search box second.
+        const QString box = (!Trimmed(key).isEmpty() && name == Trimmed(key)) ? name + QStringLiteral("[1]") : name;
+        AppendLine(s, 3, QStringLiteral("if(form1.") + box + QStringLiteral(".value!='')"));
         AppendLine(s, 4, QStringLiteral("form1.Condition.value+=\" and ") + name + QStringLiteral(" like '%\"+form1.")
-                               + name + QStringLiteral(".value+\"%'\";"));
+                               + box + QStringLiteral(".value.replace(/'/g,\"''\")+\"%'\";"));
     }
     AppendLine(s, 3, QStringLiteral("form1.submit();"));
     AppendLine(s, 3, QStringLiteral("return false;"));
@@ -85,7 +88,6 @@ QString ResultTable(const GenerationContext &ctx, const FieldRows &rows)
 {
     const QString lower = LowerClassName(ctx);
     const QString &cls = ctx.ClassName;
-    const QString getter = QStringLiteral("<%=a") + cls + QStringLiteral("[i].get");
 
     QString s;
     AppendLine(s, 2, QStringLiteral("<tr>"));
@@ -118,11 +120,11 @@ QString ResultTable(const GenerationContext &ctx, const FieldRows &rows)
     AppendLine(s, 2, QStringLiteral("<tr align=left bgcolor='#F6EF8A'>"));
     for (const FieldRow &r : rows) {
         // The getter keeps the field name as stored, blanks included.
-        const QString value = getter + r.FieldName + QStringLiteral("()%>");
+        const QString value = QStringLiteral("<%=html(a") + cls + QStringLiteral("[i].get") + r.FieldName + QStringLiteral("())%>");
         if (r.Prim) {
-            QString args = QLatin1Char('\'') + value + QLatin1Char('\'');
+            QString args = QStringLiteral("'<%=html(js(a") + cls + QStringLiteral("[i].get") + r.FieldName + QStringLiteral("()))%>'");
             if (!ctx.SecondKeyField.isEmpty())
-                args += QStringLiteral(",'") + getter + ctx.SecondKeyField + QStringLiteral("()%>'");
+                args += QStringLiteral(",'<%=html(js(a") + cls + QStringLiteral("[i].get") + ctx.SecondKeyField + QStringLiteral("()))%>'");
             AppendLine(s, 3, QStringLiteral("<td style='border-style: solid; border-width: 1'><a href='' "
                                               "onclick=\"return FindEdit(")
                                    + args + QStringLiteral(")\"> ") + value + QStringLiteral("</a></td>"));

@@ -24,13 +24,19 @@ inline QString PackageImport(const QString &packName)
     return IndentLine(1, QStringLiteral("<%@ page  import=\"") + packName + QStringLiteral(".*\"%>"));
 }
 
+// html() and js(): the escapes both pages apply to what they print.
+inline QString EscapeHelpers()
+{
+    return IndentLine(1, QString::fromUtf8(R"(<%!static String html(Object v){return String.valueOf(v).replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;").replace("'","&#39;");}static String js(Object v){return String.valueOf(v).replace("\\","\\\\").replace("'","\\'").replace("\"","\\\"").replace("<","\\x3c").replace("\r","\\r").replace("\n","\\n");}%>)"));
+}
+
 // ShowMsg: alerts the action's message unless it is missing, empty or "null".
 inline QString ShowMsgFunction()
 {
     QString s;
     AppendLine(s, 2, QStringLiteral("function  ShowMsg()"));
     AppendLine(s, 2, QStringLiteral("{"));
-    AppendLine(s, 3, QStringLiteral("var Msg=\"<%=request.getAttribute(\"Msg\")%>\";"));
+    AppendLine(s, 3, QString::fromUtf8(R"(var Msg="<%=js(request.getAttribute("Msg"))%>";)"));
     AppendLine(s, 3, QStringLiteral("if(Msg!=null&&Msg!=''&&Msg!=\"null\")"));
     AppendLine(s, 3, QStringLiteral("alert(Msg);"));
     AppendLine(s, 2, QStringLiteral("}"));

@@ -16,9 +16,9 @@ QString GenerateSelectionList(const GenerationContext &ctx)
     AppendLine(s, 1, QStringLiteral("for (int i=0;i<a") + cls + QStringLiteral(".length;i++){"));
     AppendLine(s, 2, QStringLiteral("%>"));
     // The option getters exist only when the table has fields «ClassName»ID and «ClassName»Name.
-    AppendLine(s, 2, QStringLiteral("<option value=\"<%=a") + cls + QStringLiteral("[i].get") + cls
-                           + QStringLiteral("ID()%>\"><%=a") + cls + QStringLiteral("[i].get") + cls
-                           + QStringLiteral("Name()%></option>"));
+    AppendLine(s, 2, QStringLiteral("<option value=\"<%=String.valueOf(a") + cls + QStringLiteral("[i].get") + cls
+                           + QStringLiteral(R"(ID()).replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;")%>"><%=String.valueOf(a)") + cls + QStringLiteral("[i].get") + cls
+                           + QStringLiteral(R"(Name()).replace("&","&amp;").replace("<","&lt;")%></option>)"));
     AppendLine(s, 1, QStringLiteral("<%}%>"));
     AppendLine(s, 2, QStringLiteral("</select>"));
     return s;

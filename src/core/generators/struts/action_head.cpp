@@ -29,9 +29,9 @@ void AppendHead(QString &out, const GenerationContext &ctx)
     line(2, "String Act=request.getParameter(\"Act\");");
     line(2, "String OrderStr=nullToS(request.getParameter(\"Order\"));");
     line(2, "String CurPageStr=nullToS(request.getParameter(\"CurPage\"));");
-    line(2, "request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+OrderStr+\">\");");
-    line(2, "request.setAttribute(\"CurPageInput\", \"<input type=hidden name='CurPage' value=\"+CurPageStr+\">\");");
-    line(2, R"(request.setAttribute("ConditionInput","<Input type='hidden' name='Condition' value=\""+nullToS(request.getParameter("Condition"))+"\">");)");
+    line(2, R"(request.setAttribute("OrderInput", "<input type=hidden name='Order' value="+(OrderStr.matches("[\\p{L}\\p{Nd}_]+")?OrderStr:"")+">");)");
+    line(2, R"(request.setAttribute("CurPageInput", "<input type=hidden name='CurPage' value="+(CurPageStr.matches("[0-9]+")?CurPageStr:"")+">");)");
+    line(2, R"(request.setAttribute("ConditionInput","<Input type='hidden' name='Condition' value=\""+nullToS(request.getParameter("Condition")).replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;")+"\">");)");
     line(2, "if(Act!=null&&Act.equals(\"FindAdd\"))//进入增加画面");
     line(3, "return actionMapping.findForward(\"FindAdd\");");
     line(2, "if(Act!=null&&Act.equals(\"Add\")){//进入增加存盘");

@@ -33,6 +33,9 @@ void AppendQuery(QString &out, const GenerationContext &ctx, const FieldRows &no
     line(2, "doFunction.setRowOfPage(getPageCount()); //不设置默认为20 ");
     line(2, "doFunction.setCurPage(CurPage);");
     line(2, "String  getCondition=nullToS(request.getParameter(\"Condition\"));");
+    // Only what the list page's Query builds may reach the SQL; possessive, so it never recurses.
+    line(2, R"(if(!getCondition.matches("( and [\\p{L}\\p{Nd}_]+ like '%(?:[^']|'')*+(?<=%)')*+")))");
+    line(3, "getCondition=\"\";");
     line(2, "if(!getCondition.equals(\"\"))");
     line(3, "condition +=getCondition;");
     line(2, "int Pages =doFunction.getPages(\tdoFunction.getRowOfPage(),\"" + ctx.TableName + "\",condition); ");
@@ -46,7 +49,7 @@ void AppendQuery(QString &out, const GenerationContext &ctx, const FieldRows &no
     line(2, cls + "[] a" + cls + " = " + ctx.DaoClassName + ".findByCond(doFunction, condition); ");
     line(2, "String PageInput=\"<Input type='hidden' name='CurPage' value=\"+CurPage+\">\";");
     line(2, "PageInput+=\"<Input type='hidden' name='Pages' value=\"+Pages+\">\";");
-    line(2, R"(PageInput+="<Input type='hidden' name='Condition' value=\""+getCondition+"\">";)");
+    line(2, R"(PageInput+="<Input type='hidden' name='Condition' value=\""+getCondition.replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;")+"\">";)");
     line(2, "request.setAttribute(\"PageInput\",PageInput);");
     line(2, "request.setAttribute(\"a" + cls + "\",a" + cls + ");");
     line(2, "request.setAttribute(\"PagesControl\", PagesControl(CurPage,Pages,AllCount));");
