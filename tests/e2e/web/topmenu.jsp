@@ -1,0 +1,1 @@
+<%@ page contentType="text/html; charset=UTF-8" %><div id="topmenu">Orvane end-to-end test</div>
