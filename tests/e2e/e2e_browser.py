@@ -154,6 +154,7 @@ class GeneratedApplication(unittest.TestCase):
     # --- what a user does -------------------------------------------------------------
 
     def open(self, path, **params):
+        self.dismiss_dialogs()
         url = self.server.base + path + ("?" + urllib.parse.urlencode(params) if params else "")
         self.driver.get(url)
         self.settle()
