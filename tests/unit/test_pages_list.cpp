@@ -319,6 +319,35 @@ private slots:
         QVERIFY(page.contains(Lv(2, className + "[] a" + className + "=(" + className + "[])request.getAttribute(\"a"
                                         + className + "\");")));
     }
+
+    // Query reads the key's search box as the second input of that name (the hidden key input
+    // is the first): only for the row whose trimmed name is the trimmed, non-empty key.
+    void keySearchBox_data()
+    {
+        QTest::addColumn<QString>("keyField");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("box");
+
+        QTest::newRow("the key") << "UserID" << "UserID" << "UserID[1]";
+        QTest::newRow("blanks around both") << " UserID\t" << "UserID " << "UserID[1]";
+        QTest::newRow("another field") << "UserID" << "UserName" << "UserName";
+        QTest::newRow("case differs") << "UserID" << "userid" << "userid";
+        QTest::newRow("no key, blank field name") << "  " << " " << "";
+    }
+    void keySearchBox()
+    {
+        QFETCH(QString, keyField);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, box);
+        GenerationContext ctx = UserInfo();
+        ctx.KeyField = keyField;
+        const QString page = GenerateListPage(ctx, FieldRows{Named(fieldName, "")}, QString(), QString());
+        const QString name = fieldName.trimmed();
+        QCOMPARE(Between(page, kQueryStart, kQueryEnd),
+                 Lv(3, "if(form1." + box + ".value!='')")
+                     + Lv(4, "form1.Condition.value+=\" and " + name + " like '%\"+form1." + box
+                                 + ".value.replace(/'/g,\"''\")+\"%'\";"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestListPage)
