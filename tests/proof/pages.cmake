@@ -42,8 +42,7 @@ orvane_pages_proof(proof_pages_dept_select compiled ${pages_proof_work} DeptSele
 orvane_pages_proof(proof_pages_userinfo_select_refused rejected ${pages_proof_work} UserInfoSelectHost
                    getUserInfoID)
 
-# Finding: the key's hidden input and its search box share one name, so Query reads
-# form1.«KeyField» as a list whose value is empty and never searches by the key.
+# The key's hidden input and its search box share one name; Query must read the search box
+# alone, not the list of both.
 orvane_pages_proof(proof_pages_list_key_search check ${pages_proof_work} ${page_check} list-unique
                    UserInfo/UserInfoList.jsp)
-set_tests_properties(proof_pages_list_key_search PROPERTIES WILL_FAIL TRUE)

@@ -69,6 +69,7 @@ private slots:
         expected(1, "<%@ page  import=\"com.dao.dept.*\"%>");
         expected(1, "<%@ page import=\"org.tarnel.util.*\"%>");
         expected(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+        expected(1, "<%!static String html(Object v){return String.valueOf(v).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\").replace(\"'\",\"&#39;\");}static String js(Object v){return String.valueOf(v).replace(\"\\\\\",\"\\\\\\\\\").replace(\"'\",\"\\\\'\").replace(\"\\\"\",\"\\\\\\\"\").replace(\"<\",\"\\\\x3c\").replace(\"\\r\",\"\\\\r\").replace(\"\\n\",\"\\\\n\");}%>");
         expected(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
         expected(1, "<HTML>");
         expected(2, "<head>");
@@ -121,7 +122,7 @@ private slots:
         expected(2, "}");
         expected(2, "function  ShowMsg()");
         expected(2, "{");
-        expected(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
+        expected(3, "var Msg=\"<%=js(request.getAttribute(\"Msg\"))%>\";");
         expected(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
         expected(3, "alert(Msg);");
         expected(2, "}");
@@ -310,7 +311,7 @@ private slots:
                  first + Lines()(2, "<option value=\"\" selected>未指定</option>")(1, "<%")
                        (1, "Dept[] aDept=(Dept[])request.getAttribute(\"aDept\");")(1, "if(aDept!=null)")
                        (1, "for (int i=0;i<aDept.length;i++){")(2, "%>")
-                       (2, "<option value=\"<%=aDept[i].getDeptID()%>\"><%=aDept[i].getDeptName()%></option>")
+                       (2, "<option value=\"<%=String.valueOf(aDept[i].getDeptID()).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")%>\"><%=String.valueOf(aDept[i].getDeptName()).replace(\"&\",\"&amp;\").replace(\"<\",\"&lt;\")%></option>")
                        (1, "<%}%>")(2, "</select>").text());
     }
 };

@@ -28,12 +28,18 @@ inline void TemplateBlock(Emitter &e, const QString &templateText)
 // The first line of both pages: the value object's package. Reads «PackName».
 inline void PackageImport(Emitter &e) { e.line(1, "<%@ page  import=\"«PackName».*\"%>"); }
 
+// html() and js(): the escapes both pages apply to what they print.
+inline void EscapeHelpers(Emitter &e)
+{
+    e.line(1, R"(<%!static String html(Object v){return String.valueOf(v).replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;").replace("'","&#39;");}static String js(Object v){return String.valueOf(v).replace("\\","\\\\").replace("'","\\'").replace("\"","\\\"").replace("<","\\x3c").replace("\r","\\r").replace("\n","\\n");}%>)");
+}
+
 // ShowMsg: alerts the action's message unless it is missing, empty or "null".
 inline void ShowMsgFunction(Emitter &e)
 {
     e.line(2, "function  ShowMsg()");
     e.line(2, "{");
-    e.line(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
+    e.line(3, R"(var Msg="<%=js(request.getAttribute("Msg"))%>";)");
     e.line(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
     e.line(3, "alert(Msg);");
     e.line(2, "}");
