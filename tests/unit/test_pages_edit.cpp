@@ -128,7 +128,7 @@ private slots:
         expected(2, "}");
         expected(1, "</script>");
         expected(2, "<body onload=\"ShowMsg()\">");
-        expected("                <h1>\r\n<h2>\r\n<h3>\r\n\n");
+        expected("                <h1>\n<h2>\n<h3>\n\n");
         expected(2, "<form METHOD=POST name=form1 id=form1 action=\"dept.do\">");
         expected(2, "<table cellSpacing='0' cellPadding='0' width='85%' border='1' ID='Table1'>");
         expected(3, "<tr bgcolor='#3B5994'>");
@@ -168,7 +168,7 @@ private slots:
         expected(4, "</tr>");
         expected(4, "</table>");
         expected(2, "</form>");
-        expected("                </div>\r\n\r\n</html>\r\n\n");
+        expected("                </div>\n\n</html>\n\n");
 
         const QString page = GenerateEditPage(Dept(), rows, "<h1>\n<h2>\n<h3>", "</div>\n\n</html>\n");
         COMPARE_TEXT(page, expected.text());
@@ -275,7 +275,7 @@ private slots:
     {
         QTest::addColumn<QString>("pane");
         QTest::addColumn<QString>("inserted");
-        QTest::newRow("three lines") << "<a>\n  <b>\n\t<c>" << "                <a>\r\n  <b>\r\n\t<c>\r\n\n";
+        QTest::newRow("three lines") << "<a>\n  <b>\n\t<c>" << "                <a>\n  <b>\n\t<c>\n\n";
         QTest::newRow("empty") << "" << "                \n";
     }
     void templates()

@@ -89,7 +89,7 @@ private slots:
         expected(3, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">");
         expected(2, "</head>");
         expected(2, "<body onload=\"ShowMsg()\">");
-        expected("                <div>\r\n\t<p>\r\n\n");
+        expected("                <div>\n\t<p>\n\n");
         expected(1, "<form METHOD=POST name=form1 id=form1 action=\"userinfo.do\">");
         expected(3, "<INPUT name=UserID id=UserID type=hidden >");
         expected(1, "<input type=\"hidden\" name=\"Act\" id=\"Act\" value=\"\">");
@@ -157,7 +157,7 @@ private slots:
         expected(2, "</table>");
         expected(2, "</center>");
         expected(2, "</form>");
-        expected("                </body>\r\n\n");
+        expected("                </body>\n\n");
 
         const QString page = GenerateListPage(UserInfo(), rows, "<div>\n\t<p>", "</body>");
         COMPARE_TEXT(page, expected.text());
@@ -283,10 +283,13 @@ private slots:
     {
         QTest::addColumn<QString>("pane");
         QTest::addColumn<QString>("inserted");
-        QTest::newRow("three lines") << "<a>\n  <b>\n\t<c>" << "                <a>\r\n  <b>\r\n\t<c>\r\n\n";
-        QTest::newRow("three lines and a final line break") << "<a>\n<b>\n<c>\n" << "                <a>\r\n<b>\r\n<c>\r\n\n";
-        QTest::newRow("carriage returns already there") << "<a>\r\n<b>" << "                <a>\r\n<b>\r\n\n";
-        QTest::newRow("empty line inside, trailing blank kept") << "</div>\n\n</table> " << "                </div>\r\n\r\n</table> \r\n\n";
+        QTest::newRow("three lines") << "<a>\n  <b>\n\t<c>" << "                <a>\n  <b>\n\t<c>\n\n";
+        QTest::newRow("three lines and a final line break") << "<a>\n<b>\n<c>\n" << "                <a>\n<b>\n<c>\n\n";
+        QTest::newRow("carriage returns already there") << "<a>\r\n<b>" << "                <a>\n<b>\n\n";
+        QTest::newRow("empty line inside, trailing blank kept") << "</div>\n\n</table> " << "                </div>\n\n</table> \n\n";
+        // The pane reads "\r\n" as one break: a line's own carriage return at its end gets one more.
+        QTest::newRow("carriage return of its own at a line's end")
+            << "<a>\r\r\n<b\r>\r" << "                <a>\r\r\n<b\r>\r\r\n\n";
         QTest::newRow("empty") << "" << "                \n";
     }
     void templates()

@@ -133,6 +133,31 @@ private slots:
         }
     }
 
+    // The pages' template blocks as the panes hold them: a "\r\n" of the template is one line
+    // break, a carriage return of a line's own stays, wherever it stands in the line.
+    void pageTemplatesInThePanes_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("block");
+        QTest::newRow("line feeds") << "<a>\n<b>" << "                <a>\n<b>\n\n";
+        QTest::newRow("crlf") << "<a>\r\n<b>\r\n" << "                <a>\n<b>\n\n";
+        QTest::newRow("a carriage return of its own at the end")
+            << "<a>\r\r\n<b>\r" << "                <a>\r\n<b>\r\n\n";
+        QTest::newRow("a carriage return inside a line") << "<a\r>\n\r<b>" << "                <a\r>\n\r<b>\n\n";
+    }
+    void pageTemplatesInThePanes()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, block);
+        TableInput in;
+        in.table.ClassName = "C";
+        Templates templates = Templates::defaults();
+        templates.listHead = head;
+        const RunResult r = RunGeneration(in, templates);
+        QVERIFY2(r.text(Pane::List).contains("<body onload=\"ShowMsg()\">\n" + block), qPrintable(r.text(Pane::List)));
+        QVERIFY2(r.text(Pane::Edit).contains("<body onload=\"ShowMsg()\">\n" + block), qPrintable(r.text(Pane::Edit)));
+    }
+
     void exportFileNames()
     {
         GenerationContext ctx;
