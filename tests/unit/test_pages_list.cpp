@@ -287,9 +287,8 @@ private slots:
         QTest::newRow("three lines and a final line break") << "<a>\n<b>\n<c>\n" << "                <a>\n<b>\n<c>\n\n";
         QTest::newRow("carriage returns already there") << "<a>\r\n<b>" << "                <a>\n<b>\n\n";
         QTest::newRow("empty line inside, trailing blank kept") << "</div>\n\n</table> " << "                </div>\n\n</table> \n\n";
-        // The pane reads "\r\n" as one break: a line's own carriage return at its end gets one more.
-        QTest::newRow("carriage return of its own at a line's end")
-            << "<a>\r\r\n<b\r>\r" << "                <a>\r\r\n<b\r>\r\r\n\n";
+        QTest::newRow("a lone carriage return ends a line")
+            << "<a>\r\r\n<b\r>\r" << "                <a>\n\n<b\n>\n\n";
         QTest::newRow("empty") << "" << "                \n";
     }
     void templates()

@@ -133,17 +133,17 @@ private slots:
         }
     }
 
-    // The pages' template blocks as the panes hold them: a "\r\n" of the template is one line
-    // break, a carriage return of a line's own stays, wherever it stands in the line.
+    // The pages' template blocks as the panes hold them: "\r\n", "\n" and a lone "\r" of the
+    // template each end a line, and the pane holds line feeds only.
     void pageTemplatesInThePanes_data()
     {
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("block");
         QTest::newRow("line feeds") << "<a>\n<b>" << "                <a>\n<b>\n\n";
         QTest::newRow("crlf") << "<a>\r\n<b>\r\n" << "                <a>\n<b>\n\n";
-        QTest::newRow("a carriage return of its own at the end")
-            << "<a>\r\r\n<b>\r" << "                <a>\r\n<b>\r\n\n";
-        QTest::newRow("a carriage return inside a line") << "<a\r>\n\r<b>" << "                <a\r>\n\r<b>\n\n";
+        QTest::newRow("a lone carriage return at a line's end")
+            << "<a>\r\r\n<b>\r" << "                <a>\n\n<b>\n\n";
+        QTest::newRow("a lone carriage return inside a line") << "<a\r>\n\r<b>" << "                <a\n>\n\n<b>\n\n";
     }
     void pageTemplatesInThePanes()
     {

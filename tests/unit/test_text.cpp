@@ -203,6 +203,8 @@ private slots:
         QTest::newRow("last empty line does not count") << "a\nb\n" << QStringList{"a", "b"};
         QTest::newRow("no final break") << "a\nb" << QStringList{"a", "b"};
         QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("lone carriage returns") << "a\rb\r" << QStringList{"a", "b"};
+        QTest::newRow("cr before crlf") << "a\r\r\nb" << QStringList{"a", "", "b"};
         QTest::newRow("inner empty line counts") << "a\n\nb" << QStringList{"a", "", "b"};
         QTest::newRow("only a line break") << "\n" << QStringList{""};
     }

@@ -11,8 +11,8 @@ namespace orvane {
 // (blanks and control characters), nothing else.
 QString Trimmed(const QString &value);
 
-// The lines of a template pane's text. "\r\n" and "\n" both end a line; a last line that is
-// empty does not count, so "a\nb\n" and "a\nb" are both the two lines a and b.
+// The lines of a template pane's text. "\r\n", "\n" and a lone "\r" each end a line; a last
+// line that is empty does not count, so "a\nb\n" and "a\nb" are both the two lines a and b.
 QStringList TemplateLines(const QString &text);
 
 // A pane's text after a run: each appended item followed by one line break.

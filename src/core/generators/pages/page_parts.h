@@ -9,8 +9,6 @@ namespace orvane::pages {
 
 // A template pane inserted whole: sixteen blanks before its first line only, its lines as
 // they stand, then an empty line. An empty template leaves one line of sixteen blanks.
-// The output pane reads "\r\n" as one line break, so a line that ends in a carriage return of
-// its own gets one more: the pane keeps the line's own.
 inline void TemplateBlock(Emitter &e, const QString &templateText)
 {
     const QStringList lines = TemplateLines(templateText);
@@ -20,7 +18,7 @@ inline void TemplateBlock(Emitter &e, const QString &templateText)
     }
     for (qsizetype i = 0; i < lines.size(); ++i) {
         e.set("TemplateLine", lines[i]);
-        e.line(i == 0 ? 2 : 0, lines[i].endsWith(QLatin1Char('\r')) ? "«TemplateLine»\r" : "«TemplateLine»");
+        e.line(i == 0 ? 2 : 0, "«TemplateLine»");
     }
     e.line(0, "");
 }
