@@ -42,8 +42,19 @@ orvane_pages_proof(proof_pages_dept_select compiled ${pages_proof_work} DeptSele
 orvane_pages_proof(proof_pages_userinfo_select_refused rejected ${pages_proof_work} UserInfoSelectHost
                    getUserInfoID)
 
-# Finding: the key's hidden input and its search box share one name, so Query reads
-# form1.«KeyField» as a list whose value is empty and never searches by the key.
+# The key's hidden input and its search box share one name; Query must read the search box
+# alone (form1.«KeyField»[1], the second input of that name), not the list of both.
 orvane_pages_proof(proof_pages_list_key_search check ${pages_proof_work} ${page_check} list-unique
                    UserInfo/UserInfoList.jsp)
-set_tests_properties(proof_pages_list_key_search PROPERTIES WILL_FAIL TRUE)
+# Controls: the same page with Query as it was before (reading the list of both inputs), or
+# reading the hidden input, or an input that is not there, must each be refused.
+orvane_pages_proof(proof_pages_list_key_search_refuses_list refused ${pages_proof_work} ${page_check}
+                   list-unique UserInfo/UserInfoList.jsp
+                   "s/form1\\.UserID\\[1\\]\\.value/form1.UserID.value/g$<SEMICOLON> s/\\.value\\.replace(\\/'\\/g,\"''\")+/.value+/g"
+                   "Query reads form1.UserID, but 2 inputs share that name")
+orvane_pages_proof(proof_pages_list_key_search_refuses_hidden refused ${pages_proof_work} ${page_check}
+                   list-unique UserInfo/UserInfoList.jsp "s/form1\\.UserID\\[1\\]/form1.UserID[0]/g"
+                   "Query reads form1.UserID[0], which is an input of type hidden")
+orvane_pages_proof(proof_pages_list_key_search_refuses_missing refused ${pages_proof_work} ${page_check}
+                   list-unique UserInfo/UserInfoList.jsp "s/form1\\.UserID\\[1\\]/form1.UserID[2]/g"
+                   "Query reads form1.UserID[2], but form1 has 2 input(s) named UserID")

@@ -69,6 +69,7 @@ private slots:
         expected(1, "<%@ page  import=\"com.dao.dept.*\"%>");
         expected(1, "<%@ page import=\"org.tarnel.util.*\"%>");
         expected(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+        expected(1, "<%!static String html(Object v){return String.valueOf(v).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\").replace(\"'\",\"&#39;\");}static String js(Object v){return String.valueOf(v).replace(\"\\\\\",\"\\\\\\\\\").replace(\"'\",\"\\\\'\").replace(\"\\\"\",\"\\\\\\\"\").replace(\"<\",\"\\\\x3c\").replace(\"\\r\",\"\\\\r\").replace(\"\\n\",\"\\\\n\");}%>");
         expected(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
         expected(1, "<HTML>");
         expected(2, "<head>");
@@ -121,13 +122,13 @@ private slots:
         expected(2, "}");
         expected(2, "function  ShowMsg()");
         expected(2, "{");
-        expected(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
+        expected(3, "var Msg=\"<%=js(request.getAttribute(\"Msg\"))%>\";");
         expected(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
         expected(3, "alert(Msg);");
         expected(2, "}");
         expected(1, "</script>");
         expected(2, "<body onload=\"ShowMsg()\">");
-        expected("                <h1>\r\n<h2>\r\n<h3>\r\n\n");
+        expected("                <h1>\n<h2>\n<h3>\n\n");
         expected(2, "<form METHOD=POST name=form1 id=form1 action=\"dept.do\">");
         expected(2, "<table cellSpacing='0' cellPadding='0' width='85%' border='1' ID='Table1'>");
         expected(3, "<tr bgcolor='#3B5994'>");
@@ -167,7 +168,7 @@ private slots:
         expected(4, "</tr>");
         expected(4, "</table>");
         expected(2, "</form>");
-        expected("                </div>\r\n\r\n</html>\r\n\n");
+        expected("                </div>\n\n</html>\n\n");
 
         const QString page = GenerateEditPage(Dept(), rows, "<h1>\n<h2>\n<h3>", "</div>\n\n</html>\n");
         COMPARE_TEXT(page, expected.text());
@@ -274,7 +275,7 @@ private slots:
     {
         QTest::addColumn<QString>("pane");
         QTest::addColumn<QString>("inserted");
-        QTest::newRow("three lines") << "<a>\n  <b>\n\t<c>" << "                <a>\r\n  <b>\r\n\t<c>\r\n\n";
+        QTest::newRow("three lines") << "<a>\n  <b>\n\t<c>" << "                <a>\n  <b>\n\t<c>\n\n";
         QTest::newRow("empty") << "" << "                \n";
     }
     void templates()
@@ -310,7 +311,7 @@ private slots:
                  first + Lines()(2, "<option value=\"\" selected>未指定</option>")(1, "<%")
                        (1, "Dept[] aDept=(Dept[])request.getAttribute(\"aDept\");")(1, "if(aDept!=null)")
                        (1, "for (int i=0;i<aDept.length;i++){")(2, "%>")
-                       (2, "<option value=\"<%=aDept[i].getDeptID()%>\"><%=aDept[i].getDeptName()%></option>")
+                       (2, "<option value=\"<%=String.valueOf(aDept[i].getDeptID()).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")%>\"><%=String.valueOf(aDept[i].getDeptName()).replace(\"&\",\"&amp;\").replace(\"<\",\"&lt;\")%></option>")
                        (1, "<%}%>")(2, "</select>").text());
     }
 };

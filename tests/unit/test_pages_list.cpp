@@ -50,6 +50,7 @@ private slots:
         Lines expected;
         expected(1, "<%@ page  import=\"com.dao.user.*\"%>");
         expected(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+        expected(1, "<%!static String html(Object v){return String.valueOf(v).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\").replace(\"'\",\"&#39;\");}static String js(Object v){return String.valueOf(v).replace(\"\\\\\",\"\\\\\\\\\").replace(\"'\",\"\\\\'\").replace(\"\\\"\",\"\\\\\\\"\").replace(\"<\",\"\\\\x3c\").replace(\"\\r\",\"\\\\r\").replace(\"\\n\",\"\\\\n\");}%>");
         expected(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
         expected(1, "<script >");
         expected(2, "function FindAdd()");
@@ -68,16 +69,16 @@ private slots:
         expected(2, "function Query()");
         expected(2, "{");
         expected(3, "form1.Condition.value='';");
-        expected(3, "if(form1.UserID.value!='')");
-        expected(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID.value+\"%'\";");
+        expected(3, "if(form1.UserID[1].value!='')");
+        expected(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID[1].value.replace(/'/g,\"''\")+\"%'\";");
         expected(3, "if(form1.Name.value!='')");
-        expected(4, "form1.Condition.value+=\" and Name like '%\"+form1.Name.value+\"%'\";");
+        expected(4, "form1.Condition.value+=\" and Name like '%\"+form1.Name.value.replace(/'/g,\"''\")+\"%'\";");
         expected(3, "form1.submit();");
         expected(3, "return false;");
         expected(2, "}");
         expected(2, "function  ShowMsg()");
         expected(2, "{");
-        expected(3, "var Msg=\"<%=request.getAttribute(\"Msg\")%>\";");
+        expected(3, "var Msg=\"<%=js(request.getAttribute(\"Msg\"))%>\";");
         expected(3, "if(Msg!=null&&Msg!=''&&Msg!=\"null\")");
         expected(3, "alert(Msg);");
         expected(2, "}");
@@ -88,7 +89,7 @@ private slots:
         expected(3, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">");
         expected(2, "</head>");
         expected(2, "<body onload=\"ShowMsg()\">");
-        expected("                <div>\r\n\t<p>\r\n\n");
+        expected("                <div>\n\t<p>\n\n");
         expected(1, "<form METHOD=POST name=form1 id=form1 action=\"userinfo.do\">");
         expected(3, "<INPUT name=UserID id=UserID type=hidden >");
         expected(1, "<input type=\"hidden\" name=\"Act\" id=\"Act\" value=\"\">");
@@ -134,8 +135,8 @@ private slots:
         expected(2, "%>");
         expected(2, "<tr align=left bgcolor='#F6EF8A'>");
         expected(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                          "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>");
-        expected(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getName()%></td>");
+                          "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>')\"> <%=html(aUserInfo[i].getUserID())%></a></td>");
+        expected(3, "<td style='border-style: solid; border-width: 1'><%=html(aUserInfo[i].getName())%></td>");
         expected(2, "</tr>");
         expected(2, "<%");
         expected(2, "}");
@@ -156,7 +157,7 @@ private slots:
         expected(2, "</table>");
         expected(2, "</center>");
         expected(2, "</form>");
-        expected("                </body>\r\n\n");
+        expected("                </body>\n\n");
 
         const QString page = GenerateListPage(UserInfo(), rows, "<div>\n\t<p>", "</body>");
         COMPARE_TEXT(page, expected.text());
@@ -175,34 +176,34 @@ private slots:
 
         QTest::newRow("empty and blank display names take the field name as caption")
             << FieldRows{Named("A", ""), Named("B", "  \t")}
-            << Lines()(3, "if(form1.A.value!='')")(4, "form1.Condition.value+=\" and A like '%\"+form1.A.value+\"%'\";")
-                     (3, "if(form1.B.value!='')")(4, "form1.Condition.value+=\" and B like '%\"+form1.B.value+\"%'\";").text()
+            << Lines()(3, "if(form1.A.value!='')")(4, "form1.Condition.value+=\" and A like '%\"+form1.A.value.replace(/'/g,\"''\")+\"%'\";")
+                     (3, "if(form1.B.value!='')")(4, "form1.Condition.value+=\" and B like '%\"+form1.B.value.replace(/'/g,\"''\")+\"%'\";").text()
             << Lines()(3, "<td><font size='2'>：</font><input type='text' size='10' ID='A' NAME='A'></td>")
                      (3, "<td><font size='2'>：</font><input type='text' size='10' ID='B' NAME='B'></td>").text()
             << Lines()(3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=A'><b><font "
                      "color='#FFFFFF' face='新细明体'>A</font></b></a></th>")
                      (3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=B'><b><font "
                            "color='#FFFFFF' face='新细明体'>B</font></b></a></th>").text()
-            << Lines()(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getA()%></td>")
-                     (3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getB()%></td>").text();
+            << Lines()(3, "<td style='border-style: solid; border-width: 1'><%=html(aUserInfo[i].getA())%></td>")
+                     (3, "<td style='border-style: solid; border-width: 1'><%=html(aUserInfo[i].getB())%></td>").text();
 
         QTest::newRow("trailing blank of a field name kept only in the getter")
             << FieldRows{Named("Nick ", " 昵称\t")}
             << Lines()(3, "if(form1.Nick.value!='')")
-                     (4, "form1.Condition.value+=\" and Nick like '%\"+form1.Nick.value+\"%'\";").text()
+                     (4, "form1.Condition.value+=\" and Nick like '%\"+form1.Nick.value.replace(/'/g,\"''\")+\"%'\";").text()
             << Lines()(3, "<td><font size='2'>昵称：</font><input type='text' size='10' ID='Nick' NAME='Nick'></td>").text()
             << Lines()(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=Nick'><b><font "
                      "color='#FFFFFF' face='新细明体'>昵称</font></b></a></th>").text()
-            << Lines()(3, "<td style='border-style: solid; border-width: 1'><%=aUserInfo[i].getNick ()%></td>").text();
+            << Lines()(3, "<td style='border-style: solid; border-width: 1'><%=html(aUserInfo[i].getNick ())%></td>").text();
 
         // Every Prim row links to the edit page, not only the key's; the link passes the row's own
         // value. A blank below the blank's code (a control character) is trimmed as well.
         QTest::newRow("Prim rows other than the key link too")
             << FieldRows{Named("UserID", "编号", true), Named("Other\x01", "", true)}
-            << Lines()(3, "if(form1.UserID.value!='')")
-                     (4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID.value+\"%'\";")
+            << Lines()(3, "if(form1.UserID[1].value!='')")
+                     (4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID[1].value.replace(/'/g,\"''\")+\"%'\";")
                      (3, "if(form1.Other.value!='')")
-                     (4, "form1.Condition.value+=\" and Other like '%\"+form1.Other.value+\"%'\";").text()
+                     (4, "form1.Condition.value+=\" and Other like '%\"+form1.Other.value.replace(/'/g,\"''\")+\"%'\";").text()
             << Lines()(3, "<td><font size='2'>编号：</font><input type='text' size='10' ID='UserID' NAME='UserID'></td>")
                      (3, "<td><font size='2'>：</font><input type='text' size='10' ID='Other' NAME='Other'></td>").text()
             << Lines()(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=UserID'><b><font "
@@ -210,9 +211,9 @@ private slots:
                      (3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=Other'><b><font "
                            "color='#FFFFFF' face='新细明体'>Other</font></b></a></th>").text()
             << Lines()(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>")
+                     "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>')\"> <%=html(aUserInfo[i].getUserID())%></a></td>")
                      (3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                           "FindEdit('<%=aUserInfo[i].getOther\x01()%>')\"> <%=aUserInfo[i].getOther\x01()%></a></td>").text();
+                           "FindEdit('<%=html(js(aUserInfo[i].getOther\x01()))%>')\"> <%=html(aUserInfo[i].getOther\x01())%></a></td>").text();
     }
     void fieldLoops()
     {
@@ -238,7 +239,7 @@ private slots:
             << Lines()(2, "function FindEdit(UserID)")(2, "{")(3, "form1.Act.value=\"FindEdit\";")
                      (3, "document.getElementById('UserID').value=UserID;").text()
             << Lines()(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>").text()
+                     "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>')\"> <%=html(aUserInfo[i].getUserID())%></a></td>").text()
             << Lines()(3, "<INPUT name=UserID id=UserID type=hidden >").text();
         QTest::newRow("key and second key")
             << "UserID" << "LoginName"
@@ -246,15 +247,15 @@ private slots:
                      (3, "document.getElementById('UserID').value=UserID;")
                      (3, "form1.LoginName.value=LoginName;").text()
             << Lines()(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>','<%=aUserInfo[i].getLoginName()%>')\"> "
-                     "<%=aUserInfo[i].getUserID()%></a></td>").text()
+                     "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>','<%=html(js(aUserInfo[i].getLoginName()))%>')\"> "
+                     "<%=html(aUserInfo[i].getUserID())%></a></td>").text()
             << Lines()(3, "<INPUT name=UserID id=UserID type=hidden >").text();
         QTest::newRow("no key at all")
             << "" << ""
             << Lines()(2, "function FindEdit()")(2, "{")(3, "form1.Act.value=\"FindEdit\";")
                      (3, "document.getElementById('').value=;").text()
             << Lines()(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return "
-                     "FindEdit('<%=aUserInfo[i].getUserID()%>')\"> <%=aUserInfo[i].getUserID()%></a></td>").text()
+                     "FindEdit('<%=html(js(aUserInfo[i].getUserID()))%>')\"> <%=html(aUserInfo[i].getUserID())%></a></td>").text()
             << Lines()(3, "<INPUT name= id= type=hidden >").text();
     }
     void findEdit()
@@ -282,10 +283,12 @@ private slots:
     {
         QTest::addColumn<QString>("pane");
         QTest::addColumn<QString>("inserted");
-        QTest::newRow("three lines") << "<a>\n  <b>\n\t<c>" << "                <a>\r\n  <b>\r\n\t<c>\r\n\n";
-        QTest::newRow("three lines and a final line break") << "<a>\n<b>\n<c>\n" << "                <a>\r\n<b>\r\n<c>\r\n\n";
-        QTest::newRow("carriage returns already there") << "<a>\r\n<b>" << "                <a>\r\n<b>\r\n\n";
-        QTest::newRow("empty line inside, trailing blank kept") << "</div>\n\n</table> " << "                </div>\r\n\r\n</table> \r\n\n";
+        QTest::newRow("three lines") << "<a>\n  <b>\n\t<c>" << "                <a>\n  <b>\n\t<c>\n\n";
+        QTest::newRow("three lines and a final line break") << "<a>\n<b>\n<c>\n" << "                <a>\n<b>\n<c>\n\n";
+        QTest::newRow("carriage returns already there") << "<a>\r\n<b>" << "                <a>\n<b>\n\n";
+        QTest::newRow("empty line inside, trailing blank kept") << "</div>\n\n</table> " << "                </div>\n\n</table> \n\n";
+        QTest::newRow("a lone carriage return ends a line")
+            << "<a>\r\r\n<b\r>\r" << "                <a>\n\n<b\n>\n\n";
         QTest::newRow("empty") << "" << "                \n";
     }
     void templates()
@@ -317,6 +320,36 @@ private slots:
         QVERIFY(page.contains("<a href='" + lower + ".do?Order=X'>"));
         QVERIFY(page.contains(Lines()(2, className + "[] a" + className + "=(" + className + "[])request.getAttribute(\"a"
                                         + className + "\");").text()));
+    }
+
+    // Query reads the key's search box as the second input of that name (the hidden key input
+    // is the first): only for the row whose trimmed name is the trimmed, non-empty key.
+    void keySearchBox_data()
+    {
+        QTest::addColumn<QString>("keyField");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("box");
+
+        QTest::newRow("the key") << "UserID" << "UserID" << "UserID[1]";
+        QTest::newRow("blanks around both") << " UserID\t" << "UserID " << "UserID[1]";
+        QTest::newRow("another field") << "UserID" << "UserName" << "UserName";
+        QTest::newRow("case differs") << "UserID" << "userid" << "userid";
+        QTest::newRow("no key, blank field name") << "  " << " " << "";
+    }
+    void keySearchBox()
+    {
+        QFETCH(QString, keyField);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, box);
+        GenerationContext ctx = UserInfo();
+        ctx.KeyField = keyField;
+        const QString page = GenerateListPage(ctx, FieldRows{Named(fieldName, "")}, QString(), QString());
+        const QString name = fieldName.trimmed();
+        QCOMPARE(Between(page, kQueryStart, kQueryEnd),
+                 Lines()(3, "if(form1." + box + ".value!='')")
+                     (4, "form1.Condition.value+=\" and " + name + " like '%\"+form1." + box
+                             + ".value.replace(/'/g,\"''\")+\"%'\";")
+                     .text());
     }
 };
 

@@ -133,6 +133,31 @@ private slots:
         }
     }
 
+    // The pages' template blocks as the panes hold them: "\r\n", "\n" and a lone "\r" of the
+    // template each end a line, and the pane holds line feeds only.
+    void pageTemplatesInThePanes_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("block");
+        QTest::newRow("line feeds") << "<a>\n<b>" << "                <a>\n<b>\n\n";
+        QTest::newRow("crlf") << "<a>\r\n<b>\r\n" << "                <a>\n<b>\n\n";
+        QTest::newRow("a lone carriage return at a line's end")
+            << "<a>\r\r\n<b>\r" << "                <a>\n\n<b>\n\n";
+        QTest::newRow("a lone carriage return inside a line") << "<a\r>\n\r<b>" << "                <a\n>\n\n<b>\n\n";
+    }
+    void pageTemplatesInThePanes()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, block);
+        TableInput in;
+        in.table.ClassName = "C";
+        Templates templates = Templates::defaults();
+        templates.listHead = head;
+        const RunResult r = RunGeneration(in, templates);
+        QVERIFY2(r.text(Pane::List).contains("<body onload=\"ShowMsg()\">\n" + block), qPrintable(r.text(Pane::List)));
+        QVERIFY2(r.text(Pane::Edit).contains("<body onload=\"ShowMsg()\">\n" + block), qPrintable(r.text(Pane::Edit)));
+    }
+
     void exportFileNames()
     {
         GenerationContext ctx;

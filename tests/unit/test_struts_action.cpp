@@ -79,9 +79,9 @@ private slots:
             (2, "String Act=request.getParameter(\"Act\");")
             (2, "String OrderStr=nullToS(request.getParameter(\"Order\"));")
             (2, "String CurPageStr=nullToS(request.getParameter(\"CurPage\"));")
-            (2, "request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+OrderStr+\">\");")
-            (2, "request.setAttribute(\"CurPageInput\", \"<input type=hidden name='CurPage' value=\"+CurPageStr+\">\");")
-            (2, "request.setAttribute(\"ConditionInput\",\"<Input type='hidden' name='Condition' value=\\\"\"+nullToS(request.getParameter(\"Condition\"))+\"\\\">\");")
+            (2, "request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+(OrderStr.matches(\"[\\\\p{L}\\\\p{Nd}_]+\")?OrderStr:\"\")+\">\");")
+            (2, "request.setAttribute(\"CurPageInput\", \"<input type=hidden name='CurPage' value=\"+(CurPageStr.matches(\"[0-9]+\")?CurPageStr:\"\")+\">\");")
+            (2, "request.setAttribute(\"ConditionInput\",\"<Input type='hidden' name='Condition' value=\\\"\"+nullToS(request.getParameter(\"Condition\")).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")+\"\\\">\");")
             (2, "if(Act!=null&&Act.equals(\"FindAdd\"))//进入增加画面")
             (3, "return actionMapping.findForward(\"FindAdd\");")
             (2, "if(Act!=null&&Act.equals(\"Add\")){//进入增加存盘")
@@ -181,6 +181,8 @@ private slots:
             (2, "doFunction.setRowOfPage(getPageCount()); //不设置默认为20 ")
             (2, "doFunction.setCurPage(CurPage);")
             (2, "String  getCondition=nullToS(request.getParameter(\"Condition\"));")
+            (2, "if(!getCondition.matches(\"( and [\\\\p{L}\\\\p{Nd}_]+ like '%(?:[^']|'')*+(?<=%)')*+\"))")
+            (3, "getCondition=\"\";")
             (2, "if(!getCondition.equals(\"\"))")
             (3, "condition +=getCondition;")
             (2, "int Pages =doFunction.getPages(\tdoFunction.getRowOfPage(),\"T_USER\",condition); ")
@@ -193,7 +195,7 @@ private slots:
             (2, "UserInfo[] aUserInfo = UserInfoDAO.findByCond(doFunction, condition); ")
             (2, "String PageInput=\"<Input type='hidden' name='CurPage' value=\"+CurPage+\">\";")
             (2, "PageInput+=\"<Input type='hidden' name='Pages' value=\"+Pages+\">\";")
-            (2, "PageInput+=\"<Input type='hidden' name='Condition' value=\\\"\"+getCondition+\"\\\">\";")
+            (2, "PageInput+=\"<Input type='hidden' name='Condition' value=\\\"\"+getCondition.replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")+\"\\\">\";")
             (2, "request.setAttribute(\"PageInput\",PageInput);")
             (2, "request.setAttribute(\"aUserInfo\",aUserInfo);")
             (2, "request.setAttribute(\"PagesControl\", PagesControl(CurPage,Pages,AllCount));")
@@ -288,7 +290,7 @@ private slots:
         QCOMPARE(LineAt(text, 104), "                if (" + delCall + ") {");
     }
 
-    // Line 140: only the exact "int" key is parsed; any other type keeps the parameter's text.
+    // Line 142: only the exact "int" key is parsed; any other type keeps the parameter's text.
     void getBeanKeyLine_data()
     {
         QTest::addColumn<QString>("keyType");
@@ -308,10 +310,10 @@ private slots:
         ctx.ClassName = "Item";
         ctx.KeyField = "K";
         ctx.KeyJavaType = keyType;
-        QCOMPARE(LineAt(GenerateStrutsAction(ctx, {}), 140), "                " + line);
+        QCOMPARE(LineAt(GenerateStrutsAction(ctx, {}), 142), "                " + line);
     }
 
-    // Item 142, one row at a time: the form follows the exact JavaType, and the comment keeps its
+    // Line 144, one row at a time: the form follows the exact JavaType, and the comment keeps its
     // blanks around empty texts.
     void getBeanRow_data()
     {
@@ -340,9 +342,9 @@ private slots:
         QFETCH(QString, line);
         GenerationContext ctx = UserContext();
         const QString text = GenerateStrutsAction(ctx, {Row("F", javaType, cname, desca)});
-        QCOMPARE(LineAt(text, 142), "                " + line);
-        QCOMPARE(LineAt(text, 143), "                userinfo.setUserID(UserID);");
-        QCOMPARE(LineAt(text, 144), "                userinfo.setF(F);");
+        QCOMPARE(LineAt(text, 144), "                " + line);
+        QCOMPARE(LineAt(text, 145), "                userinfo.setUserID(UserID);");
+        QCOMPARE(LineAt(text, 146), "                userinfo.setF(F);");
     }
 
     // Without rows, getBean is the key line, the object, the key setter and the return.
@@ -410,9 +412,9 @@ private slots:
     void orderTestIsOneLine()
     {
         const QString text = GenerateStrutsAction(UserContext(), {});
-        QVERIFY(LineAt(text, 128).startsWith("                if("));
-        QVERIFY(!LineAt(text, 128).endsWith('{'));
-        QCOMPARE(LineAt(text, 129), "                        Order=request.getParameter(\"Order\");");
+        QVERIFY(LineAt(text, 130).startsWith("                if("));
+        QVERIFY(!LineAt(text, 130).endsWith('{'));
+        QCOMPARE(LineAt(text, 131), "                        Order=request.getParameter(\"Order\");");
     }
 
     // The run hands the action the non-key rows, and the pane holds the text plus one line break.

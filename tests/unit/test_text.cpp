@@ -1,8 +1,9 @@
+#include "text/emitter.h"
 #include "text/text.h"
 #include "model/templates.h"
 #include "generators/naming.h"
 
-#include <QStringBuilder>
+#include <QProcess>
 #include <QTest>
 
 using namespace orvane;
@@ -10,46 +11,170 @@ using namespace orvane;
 class TestText : public QObject {
     Q_OBJECT
 private slots:
-    void indentLine_data()
+    // One line at a level: level times eight blanks, none for 0 or less, no cap above.
+    void emitterLevels_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("literal");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("level 0") << 0 << "x" << "x\n";
-        QTest::newRow("negative level gives no blanks") << -3 << "x" << "x\n";
-        QTest::newRow("level 1") << 1 << "x" << "        x\n";
-        QTest::newRow("level 3, empty text") << 3 << "" << QString(24, QLatin1Char(' ')) + "\n";
-        QTest::newRow("trailing blank kept") << 2 << "a; " << QString(16, QLatin1Char(' ')) + "a; \n";
+        QTest::newRow("level 0") << 0 << QByteArray("x") << "x\n";
+        QTest::newRow("negative level gives no blanks") << -3 << QByteArray("x") << "x\n";
+        QTest::newRow("far below zero") << -100000 << QByteArray("x") << "x\n";
+        QTest::newRow("level 1") << 1 << QByteArray("x") << "        x\n";
+        QTest::newRow("level 3, empty text") << 3 << QByteArray() << QString(24, QLatin1Char(' ')) + "\n";
+        QTest::newRow("trailing blank kept") << 2 << QByteArray("a; ") << QString(16, QLatin1Char(' ')) + "a; \n";
+        QTest::newRow("level 16") << 16 << QByteArray("x") << QString(128, QLatin1Char(' ')) + "x\n";
+        QTest::newRow("level 17") << 17 << QByteArray("x") << QString(136, QLatin1Char(' ')) + "x\n";
+        QTest::newRow("level 600, past the first buffer") << 600 << QByteArray("x") << QString(4800, QLatin1Char(' ')) + "x\n";
     }
-    void indentLine()
+    void emitterLevels()
     {
         QFETCH(int, level);
-        QFETCH(QString, text);
+        QFETCH(QByteArray, literal);
         QFETCH(QString, expected);
-        QCOMPARE(IndentLine(level, text), expected);
+        Emitter e;
+        e.line(level, QUtf8StringView(literal));
+        QCOMPARE(e.text(), expected);
     }
 
-    // AppendLine writes what IndentLine returns, for a plain text and for a joined expression.
-    void appendLine_data()
+    // A literal's characters and the bound value «V» (with «x» bound as well, so that a value
+    // scanned again would show it): every UTF-8 length, runs of ASCII around the eight-byte
+    // steps, and values inserted as they stand.
+    void emitterCharacters_data()
     {
-        QTest::addColumn<int>("level");
-        QTest::newRow("0") << 0;
-        QTest::newRow("negative") << -1;
-        QTest::newRow("1") << 1;
-        QTest::newRow("16") << 16;
-        QTest::newRow("past the shared blanks") << 21;
+        QTest::addColumn<QByteArray>("literal");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        const QString clef = QString(QChar(0xD834)) + QChar(0xDD1E); // U+1D11E, four bytes in UTF-8
+        QTest::newRow("Chinese in the literal") << QByteArray("//部门名称：«V»") << "x" << QString::fromUtf8("//部门名称：x");
+        QTest::newRow("four-byte character in the literal")
+            << QByteArray("a\xF0\x9D\x84\x9E" "b") << "" << "a" + clef + "b";
+        QTest::newRow("two-, three- and four-byte characters side by side")
+            << QByteArray("\xC3\xA9\xE5\x90\x8D\xF0\x9F\x98\x80") << "" << QString::fromUtf8("é名😀");
+        QTest::newRow("non-ASCII after seven, eight and nine ASCII bytes")
+            << QByteArray("1234567\xC3\xA9" "12345678\xC3\xA9" "123456789\xC3\xA9")
+            << "" << QString::fromUtf8("1234567é12345678é123456789é");
+        QTest::newRow("long ASCII run with a placeholder in it")
+            << QByteArray("abcdefghijklmnop«V»qrstuvwxyz0123456") << "-" << "abcdefghijklmnop-qrstuvwxyz0123456";
+        QTest::newRow("placeholder alone") << QByteArray("«V»") << "v" << "v";
+        QTest::newRow("adjacent placeholders") << QByteArray("«V»«x»«V»") << "v" << "vBOUNDv";
+        QTest::newRow("Chinese and four-byte value")
+            << QByteArray("«V»;") << QString::fromUtf8("用户😀") << QString::fromUtf8("用户😀;");
+        QTest::newRow("a value holding «x» is not scanned again")
+            << QByteArray("get«V»()") << QString::fromUtf8("«x»") << QString::fromUtf8("get«x»()");
+        QTest::newRow("a value holding an unbound «Name» does not stop the program")
+            << QByteArray("«V»") << QString::fromUtf8("«Nobody»") << QString::fromUtf8("«Nobody»");
+        QTest::newRow("empty value") << QByteArray("[«V»]") << "" << "[]";
+        QTest::newRow("value longer than the first buffer")
+            << QByteArray("<«V»>") << QString(10000, QLatin1Char('v')) << "<" + QString(10000, QLatin1Char('v')) + ">";
+        QTest::newRow("a closing guillemet alone stays") << QByteArray("» a»") << "" << QString::fromUtf8("» a»");
     }
-    void appendLine()
+    void emitterCharacters()
     {
-        QFETCH(int, level);
-        const QString a = QString::fromUtf8("名 ");
-        const QString b = QStringLiteral("x;");
-        QString plain = QStringLiteral("before\n");
-        AppendLine(plain, level, a + b);
-        QString joined = QStringLiteral("before\n");
-        AppendLine(joined, level, a % b % QLatin1Char(' '));
-        QCOMPARE(plain, "before\n" + IndentLine(level, a + b));
-        QCOMPARE(joined, "before\n" + IndentLine(level, a + b + ' '));
+        QFETCH(QByteArray, literal);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        Emitter e;
+        e.set("V", value).set("x", QStringLiteral("BOUND"));
+        e.line(1, QUtf8StringView(literal));
+        QCOMPARE(e.text(), QString(8, QLatin1Char(' ')) + expected + "\n");
+    }
+
+    // Binding again replaces the value for the lines after it, whichever overload binds it;
+    // lines already written keep theirs.
+    void emitterRebinding()
+    {
+        Emitter e;
+        e.set("N", QStringLiteral("first"));
+        e.line(0, "«N»");
+        QString moved = QStringLiteral("second");
+        e.set("N", std::move(moved));
+        e.line(0, "«N»");
+        e.set("N", qsizetype(-42));
+        e.line(0, "«N»");
+        const QString kept = QStringLiteral("fourth");
+        e.set("N", kept);
+        e.line(0, "«N»");
+        QCOMPARE(e.text(), QString("first\nsecond\n-42\nfourth\n"));
+        // More lines after text() are appended to what it gave.
+        e.line(1, "«N»!");
+        QCOMPARE(e.text(), QString("first\nsecond\n-42\nfourth\n        fourth!\n"));
+    }
+
+    // Names of one size with the same first and last byte share their quick key: the full name
+    // decides. Enough names to fill half the index.
+    void emitterSimilarNames()
+    {
+        static const char *const names[] = {"AxB", "AyB", "AzB", "A_B", "AB", "A", "ABC", "AxxB"};
+        Emitter e;
+        for (const char *name : names)
+            e.set(name, QString::fromLatin1(name).toLower());
+        QList<QByteArray> more;
+        for (int i = 0; i < 24; ++i)
+            more << "Name" + QByteArray::number(i);
+        for (const QByteArray &name : more)
+            e.set(QUtf8StringView(name), QString::fromLatin1(name));
+        e.line(0, "«AxB» «AyB» «AzB» «A_B» «AB» «A» «ABC» «AxxB»");
+        e.line(0, "«Name0» «Name9» «Name10» «Name23»");
+        QCOMPARE(e.text(), QString("axb ayb azb a_b ab a abc axxb\nName0 Name9 Name10 Name23\n"));
+    }
+
+    // The text without its final line break, for a section whose last break is the pane's.
+    void emitterTextWithoutLastBreak_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing written") << QStringList{} << "";
+        QTest::newRow("one line") << QStringList{"a"} << "a";
+        QTest::newRow("two lines") << QStringList{"a", "b"} << "a\nb";
+        QTest::newRow("a last empty line leaves the break before it") << QStringList{"a", ""} << "a\n";
+        QTest::newRow("only an empty line") << QStringList{""} << "";
+    }
+    void emitterTextWithoutLastBreak()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, expected);
+        Emitter e;
+        QList<QByteArray> literals;
+        for (const QString &l : lines)
+            literals << l.toUtf8();
+        for (const QByteArray &l : literals)
+            e.line(0, QUtf8StringView(l));
+        QCOMPARE(e.textWithoutLastBreak(), expected);
+    }
+
+    // A fault of the generator stops the program with a message naming it; the control writes
+    // the same kind of line without the fault and ends normally.
+    void emitterFaults_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("crashes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unbound placeholder") << "unbound" << true
+                                             << QString::fromUtf8("no value bound for «Missing» in the line \"a «Missing» b\"");
+        QTest::newRow("unclosed placeholder") << "unclosed" << true
+                                              << QString::fromUtf8("unclosed placeholder in the line \"a «Bound\"");
+        QTest::newRow("cut UTF-8 sequence") << "cut" << true << "cut UTF-8 sequence";
+        QTest::newRow("control: every placeholder bound") << "none" << false << "";
+    }
+    void emitterFaults()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, crashes);
+        QFETCH(QString, message);
+        QProcess p;
+        p.start(QStringLiteral(ORVANE_EMITTER_FAULT), {which});
+        QVERIFY2(p.waitForFinished(30000), qPrintable(p.errorString()));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        if (crashes) {
+            QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+            QVERIFY2(err.contains(message), qPrintable(err));
+        } else {
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 0);
+            QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QString("        a v b\n"));
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+        }
     }
 
     void trimmed_data()
@@ -78,6 +203,8 @@ private slots:
         QTest::newRow("last empty line does not count") << "a\nb\n" << QStringList{"a", "b"};
         QTest::newRow("no final break") << "a\nb" << QStringList{"a", "b"};
         QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("lone carriage returns") << "a\rb\r" << QStringList{"a", "b"};
+        QTest::newRow("cr before crlf") << "a\r\r\nb" << QStringList{"a", "", "b"};
         QTest::newRow("inner empty line counts") << "a\n\nb" << QStringList{"a", "", "b"};
         QTest::newRow("only a line break") << "\n" << QStringList{""};
     }
@@ -163,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestText)
+QTEST_GUILESS_MAIN(TestText)
 #include "test_text.moc"

@@ -66,7 +66,7 @@ TableInput TableInput::read(const Store &store, qint64 tableId)
         throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(tableId).arg(store.path()));
     TableInput in;
     in.table = *table;
-    // One read; the other sets keep its Seq order, split by the same rule as the store's queries.
+    // One read in the table's field order; InFieldSet, the one rule, splits the other sets from it.
     in.allFields = store.fields(tableId, FieldSet::AllFields);
     for (const FieldRow &row : in.allFields) {
         if (InFieldSet(row, FieldSet::NonKeyFields))

@@ -1,26 +1,6 @@
 #include "text/text.h"
 
-#include <algorithm>
-
 namespace orvane {
-
-QString IndentLine(int n, const QString &text)
-{
-    // One allocation, filled in place: most generated lines pass through here.
-    const qsizetype blanks = n > 0 ? qsizetype(n) * 8 : 0;
-    QString line(blanks + text.size() + 1, Qt::Uninitialized);
-    QChar *out = line.data();
-    std::fill_n(out, blanks, QLatin1Char(' '));
-    std::copy_n(text.constData(), text.size(), out + blanks);
-    out[blanks + text.size()] = QLatin1Char('\n');
-    return line;
-}
-
-QStringView IndentBlanks(int n)
-{
-    static const QString blanks(16 * 8, QLatin1Char(' '));
-    return QStringView(blanks).left(n > 0 ? qMin(n, 16) * 8 : 0);
-}
 
 QString Trimmed(const QString &value)
 {

@@ -4,7 +4,9 @@
 //   orvane-page-check list PAGE             every box that Query reads, and every input that
 //                                           FindAdd/FindEdit write, is an input of form1; an
 //                                           input written through form1.NAME has a unique name
-//   orvane-page-check list-unique PAGE      every box that Query reads has a unique name too
+//   orvane-page-check list-unique PAGE      every box that Query reads is one text input:
+//                                           form1.NAME of a unique name, or form1.NAME[i], the
+//                                           i-th input of that name (counted from 0)
 //   orvane-page-check edit PAGE VO.java     form1 has an input per field of the value object,
 //                                           showing that field's text; the inputs the scripts
 //                                           use exist
@@ -213,26 +215,34 @@ QString functionBody(const Page &page, const QString &name)
     return QString();
 }
 
-QStringList formNamesUsed(const QString &code)
-{
-    static const QRegularExpression ref(QStringLiteral("\\bform1\\.(\\w+)\\.value\\b"));
-    QStringList names;
-    for (auto it = ref.globalMatch(code); it.hasNext();) {
-        const QString n = it.next().captured(1);
-        if (!names.contains(n))
-            names << n;
+// An input a script reaches as form1.NAME.value, or as form1.NAME[index].value: the browser
+// gives the one input of that name, or the index-th of a list of inputs that share it.
+struct FormRef {
+    QString name;
+    int index = -1; // none written
+    bool operator==(const FormRef &o) const { return name == o.name && index == o.index; }
+    QString text() const
+    {
+        return index < 0 ? QStringLiteral("form1.%1").arg(name) : QStringLiteral("form1.%1[%2]").arg(name).arg(index);
     }
-    return names;
+};
+
+QList<FormRef> formRefs(const QString &code, const QString &after)
+{
+    const QRegularExpression ref(QStringLiteral("\\bform1\\.(\\w+)(?:\\[(\\d+)\\])?\\.value") + after);
+    QList<FormRef> refs;
+    for (auto it = ref.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        const FormRef r{m.captured(1), m.captured(2).isEmpty() ? -1 : m.captured(2).toInt()};
+        if (!refs.contains(r))
+            refs << r;
+    }
+    return refs;
 }
 
-QStringList formNamesWritten(const QString &code)
-{
-    static const QRegularExpression ref(QStringLiteral("\\bform1\\.(\\w+)\\.value\\s*=[^=]"));
-    QStringList names;
-    for (auto it = ref.globalMatch(code); it.hasNext();)
-        names << it.next().captured(1);
-    return names;
-}
+QList<FormRef> formNamesUsed(const QString &code) { return formRefs(code, QStringLiteral("\\b")); }
+
+QList<FormRef> formNamesWritten(const QString &code) { return formRefs(code, QStringLiteral("\\s*=[^=]")); }
 
 QList<Element> formInputs(const Page &page, const QString &name)
 {
@@ -251,9 +261,10 @@ bool formHasPageInput(const Page &page)
     return false;
 }
 
-void checkNamesExist(const Page &page, const QString &function, const QStringList &names)
+void checkNamesExist(const Page &page, const QString &function, const QList<FormRef> &refs)
 {
-    for (const QString &n : names) {
+    for (const FormRef &r : refs) {
+        const QString &n = r.name;
         if (n == QLatin1String("Condition")) {
             // Not an input of the page: the action's PageInput text carries it.
             if (formHasPageInput(page))
@@ -264,23 +275,56 @@ void checkNamesExist(const Page &page, const QString &function, const QStringLis
         }
         const qsizetype count = formInputs(page, n).size();
         if (count == 0)
-            fault(QStringLiteral("%1 uses form1.%2, but form1 has no input named %2").arg(function, n));
+            fault(QStringLiteral("%1 uses %2, but form1 has no input named %3").arg(function, r.text(), n));
+        else if (r.index >= count)
+            fault(QStringLiteral("%1 uses %2, but form1 has %3 input(s) named %4").arg(function, r.text()).arg(count).arg(n));
         else
-            note(QStringLiteral("%1 uses form1.%2: %3 input(s) of that name").arg(function, n).arg(count));
+            note(QStringLiteral("%1 uses %2: %3 input(s) of that name").arg(function, r.text()).arg(count));
     }
 }
 
-void checkUnique(const Page &page, const QString &function, const QStringList &names)
+void checkUnique(const Page &page, const QString &function, const QList<FormRef> &refs)
 {
-    for (const QString &n : names) {
-        if (n == QLatin1String("Condition"))
+    for (const FormRef &r : refs) {
+        if (r.name == QLatin1String("Condition") || r.index >= 0)
             continue;
-        const qsizetype count = formInputs(page, n).size();
+        const qsizetype count = formInputs(page, r.name).size();
         if (count > 1)
-            fault(QStringLiteral("%1 uses form1.%2, but %3 inputs share that name: the browser gives a list, whose "
+            fault(QStringLiteral("%1 uses %2, but %3 inputs share that name: the browser gives a list, whose "
                                  "value is empty")
-                      .arg(function, n)
+                      .arg(function, r.text())
                       .arg(count));
+    }
+}
+
+// Every box that Query reads stands for one input, and that input is a search box a user types
+// into (a text input), not a hidden one of the same name.
+void checkSearchBoxes(const Page &page, const QList<FormRef> &refs)
+{
+    for (const FormRef &r : refs) {
+        if (r.name == QLatin1String("Condition"))
+            continue;
+        const QList<Element> inputs = formInputs(page, r.name);
+        if (inputs.isEmpty()) {
+            fault(QStringLiteral("Query reads %1, but form1 has no input named %2").arg(r.text(), r.name));
+            continue;
+        }
+        if (r.index < 0 && inputs.size() > 1) {
+            fault(QStringLiteral("Query reads %1, but %2 inputs share that name: the browser gives a list, whose "
+                                 "value is empty")
+                      .arg(r.text())
+                      .arg(inputs.size()));
+            continue;
+        }
+        if (r.index >= inputs.size()) {
+            fault(QStringLiteral("Query reads %1, but form1 has %2 input(s) named %3").arg(r.text()).arg(inputs.size()).arg(r.name));
+            continue;
+        }
+        const QString type = inputs.at(qMax(r.index, 0)).attrs.value(QStringLiteral("type")).toLower();
+        if (!type.isEmpty() && type != QLatin1String("text"))
+            fault(QStringLiteral("Query reads %1, which is an input of type %2, not a search box").arg(r.text(), type));
+        else
+            note(QStringLiteral("Query reads %1, a text input").arg(r.text()));
     }
 }
 
@@ -312,11 +356,11 @@ int checkList(const Page &page, bool unique)
         fault(QStringLiteral("no function Query in the page's scripts"));
         return 1;
     }
-    const QStringList read = formNamesUsed(query);
+    const QList<FormRef> read = formNamesUsed(query);
     if (read.isEmpty())
         fault(QStringLiteral("Query reads no search box"));
     if (unique) {
-        checkUnique(page, QStringLiteral("Query"), read);
+        checkSearchBoxes(page, read);
         return faults ? 1 : 0;
     }
     checkNamesExist(page, QStringLiteral("Query"), read);

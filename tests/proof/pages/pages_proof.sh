@@ -8,12 +8,14 @@
 #   pages_proof.sh rejected WORK PAGE TEXT    PAGE did not compile, and the compiler names TEXT
 #   pages_proof.sh check WORK CHECKER MODE FILE...
 #       orvane-page-check MODE on exported files (paths under WORK/out)
+#   pages_proof.sh refused WORK CHECKER MODE FILE SED TEXT
+#       a control: FILE changed by the sed script SED must fail the check with a fault naming TEXT
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cmd="${1:-}"
 work="${2:-}"
-[ -n "$cmd" ] && [ -n "$work" ] || { echo "usage: pages_proof.sh setup|compiled|rejected|check WORK ..." >&2; exit 2; }
+[ -n "$cmd" ] && [ -n "$work" ] || { echo "usage: pages_proof.sh setup|compiled|rejected|check|refused WORK ..." >&2; exit 2; }
 
 # Selection fragments compiled inside a host page: Dept has DeptID and DeptName; UserInfo has
 # neither UserInfoID nor UserInfoName and must be refused.
@@ -113,6 +115,23 @@ check)
   files=()
   for f in "$@"; do files+=("$work/out/$f"); done
   exec "$checker" "$mode" "${files[@]}"
+  ;;
+refused)
+  checker="$3"; mode="$4"; file="$5"; script="$6"; text="$7"
+  changed="$work/refused/$(basename "$file" .jsp).$$.jsp"
+  mkdir -p "$work/refused" && sed -e "$script" "$work/out/$file" > "$changed" || exit 1
+  if cmp -s "$work/out/$file" "$changed"; then
+    echo "the sed script changed nothing in $file"
+    exit 1
+  fi
+  result=$("$checker" "$mode" "$changed")
+  code=$?
+  rm -f "$changed"
+  echo "$result"
+  [ $code -eq 1 ] || { echo "the changed page gave exit code $code, not 1"; exit 1; }
+  grep -qF -- "$text" <<<"$result" || { echo "no fault names: $text"; exit 1; }
+  echo "refused as expected ($text)"
+  exit 0
   ;;
 *)
   echo "pages_proof.sh: unknown command $cmd" >&2

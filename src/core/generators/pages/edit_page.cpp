@@ -131,6 +131,7 @@ QString GenerateEditPage(const GenerationContext &ctx, const FieldRows &allField
     pages::PackageImport(e);
     e.line(1, "<%@ page import=\"org.tarnel.util.*\"%>");
     e.line(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+    pages::EscapeHelpers(e);
     e.line(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
     e.line(1, "<HTML>");
     e.line(2, "<head>");

@@ -14,6 +14,7 @@ void ListScript(Emitter &e, const GenerationContext &ctx, const FieldRows &rows)
 
     pages::PackageImport(e);
     e.line(1, "<%@ page contentType=\"text/html; charset=UTF-8\" %>");
+    pages::EscapeHelpers(e);
     e.line(1, "<script language=\"JavaScript\" src=\"include/js.js\"></script>");
     e.line(1, "<script >");
     e.line(2, "function FindAdd()");
@@ -39,10 +40,13 @@ void ListScript(Emitter &e, const GenerationContext &ctx, const FieldRows &rows)
     e.line(2, "function Query()");
     e.line(2, "{");
     e.line(3, "form1.Condition.value='';");
+    const QString key = Trimmed(ctx.KeyField);
     for (const FieldRow &r : rows) {
-        e.set("Name", Trimmed(r.FieldName));
-        e.line(3, "if(form1.«Name».value!='')");
-        e.line(4, "form1.Condition.value+=\" and «Name» like '%\"+form1.«Name».value+\"%'\";");
+        const QString name = Trimmed(r.FieldName);
+        // The key's hidden input comes first in the form, its search box second.
+        e.set("Name", name).set("Box", !key.isEmpty() && name == key ? name + QStringLiteral("[1]") : name);
+        e.line(3, "if(form1.«Box».value!='')");
+        e.line(4, R"(form1.Condition.value+=" and «Name» like '%"+form1.«Box».value.replace(/'/g,"''")+"%'";)");
     }
     e.line(3, "form1.submit();");
     e.line(3, "return false;");
@@ -96,15 +100,16 @@ void ResultTable(Emitter &e, const GenerationContext &ctx, const FieldRows &rows
     for (const FieldRow &r : rows) {
         // The getter keeps the field name as stored, blanks included.
         e.set("FieldName", r.FieldName);
+        // A value in an onclick argument is a script string inside an attribute: js, then html.
         if (!r.Prim)
-            e.line(3, "<td style='border-style: solid; border-width: 1'><%=a«ClassName»[i].get«FieldName»()%></td>");
+            e.line(3, "<td style='border-style: solid; border-width: 1'><%=html(a«ClassName»[i].get«FieldName»())%></td>");
         else if (ctx.SecondKeyField.isEmpty())
             e.line(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return FindEdit("
-                      "'<%=a«ClassName»[i].get«FieldName»()%>')\"> <%=a«ClassName»[i].get«FieldName»()%></a></td>");
+                      "'<%=html(js(a«ClassName»[i].get«FieldName»()))%>')\"> <%=html(a«ClassName»[i].get«FieldName»())%></a></td>");
         else
             e.line(3, "<td style='border-style: solid; border-width: 1'><a href='' onclick=\"return FindEdit("
-                      "'<%=a«ClassName»[i].get«FieldName»()%>','<%=a«ClassName»[i].get«SecondKeyField»()%>')\"> "
-                      "<%=a«ClassName»[i].get«FieldName»()%></a></td>");
+                      "'<%=html(js(a«ClassName»[i].get«FieldName»()))%>','<%=html(js(a«ClassName»[i].get«SecondKeyField»()))%>')\"> "
+                      "<%=html(a«ClassName»[i].get«FieldName»())%></a></td>");
     }
     e.line(2, "</tr>");
     e.line(2, "<%");

@@ -15,7 +15,8 @@ QString GenerateSelectionList(const GenerationContext &ctx)
     e.line(1, "for (int i=0;i<a«ClassName».length;i++){");
     e.line(2, "%>");
     // The option getters exist only when the table has fields «ClassName»ID and «ClassName»Name.
-    e.line(2, "<option value=\"<%=a«ClassName»[i].get«ClassName»ID()%>\"><%=a«ClassName»[i].get«ClassName»Name()%></option>");
+    // Escaped inline: a fragment is included into pages that may declare helpers of their own.
+    e.line(2, R"(<option value="<%=String.valueOf(a«ClassName»[i].get«ClassName»ID()).replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;")%>"><%=String.valueOf(a«ClassName»[i].get«ClassName»Name()).replace("&","&amp;").replace("<","&lt;")%></option>)");
     e.line(1, "<%}%>");
     e.line(2, "</select>");
     return e.text();

@@ -24,9 +24,9 @@ void Head(Emitter &e)
     e.line(2, "String Act=request.getParameter(\"Act\");");
     e.line(2, "String OrderStr=nullToS(request.getParameter(\"Order\"));");
     e.line(2, "String CurPageStr=nullToS(request.getParameter(\"CurPage\"));");
-    e.line(2, "request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+OrderStr+\">\");");
-    e.line(2, "request.setAttribute(\"CurPageInput\", \"<input type=hidden name='CurPage' value=\"+CurPageStr+\">\");");
-    e.line(2, R"(request.setAttribute("ConditionInput","<Input type='hidden' name='Condition' value=\""+nullToS(request.getParameter("Condition"))+"\">");)");
+    e.line(2, R"(request.setAttribute("OrderInput", "<input type=hidden name='Order' value="+(OrderStr.matches("[\\p{L}\\p{Nd}_]+")?OrderStr:"")+">");)");
+    e.line(2, R"(request.setAttribute("CurPageInput", "<input type=hidden name='CurPage' value="+(CurPageStr.matches("[0-9]+")?CurPageStr:"")+">");)");
+    e.line(2, R"(request.setAttribute("ConditionInput","<Input type='hidden' name='Condition' value=\""+nullToS(request.getParameter("Condition")).replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;")+"\">");)");
     e.line(2, "if(Act!=null&&Act.equals(\"FindAdd\"))//进入增加画面");
     e.line(3, "return actionMapping.findForward(\"FindAdd\");");
     e.line(2, "if(Act!=null&&Act.equals(\"Add\")){//进入增加存盘");

@@ -15,6 +15,9 @@ void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFiel
     e.line(2, "doFunction.setRowOfPage(getPageCount()); //不设置默认为20 ");
     e.line(2, "doFunction.setCurPage(CurPage);");
     e.line(2, "String  getCondition=nullToS(request.getParameter(\"Condition\"));");
+    // Only what the list page's Query builds may reach the SQL; possessive, so it never recurses.
+    e.line(2, R"(if(!getCondition.matches("( and [\\p{L}\\p{Nd}_]+ like '%(?:[^']|'')*+(?<=%)')*+")))");
+    e.line(3, "getCondition=\"\";");
     e.line(2, "if(!getCondition.equals(\"\"))");
     e.line(3, "condition +=getCondition;");
     e.line(2, "int Pages =doFunction.getPages(\tdoFunction.getRowOfPage(),\"«TableName»\",condition); ");
@@ -28,7 +31,7 @@ void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFiel
     e.line(2, "«ClassName»[] a«ClassName» = «DaoClassName».findByCond(doFunction, condition); ");
     e.line(2, "String PageInput=\"<Input type='hidden' name='CurPage' value=\"+CurPage+\">\";");
     e.line(2, "PageInput+=\"<Input type='hidden' name='Pages' value=\"+Pages+\">\";");
-    e.line(2, R"(PageInput+="<Input type='hidden' name='Condition' value=\""+getCondition+"\">";)");
+    e.line(2, R"(PageInput+="<Input type='hidden' name='Condition' value=\""+getCondition.replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;")+"\">";)");
     e.line(2, "request.setAttribute(\"PageInput\",PageInput);");
     e.line(2, "request.setAttribute(\"a«ClassName»\",a«ClassName»);");
     e.line(2, "request.setAttribute(\"PagesControl\", PagesControl(CurPage,Pages,AllCount));");

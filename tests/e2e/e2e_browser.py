@@ -1,0 +1,390 @@
+#!/usr/bin/env python3
+"""The generated application, running, used and attacked in headless Chromium.
+
+    e2e_browser.py WORK JAVA CHROMIUM CHROMEDRIVER
+
+WORK is what e2e_setup.sh built. The test starts the application server (E2eServer) on
+127.0.0.1 with a free port and Chromium through chromedriver, and stops both at the end.
+Every case checks what the browser shows and what reached the database: the rows of the
+table (through the server's /__test/ view) and the SQL texts the application sent.
+
+"No script runs" means: the marker window.orvaneXss, which every payload would set, stays
+unset, and no dialog is open that the case did not expect.
+"""
+import json
+import os
+import select
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+import urllib.request
+
+from selenium import webdriver
+from selenium.common.exceptions import NoAlertPresentException, UnexpectedAlertPresentException
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions as EC
+from selenium.webdriver.support.ui import WebDriverWait
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WORK, JAVA, CHROMIUM, CHROMEDRIVER = sys.argv[1:5] if len(sys.argv) >= 5 else (None,) * 4
+NULL_MARK = "\u0000NULL"
+WAIT = 20  # seconds any single page or dialog may take
+
+ACCOUNT_COLS = ("ACCOUNTID", "OWNER", "BALANCE")
+ACCOUNTS = [("101", "Alice Wong", "10"), ("202", "O'Brien", "20"), ("303", "Zhang San", "30")]
+NOTE_COLS = ("CODE", "LANG", "BODY", "REMARK")
+NOTES = [("N-1", "en", "first", "plain"), ("N-2", "zh", "second", "plain"), ("N-3", "en", "third", "plain")]
+
+# Text that a page must show as it is, never run.
+STORED = "<img src=x onerror=orvaneXss=1>'\"&\\</script><script>orvaneXss=1</script>"
+STORED_KEY = "K'\"&\\</script><img src=x onerror=orvaneXss=1>"
+STORED_LANG = "z'\"&\\<b>"
+
+REFLECTED = [
+    "x><script>orvaneXss=1;alert('x')</script>",
+    "\"><script>orvaneXss=1;alert('q')</script>",
+    "<img src=x onerror=orvaneXss=1;alert('img')>",
+    "'><img src=x onerror=orvaneXss=1>",
+]
+INJECTED = [
+    " or 1=1",
+    ") union select AccountID,Owner,Balance from ACCOUNT where (1=1",
+    " and Owner like '%a%' or '1'='1'",
+    " and Owner like '%a%'; delete from ACCOUNT",
+    "'; drop table ACCOUNT --",
+]
+
+
+class Server:
+    """E2eServer in its own process; it stops when its standard input closes."""
+
+    def __init__(self):
+        self.log = open(os.path.join(WORK, "server.log"), "w")
+        cmd = ". '%s/classpath.sh' && exec '%s' -Djava.awt.headless=true -cp '%s/classes':\"$E2E_CLASSPATH\" " \
+              "E2eServer '%s/web' '%s/tomcat' '%s/out'" % (HERE, JAVA, WORK, WORK, WORK, WORK)
+        self.proc = subprocess.Popen(["bash", "-c", cmd], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=self.log)
+        deadline = time.time() + 120
+        line = b""
+        while time.time() < deadline and not line.startswith(b"PORT "):
+            ready, _, _ = select.select([self.proc.stdout], [], [], 1)
+            if ready:
+                line = self.proc.stdout.readline()
+                if not line:
+                    break
+        if not line.startswith(b"PORT "):
+            self.stop()
+            raise RuntimeError("the server did not start; see %s/server.log" % WORK)
+        self.base = "http://127.0.0.1:%d/" % int(line.split()[1])
+
+    def stop(self):
+        try:
+            self.proc.stdin.close()
+            self.proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        self.log.close()
+
+    def get(self, what, **params):
+        url = self.base + "__test/" + what + "?" + urllib.parse.urlencode(params)
+        with urllib.request.urlopen(url, timeout=WAIT) as r:
+            return json.loads(r.read().decode("utf-8"))
+
+    def seed(self, table, cols, rows):
+        data = [("table", table), ("cols", ",".join(cols))]
+        for row in rows:
+            data += [("v", NULL_MARK if v is None else v) for v in row]
+        body = urllib.parse.urlencode(data).encode("utf-8")
+        with urllib.request.urlopen(self.base + "__test/seed", data=body, timeout=WAIT) as r:
+            assert int(r.read()) == len(rows)
+        self.get("sql", clear=1)
+
+    def rows(self, table):
+        return self.get("rows", table=table)
+
+    def sql(self):
+        return self.get("sql", clear=1)
+
+
+class GeneratedApplication(unittest.TestCase):
+    server = None
+    driver = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.profile = tempfile.TemporaryDirectory()
+        options = Options()
+        options.binary_location = CHROMIUM
+        for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                    "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+                    "--disable-component-update", "--disable-sync", "--disable-extensions",
+                    # Everything but loopback goes to a closed port: the test never leaves the machine.
+                    "--proxy-server=http://127.0.0.1:9",
+                    "--user-data-dir=" + cls.profile.name):
+            options.add_argument(arg)
+        # Dialogs stay open until a case looks at them, so none goes unseen.
+        options.set_capability("unhandledPromptBehavior", "ignore")
+        try:
+            cls.driver = webdriver.Chrome(service=Service(executable_path=CHROMEDRIVER), options=options)
+        except Exception:
+            cls.server.stop()
+            raise
+        cls.driver.set_page_load_timeout(WAIT)
+        cls.driver.set_script_timeout(WAIT)
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.driver:
+            cls.driver.quit()
+        cls.profile.cleanup()
+        cls.server.stop()
+
+    def setUp(self):
+        self.dismiss_dialogs()
+        self.server.seed("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
+        self.server.seed("NOTE", NOTE_COLS, NOTES)
+
+    # --- what a user does -------------------------------------------------------------
+
+    def open(self, path, **params):
+        self.dismiss_dialogs()
+        url = self.server.base + path + ("?" + urllib.parse.urlencode(params) if params else "")
+        self.driver.get(url)
+        self.settle()
+
+    def wait(self):
+        return WebDriverWait(self.driver, WAIT, ignored_exceptions=(UnexpectedAlertPresentException,))
+
+    def settle(self):
+        """Waits until the page has loaded and its images have loaded or failed."""
+        wait = self.wait()
+        if self.dialog() is not None:
+            return
+        wait.until(lambda d: self.dialog() is not None or d.execute_script(
+            "return document.readyState=='complete' && Array.from(document.images).every(i => i.complete)"))
+        if self.dialog() is None:
+            # One more turn of the event loop, for error handlers queued by failed images.
+            self.driver.execute_async_script("var done=arguments[0]; setTimeout(done, 50);")
+
+    def click_and_wait(self, element):
+        element.click()
+        self.wait().until(lambda d: self.dialog() is not None or EC.staleness_of(element)(d))
+        self.settle()
+
+    def search(self, field, text):
+        box = self.driver.find_element(By.CSS_SELECTOR, "input[type=text][name='%s']" % field)
+        box.clear()
+        box.send_keys(text)
+        self.click_and_wait(self.driver.find_element(By.ID, "btQuery"))
+
+    def post(self, path, params):
+        """A form on another site that posts to the application: the attacker's request."""
+        page = self.driver.find_element(By.TAG_NAME, "html")
+        self.driver.execute_script("""
+            var f = document.createElement('form');
+            f.method = 'POST'; f.action = arguments[0];
+            for (var k in arguments[1]) {
+                var i = document.createElement('input');
+                i.type = 'hidden'; i.name = k; i.value = arguments[1][k];
+                f.appendChild(i);
+            }
+            document.body.appendChild(f);
+            f.submit();""", self.server.base + path, params)
+        self.wait().until(lambda d: self.dialog() is not None or EC.staleness_of(page)(d))
+        self.settle()
+
+    # --- what the browser shows ------------------------------------------------------
+
+    def dialog(self):
+        try:
+            return self.driver.switch_to.alert.text
+        except NoAlertPresentException:
+            return None
+
+    def dismiss_dialogs(self):
+        while self.dialog() is not None:
+            self.driver.switch_to.alert.dismiss()
+
+    def listed(self):
+        """The result table's records, each as the texts of its cells."""
+        rows = self.driver.find_elements(By.CSS_SELECTOR, "#Table4 tr[bgcolor='#F6EF8A']")
+        return [tuple(c.get_attribute("textContent").strip() for c in r.find_elements(By.TAG_NAME, "td"))
+                for r in rows]
+
+    def assert_no_script_ran(self, where):
+        text = self.dialog()
+        self.assertIsNone(text, "%s: a dialog opened: %r" % (where, text))
+        self.assertFalse(self.driver.execute_script("return window.orvaneXss !== undefined"),
+                         "%s: a payload's script ran" % where)
+
+    def value_of(self, name):
+        return self.driver.execute_script("return document.forms['form1'].elements[arguments[0]].value", name)
+
+    # --- the database --------------------------------------------------------------------
+
+    def assert_table(self, table, cols, expected):
+        got = [tuple(None if r[c] is None else str(r[c]) for c in cols) for r in self.server.rows(table)]
+        self.assertEqual(got, sorted(expected), "rows of %s" % table)
+
+    def assert_sql_clean(self, statements, where):
+        errors = [s for s in statements if s.startswith("ERROR ")]
+        self.assertEqual(errors, [], "%s: the database refused a statement" % where)
+
+    # --- cases ------------------------------------------------------------------------------
+
+    def test_control_a_payload_that_reaches_a_page_is_caught(self):
+        # The stand-in menu echoes orvaneControl raw: the checks must see that script run.
+        self.open("account.do", orvaneControl="<script>orvaneXss=1</script>")
+        self.assertTrue(self.driver.execute_script("return window.orvaneXss === 1"))
+        self.open("account.do", orvaneControl="<img src=x onerror=alert('control')>")
+        self.assertEqual(self.dialog(), "control")
+        self.dismiss_dialogs()
+
+    def test_key_search_lists_exactly_that_record(self):
+        for path, key, value, expected in (
+                ("account.do", "AccountID", "202", [("202", "O'Brien", "20")]),
+                ("note.do", "Code", "N-2", [("N-2", "zh", "second", "plain")])):
+            with self.subTest(path=path):
+                self.open(path)
+                self.assertEqual(len(self.listed()), 3)
+                self.search(key, value)
+                self.assertEqual(self.listed(), expected)
+                self.assert_no_script_ran(path)
+                sql = self.server.sql()
+                self.assertTrue(any(" and %s like '%%%s%%'" % (key, value) in s for s in sql), sql)
+                self.assert_sql_clean(sql, path)
+
+    def test_search_value_with_an_apostrophe(self):
+        self.open("account.do")
+        self.search("Owner", "O'Brien")
+        self.assertEqual(self.listed(), [("202", "O'Brien", "20")])
+        self.assert_no_script_ran("search for O'Brien")
+        sql = self.server.sql()
+        self.assertTrue(any(" and Owner like '%O''Brien%'" in s for s in sql), sql)
+        self.assert_sql_clean(sql, "search for O'Brien")
+        # The page keeps the condition for its next request as it was sent.
+        self.assertEqual(self.value_of("Condition"), " and Owner like '%O''Brien%'")
+
+    def test_posted_conditions_change_nothing(self):
+        for condition in INJECTED:
+            with self.subTest(condition=condition):
+                self.open("account.do")
+                self.post("account.do", {"Condition": condition})
+                self.assert_no_script_ran(condition)
+                self.assertEqual(self.listed(), ACCOUNTS, "the full list")
+                sql = self.server.sql()
+                self.assert_sql_clean(sql, condition)
+                self.assertFalse([s for s in sql if condition.strip() in s], "the condition reached the SQL")
+                self.assert_table("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
+                self.assertEqual(self.value_of("Condition"), "")
+
+    def test_reflected_parameters_run_no_script(self):
+        # The list request: Order and Condition; the edit request also echoes CurPage.
+        for payload in REFLECTED:
+            for name in ("Order", "Condition"):
+                with self.subTest(page="list", parameter=name, payload=payload):
+                    self.open("account.do", **{name: payload})
+                    self.assert_no_script_ran("list, %s=%r" % (name, payload))
+                    self.assertEqual(self.listed(), ACCOUNTS)
+            for name in ("Order", "CurPage", "Condition"):
+                with self.subTest(page="edit", parameter=name, payload=payload):
+                    self.open("account.do", Act="FindEdit", AccountID="101", **{name: payload})
+                    self.assert_no_script_ran("edit, %s=%r" % (name, payload))
+                    self.assertEqual(self.value_of("AccountID"), "101")
+                    # Order and CurPage are dropped unless plain; Condition comes back as it was sent.
+                    self.assertEqual(self.value_of(name), payload if name == "Condition" else "")
+        self.assert_sql_clean(self.server.sql(), "reflected parameters")
+        self.assert_table("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
+
+    def test_well_formed_condition_with_markup_is_searched_and_shown_as_text(self):
+        # Passes the check (it is what Query builds for such a search), so it reaches the SQL
+        # as a quoted value, and the page carries it on unchanged.
+        condition = " and Owner like '%\"><script>orvaneXss=1</script>%'"
+        self.open("account.do")
+        self.post("account.do", {"Condition": condition})
+        self.assert_no_script_ran("well-formed condition")
+        self.assertEqual(self.listed(), [])
+        self.assertEqual(self.value_of("Condition"), condition)
+        sql = self.server.sql()
+        self.assert_sql_clean(sql, "well-formed condition")
+        self.assertTrue(any(condition in s for s in sql), sql)
+
+    def test_current_page_that_is_no_number_shows_the_error_page(self):
+        # Kept as it was: the list request throws, the server shows its own error page.
+        self.open("account.do", CurPage=REFLECTED[0])
+        self.assert_no_script_ran("list, CurPage")
+        self.assertIn("NumberFormatException", self.driver.page_source)
+
+    def check_stored_record(self, path, table, cols, record, key_cell):
+        """Lists the record, opens it by its key, saves it unchanged; the stored bytes stay."""
+        rows = [r for r in (ACCOUNTS if table == "ACCOUNT" else NOTES)] + [record]
+        self.server.seed(table, cols, rows)
+        self.open(path)
+        self.assert_no_script_ran("list of " + table)
+        shown = self.listed()
+        self.assertIn(tuple(record), shown, "the record is shown literally")
+        link = [a for a in self.driver.find_elements(By.CSS_SELECTOR, "#Table4 td a")
+                if a.get_attribute("textContent").strip() == key_cell]
+        self.assertEqual(len(link), 1, "one link shows the key")
+        self.click_and_wait(link[0])
+        self.assert_no_script_ran("edit page of the record")
+        for col, value in zip(cols, record):
+            self.assertEqual(self.value_of(self.field_name(col)), value, "edit input " + col)
+        self.server.sql()
+        self.click_and_wait(self.driver.find_element(By.NAME, "OK"))
+        self.assert_no_script_ran("list after saving")
+        self.assertIn(tuple(record), self.listed())
+        sql = self.server.sql()
+        self.assert_sql_clean(sql, "saving")
+        self.assertTrue(any(s.startswith("update %s set" % table) for s in sql), sql)
+        self.assert_table(table, cols, rows)
+
+    FIELD_NAMES = {"ACCOUNTID": "AccountID", "OWNER": "Owner", "BALANCE": "Balance",
+                   "CODE": "Code", "LANG": "Lang", "BODY": "Body", "REMARK": "Remark"}
+
+    def field_name(self, col):
+        return self.FIELD_NAMES[col]
+
+    def test_stored_values_shown_opened_and_saved_unchanged_string_key(self):
+        record = (STORED_KEY, STORED_LANG, STORED, "a'b\"c&d\\e</script>")
+        self.check_stored_record("note.do", "NOTE", NOTE_COLS, record, STORED_KEY)
+
+    def test_stored_values_shown_opened_and_saved_unchanged_int_key(self):
+        record = ("404", STORED, "40")
+        self.check_stored_record("account.do", "ACCOUNT", ACCOUNT_COLS, record, "404")
+
+    def test_error_message_shows_as_text_in_the_alert(self):
+        # Adding a note reads the largest key as a number; a key that is none makes the database
+        # fail with a message that quotes it, and the page alerts that message.
+        key = "~</script><script>orvaneXss=1;alert(7)</script>"
+        self.server.seed("NOTE", NOTE_COLS, NOTES + [(key, "en", "x", "y")])
+        self.open("note.do")
+        self.click_and_wait(self.driver.find_element(By.LINK_TEXT, "新增"))
+        self.assert_no_script_ran("add page")
+        for name, text in (("Code", "N-9"), ("Lang", "fr"), ("Body", "new")):
+            box = self.driver.find_element(By.NAME, name)
+            box.clear()
+            box.send_keys(text)
+        self.driver.find_element(By.NAME, "OK").click()
+        self.wait().until(EC.alert_is_present())
+        text = self.dialog()
+        self.assertTrue(text.startswith("新增失败!"), text)
+        self.assertIn(key, text)
+        self.driver.switch_to.alert.accept()
+        self.settle()
+        self.assert_no_script_ran("after the alert")
+        self.assertEqual(self.value_of("Body"), "new", "the add page again, with what was typed")
+        self.assert_table("NOTE", NOTE_COLS, NOTES + [(key, "en", "x", "y")])
+
+
+if __name__ == "__main__":
+    if WORK is None:
+        sys.exit("usage: e2e_browser.py WORK JAVA CHROMIUM CHROMEDRIVER")
+    unittest.main(argv=[sys.argv[0], "-v"])
