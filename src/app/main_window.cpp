@@ -10,6 +10,7 @@
 #include "grid.h"
 #include "navigator.h"
 #include "pane_status.h"
+#include "settings.h"
 #include "template_bar.h"
 
 #include "run/run.h"
@@ -27,7 +28,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QSqlRecord>
@@ -264,7 +264,9 @@ void MainWindow::addOutputTabs()
     }
 }
 
-// The template tabs: the pane 425 pixels high at the bottom.
+// The template tabs: the pane 425 pixels high at the bottom. The strip above it takes what is
+// left, and where a style or the open find bar needs more, the pane gives way rather than the
+// window growing beyond its first size.
 void MainWindow::addTemplateTabs()
 {
     const struct {
@@ -282,7 +284,7 @@ void MainWindow::addTemplateTabs()
         layout->setSpacing(0);
         const QString name = QString::fromLatin1(t.objectName);
         auto *pane = new CodePane(name, languageOf(name), page);
-        pane->setFixedHeight(425);
+        pane->setMaximumHeight(425);
         pane->setPlainText(t.text);
         pane->clearHistory();
         // Above the pane: its load and save buttons and its find bar.
@@ -293,8 +295,9 @@ void MainWindow::addTemplateTabs()
         strip->addWidget(bar);
         strip->addWidget(new FindBar(pane, page, page), 1);
         layout->addLayout(strip);
+        // The pane takes the room first (up to its height), the gap above it what is left.
         layout->addStretch(1);
-        layout->addWidget(pane);
+        layout->addWidget(pane, 1000);
         m_tabs->addTab(page, t.caption);
     }
 }
@@ -707,8 +710,6 @@ void MainWindow::addShortcuts()
 
 namespace {
 
-QSettings settings() { return QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane")); }
-
 // The widths of a grid's shown columns by column name: stays right when columns change.
 QVariantMap columnWidths(const DataGrid *grid, const StoreTableModel *model)
 {
@@ -733,7 +734,7 @@ void setColumnWidths(DataGrid *grid, const StoreTableModel *model, const QVarian
 
 void MainWindow::restoreState()
 {
-    const QSettings s = settings();
+    const QSettings s = WindowSettings();
     // A first start keeps the size and place set in buildLayout.
     if (s.contains(QStringLiteral("window/geometry")))
         restoreGeometry(s.value(QStringLiteral("window/geometry")).toByteArray());
@@ -750,7 +751,7 @@ void MainWindow::restoreState()
 
 void MainWindow::saveState() const
 {
-    QSettings s = settings();
+    QSettings s = WindowSettings();
     s.setValue(QStringLiteral("window/geometry"), saveGeometry());
     s.setValue(QStringLiteral("window/splitter"), m_splitter->saveState());
     s.setValue(QStringLiteral("window/tab"), m_tabs->currentIndex());

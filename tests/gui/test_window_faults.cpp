@@ -4,7 +4,6 @@
 #include "store_faults.h"
 
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -48,7 +47,9 @@ private slots:
             MainWindow form(path);
             form.show();
             Settle();
-            QCOMPARE(dialogs.texts, QStringList{message});
+            // The user's words in the box, the store's own under 详细信息.
+            QCOMPARE(dialogs.texts, QStringList{QStringLiteral("无法打开元数据文件 %1。").arg(QDir::toNativeSeparators(path))});
+            QCOMPARE(dialogs.details, QStringList{message});
             QVERIFY(!form.store());
             QCOMPARE(form.tables()->rowCount(), 0);
             QCOMPARE(form.fields()->rowCount(), 0);
@@ -57,8 +58,10 @@ private slots:
             form.copyTable();
             form.tables()->insert();
             QCOMPARE(dialogs.texts.size(), 4);
-            for (int i = 1; i < 4; ++i)
-                QVERIFY2(dialogs.texts[i].contains(message), qPrintable(dialogs.texts[i]));
+            for (int i = 1; i < 4; ++i) {
+                QVERIFY2(dialogs.texts[i].startsWith(QStringLiteral("没有打开元数据文件")), qPrintable(dialogs.texts[i]));
+                QCOMPARE(dialogs.details[i], message);
+            }
             QVERIFY(form.pane("reVO")->toPlainText().startsWith(QString::fromUtf8("在这里生成java VO")));
             form.close();
         }
