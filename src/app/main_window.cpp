@@ -644,7 +644,7 @@ void MainWindow::generate()
         input = TableInput::read(*m_store, tableId);
     } catch (const StoreError &e) {
         m_paneStatus->clear();
-        showError(e.message());
+        showError(tr("无法读取这个表的定义，代码没有生成。"), e.message());
         return;
     }
     const RunResult result = RunGeneration(input, templates());

@@ -4,6 +4,7 @@
 #include "store_faults.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -68,6 +69,28 @@ private slots:
         QCOMPARE(dialogs.texts.size(), 4);
         QCOMPARE(test::FileHash(path), before);
         QCOMPARE(QDir(local.path()).entryList(QDir::Files), QStringList{"Orvane.mdb"});
+    }
+
+    // A value another program wrote against the schema's rules: the run's strict read refuses
+    // it, and Generate says so in the user's words and fills nothing.
+    void generateOnUnreadableRow()
+    {
+        QTemporaryDir local;
+        const QString path = local.filePath("Orvane.mdb");
+        const QList<qint64> ids = MakeTwoTables(path);
+        DialogWatcher dialogs;
+        MainWindow form(path);
+        form.show();
+        Settle();
+        QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+        QCOMPARE(form.fieldTableId(), ids[0]);
+        // Written while the window is open: opening would have refused the store.
+        QCOMPARE(test::PutForeignValue(path, "TFieldName", "Length", 1, "long"), QString());
+        form.generate();
+        QCOMPARE(dialogs.texts, QStringList{QStringLiteral("无法读取这个表的定义，代码没有生成。")});
+        QVERIFY2(dialogs.details[0].contains("Length"), qPrintable(dialogs.details[0]));
+        QCOMPARE(form.pane("reVO")->toPlainText(), QString());
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("paneState"))->text(), QString());
     }
 
     // The grids' own reads: a damaged page ends Qt's fetch early, which the model reports.

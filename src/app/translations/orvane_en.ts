@@ -240,6 +240,10 @@ To use another store, start Orvane with --store FILE.</translation>
         <source>把当前表或全部表的八个文件写入一个文件夹</source>
         <translation>Write the eight files of the current table or of all tables into a folder</translation>
     </message>
+    <message>
+        <source>无法读取这个表的定义，代码没有生成。</source>
+        <translation>The definition of this table cannot be read; no code was generated.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::PaneStatus</name>
