@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "import_command.h"
 
 #include "export/export.h"
 #include "run/run.h"
@@ -6,8 +7,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDevice>
 #include <QMap>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvane {
 
@@ -18,6 +25,7 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] tables
   orvane-gen [--store FILE] show TABLE [--pane NAME] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [TEMPLATE OPTIONS]
+  orvane-gen [--store FILE] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]
   orvane-gen --help | --version
 
 TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
@@ -31,7 +39,7 @@ Options:
   --force             export: replace existing files
   --all               export: every table of the store
 
-Template options (replace the built-in default texts):
+Template options (replace the built-in default texts; each a file of at most 1 MiB):
   --import FILE       import block of the data-access class
   --list-head FILE    head of the list and edit pages
   --list-bottom FILE  bottom of the list and edit pages
@@ -45,11 +53,11 @@ struct Failure {
 };
 
 // Every option; those with a value take the next argument.
-struct OptionSpec {
+struct KnownOption {
     const char *name;
     bool hasValue;
 };
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--store", true},     {"--pane", true},     {"--out", true},   {"--import", true},
     {"--list-head", true}, {"--list-bottom", true}, {"--example", false}, {"--force", false},
     {"--all", false},      {"--help", false},    {"--version", false},
@@ -78,14 +86,14 @@ Options parse(const QStringList &args)
                 o.positional << a;
             continue;
         }
-        const OptionSpec *spec = nullptr;
-        for (const OptionSpec &s : kOptions)
+        const KnownOption *known = nullptr;
+        for (const KnownOption &s : kOptions)
             if (a == QLatin1String(s.name))
-                spec = &s;
-        if (!spec)
+                known = &s;
+        if (!known)
             throw UsageError{QStringLiteral("unknown option %1").arg(a)};
         QString value;
-        if (spec->hasValue) {
+        if (known->hasValue) {
             if (i + 1 >= args.size())
                 throw UsageError{QStringLiteral("option %1 needs a value").arg(a)};
             value = args[++i];
@@ -119,12 +127,48 @@ qint64 tableIdOf(const QString &text)
     return id;
 }
 
+constexpr qint64 kTemplateLimit = 1024 * 1024;
+
+// A template option names a regular file of at most 1 MiB; anything else (a device, a pipe, a
+// folder, a huge file) is refused before it is read.
 QString readTemplate(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Failure{QStringLiteral("%1: cannot read the template: %2").arg(path, f.errorString())};
-    return QString::fromUtf8(f.readAll());
+    auto refuse = [&](const QString &why) {
+        return Failure{QStringLiteral("%1: cannot read the template: %2").arg(path, why)};
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    QByteArray bytes;
+    QString why;
+    if (::fstat(fd, &st) != 0)
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    else if (!S_ISREG(st.st_mode))
+        why = QStringLiteral("not a regular file");
+    else if (st.st_size > kTemplateLimit)
+        why = QStringLiteral("larger than 1 MiB");
+    else {
+        bytes.resize(kTemplateLimit + 1);
+        qint64 got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                why = QString::fromLocal8Bit(std::strerror(errno));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (got > kTemplateLimit)
+            why = QStringLiteral("larger than 1 MiB");
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    if (!why.isEmpty())
+        throw refuse(why);
+    return QString::fromUtf8(bytes);
 }
 
 Templates templatesOf(const Options &o)
@@ -141,6 +185,15 @@ Templates templatesOf(const Options &o)
 
 QString storePath(const Options &o) { return o.has("--store") ? o.value("--store") : DefaultStorePath(); }
 
+// A field of the tab-separated listing: backslashes doubled and control characters escaped,
+// so that every table stays one line of four fields.
+QString field(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return EscapeControls(s);
+}
+
 int cmdInit(const Options &o, QTextStream &out)
 {
     allowOnly(o, "init", {"--example"});
@@ -148,7 +201,7 @@ int cmdInit(const Options &o, QTextStream &out)
         throw UsageError{QStringLiteral("init takes no arguments")};
     const QString path = storePath(o);
     Store::create(path, o.has("--example"));
-    out << "created " << path << '\n';
+    out << "created " << EscapeControls(path) << '\n';
     return 0;
 }
 
@@ -159,7 +212,7 @@ int cmdTables(const Options &o, QTextStream &out)
         throw UsageError{QStringLiteral("tables takes no arguments")};
     const auto store = Store::open(storePath(o));
     for (const TableRow &t : store->tables())
-        out << t.TableID << '\t' << t.TableName << '\t' << t.ClassName << '\t' << t.PackName << '\n';
+        out << t.TableID << '\t' << field(t.TableName) << '\t' << field(t.ClassName) << '\t' << field(t.PackName) << '\n';
     return 0;
 }
 
@@ -204,45 +257,76 @@ int cmdExport(const Options &o, QTextStream &out)
     const ExportResult r = ExportTables(*store, request);
     if (!r.ok())
         throw Failure{r.error};
-    out << "wrote " << r.filesWritten << " files for " << r.tablesWritten << " tables to " << request.outDir << '\n';
+    out << "wrote " << r.filesWritten << " files for " << r.tablesWritten << " tables to " << EscapeControls(request.outDir)
+        << '\n';
     return 0;
+}
+
+} // namespace
+
+namespace {
+
+int dispatch(const QStringList &arguments, QTextStream &out)
+{
+    const Options o = parse(arguments);
+    if (o.has("--help")) {
+        out << kUsage;
+        return 0;
+    }
+    if (o.has("--version")) {
+        out << "orvane-gen " << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
+    if (o.command == QLatin1String("init"))
+        return cmdInit(o, out);
+    if (o.command == QLatin1String("tables"))
+        return cmdTables(o, out);
+    if (o.command == QLatin1String("show"))
+        return cmdShow(o, out);
+    if (o.command == QLatin1String("export"))
+        return cmdExport(o, out);
+    if (o.command.isEmpty())
+        throw UsageError{QStringLiteral("no command given")};
+    throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};
+}
+
+QString writeError(QTextStream &stream)
+{
+    const auto *file = qobject_cast<QFileDevice *>(stream.device());
+    return file && file->error() != QFileDevice::NoError ? file->errorString() : QStringLiteral("write error");
 }
 
 } // namespace
 
 int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    if (const std::optional<int> imported = RunImportCommand(arguments, out, err))
+        return *imported;
+    int code = 0;
+    QString message;
     try {
-        const Options o = parse(arguments);
-        if (o.has("--help")) {
-            out << kUsage;
-            return 0;
-        }
-        if (o.has("--version")) {
-            out << "orvane-gen " << QCoreApplication::applicationVersion() << '\n';
-            return 0;
-        }
-        if (o.command == QLatin1String("init"))
-            return cmdInit(o, out);
-        if (o.command == QLatin1String("tables"))
-            return cmdTables(o, out);
-        if (o.command == QLatin1String("show"))
-            return cmdShow(o, out);
-        if (o.command == QLatin1String("export"))
-            return cmdExport(o, out);
-        if (o.command.isEmpty())
-            throw UsageError{QStringLiteral("no command given")};
-        throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};
+        code = dispatch(arguments, out);
     } catch (const UsageError &e) {
-        err << "orvane-gen: " << e.message << "\nTry 'orvane-gen --help'.\n";
-        return 2;
+        err << "orvane-gen: " << EscapeControls(e.message) << "\nTry 'orvane-gen --help'.\n";
+        code = 2;
     } catch (const Failure &e) {
-        err << "orvane-gen: " << e.message << '\n';
-        return 1;
+        message = e.message;
     } catch (const StoreError &e) {
-        err << "orvane-gen: " << e.message() << '\n';
-        return 1;
+        message = e.message();
     }
+    if (!message.isEmpty()) {
+        err << "orvane-gen: " << EscapeControls(message) << '\n';
+        code = 1;
+    }
+    out.flush();
+    if (out.status() != QTextStream::Ok && code == 0) {
+        err << "orvane-gen: cannot write the output: " << writeError(out) << '\n';
+        code = 1;
+    }
+    err.flush();
+    if (err.status() != QTextStream::Ok)
+        code = code == 0 ? 1 : code;
+    return code;
 }
 
 } // namespace orvane

@@ -89,9 +89,11 @@ private slots:
         // DAMAGED stands for a table whose row is on the damaged page.
         QTest::newRow("damaged TTableName page: show") << "TTableName page" << QStringList{"show", "DAMAGED"}
                                                        << damaged;
-        QTest::newRow("damaged TTableName page: export") << "TTableName page" << exportAll << damaged;
+        // A failed export also says what it left changed.
+        const QString nothingWritten = "; nothing written";
+        QTest::newRow("damaged TTableName page: export") << "TTableName page" << exportAll << damaged + nothingWritten;
         QTest::newRow("damaged TFieldName page: show") << "TFieldName page" << QStringList{"show", "1"} << damaged;
-        QTest::newRow("damaged TFieldName page: export") << "TFieldName page" << exportAll << damaged;
+        QTest::newRow("damaged TFieldName page: export") << "TFieldName page" << exportAll << damaged + nothingWritten;
         QTest::newRow("damaged unstamped store: tables") << "unstamped TTableName page" << QStringList{"tables"}
                                                          << damaged;
         QTest::newRow("loose store: show") << "loose" << QStringList{"show", "1"}
@@ -101,7 +103,7 @@ private slots:
             << "FILE: wrong value in TFieldName row ID 7, column Length: text where an integer belongs";
         QTest::newRow("value of the wrong type: export")
             << "Length text" << exportAll
-            << "FILE: wrong value in TFieldName row ID 7, column Length: text where an integer belongs";
+            << "FILE: wrong value in TFieldName row ID 7, column Length: text where an integer belongs; nothing written";
         QTest::newRow("newer store: tables")
             << "newer" << QStringList{"tables"}
             << "FILE: made by a newer Orvane (store version 2; this program reads up to version 1); not opened";

@@ -93,8 +93,17 @@ private slots:
         QTest::newRow("lower-case varchar2 is another type") << "varchar2" << std::optional<qint64>(9) << true
                                                              << "\"C\" varchar2(9) NULL";
         QTest::newRow("lower-case date takes a length") << "date" << std::optional<qint64>(7) << true << "\"C\" date(7) NULL";
-        QTest::newRow("VARCHAR2 without length") << "VARCHAR2" << none << true << "\"C\" VARCHAR2( byte) NULL";
-        QTest::newRow("NUMBER without length") << "NUMBER" << none << false << "\"C\" NUMBER()  NOT NULL";
+        // Without a Length no type gets parentheses.
+        QTest::newRow("VARCHAR2 without length") << "VARCHAR2" << none << true << "\"C\" VARCHAR2 NULL";
+        QTest::newRow("NUMBER without length") << "NUMBER" << none << false << "\"C\" NUMBER  NOT NULL";
+        QTest::newRow("TIMESTAMP without length") << "TIMESTAMP" << none << true << "\"C\" TIMESTAMP NULL";
+        QTest::newRow("BLOB without length") << "BLOB" << none << true << "\"C\" BLOB NULL";
+        QTest::newRow("CHAR without length") << "CHAR" << none << false << "\"C\" CHAR  NOT NULL";
+        QTest::newRow("LONG without length") << "LONG" << none << true << "\"C\" LONG NULL";
+        QTest::newRow("empty type without length") << "" << none << true << "\"C\"  NULL";
+        QTest::newRow("TIMESTAMP with a length") << "TIMESTAMP" << std::optional<qint64>(3) << true << "\"C\" TIMESTAMP(3) NULL";
+        QTest::newRow("RAW with a length") << "RAW" << std::optional<qint64>(16) << true << "\"C\" RAW(16) NULL";
+        QTest::newRow("VARCHAR2 with length 0") << "VARCHAR2" << std::optional<qint64>(0) << true << "\"C\" VARCHAR2(0 byte) NULL";
         QTest::newRow("DATE without length") << "DATE" << none << true << "\"C\" DATE NULL";
         QTest::newRow("empty type") << "" << std::optional<qint64>(4) << true << "\"C\" (4) NULL";
     }

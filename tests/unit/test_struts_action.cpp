@@ -211,7 +211,7 @@ private slots:
             (2, "return userinfo;")
             (1, "}")
             (1, "}").text();
-        QCOMPARE(GenerateStrutsAction(UserContext(), rows), expected);
+        COMPARE_TEXT(GenerateStrutsAction(UserContext(), rows), expected);
     }
 
     // Lines 75 and 84: the same lookup in findEdit and detail, by key type and second key.
@@ -351,7 +351,7 @@ private slots:
         GenerationContext ctx = UserContext();
         ctx.KeyJavaType = "String";
         const QString text = GenerateStrutsAction(ctx, {});
-        QCOMPARE(From(text, kGetBeanHead), Lines()(1, "private Object getBean( HttpServletRequest request)  {")
+        COMPARE_TEXT(From(text, kGetBeanHead), Lines()(1, "private Object getBean( HttpServletRequest request)  {")
                                                   (2, "String UserID = request.getParameter(\"UserID\");")
                                                   (2, "UserInfo userinfo=new UserInfo();")
                                                   (2, "userinfo.setUserID(UserID);")

@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "generators/naming.h"
 #include "generators/struts/struts.h"
 
@@ -36,7 +37,7 @@ private slots:
             "                        <action path=\"/allBaseAction\" type=\"com.struts.allbase.AllBaseAction\" />\n"
             "                </action-mappings>\n"
             "        </struts-config>\n";
-        QCOMPARE(GenerateStrutsConfig(ctx), expected);
+        COMPARE_TEXT(GenerateStrutsConfig(ctx), expected);
     }
 
     // Lines 9 and 10 for the package variants: page folder, action package, lower-case path.

@@ -98,7 +98,7 @@ private slots:
         in.table.ClassName = "Shop";
         in.allFields = {Field("ShopID", "int", true), Field("Name", "String")};
         const QString vo = RunGeneration(in, Templates::defaults()).text(Pane::VO);
-        QCOMPARE(vo, QString::fromUtf8(
+        COMPARE_TEXT(vo, QString::fromUtf8(
                          "package  com.dao.shop;\n"
                          "/* 商店 */\n"
                          "import java.sql.Timestamp;\n"

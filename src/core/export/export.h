@@ -21,9 +21,11 @@ struct ExportRequest {
 };
 
 struct ExportResult {
+    // The tables whose folders were put in place and their files; after a failure, those it
+    // had put in place before it failed (0: nothing was written).
     int tablesWritten = 0;
     int filesWritten = 0;
-    QString error; // one line; empty on success
+    QString error; // one line; empty on success. Says what, if anything, was changed.
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -32,8 +34,19 @@ struct ExportResult {
 // false cancels the export, which then writes nothing.
 using ExportProgress = std::function<bool(int done, int total)>;
 
-// Checks every name and target first, generates every table, and only then puts the files in
-// place, so that a refused or failed export leaves nothing behind.
+// One export from one consistent read of the store. Every name and target is checked first and
+// every table generated into a hidden staging folder inside OUT; only then is each table's
+// folder put in place with one atomic swap, so that a folder holds either its old or its new
+// files, also when the program is killed. A refused export writes nothing; the staging folder
+// a killed export left is removed by the next export into the same OUT.
 ExportResult ExportTables(const Store &store, const ExportRequest &request, const ExportProgress &progress = {});
+
+// The text with every control and format character (line breaks, tabs, ESC, DEL, bidi and
+// zero-width marks, NUL) written as an escape (\n, \t, \r, \xHH, \uHHHH), so that it stays one
+// visible line. Backslashes stay as they are.
+QString EscapeControls(const QString &text);
+
+// Whether the text holds a character that EscapeControls escapes (or half a surrogate pair).
+bool HasControls(const QString &text);
 
 } // namespace orvane

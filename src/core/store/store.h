@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace orvane {
 
@@ -98,6 +99,11 @@ public:
     // Copies a table row (TableName only, as the copy command does) with all its field rows,
     // every column included; returns the new TableID. One transaction.
     qint64 copyTable(qint64 tableId);
+
+    // Writes imported table definitions in one transaction; returns their TableIDs in order.
+    // TableID 0: a new table, whose TableName must not be in the store (compared without regard
+    // to case). Otherwise that table row stays as it is and its field rows are replaced.
+    QList<qint64> writeImport(const QList<std::pair<TableRow, FieldRows>> &tables);
 
 private:
     Store(const QString &path, const QString &connectionName);

@@ -37,6 +37,7 @@ QStringList TemplateLines(const QString &text)
 {
     QString normalized = text;
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n')); // a lone CR ends a line too
     QStringList lines = normalized.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

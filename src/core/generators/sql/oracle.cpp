@@ -8,6 +8,9 @@ namespace {
 
 QString LengthPart(const FieldRow &f)
 {
+    // Without a Length there is nothing to put in parentheses; "NUMBER()" Oracle never accepts.
+    if (!f.Length)
+        return {};
     if (f.FieldType == QLatin1String("VARCHAR2") || f.FieldType == QLatin1String("CHAR"))
         return "(" + f.lengthText() + " byte)";
     if (f.FieldType == QLatin1String("DATE") || f.FieldType == QLatin1String("LONG"))

@@ -1,0 +1,359 @@
+#include "import/ddl_lexer.h"
+
+#include <QSet>
+
+namespace orvane::ddl {
+
+namespace {
+
+// SQL*Plus commands (and their abbreviations) that may start a script line; each takes the rest
+// of its line, which may hold apostrophes that open no string (REM don't ...).
+const QSet<QString> &SqlPlusCommands()
+{
+    static const QSet<QString> words = {
+        QStringLiteral("REM"),      QStringLiteral("REMARK"),   QStringLiteral("SET"),
+        QStringLiteral("PROMPT"),   QStringLiteral("PRO"),      QStringLiteral("SPOOL"),
+        QStringLiteral("SPO"),      QStringLiteral("START"),    QStringLiteral("STA"),
+        QStringLiteral("EXIT"),     QStringLiteral("QUIT"),     QStringLiteral("WHENEVER"),
+        QStringLiteral("CONNECT"),  QStringLiteral("CONN"),     QStringLiteral("DISCONNECT"),
+        QStringLiteral("DISC"),     QStringLiteral("SHOW"),     QStringLiteral("SHO"),
+        QStringLiteral("DEFINE"),   QStringLiteral("DEF"),      QStringLiteral("UNDEFINE"),
+        QStringLiteral("UNDEF"),    QStringLiteral("COLUMN"),   QStringLiteral("COL"),
+        QStringLiteral("TTITLE"),   QStringLiteral("BTITLE"),   QStringLiteral("REPHEADER"),
+        QStringLiteral("REPFOOTER"), QStringLiteral("BREAK"),   QStringLiteral("COMPUTE"),
+        QStringLiteral("CLEAR"),    QStringLiteral("PAUSE"),    QStringLiteral("ACCEPT"),
+        QStringLiteral("ACC"),      QStringLiteral("HOST"),     QStringLiteral("DESCRIBE"),
+        QStringLiteral("DESC"),     QStringLiteral("VARIABLE"), QStringLiteral("VAR"),
+        QStringLiteral("PRINT"),    QStringLiteral("EXECUTE"),  QStringLiteral("EXEC"),
+        QStringLiteral("TIMING"),   QStringLiteral("PASSWORD"), QStringLiteral("STORE"),
+        QStringLiteral("ARCHIVE"),  QStringLiteral("RECOVER"),  QStringLiteral("STARTUP"),
+        QStringLiteral("SHUTDOWN"), QStringLiteral("COPY"),     QStringLiteral("ATTRIBUTE"),
+    };
+    return words;
+}
+
+bool IsWordStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool IsWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
+// Any white space but the line feed, which counts lines: also the no-break and ideographic
+// blanks that editors and word processors leave in scripts.
+bool IsBlank(QChar c) { return c != QLatin1Char('\n') && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c.isSpace()); }
+
+QChar ClosingOf(QChar open)
+{
+    switch (open.unicode()) {
+    case '[': return QLatin1Char(']');
+    case '{': return QLatin1Char('}');
+    case '<': return QLatin1Char('>');
+    case '(': return QLatin1Char(')');
+    default: return open;
+    }
+}
+
+class Splitter {
+public:
+    explicit Splitter(QStringView s) : m_s(s) {}
+
+    void run(const std::function<void(const Statement &)> &take)
+    {
+        Statement st; // its token list keeps its capacity from one statement to the next
+        for (;;) {
+            skipSpaceAndComments();
+            if (atEnd())
+                break;
+            if (lineCommandHere()) {
+                skipRestOfLine();
+                continue;
+            }
+            st.tokens.clear();
+            st.line = m_line;
+            readStatement(st);
+            if (!st.tokens.isEmpty())
+                take(st);
+        }
+    }
+
+private:
+    bool atEnd() const { return m_pos >= m_s.size(); }
+    QChar at(qsizetype i) const { return i < m_s.size() ? m_s[i] : QChar(); }
+
+    void newline()
+    {
+        ++m_line;
+        m_lineStart = m_pos;
+    }
+
+    void skipRestOfLine()
+    {
+        while (!atEnd() && m_s[m_pos] != QLatin1Char('\n'))
+            ++m_pos;
+    }
+
+    // Blanks, line breaks and comments; false when something else comes.
+    void skipSpaceAndComments()
+    {
+        while (!atEnd()) {
+            const QChar c = m_s[m_pos];
+            if (c == QLatin1Char('\n')) {
+                ++m_pos;
+                newline();
+            } else if (IsBlank(c)) {
+                ++m_pos;
+            } else if (c == QLatin1Char('-') && at(m_pos + 1) == QLatin1Char('-')) {
+                skipRestOfLine();
+            } else if (c == QLatin1Char('/') && at(m_pos + 1) == QLatin1Char('*')) {
+                const int startLine = m_line;
+                m_pos += 2;
+                for (;;) {
+                    if (atEnd())
+                        throw LexError{startLine, QStringLiteral("unterminated comment: /* is never closed")};
+                    const QChar d = m_s[m_pos++];
+                    if (d == QLatin1Char('\n'))
+                        newline();
+                    else if (d == QLatin1Char('*') && at(m_pos) == QLatin1Char('/')) {
+                        ++m_pos;
+                        break;
+                    }
+                }
+            } else {
+                return;
+            }
+        }
+    }
+
+    bool onlyBlanks(qsizetype from, qsizetype to) const
+    {
+        for (qsizetype i = from; i < to; ++i)
+            if (!IsBlank(m_s[i]))
+                return false;
+        return true;
+    }
+
+    // A '/' alone on its line: runs the buffer in SQL*Plus, so it ends any statement.
+    bool slashLineHere() const
+    {
+        if (m_s[m_pos] != QLatin1Char('/') || !onlyBlanks(m_lineStart, m_pos))
+            return false;
+        qsizetype end = m_pos + 1;
+        while (end < m_s.size() && m_s[end] != QLatin1Char('\n'))
+            ++end;
+        return onlyBlanks(m_pos + 1, end);
+    }
+
+    // At the start of a statement: a SQL*Plus command, '@file' or a stray '/' line.
+    bool lineCommandHere() const
+    {
+        const QChar c = m_s[m_pos];
+        if (c == QLatin1Char('@') || c == QLatin1Char('!'))
+            return true;
+        if (slashLineHere())
+            return true;
+        if (!IsWordStart(c))
+            return false;
+        qsizetype end = m_pos;
+        while (end < m_s.size() && IsWordChar(m_s[end]))
+            ++end;
+        if (end < m_s.size() && !IsBlank(m_s[end]) && m_s[end] != QLatin1Char('\n') && m_s[end] != QLatin1Char(';'))
+            return false;
+        return SqlPlusCommands().contains(m_s.sliced(m_pos, end - m_pos).toString().toUpper());
+    }
+
+    // PL/SQL units are decided by their first words.
+    static bool IsPlSql(const QList<Token> &t)
+    {
+        if (t.isEmpty())
+            return false;
+        if (t[0].isWord(QLatin1StringView("BEGIN")) || t[0].isWord(QLatin1StringView("DECLARE")))
+            return true;
+        if (!t[0].isWord(QLatin1StringView("CREATE")))
+            return false;
+        for (qsizetype i = 1; i < t.size(); ++i) {
+            const Token &w = t[i];
+            if (w.kind != TokenKind::Word)
+                return false;
+            for (const char *unit : {"FUNCTION", "PROCEDURE", "PACKAGE", "TRIGGER", "TYPE", "LIBRARY", "JAVA"})
+                if (w.isWord(QLatin1StringView(unit)))
+                    return true;
+            bool modifier = false;
+            for (const char *m : {"OR", "REPLACE", "EDITIONABLE", "NONEDITIONABLE", "EDITIONING", "AND", "COMPILE",
+                                  "RESOLVE", "NOFORCE", "FORCE"})
+                modifier = modifier || w.isWord(QLatin1StringView(m));
+            if (!modifier)
+                return false;
+        }
+        return false;
+    }
+
+    void readStatement(Statement &st)
+    {
+        bool plsql = false;
+        bool decided = false;
+        for (;;) {
+            skipSpaceAndComments();
+            if (atEnd())
+                break;
+            if (slashLineHere()) {
+                skipRestOfLine();
+                break;
+            }
+            const QChar c = m_s[m_pos];
+            if (c == QLatin1Char(';') && !plsql) {
+                ++m_pos;
+                break;
+            }
+            Token t = readToken();
+            if (!decided) {
+                st.tokens << std::move(t);
+                if (st.tokens.last().kind != TokenKind::Word || st.tokens.size() >= 8) {
+                    decided = true;
+                    plsql = IsPlSql(st.tokens);
+                } else if (IsPlSql(st.tokens)) {
+                    decided = plsql = true;
+                }
+                if (plsql)
+                    st.tokens.clear();
+            } else if (!plsql) {
+                st.tokens << std::move(t);
+            }
+        }
+        if (plsql)
+            st.tokens.clear();
+    }
+
+    Token readToken()
+    {
+        Token t;
+        t.line = m_line;
+        t.begin = m_pos;
+        const QChar c = m_s[m_pos];
+        if (c == QLatin1Char('\'')) {
+            t.kind = TokenKind::String;
+            t.value = readString();
+        } else if ((c == QLatin1Char('n') || c == QLatin1Char('N')) && at(m_pos + 1) == QLatin1Char('\'')) {
+            ++m_pos;
+            t.kind = TokenKind::String;
+            t.value = readString();
+        } else if (qQuoteHere(m_pos)) {
+            t.kind = TokenKind::String;
+            t.value = readQQuote(m_pos + 1);
+        } else if ((c == QLatin1Char('n') || c == QLatin1Char('N')) && qQuoteHere(m_pos + 1)) {
+            t.kind = TokenKind::String;
+            t.value = readQQuote(m_pos + 2);
+        } else if (c == QLatin1Char('"')) {
+            const int startLine = m_line;
+            const qsizetype start = ++m_pos;
+            while (!atEnd() && m_s[m_pos] != QLatin1Char('"')) {
+                if (m_s[m_pos] == QLatin1Char('\n')) {
+                    ++m_pos;
+                    newline();
+                } else {
+                    ++m_pos;
+                }
+            }
+            if (atEnd())
+                throw LexError{startLine, QStringLiteral("unterminated quoted name: \" is never closed")};
+            t.kind = TokenKind::Quoted;
+            t.text = m_s.sliced(start, m_pos - start);
+            ++m_pos;
+        } else if (IsWordStart(c)) {
+            const qsizetype start = m_pos;
+            while (!atEnd() && IsWordChar(m_s[m_pos]))
+                ++m_pos;
+            t.kind = TokenKind::Word;
+            t.text = m_s.sliced(start, m_pos - start);
+        } else if (c.isDigit() || (c == QLatin1Char('.') && at(m_pos + 1).isDigit())) {
+            const qsizetype start = m_pos;
+            while (!atEnd() && (m_s[m_pos].isDigit() || m_s[m_pos] == QLatin1Char('.')))
+                ++m_pos;
+            if (!atEnd() && (m_s[m_pos] == QLatin1Char('e') || m_s[m_pos] == QLatin1Char('E'))
+                && (at(m_pos + 1).isDigit()
+                    || ((at(m_pos + 1) == QLatin1Char('+') || at(m_pos + 1) == QLatin1Char('-')) && at(m_pos + 2).isDigit()))) {
+                m_pos += 2;
+                while (!atEnd() && m_s[m_pos].isDigit())
+                    ++m_pos;
+            }
+            t.kind = TokenKind::Number;
+            t.text = m_s.sliced(start, m_pos - start);
+        } else {
+            t.kind = TokenKind::Symbol;
+            t.text = m_s.sliced(m_pos, 1);
+            ++m_pos;
+        }
+        t.end = m_pos;
+        if (t.kind == TokenKind::String)
+            t.text = m_s.sliced(t.begin, t.end - t.begin);
+        return t;
+    }
+
+    bool qQuoteHere(qsizetype i) const
+    {
+        return (at(i) == QLatin1Char('q') || at(i) == QLatin1Char('Q')) && at(i + 1) == QLatin1Char('\'')
+               && i + 2 < m_s.size() && !at(i + 2).isSpace();
+    }
+
+    // '...' with '' for a quote; m_pos on the opening quote.
+    QString readString()
+    {
+        const int startLine = m_line;
+        ++m_pos;
+        QString value;
+        qsizetype chunk = m_pos;
+        for (;;) {
+            if (atEnd())
+                throw LexError{startLine, QStringLiteral("unterminated string: ' is never closed")};
+            const QChar d = m_s[m_pos];
+            if (d == QLatin1Char('\'')) {
+                value += m_s.sliced(chunk, m_pos - chunk);
+                if (at(m_pos + 1) == QLatin1Char('\'')) {
+                    value += QLatin1Char('\'');
+                    m_pos += 2;
+                    chunk = m_pos;
+                    continue;
+                }
+                ++m_pos;
+                return value;
+            }
+            ++m_pos;
+            if (d == QLatin1Char('\n'))
+                newline();
+        }
+    }
+
+    // q'X...X' with a delimiter of one's choice; `quote` is the position of the quote.
+    QString readQQuote(qsizetype quote)
+    {
+        const int startLine = m_line;
+        const QChar close = ClosingOf(m_s[quote + 1]);
+        m_pos = quote + 2;
+        const qsizetype start = m_pos;
+        for (;;) {
+            if (atEnd())
+                throw LexError{startLine, QStringLiteral("unterminated string: q' is never closed")};
+            const QChar d = m_s[m_pos];
+            if (d == close && at(m_pos + 1) == QLatin1Char('\'')) {
+                const QString value = m_s.sliced(start, m_pos - start).toString();
+                m_pos += 2;
+                return value;
+            }
+            ++m_pos;
+            if (d == QLatin1Char('\n'))
+                newline();
+        }
+    }
+
+    QStringView m_s;
+    qsizetype m_pos = 0;
+    qsizetype m_lineStart = 0;
+    int m_line = 1;
+};
+
+} // namespace
+
+void SplitStatements(QStringView script, const std::function<void(const Statement &)> &take)
+{
+    Splitter(script).run(take);
+}
+
+} // namespace orvane::ddl

@@ -1,0 +1,104 @@
+#include "import/ddl_types.h"
+
+namespace orvane::ddl {
+
+namespace {
+
+const QString kInt = QStringLiteral("int");
+const QString kString = QStringLiteral("String");
+const QString kTimestamp = QStringLiteral("Timestamp");
+
+// The length Oracle reports for types that are written without one, used when such a column is
+// a key: the data-access class pads a non-int key to its Length.
+qint64 ReportedLength(const QString &type)
+{
+    if (type == QLatin1String("BINARY_FLOAT"))
+        return 4;
+    if (type == QLatin1String("BINARY_DOUBLE"))
+        return 8;
+    if (type == QLatin1String("ROWID"))
+        return 10;
+    if (type == QLatin1String("FLOAT"))
+        return 126;
+    if (type == QLatin1String("NUMBER"))
+        return 22;
+    return 4000;
+}
+
+} // namespace
+
+MappedType MapOracleType(const OracleType &type, bool key)
+{
+    MappedType m;
+    const QString &name = type.name;
+    m.fieldType = name;
+    const std::optional<qint64> p = type.precision;
+    const qint64 s = type.scale.value_or(0);
+
+    if (name == QLatin1String("NUMBER")) {
+        if (!p) {
+            m.javaType = key ? kInt : kString;
+            m.warnings << (key ? QStringLiteral("NUMBER without precision read as int: values beyond the range of int are lost")
+                               : QStringLiteral("NUMBER without precision read as String"));
+        } else {
+            m.length = p;
+            m.javaType = (s == 0 && *p <= 9) ? kInt : kString;
+            if (s != 0)
+                m.warnings << QStringLiteral("scale %1 dropped (the store keeps no scale): read as String").arg(s);
+            if (*p > 9)
+                m.warnings << QStringLiteral("precision %1 is beyond the range of int: read as String").arg(*p);
+        }
+    } else if (name == QLatin1String("INTEGER") || name == QLatin1String("INT") || name == QLatin1String("SMALLINT")) {
+        m.fieldType = QStringLiteral("NUMBER");
+        m.length = 38;
+        m.javaType = kInt;
+        m.warnings << QStringLiteral("%1 is NUMBER(38): values beyond the range of int are lost").arg(name);
+    } else if (name == QLatin1String("DATE")) {
+        m.length = 7;
+        m.javaType = kTimestamp;
+    } else if (name == QLatin1String("TIMESTAMP")) {
+        m.length = p.value_or(6);
+        m.javaType = kTimestamp;
+    } else if (name == QLatin1String("VARCHAR2") || name == QLatin1String("NVARCHAR2") || name == QLatin1String("CHAR")
+               || name == QLatin1String("NCHAR")) {
+        m.javaType = kString;
+        const bool fixed = name == QLatin1String("CHAR") || name == QLatin1String("NCHAR");
+        // CHAR and NCHAR without a length hold one character, as Oracle makes them.
+        m.length = p ? p : (fixed ? std::optional<qint64>(1) : std::nullopt);
+        if (!m.length)
+            m.warnings << QStringLiteral("%1 without a length: the script writes it so and Oracle refuses it").arg(name);
+        if (type.charSemantics)
+            m.warnings << QStringLiteral("CHAR length semantics: written back as %1 bytes").arg(p.value_or(1));
+    } else {
+        m.javaType = kString;
+        m.warnings << QStringLiteral("%1 read as String").arg(name.isEmpty() ? QStringLiteral("a column without a type") : name);
+        if (type.otherArguments)
+            m.warnings << QStringLiteral("its arguments are not kept: the script writes %1 without them").arg(name);
+        if (type.innerPrecision) {
+            // TIMESTAMP(3) WITH TIME ZONE: the script puts a Length after the whole type.
+            m.warnings << QStringLiteral("precision %1 dropped: the script cannot write it back inside the type").arg(p.value_or(0));
+        } else {
+            m.length = p;
+            if (s != 0)
+                m.warnings << QStringLiteral("scale %1 dropped (the store keeps no scale)").arg(s);
+        }
+    }
+
+    if (key && m.javaType == kTimestamp) {
+        m.javaType = kString;
+        m.warnings << QStringLiteral("the key travels as text (String)");
+    }
+    if (m.length && (*m.length > 2147483647 || *m.length < 0)) {
+        m.warnings << QStringLiteral("length %1 is beyond what the store holds: dropped").arg(*m.length);
+        m.length.reset();
+    }
+    if (key && m.javaType == kString && !m.length) {
+        m.length = ReportedLength(m.fieldType);
+        m.warnings << QStringLiteral("the key needs a Length for its padding: %1 taken; the script writes %2(%1)")
+                          .arg(*m.length)
+                          .arg(m.fieldType);
+    }
+    return m;
+}
+
+} // namespace orvane::ddl

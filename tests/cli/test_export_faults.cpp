@@ -1,0 +1,445 @@
+// Faults met by orvane-gen, each driven through the executable: the exit code, the one line it
+// says and what is on disk afterwards.
+#include "store/store.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlTableModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+
+using namespace orvane;
+
+namespace {
+
+const QString kGen = QStringLiteral(ORVANE_GEN);
+constexpr int kBigTables = 600;
+
+struct Result {
+    int code = -1;
+    QByteArray out;
+    QString err;
+};
+
+Result finish(QProcess &p)
+{
+    p.waitForFinished(60000);
+    Result r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// Every entry below dir, hidden ones and links included (links are not followed), with its
+// content: "nothing written" means this stays the same.
+QMap<QString, QByteArray> snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QByteArray content;
+        if (info.isSymLink()) {
+            content = "link " + QFile::encodeName(info.symLinkTarget());
+        } else if (info.isDir()) {
+            content = "folder";
+        } else {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                content = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        }
+        entries.insert(path, content);
+    }
+    return entries;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+qint64 addTable(Store &store, const QString &tableName, const QString &className, int fields = 1)
+{
+    TableRow t;
+    t.TableName = tableName;
+    t.ClassName = className;
+    t.PackName = QStringLiteral("com.dao.x");
+    const qint64 id = store.insertTable(t);
+    for (int i = 0; i < fields; ++i) {
+        FieldRow f;
+        f.TableID = id;
+        f.Seq = i + 1;
+        f.FieldName = QStringLiteral("F%1").arg(i);
+        f.JavaType = i % 2 ? QStringLiteral("String") : QStringLiteral("int");
+        f.Prim = i == 0;
+        store.insertField(f);
+    }
+    return id;
+}
+
+// Another program editing the store the way the window does, through a table model: each round
+// renames every table in one transaction.
+class Writer : public QThread {
+public:
+    explicit Writer(const QString &path) : m_path(path) {}
+    std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
+    QString error;
+
+protected:
+    void run() override
+    {
+        try {
+            auto store = Store::open(m_path);
+            QSqlTableModel model(nullptr, store->database());
+            model.setTable(QStringLiteral("TTableName"));
+            model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+            if (!model.select())
+                throw StoreError(model.lastError().text());
+            while (model.canFetchMore())
+                model.fetchMore();
+            const int column = model.fieldIndex(QStringLiteral("ClassName"));
+            while (!stop) {
+                const int round = ++rounds;
+                store->transaction([&] {
+                    for (int row = 0; row < model.rowCount(); ++row)
+                        model.setData(model.index(row, column), QStringLiteral("W%1x%2").arg(round).arg(row));
+                    if (!model.submitAll())
+                        throw StoreError(model.lastError().text());
+                });
+            }
+        } catch (const StoreError &e) {
+            error = e.message();
+        }
+    }
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+class TestExportFaults : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString baseStore; // the example table only
+    QString bigStore;  // many tables, so that an export runs long enough to meet another program
+
+private slots:
+    void initTestCase()
+    {
+        baseStore = dir.filePath("base.mdb");
+        Store::create(baseStore, true);
+        bigStore = dir.filePath("big.mdb");
+        auto big = Store::create(bigStore);
+        big->transaction([&] {
+            for (int i = 1; i <= kBigTables; ++i)
+                addTable(*big, QStringLiteral("T_BIG_%1").arg(i), QStringLiteral("Big%1").arg(i), 20);
+        });
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("args"); // @STORE, @OUT and @WORK stand for this case's paths
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message"); // the line on stderr, a regular expression; empty: none
+        QTest::addColumn<QString>("disk");    // what must hold on disk afterwards
+
+        const QStringList exportForce{"--store", "@STORE", "export", "1", "--out", "@OUT", "--force"};
+        const QStringList exportAll{"--store", "@STORE", "export", "--all", "--out", "@OUT"};
+        const QStringList show{"--store", "@STORE", "show", "1"};
+
+        // Targets that are not what they seem.
+        QTest::newRow("folder at a file's place")
+            << "folder at target" << exportForce << 1
+            << "/UserInfo/UserInfoDAO\\.java: a folder stands where the file goes; nothing written" << "unchanged";
+        QTest::newRow("link at the table folder")
+            << "link at folder" << QStringList{"--store", "@STORE", "export", "1", "--out", "@OUT"} << 1
+            << "/UserInfo: a symbolic link; export does not write through links; nothing written" << "unchanged";
+        QTest::newRow("link at a file's place")
+            << "link at file" << exportForce << 1
+            << "/UserInfo/UserInfo\\.java: a symbolic link; export does not write through links; nothing written"
+            << "unchanged";
+        QTest::newRow("link at the old temporary's name is not written through")
+            << "link at temporary" << exportForce << 0 << "" << "victim kept";
+        QTest::newRow("folder inside the table folder")
+            << "folder inside" << exportForce << 1
+            << "/UserInfo/mine: a folder inside .*/UserInfo, which export replaces as a whole; move it away; "
+               "nothing written"
+            << "unchanged";
+        QTest::newRow("output folder below a file")
+            << "out below a file" << QStringList{"--store", "@STORE", "export", "1", "--out", "@WORK/plain/out"} << 1
+            << "/plain/out: cannot create the folder: Not a directory; nothing written" << "unchanged";
+
+        // Other programs at work while the export runs.
+        QTest::newRow("a file appears after the check")
+            << "appear" << QStringList{"--store", "@STORE", "export", "--all", "--out", "@OUT"} << 1
+            << QString("/Big%1/Big%1\\.java: exists already \\(use --force to replace\\); nothing written")
+                   .arg(kBigTables)
+            << "only the appeared file";
+        QTest::newRow("a writer renames every table") << "writer" << exportAll << 0 << "" << "names agree";
+
+        // Template files.
+        QTest::newRow("device as template") << "none" << (show + QStringList{"--import", "/dev/zero"}) << 1
+                                            << "^orvane-gen: /dev/zero: cannot read the template: not a regular file$"
+                                            << "unchanged";
+        QTest::newRow("folder as template") << "none" << (show + QStringList{"--list-head", "@WORK"}) << 1
+                                            << "cannot read the template: not a regular file$" << "unchanged";
+        QTest::newRow("template over 1 MiB")
+            << "big template" << (exportForce + QStringList{"--list-bottom", "@WORK/big.txt"}) << 1
+            << "/big\\.txt: cannot read the template: larger than 1 MiB$" << "unchanged";
+        QTest::newRow("template of exactly 1 MiB")
+            << "big template" << (show + QStringList{"--pane", "list", "--list-bottom", "@WORK/limit.txt"}) << 0 << ""
+            << "unchanged";
+        QTest::newRow("lone carriage return ends a line")
+            << "cr template" << (show + QStringList{"--pane", "dao", "--import", "@WORK/cr.txt"}) << 0 << ""
+            << "no carriage return";
+
+        // Output that cannot be written.
+        QTest::newRow("show into a full disk") << "stdout full" << show << 1
+                                               << "^orvane-gen: cannot write the output: No space left on device$"
+                                               << "unchanged";
+        QTest::newRow("tables into a full disk") << "stdout full" << QStringList{"--store", "@STORE", "tables"} << 1
+                                                 << "^orvane-gen: cannot write the output: No space left on device$"
+                                                 << "unchanged";
+        QTest::newRow("closed stdout") << "stdout closed" << QStringList{"--store", "@STORE", "tables"} << 1
+                                       << "^orvane-gen: cannot write the output: Bad file descriptor$" << "unchanged";
+
+        // Arguments.
+        QTest::newRow("path that is not UTF-8")
+            << "not utf-8" << QStringList{} << 2
+            << "^orvane-gen: argument 6 is not valid UTF-8; give paths and names in UTF-8$" << "unchanged";
+        for (const char *option : {"--store", "--pane", "--import", "--out"}) {
+            QStringList args{"--store", "@STORE", "export", "1", "--out", "@OUT"};
+            if (QByteArray(option) == "--store" || QByteArray(option) == "--out")
+                args[args.indexOf(option) + 1] = "";
+            else
+                args << option << "";
+            QTest::newRow(qPrintable(QString("empty %1").arg(option)))
+                << "none" << args << 2 << QString("^orvane-gen: option %1 needs a value, not an empty one$").arg(option)
+                << "unchanged";
+        }
+        QTest::newRow("--store twice") << "none"
+                                       << QStringList{"--store", "@STORE", "--store", "@WORK/other.mdb", "tables"} << 2
+                                       << "^orvane-gen: option --store is given twice$" << "unchanged";
+        QTest::newRow("--force twice") << "none" << (exportForce + QStringList{"--force"}) << 2
+                                       << "^orvane-gen: option --force is given twice$" << "unchanged";
+
+        // Names that would make hostile files, and messages that must stay one line.
+        const struct {
+            const char *tag;
+            QString name;
+            const char *shown;
+            const char *code;
+        } hostile[] = {
+            {"newline", "Bad\nName", "Bad\\\\nName", "000A"},
+            {"tab", "Bad\tName", "Bad\\\\tName", "0009"},
+            {"escape", "Bad\x1bName", "Bad\\\\x1BName", "001B"},
+            {"delete", "Bad\x7fName", "Bad\\\\x7FName", "007F"},
+            {"right-to-left override", QString("Bad") + QChar(0x202E) + "Name", "Bad\\\\u202EName", "202E"},
+            {"zero-width space", QString("Bad") + QChar(0x200B) + "Name", "Bad\\\\u200BName", "200B"},
+            {"NUL", QString("Bad") + QChar(0) + "Name", "Bad\\\\x00Name", "0000"},
+        };
+        for (const auto &h : hostile) {
+            QTest::newRow(qPrintable(QString("ClassName with %1").arg(h.tag)))
+                << "hostile ClassName:" + h.name << exportAll << 1
+                << QString("^orvane-gen: table 2: ClassName '%1' holds a control or format character \\(U\\+%2\\); "
+                           "nothing written$")
+                       .arg(h.shown, h.code)
+                << "unchanged";
+        }
+        QTest::newRow("TableName with a line break")
+            << "hostile TableName:T\r\nX" << exportAll << 1
+            << "^orvane-gen: table 2: TableName 'T\\\\r\\\\nX' holds a control or format character \\(U\\+000D\\); "
+               "nothing written$"
+            << "unchanged";
+        QTest::newRow("names that differ by case")
+            << "second ClassName:userINFO" << exportAll << 1
+            << "^orvane-gen: table 2: ClassName 'userINFO' is chosen twice \\(table 1 has it too\\); nothing written$"
+            << "unchanged";
+        QTest::newRow("names that differ by normalisation")
+            << QString("two ClassNames:Caf") + QChar(0xE9) + "|Cafe" + QChar(0x301) << exportAll << 1
+            << QString("^orvane-gen: table 3: ClassName 'Cafe") + QChar(0x301)
+                   + "' is chosen twice \\(table 2 has it too\\); nothing written$"
+            << "unchanged";
+        QTest::newRow("tables escapes its fields") << "listing" << QStringList{"--store", "@STORE", "tables"} << 0 << ""
+                                                   << "listing escaped";
+        QTest::newRow("message with a line break")
+            << "none" << (show + QStringList{"--pane", "vo\ndao"}) << 2 << "^orvane-gen: unknown pane 'vo\\\\ndao'$"
+            << "unchanged";
+        QTest::newRow("store path with a line break")
+            << "none" << QStringList{"--store", "@WORK/no\nstore.mdb", "tables"} << 1
+            << "^orvane-gen: .*/no\\\\nstore\\.mdb: " << "unchanged";
+    }
+
+    void faults()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QFETCH(QString, disk);
+
+        QTemporaryDir work;
+        const QString store = work.filePath("Orvane.mdb");
+        const QString out = work.filePath("out");
+        const bool big = setup == "appear" || setup == "writer";
+        QVERIFY(QFile::copy(big ? bigStore : baseStore, store));
+        QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner);
+        for (QString &a : args)
+            a.replace("@STORE", store).replace("@OUT", out).replace("@WORK", work.path());
+        const QString victim = work.filePath("victim.txt");
+        QVERIFY(writeBytes(victim, "the victim's own text\n"));
+
+        auto exportOnce = [&] {
+            QProcess p;
+            p.start(kGen, {"--store", store, "export", "1", "--out", out});
+            return finish(p).code;
+        };
+        QProcess p;
+        if (setup == "folder at target") {
+            QCOMPARE(exportOnce(), 0);
+            QVERIFY(QFile::remove(out + "/UserInfo/UserInfoDAO.java"));
+            QVERIFY(QDir().mkpath(out + "/UserInfo/UserInfoDAO.java/inside"));
+        } else if (setup == "link at folder") {
+            QVERIFY(QDir().mkpath(out));
+            QVERIFY(QDir().mkpath(work.filePath("elsewhere")));
+            QVERIFY(QFile::link(work.filePath("elsewhere"), out + "/UserInfo"));
+        } else if (setup == "link at file") {
+            QCOMPARE(exportOnce(), 0);
+            QVERIFY(QFile::remove(out + "/UserInfo/UserInfo.java"));
+            QVERIFY(QFile::link(victim, out + "/UserInfo/UserInfo.java"));
+        } else if (setup == "link at temporary") {
+            QCOMPARE(exportOnce(), 0);
+            QVERIFY(QFile::link(victim, out + "/UserInfo/UserInfo.java.orvane-tmp"));
+        } else if (setup == "folder inside") {
+            QCOMPARE(exportOnce(), 0);
+            QVERIFY(QDir().mkpath(out + "/UserInfo/mine"));
+        } else if (setup == "out below a file") {
+            QVERIFY(writeBytes(work.filePath("plain"), "a file\n"));
+        } else if (setup == "big template") {
+            QVERIFY(writeBytes(work.filePath("big.txt"), QByteArray(1024 * 1024 + 1, 'x')));
+            QVERIFY(writeBytes(work.filePath("limit.txt"), QByteArray(1024 * 1024, 'x')));
+        } else if (setup == "cr template") {
+            QVERIFY(writeBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
+        } else if (setup == "stdout full") {
+            p.setStandardOutputFile("/dev/full");
+        } else if (setup.startsWith("hostile ") || setup.startsWith("second ") || setup.startsWith("two ")
+                   || setup == "listing") {
+            auto s = Store::open(store);
+            const QString names = setup.section(':', 1);
+            if (setup == "listing") {
+                addTable(*s, "a\tb", "c\nd\\e");
+            } else if (setup.startsWith("hostile ClassName")) {
+                addTable(*s, "T", names);
+            } else if (setup.startsWith("hostile TableName")) {
+                addTable(*s, names, "Fine");
+            } else {
+                for (const QString &name : names.split('|'))
+                    addTable(*s, "T", name);
+            }
+        }
+        const auto before = snapshot(work.path());
+
+        Writer writer(store);
+        if (setup == "writer") {
+            writer.start();
+            while (writer.rounds < 3 && writer.isRunning())
+                QThread::msleep(1);
+        }
+
+        if (setup == "stdout closed") {
+            p.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", kGen} + args);
+        } else if (setup == "not utf-8") {
+            p.start("/bin/sh", {"-c", "exec \"$0\" --store \"$1\" export 1 --out \"$2$(printf '\\377')\"", kGen,
+                                store, out});
+        } else {
+            p.start(kGen, args);
+        }
+        QVERIFY(p.waitForStarted());
+
+        if (setup == "appear") {
+            // As soon as the export stages, the last table's file appears where it will go.
+            bool made = false;
+            while (!made && !p.waitForFinished(0)) {
+                const QStringList staged = QDir(out).entryList({".orvane-export-*"}, QDir::Dirs | QDir::Hidden);
+                if (!staged.isEmpty()) {
+                    QDir().mkpath(QString("%1/Big%2").arg(out).arg(kBigTables));
+                    made = writeBytes(QString("%1/Big%2/Big%2.java").arg(out).arg(kBigTables), "mine\n");
+                }
+                QThread::usleep(200);
+            }
+            QVERIFY2(made, "the export ended before it staged anything");
+        }
+        const Result r = finish(p);
+        writer.stop = true;
+        writer.wait();
+
+        QVERIFY2(r.code == code, qPrintable(QString("exit %1: %2").arg(r.code).arg(r.err)));
+        const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+        if (message.isEmpty()) {
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        } else {
+            QCOMPARE(lines.size(), code == 2 ? 2 : 1);
+            QVERIFY2(QRegularExpression(message).match(lines.first()).hasMatch(), qPrintable(lines.first()));
+            if (code == 2)
+                QCOMPARE(lines.last(), QString("Try 'orvane-gen --help'."));
+            else
+                QVERIFY(lines.first().startsWith("orvane-gen: "));
+        }
+
+        const auto after = snapshot(work.path());
+        if (disk == "unchanged") {
+            QCOMPARE(after, before);
+        } else if (disk == "victim kept") {
+            QCOMPARE(readBytes(victim), QByteArray("the victim's own text\n"));
+            QVERIFY(QFileInfo(out + "/UserInfo/UserInfo.java.orvane-tmp").isSymLink());
+            QVERIFY(!QFileInfo(out + "/UserInfo/UserInfo.java").isSymLink());
+            QVERIFY(readBytes(out + "/UserInfo/UserInfo.java").contains("public class UserInfo"));
+        } else if (disk == "only the appeared file") {
+            QCOMPARE(snapshot(out).keys(), (QStringList{QString("%1/Big%2").arg(out).arg(kBigTables),
+                                                        QString("%1/Big%2/Big%2.java").arg(out).arg(kBigTables)}));
+            QCOMPARE(readBytes(QString("%1/Big%2/Big%2.java").arg(out).arg(kBigTables)), QByteArray("mine\n"));
+        } else if (disk == "names agree") {
+            QVERIFY2(writer.error.isEmpty(), qPrintable(writer.error));
+            const QStringList folders = QDir(out).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+            QCOMPARE(folders.size(), kBigTables);
+            for (const QString &f : folders) {
+                QVERIFY2(readBytes(out + "/" + f + "/" + f + ".java").contains("public class " + f.toUtf8() + " "),
+                         qPrintable(f));
+                QVERIFY2(readBytes(out + "/" + f + "/" + f + "DAO.java").contains("public class " + f.toUtf8() + "DAO {"),
+                         qPrintable(f));
+            }
+        } else if (disk == "no carriage return") {
+            QVERIFY(!r.out.contains('\r'));
+            QVERIFY2(r.out.contains("import a.*;\n\nimport b.*;\n"), r.out.left(600).constData());
+        } else if (disk == "listing escaped") {
+            QCOMPARE(r.out, QByteArray("1\tUserInfo\tUserInfo\tcom.dao.user\n"
+                                       "2\ta\\tb\tc\\nd\\\\e\tcom.dao.x\n"));
+        } else {
+            QFAIL(qPrintable("unknown disk check " + disk));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportFaults)
+#include "test_export_faults.moc"

@@ -1,0 +1,242 @@
+// orvane-gen import through its executable.
+#include "store/store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Result gen(const QStringList &args, const QString &workDir)
+{
+    QProcess p;
+    p.setWorkingDirectory(workDir);
+    p.start(QStringLiteral(ORVANE_GEN), args);
+    p.waitForFinished(30000);
+    Result r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString fixture(const char *name) { return QDir(QStringLiteral(ORVANE_IMPORT_FIXTURES)).filePath(QString::fromLatin1(name)); }
+
+// Every table row and field row of a store, as text: "unchanged" means this stays the same.
+QStringList contentsOf(const QString &path)
+{
+    const auto store = Store::open(path);
+    QStringList lines;
+    for (const TableRow &t : store->tables())
+        lines << QStringList{QString::number(t.TableID), t.TableName, t.PackName, t.HeadInfo, t.ClassName, t.Desca}.join('|');
+    for (const TableRow &t : store->tables())
+        for (const FieldRow &f : store->fields(t.TableID, FieldSet::AllFields))
+            lines << QStringList{QString::number(f.ID), QString::number(f.TableID.value_or(-1)), f.FieldName, f.FieldType,
+                                 f.lengthText(), f.JavaType, QString::number(f.Prim), QString::number(f.YNNull),
+                                 f.CName, f.Desca, f.Default}
+                         .join('|');
+    return lines;
+}
+
+} // namespace
+
+class TestImportCli : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        f.write(bytes);
+        return path;
+    }
+
+    // A new store with the example table (TableID 1, UserInfo).
+    QString newStore(const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        Store::create(path, true);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    // One line per table on stdout, warnings on stderr, the rows in the store, and export
+    // works on them at once.
+    void importsThenExports()
+    {
+        const QString store = newStore("ok.mdb");
+        const Result r = gen({"--store", store, "import", fixture("shop_utf8.sql"), "--package", "com.dao.shop"}, dir.path());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, "2\tCUSTOMER\t6\n3\tGOODS\t6\n4\tSHOP_ORDER\t5\n5\torder_line\t5\n");
+        const QStringList warnings = r.err.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(warnings.size(), 6);
+        QCOMPARE(warnings.first(), fixture("shop_utf8.sql") + ":61: GOODS.TITLE: CHAR length semantics: written back as 100 bytes");
+        QCOMPARE(warnings.last(), fixture("shop_utf8.sql") + ":116: V_ORDER: comment on a view or a table this import does not define: skipped");
+
+        const auto s = Store::open(store);
+        const std::optional<TableRow> customer = s->table(2);
+        QVERIFY(customer);
+        QCOMPARE(customer->ClassName, "Customer");
+        QCOMPARE(customer->PackName, "com.dao.shop");
+        QCOMPARE(customer->Desca, "客户信息");
+        const FieldRows fields = s->fields(2, FieldSet::AllFields);
+        QCOMPARE(fields[0].FieldName, "CUSTOMER_ID");
+        QCOMPARE(fields[0].CName, "客户编号");
+        QCOMPARE(fields[0].Desca, "客户编号。由序列 SEQ_CUSTOMER 生成");
+        QCOMPARE(fields[2].Desca, "真实姓名 （可为空）");
+
+        const Result e = gen({"--store", store, "export", "--all", "--out", dir.filePath("out")}, dir.path());
+        QCOMPARE(e.code, 0);
+        QVERIFY(QFile::exists(dir.filePath("out/Customer/CustomerDAO.java")));
+    }
+
+    // The GB18030 copy of the script gives the same rows as the UTF-8 one; read as UTF-8 it is
+    // refused at its first Chinese line.
+    void encodings()
+    {
+        const QString store = newStore("enc.mdb");
+        const Result utf8 = gen({"--store", store, "import", fixture("shop_utf8.sql"), "--dry-run"}, dir.path());
+        const Result gb = gen({"--store", store, "import", fixture("shop_gb18030.sql"), "--encoding", "GB18030", "--dry-run"},
+                              dir.path());
+        QCOMPARE(utf8.code, 0);
+        QCOMPARE(gb.code, 0);
+        QVERIFY(utf8.out.contains("CName=客户编号\tDesca=客户编号。由序列 SEQ_CUSTOMER 生成"));
+        QCOMPARE(QString(gb.out).replace("shop_gb18030.sql", "shop_utf8.sql"), utf8.out);
+        QCOMPARE(QString(gb.err).replace(fixture("shop_gb18030.sql"), fixture("shop_utf8.sql")), utf8.err);
+        const Result wrong = gen({"--store", store, "import", fixture("shop_gb18030.sql")}, dir.path());
+        QCOMPARE(wrong.code, 1);
+        QCOMPARE(wrong.err, fixture("shop_gb18030.sql") + ":2: bytes invalid for the encoding UTF-8\n");
+        const Result gbk = gen({"--store", store, "import", fixture("shop_gb18030.sql"), "--encoding", "gbk", "--dry-run"}, dir.path());
+        QCOMPARE(gbk.code, 0);
+        QCOMPARE(gbk.out, gb.out);
+    }
+
+    void dryRunChangesNothing()
+    {
+        const QString store = newStore("dry.mdb");
+        const QStringList before = contentsOf(store);
+        const QString script = write("dry.sql", "CREATE TABLE t (id NUMBER(4) PRIMARY KEY, d DATE DEFAULT SYSDATE);\n"
+                                                "COMMENT ON COLUMN t.d IS '日期';");
+        const Result r = gen({"--store", store, "import", script, "--dry-run"}, dir.path());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QString("t\tT\tcom.dao\tnew\t2 columns\t" + script + ":1\tDesca=\n"
+                                "  1\tid\tNUMBER\t4\tint\tPrim\tDefault=\tCName=\tDesca=\n"
+                                "  2\td\tDATE\t7\tTimestamp\tYNNull\tDefault=SYSDATE\tCName=日期\tDesca=日期\n"));
+        QCOMPARE(r.err, "");
+        QCOMPARE(contentsOf(store), before);
+    }
+
+    // Errors: FILE:LINE: message, exit 1, and the store stays as it was, even when the fault is
+    // in the second file.
+    void errorsImportNothing_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unterminated string") << QByteArray("CREATE TABLE b (x NUMBER(1));\nCOMMENT ON TABLE b IS 'open;\n")
+                                             << "b.sql:2: unterminated string: ' is never closed";
+        QTest::newRow("unbalanced parentheses") << QByteArray("CREATE TABLE b (\nx NUMBER(1);\n")
+                                                << "b.sql:1: b: unbalanced parentheses: '(' is never closed";
+        QTest::newRow("name over 50 characters") << QByteArray("CREATE TABLE b (\n" + QByteArray(51, 'x') + " NUMBER(1));")
+                                                 << "b.sql:2: b." + QString(51, 'x') + ": name longer than 50 characters, the store's limit";
+        QTest::newRow("invalid bytes") << QByteArray("-- ok\nCREATE TABLE b (x NUMBER(1)); -- \xC3\x28\n")
+                                       << "b.sql:2: bytes invalid for the encoding UTF-8";
+        QTest::newRow("defined in both files") << QByteArray("CREATE TABLE A (x NUMBER(1));")
+                                               << "b.sql:1: A: table defined twice (first at a.sql:1); --replace keeps the last definition";
+        QTest::newRow("in the store already") << QByteArray("\n\nCREATE TABLE USERINFO (x NUMBER(1));")
+                                              << "b.sql:3: USERINFO: table is in the store already (TableID 1); --replace replaces its columns";
+    }
+    void errorsImportNothing()
+    {
+        QFETCH(QByteArray, second);
+        QFETCH(QString, message);
+        const QString store = newStore("err.mdb");
+        write("a.sql", "CREATE TABLE a (id NUMBER(2) PRIMARY KEY);");
+        write("b.sql", second);
+        const QStringList before = contentsOf(store);
+        const Result r = gen({"--store", store, "import", "a.sql", "b.sql"}, dir.path());
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, message + "\n");
+        QCOMPARE(r.out, "");
+        QCOMPARE(contentsOf(store), before);
+    }
+
+    // --replace: the store's table row stays as the user left it, its field rows are the last
+    // definition's.
+    void replaceKeepsTheTableRow()
+    {
+        const QString store = newStore("replace.mdb");
+        write("r1.sql", "CREATE TABLE userinfo (a NUMBER(1));");
+        write("r2.sql", "CREATE TABLE USERINFO (id VARCHAR2(8) PRIMARY KEY, name VARCHAR2(20));");
+        const Result r = gen({"--store", store, "import", "r1.sql", "r2.sql", "--replace", "--package", "x.y"}, dir.path());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, "1\tUserInfo\t2\n"); // the name as the store has it
+        const auto s = Store::open(store);
+        QCOMPARE(s->tables().size(), 1);
+        const TableRow t = *s->table(1);
+        QCOMPARE(t.TableName, "UserInfo");
+        QCOMPARE(t.ClassName, "UserInfo");
+        QCOMPARE(t.PackName, "com.dao.user");
+        QCOMPARE(t.HeadInfo, "// UserInfo: example table of Orvane");
+        const FieldRows f = s->fields(1, FieldSet::AllFields);
+        QCOMPARE(f.size(), 2);
+        QCOMPARE(f[0].FieldName, "id");
+        QVERIFY(f[0].Prim);
+        QCOMPARE(f[1].FieldName, "name");
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("no file") << QStringList{"import"} << 2 << "orvane-gen: import needs at least one FILE";
+        QTest::newRow("unknown option") << QStringList{"import", "a.sql", "--force"} << 2
+                                        << "orvane-gen: import takes no option --force";
+        QTest::newRow("option without value") << QStringList{"import", "a.sql", "--package"} << 2
+                                              << "orvane-gen: option --package needs a value";
+        QTest::newRow("unknown encoding") << QStringList{"import", "a.sql", "--encoding", "KLINGON"} << 2
+                                          << "orvane-gen: unknown encoding 'KLINGON'";
+        QTest::newRow("missing file") << QStringList{"import", "missing.sql"} << 1 << "missing.sql: cannot read: No such file or directory";
+        QTest::newRow("package too long") << QStringList{"import", "a.sql", "--package", QString(51, 'p')} << 1
+                                          << "orvane-gen: package name longer than 50 characters, the store's limit";
+    }
+    void usage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, err);
+        const QString store = newStore("usage.mdb");
+        write("a.sql", "CREATE TABLE a (id NUMBER(2));");
+        const Result r = gen(QStringList{"--store", store} + args, dir.path());
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.err.split('\n').first(), err);
+    }
+
+    void missingStore()
+    {
+        write("a.sql", "CREATE TABLE a (id NUMBER(2));");
+        const Result r = gen({"--store", dir.filePath("none.mdb"), "import", "a.sql"}, dir.path());
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, "orvane-gen: " + dir.filePath("none.mdb") + ": no such store file\n");
+        QVERIFY(!QFile::exists(dir.filePath("none.mdb")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportCli)
+#include "test_import_cli.moc"
