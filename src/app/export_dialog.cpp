@@ -29,12 +29,10 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(ExportFromWindow)
 };
 
-// The core's own text behind a failure goes to the box's 详细信息 part, as everywhere in the window.
 void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QString &details = {})
 {
     QMessageBox box(icon, window->windowTitle(), text, QMessageBox::Ok, window);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
+    box.setInformativeText(details);
     box.button(QMessageBox::Ok)->setText(Text::tr("确定"));
     box.exec();
 }

@@ -7,6 +7,7 @@
 #include "delegates.h"
 #include "export_dialog.h"
 #include "find_bar.h"
+#include "import_dialog.h"
 #include "grid.h"
 #include "navigator.h"
 #include "pane_status.h"
@@ -162,10 +163,15 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     m_copyButton = new QPushButton(QStringLiteral("copy"), strip);
     m_copyButton->setObjectName(QStringLiteral("Button2"));
     m_copyButton->setGeometry(104, 8, 75, 25);
+    // Import and export, the buttons the window added, sit right of copy and its hints.
+    m_importButton = new QPushButton(tr("导入…"), strip);
+    m_importButton->setObjectName(QStringLiteral("importButton"));
+    m_importButton->setToolTip(tr("从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入"));
+    m_importButton->setGeometry(560, 8, 75, 25);
     m_exportButton = new QPushButton(tr("导出…"), strip);
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
     m_exportButton->setToolTip(tr("把当前表或全部表的八个文件写入一个文件夹"));
-    m_exportButton->setGeometry(560, 8, 75, 25);
+    m_exportButton->setGeometry(643, 8, 75, 25);
     auto *generateHint = new QLabel(QStringLiteral("选中一个表，按“产生代码”，生成的代码在各页中"), strip);
     generateHint->setObjectName(QStringLiteral("Label1"));
     generateHint->move(190, 8);
@@ -182,6 +188,7 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     m_copyButton->setToolTip(tr("复制当前表及它的全部字段 (Ctrl+D)"));
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(m_copyButton, &QPushButton::clicked, this, &MainWindow::copyTable);
+    connect(m_importButton, &QPushButton::clicked, this, &MainWindow::importScripts);
     connect(m_exportButton, &QPushButton::clicked, this, &MainWindow::exportFiles);
     return strip;
 }
@@ -664,6 +671,23 @@ void MainWindow::exportFiles()
     if (!requireStore() || !postEdits())
         return;
     ExportFromWindow(this, *m_store, m_tables->key(m_tables->currentRow()), templates());
+}
+
+void MainWindow::importScripts()
+{
+    if (!requireStore() || !postEdits())
+        return;
+    const QList<qint64> ids = ImportFromWindow(this, *m_store);
+    if (ids.isEmpty())
+        return;
+    // The grids show the new tables, the first of them current; a table whose field rows the
+    // import replaced may be the current one already, so the field grid reads again too.
+    m_tables->reselect(0);
+    const int row = m_tables->rowOfKey(ids.first());
+    if (row >= 0)
+        m_tables->setCurrent(row);
+    m_fields->reselect(0);
+    m_statusBar->showMessage(tr("已导入 %n 个表。", nullptr, int(ids.size())));
 }
 
 void MainWindow::copyTable()

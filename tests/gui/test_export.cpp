@@ -249,7 +249,7 @@ void TestExport::refusalWritesNothing()
     script.click(QStringLiteral("全部表")).choose(out).click(QStringLiteral("确定"));
     runExport(form, script);
     QCOMPARE(script.boxes.last().text, QStringLiteral("导出被拒绝，没有写入任何文件。"));
-    QVERIFY2(script.boxes.last().detailed.contains(reason), qPrintable(script.boxes.last().detailed));
+    QVERIFY2(script.boxes.last().informative.contains(reason), qPrintable(script.boxes.last().informative));
     QCOMPARE(entriesBelow(base), QStringList({"out", "s.mdb"}));
 }
 

@@ -90,6 +90,7 @@ void TestLanguage::englishWindow()
     form.generate();
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("paneState"))->text(), QStringLiteral("USERS: generated"));
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("exportButton"))->text(), QStringLiteral("Export…"));
+    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("importButton"))->text(), QStringLiteral("Import…"));
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("loadTemplate"))->text(), QStringLiteral("Load template…"));
 }
 

@@ -158,6 +158,94 @@
     </message>
 </context>
 <context>
+    <name>orvane::ImportDialog</name>
+    <message>
+        <source>导入 Oracle 建表脚本</source>
+        <translation>Import Oracle DDL scripts</translation>
+    </message>
+    <message>
+        <source>脚本：</source>
+        <translation>Scripts:</translation>
+    </message>
+    <message>
+        <source>新表的包名；替换字段的表保留自己的包名</source>
+        <translation>The package of new tables; a table whose fields are replaced keeps its own</translation>
+    </message>
+    <message>
+        <source>包名：</source>
+        <translation>Package:</translation>
+    </message>
+    <message>
+        <source>脚本的编码：UTF-8，或者中文 Windows 工具写的 GB18030</source>
+        <translation>The scripts&apos; encoding: UTF-8, or GB18030 as Chinese Windows tools write it</translation>
+    </message>
+    <message>
+        <source>编码：</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>替换已有的同名表的字段（表的类名、包名和文件头保持不变）</source>
+        <translation>Replace the fields of tables of the same name already in the store (their class name, package and file header stay)</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>无法读取元数据文件里已有的表。</source>
+        <translation>The tables already in the store cannot be read.</translation>
+    </message>
+    <message>
+        <source>这些脚本无法导入：%1</source>
+        <translation>These scripts cannot be imported: %1</translation>
+    </message>
+    <message>
+        <source>这些脚本无法导入，没有导入任何表。</source>
+        <translation>These scripts cannot be imported; no table was imported.</translation>
+    </message>
+    <message numerus="yes">
+        <source>替换 TableID %1 的 %n 个字段</source>
+        <translation>
+            <numerusform>replaces the fields of TableID %1 with %n field</numerusform>
+            <numerusform>replaces the fields of TableID %1 with %n fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新表，%n 个字段</source>
+        <translation>
+            <numerusform>new table, %n field</numerusform>
+            <numerusform>new table, %n fields</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>这些脚本里没有 CREATE TABLE，没有可导入的表。</source>
+        <translation>These scripts hold no CREATE TABLE: there is no table to import.</translation>
+    </message>
+    <message>
+        <source>没有警告。</source>
+        <translation>No warnings.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个警告（导入照样进行）：</source>
+        <translation>
+            <numerusform>%n warning (the import goes ahead):</numerusform>
+            <numerusform>%n warnings (the import goes ahead):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>表没有导入。</source>
+        <translation>No table was imported.</translation>
+    </message>
+    <message>
+        <source>SQL 脚本 (*.sql);;所有文件 (*)</source>
+        <translation>SQL scripts (*.sql);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>orvane::MainWindow</name>
     <message>
         <source>为当前表生成代码 (Ctrl+Return, F5)</source>
@@ -243,6 +331,21 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>无法读取这个表的定义，代码没有生成。</source>
         <translation>The definition of this table cannot be read; no code was generated.</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入</source>
+        <translation>Read table definitions from Oracle DDL scripts (*.sql), with a preview before importing</translation>
+    </message>
+    <message numerus="yes">
+        <source>已导入 %n 个表。</source>
+        <translation>
+            <numerusform>%n table imported.</numerusform>
+            <numerusform>%n tables imported.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
