@@ -84,7 +84,8 @@ Refusal readRefusal(const QString &text)
     } else if (const auto m = type.match(text); m.hasMatch()) {
         r.rule = Refusal::NotInteger;
         r.column = m.captured(1);
-    } else if (text.contains(QLatin1String("database is locked")) || text.contains(QLatin1String("database is busy"))) {
+    } else if (text.contains(QLatin1String(" is locked by another program"))) {
+        // The store's own words for SQLite's busy and locked codes.
         r.rule = Refusal::Busy;
     }
     return r;

@@ -1,5 +1,7 @@
 #include "export_dialog.h"
 
+#include "settings.h"
+
 #include "export/export.h"
 #include "run/run.h"
 #include "store/store.h"
@@ -12,7 +14,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 #include <optional>
 
@@ -60,7 +61,7 @@ std::optional<bool> askAllTables(QWidget *window, const std::optional<TableRow> 
 
 QString chooseFolder(QWidget *window)
 {
-    QSettings settings;
+    QSettings settings = WindowSettings();
     QString start = settings.value(QLatin1String(kFolderKey)).toString();
     if (start.isEmpty() || !QFileInfo(start).isDir())
         start = QDir::homePath();

@@ -7,9 +7,11 @@
 #include "delegates.h"
 #include "export_dialog.h"
 #include "find_bar.h"
+#include "import_dialog.h"
 #include "grid.h"
 #include "navigator.h"
 #include "pane_status.h"
+#include "settings.h"
 #include "template_bar.h"
 
 #include "run/run.h"
@@ -27,7 +29,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QSqlRecord>
@@ -162,10 +163,15 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     m_copyButton = new QPushButton(QStringLiteral("copy"), strip);
     m_copyButton->setObjectName(QStringLiteral("Button2"));
     m_copyButton->setGeometry(104, 8, 75, 25);
+    // Import and export, the buttons the window added, sit right of copy and its hints.
+    m_importButton = new QPushButton(tr("导入…"), strip);
+    m_importButton->setObjectName(QStringLiteral("importButton"));
+    m_importButton->setToolTip(tr("从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入"));
+    m_importButton->setGeometry(560, 8, 75, 25);
     m_exportButton = new QPushButton(tr("导出…"), strip);
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
     m_exportButton->setToolTip(tr("把当前表或全部表的八个文件写入一个文件夹"));
-    m_exportButton->setGeometry(560, 8, 75, 25);
+    m_exportButton->setGeometry(643, 8, 75, 25);
     auto *generateHint = new QLabel(QStringLiteral("选中一个表，按“产生代码”，生成的代码在各页中"), strip);
     generateHint->setObjectName(QStringLiteral("Label1"));
     generateHint->move(190, 8);
@@ -182,6 +188,7 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     m_copyButton->setToolTip(tr("复制当前表及它的全部字段 (Ctrl+D)"));
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(m_copyButton, &QPushButton::clicked, this, &MainWindow::copyTable);
+    connect(m_importButton, &QPushButton::clicked, this, &MainWindow::importScripts);
     connect(m_exportButton, &QPushButton::clicked, this, &MainWindow::exportFiles);
     return strip;
 }
@@ -264,7 +271,9 @@ void MainWindow::addOutputTabs()
     }
 }
 
-// The template tabs: the pane 425 pixels high at the bottom.
+// The template tabs: the pane 425 pixels high at the bottom. The strip above it takes what is
+// left, and where a style or the open find bar needs more, the pane gives way rather than the
+// window growing beyond its first size.
 void MainWindow::addTemplateTabs()
 {
     const struct {
@@ -282,7 +291,7 @@ void MainWindow::addTemplateTabs()
         layout->setSpacing(0);
         const QString name = QString::fromLatin1(t.objectName);
         auto *pane = new CodePane(name, languageOf(name), page);
-        pane->setFixedHeight(425);
+        pane->setMaximumHeight(425);
         pane->setPlainText(t.text);
         pane->clearHistory();
         // Above the pane: its load and save buttons and its find bar.
@@ -293,8 +302,9 @@ void MainWindow::addTemplateTabs()
         strip->addWidget(bar);
         strip->addWidget(new FindBar(pane, page, page), 1);
         layout->addLayout(strip);
+        // The pane takes the room first (up to its height), the gap above it what is left.
         layout->addStretch(1);
-        layout->addWidget(pane);
+        layout->addWidget(pane, 1000);
         m_tabs->addTab(page, t.caption);
     }
 }
@@ -641,7 +651,7 @@ void MainWindow::generate()
         input = TableInput::read(*m_store, tableId);
     } catch (const StoreError &e) {
         m_paneStatus->clear();
-        showError(e.message());
+        showError(tr("无法读取这个表的定义，代码没有生成。"), e.message());
         return;
     }
     const RunResult result = RunGeneration(input, templates());
@@ -661,6 +671,23 @@ void MainWindow::exportFiles()
     if (!requireStore() || !postEdits())
         return;
     ExportFromWindow(this, *m_store, m_tables->key(m_tables->currentRow()), templates());
+}
+
+void MainWindow::importScripts()
+{
+    if (!requireStore() || !postEdits())
+        return;
+    const QList<qint64> ids = ImportFromWindow(this, *m_store);
+    if (ids.isEmpty())
+        return;
+    // The grids show the new tables, the first of them current; a table whose field rows the
+    // import replaced may be the current one already, so the field grid reads again too.
+    m_tables->reselect(0);
+    const int row = m_tables->rowOfKey(ids.first());
+    if (row >= 0)
+        m_tables->setCurrent(row);
+    m_fields->reselect(0);
+    m_statusBar->showMessage(tr("已导入 %n 个表。", nullptr, int(ids.size())));
 }
 
 void MainWindow::copyTable()
@@ -707,8 +734,6 @@ void MainWindow::addShortcuts()
 
 namespace {
 
-QSettings settings() { return QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane")); }
-
 // The widths of a grid's shown columns by column name: stays right when columns change.
 QVariantMap columnWidths(const DataGrid *grid, const StoreTableModel *model)
 {
@@ -733,7 +758,7 @@ void setColumnWidths(DataGrid *grid, const StoreTableModel *model, const QVarian
 
 void MainWindow::restoreState()
 {
-    const QSettings s = settings();
+    const QSettings s = WindowSettings();
     // A first start keeps the size and place set in buildLayout.
     if (s.contains(QStringLiteral("window/geometry")))
         restoreGeometry(s.value(QStringLiteral("window/geometry")).toByteArray());
@@ -750,7 +775,7 @@ void MainWindow::restoreState()
 
 void MainWindow::saveState() const
 {
-    QSettings s = settings();
+    QSettings s = WindowSettings();
     s.setValue(QStringLiteral("window/geometry"), saveGeometry());
     s.setValue(QStringLiteral("window/splitter"), m_splitter->saveState());
     s.setValue(QStringLiteral("window/tab"), m_tabs->currentIndex());

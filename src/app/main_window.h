@@ -51,6 +51,9 @@ public slots:
     void copyTable();
     // Stores pending edits, then writes the files of the current table or of every table.
     void exportFiles();
+    // Stores pending edits, then reads table definitions from Oracle DDL scripts the user
+    // chooses, after a preview; the first imported table becomes current.
+    void importScripts();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -110,6 +113,7 @@ private:
     GridDataSet *m_tables = nullptr;
     GridDataSet *m_fields = nullptr;
     QPushButton *m_exportButton = nullptr;
+    QPushButton *m_importButton = nullptr;
     PaneStatus *m_paneStatus = nullptr;
     QList<TemplateBar *> m_templateBars;
 };

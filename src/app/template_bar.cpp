@@ -35,7 +35,7 @@ TemplateBar::TemplateBar(CodePane *pane, const QString &caption, QWidget *parent
 {
     setObjectName(pane->objectName() + QStringLiteral("Template"));
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setContentsMargins(4, 0, 4, 0);
     auto *load = new QPushButton(tr("载入模板…"), this);
     load->setObjectName(QStringLiteral("loadTemplate"));
     load->setToolTip(tr("从文件读入这个模板（UTF-8 文本）"));

@@ -16,6 +16,11 @@ if(TARGET orvane_window)
   target_compile_definitions(test_export PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
   add_dependencies(test_export orvane-gen)
 
+  # Import of Oracle DDL scripts, against what orvane-gen import stores.
+  orvane_add_qtest(test_window_import ${CMAKE_CURRENT_LIST_DIR}/test_window_import.cpp LIBS orvane_window)
+  target_compile_definitions(test_window_import PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
+  add_dependencies(test_window_import orvane-gen)
+
   # The second process of the two-window tests.
   add_executable(orvane-gui-peer ${CMAKE_CURRENT_LIST_DIR}/peer.cpp)
   target_link_libraries(orvane-gui-peer PRIVATE orvane_window Qt6::Test)

@@ -9,6 +9,7 @@
 #include "grid.h"
 #include "store/store.h"
 #include "navigator.h"
+#include "settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,8 +25,8 @@
 
 namespace orvane::gui {
 
-// Every program that includes this keeps the window's remembered state in a directory of its
-// own, never in the user's settings.
+// Every program that includes this keeps its settings (the window's remembered state, the file
+// dialogs' history) in a directory of its own, never in the user's: one mechanism for all tests.
 inline void IsolateSettings()
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -36,7 +37,7 @@ inline void IsolateSettings()
 Q_COREAPP_STARTUP_FUNCTION(IsolateSettings)
 
 // Forgets what earlier windows of this program remembered.
-inline void ClearSettings() { QSettings(QStringLiteral("Orvane"), QStringLiteral("Orvane")).clear(); }
+inline void ClearSettings() { WindowSettings().clear(); }
 
 // Answers every message box that opens and keeps its text and its 详细信息 part.
 class DialogWatcher : public QObject {

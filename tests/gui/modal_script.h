@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -74,6 +75,32 @@ public:
             }
             return true;
         });
+        return *this;
+    }
+    // The next file dialog that takes several files: accept all of `paths` (in one folder).
+    ModalScript &chooseFiles(const QStringList &paths)
+    {
+        m_steps.push_back([this, paths](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog)
+                return false;
+            fileDialogStarts << dialog->directory().absolutePath();
+            QStringList quoted;
+            for (const QString &p : paths)
+                quoted << QLatin1Char('"') + QFileInfo(p).fileName() + QLatin1Char('"');
+            dialog->setDirectory(QFileInfo(paths.first()).absolutePath());
+            dialog->selectFile(quoted.join(QLatin1Char(' ')));
+            static_cast<QDialog *>(dialog)->accept();
+            return true;
+        });
+        return *this;
+    }
+    // The next modal widget of another kind: `handle` returns false while it is not the one
+    // expected. A button it presses should be pressed later (a queued click), so that what
+    // opens from it is the next step's.
+    ModalScript &then(std::function<bool(QWidget *)> handle)
+    {
+        m_steps.push_back(std::move(handle));
         return *this;
     }
     // The progress dialog: press Cancel once it shows `value` (tables done).

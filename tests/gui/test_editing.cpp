@@ -4,7 +4,6 @@
 #include "gui_support.h"
 
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QProcess>
 #include <QSqlQuery>

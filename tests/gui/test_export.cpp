@@ -11,7 +11,6 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -115,10 +114,6 @@ void runExport(MainWindow &form, ModalScript &script)
 void TestExport::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The remembered folder goes to a settings file of this test, not the user's.
-    QCoreApplication::setOrganizationName(QStringLiteral("OrvaneTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("test_export"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
 }
 
 void TestExport::sameFilesAsCommandLine_data()
@@ -299,7 +294,7 @@ void TestExport::folderIsRememberedAndOpened()
     const QString store = m_dir.filePath(QStringLiteral("remember.mdb"));
     MakeTwoTables(store);
     const QString out = newDir();
-    QSettings().remove(QStringLiteral("export/folder"));
+    WindowSettings().remove(QStringLiteral("export/folder"));
     UrlCatcher fileManager;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &fileManager, "open");
     {
@@ -311,7 +306,7 @@ void TestExport::folderIsRememberedAndOpened()
         runExport(form, script);
     }
     QCOMPARE(fileManager.urls, QList<QUrl>({QUrl::fromLocalFile(out)}));
-    QCOMPARE(QSettings().value(QStringLiteral("export/folder")).toString(), out);
+    QCOMPARE(WindowSettings().value(QStringLiteral("export/folder")).toString(), out);
     // The next window starts its folder dialog there.
     MainWindow again(store);
     again.show();

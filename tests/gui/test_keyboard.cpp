@@ -7,10 +7,10 @@
 #include "model/templates.h"
 
 #include <QInputMethodEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -32,6 +32,7 @@ private slots:
     void shortcutsInTooltips();
     void copyOpensClassName_data();
     void copyOpensClassName();
+    void ctrlDInPaneDuplicatesLine();
     void firstKeysOfAnEdit_data();
     void firstKeysOfAnEdit();
 
@@ -88,6 +89,20 @@ void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QVERIFY(target);
     QTest::keyClick(target, Qt::Key(k), mods);
     Settle();
+}
+
+// Shows the tab of a code pane and gives the pane the keyboard.
+void focusPane(MainWindow &form, const QString &name)
+{
+    CodePane *pane = form.pane(name);
+    QVERIFY(pane);
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(pane))
+            tabs->setCurrentIndex(i);
+    pane->setFocus();
+    Settle();
+    QVERIFY(pane->hasFocus());
 }
 
 } // namespace
@@ -277,7 +292,9 @@ void TestKeyboard::generateShortcuts_data()
     QTest::newRow("Ctrl+Return in a cell editor") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "editor";
     QTest::newRow("Ctrl+keypad Enter on the grid")
         << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier) << "grid";
-    QTest::newRow("F5 in an output pane") << int(Qt::Key_F5) << 0 << "pane";
+    QTest::newRow("F5 in an output pane") << int(Qt::Key_F5) << 0 << "reVO";
+    QTest::newRow("Ctrl+Return in an output pane") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "reOracle";
+    QTest::newRow("Ctrl+Return in a template pane") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "ListHead";
 }
 
 void TestKeyboard::generateShortcuts()
@@ -301,8 +318,7 @@ void TestKeyboard::generateShortcuts()
     } else if (from == QLatin1String("grid")) {
         Click(grid, 0, "TableName");
     } else {
-        w.form.pane("reVO")->setFocus();
-        Settle();
+        focusPane(w.form, from);
     }
     key(keyCode, Qt::KeyboardModifiers(modifiers));
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
@@ -312,6 +328,9 @@ void TestKeyboard::generateShortcuts()
     QCOMPARE(w.form.pane("reVO")->toPlainText(), expected.text(Pane::VO));
     if (from == QLatin1String("editor"))
         QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("public class Member ")));
+    // The key went to Generate only: the template pane it was typed in has no new line.
+    if (from == QLatin1String("ListHead"))
+        QCOMPARE(w.form.pane(from)->toPlainText(), DefaultListHeadTemplate());
 }
 
 void TestKeyboard::shortcutsInTooltips()
@@ -368,6 +387,25 @@ void TestKeyboard::copyOpensClassName()
     QCOMPARE(rows(path, "SELECT TableName || '|' || ClassName || '|' || ifnull(PackName, '~') FROM TTableName "
                         "ORDER BY TableID DESC LIMIT 1"),
              QStringList({"DEPT|DeptCopy|~"}));
+}
+
+// In a code pane Ctrl+D is the editor's own: it duplicates the line, and no table is copied
+// (copy works on the Main tab, where the table it copies is shown).
+void TestKeyboard::ctrlDInPaneDuplicatesLine()
+{
+    const QString path = storePath();
+    MakeTwoTables(path);
+    DialogWatcher dialogs;
+    Window w(path);
+    CodePane *pane = w.form.pane(QStringLiteral("reVO"));
+    pane->setPlainText(QStringLiteral("one\ntwo\n"));
+    focusPane(w.form, QStringLiteral("reVO"));
+    pane->setCursorPosition(0, 1);
+    key(Qt::Key_D, Qt::ControlModifier);
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("one\none\ntwo\n"));
+    QCOMPARE(w.form.tables()->rowCount(), 2);
+    QCOMPARE(rows(path, "SELECT count(*) FROM TTableName"), QStringList({"2"}));
 }
 
 void TestKeyboard::firstKeysOfAnEdit_data()

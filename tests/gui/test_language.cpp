@@ -4,7 +4,7 @@
 #include "gui_support.h"
 #include "translation.h"
 
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -86,6 +86,12 @@ void TestLanguage::englishWindow()
     dialogs.answer = QMessageBox::Cancel;
     Press(form, "DBNavigator1", RecordNavigator::Delete);
     QCOMPARE(dialogs.texts, QStringList({"长度: enter an integer", "Delete the table “USERS”?\nIts 4 fields go too."}));
+    // The panes' word in the status bar and the buttons the window added to its strips.
+    form.generate();
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("paneState"))->text(), QStringLiteral("USERS: generated"));
+    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("exportButton"))->text(), QStringLiteral("Export…"));
+    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("importButton"))->text(), QStringLiteral("Import…"));
+    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("loadTemplate"))->text(), QStringLiteral("Load template…"));
 }
 
 void TestLanguage::systemLocale_data()

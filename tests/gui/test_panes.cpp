@@ -14,7 +14,6 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -82,8 +81,6 @@ QList<long> occurrences(CodePane *pane, const QString &needle)
 void TestPanes::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The file dialogs keep their state in the settings: those of this test, not the user's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
 }
 
 void TestPanes::paneSettings_data()

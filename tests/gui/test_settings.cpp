@@ -3,6 +3,8 @@
 
 #include "gui_support.h"
 
+#include "find_bar.h"
+
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTabWidget>
@@ -52,7 +54,18 @@ void TestSettings::firstStart()
     Settle();
     QCOMPARE(form.size(), QSize(763, 578));
     QCOMPARE(form.pos(), QPoint(192, 109));
-    QCOMPARE(form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex(), 0);
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    // A template tab fits that size with its pane at full height; its open find bar takes room
+    // from the pane, never makes the window grow.
+    tabs->setCurrentIndex(tabs->count() - 1);
+    Settle();
+    CodePane *pane = form.pane(QStringLiteral("reBottom"));
+    QCOMPARE(pane->height(), 425);
+    form.findChild<FindBar *>(QStringLiteral("reBottomFind"))->open();
+    Settle();
+    QCOMPARE(form.size(), QSize(763, 578));
+    QVERIFY2(pane->height() > 400, qPrintable(QString::number(pane->height())));
 }
 
 void TestSettings::restoredInSecondWindow()

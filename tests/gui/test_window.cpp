@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -105,7 +106,23 @@ void TestWindow::componentsAndInitialTexts()
     QCOMPARE(form.pane("reImport")->toPlainText(), DefaultImportTemplate());
     QCOMPARE(form.pane("ListHead")->toPlainText(), DefaultListHeadTemplate());
     QCOMPARE(form.pane("reBottom")->toPlainText(), DefaultBottomTemplate());
+    // Laid out only once its tab is shown.
+    tabs->setCurrentIndex(captions.indexOf("ListHead"));
+    Settle();
     QCOMPARE(form.pane("ListHead")->height(), 425);
+    tabs->setCurrentIndex(0);
+
+    // One status bar: passing messages on the left, the panes' word kept at the right.
+    QCOMPARE(form.findChildren<QStatusBar *>().size(), 1);
+    QCOMPARE(form.statusBar()->objectName(), QStringLiteral("StatusBar1"));
+    auto *word = form.findChild<QLabel *>(QStringLiteral("paneState"));
+    QVERIFY(word && form.statusBar()->isAncestorOf(word));
+    form.generate();
+    form.statusBar()->showMessage(QStringLiteral("passing"));
+    Settle();
+    QVERIFY(word->isVisible());
+    QCOMPARE(word->text(), QStringLiteral("USERS：已生成"));
+    QVERIFY(word->geometry().left() > form.statusBar()->width() / 2);
 
     auto *banner = form.findChild<QTextBrowser *>(QStringLiteral("CppWebBrowser1"));
     QCOMPARE(banner->height(), 80);

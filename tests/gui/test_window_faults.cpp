@@ -4,7 +4,7 @@
 #include "store_faults.h"
 
 #include <QDir>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -48,7 +48,9 @@ private slots:
             MainWindow form(path);
             form.show();
             Settle();
-            QCOMPARE(dialogs.texts, QStringList{message});
+            // The user's words in the box, the store's own under 详细信息.
+            QCOMPARE(dialogs.texts, QStringList{QStringLiteral("无法打开元数据文件 %1。").arg(QDir::toNativeSeparators(path))});
+            QCOMPARE(dialogs.details, QStringList{message});
             QVERIFY(!form.store());
             QCOMPARE(form.tables()->rowCount(), 0);
             QCOMPARE(form.fields()->rowCount(), 0);
@@ -57,14 +59,38 @@ private slots:
             form.copyTable();
             form.tables()->insert();
             QCOMPARE(dialogs.texts.size(), 4);
-            for (int i = 1; i < 4; ++i)
-                QVERIFY2(dialogs.texts[i].contains(message), qPrintable(dialogs.texts[i]));
+            for (int i = 1; i < 4; ++i) {
+                QVERIFY2(dialogs.texts[i].startsWith(QStringLiteral("没有打开元数据文件")), qPrintable(dialogs.texts[i]));
+                QCOMPARE(dialogs.details[i], message);
+            }
             QVERIFY(form.pane("reVO")->toPlainText().startsWith(QString::fromUtf8("在这里生成java VO")));
             form.close();
         }
         QCOMPARE(dialogs.texts.size(), 4);
         QCOMPARE(test::FileHash(path), before);
         QCOMPARE(QDir(local.path()).entryList(QDir::Files), QStringList{"Orvane.mdb"});
+    }
+
+    // A value another program wrote against the schema's rules: the run's strict read refuses
+    // it, and Generate says so in the user's words and fills nothing.
+    void generateOnUnreadableRow()
+    {
+        QTemporaryDir local;
+        const QString path = local.filePath("Orvane.mdb");
+        const QList<qint64> ids = MakeTwoTables(path);
+        DialogWatcher dialogs;
+        MainWindow form(path);
+        form.show();
+        Settle();
+        QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+        QCOMPARE(form.fieldTableId(), ids[0]);
+        // Written while the window is open: opening would have refused the store.
+        QCOMPARE(test::PutForeignValue(path, "TFieldName", "Length", 1, "long"), QString());
+        form.generate();
+        QCOMPARE(dialogs.texts, QStringList{QStringLiteral("无法读取这个表的定义，代码没有生成。")});
+        QVERIFY2(dialogs.details[0].contains("Length"), qPrintable(dialogs.details[0]));
+        QCOMPARE(form.pane("reVO")->toPlainText(), QString());
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("paneState"))->text(), QString());
     }
 
     // The grids' own reads: a damaged page ends Qt's fetch early, which the model reports.

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ExportFromWindow</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>导出当前表 %1 的八个文件，还是全部 %2 个表的文件？</source>
+        <translation>Export the eight files of the current table %1, or the files of all %2 tables?</translation>
+    </message>
+    <message>
+        <source>当前表</source>
+        <translation>Current table</translation>
+    </message>
+    <message>
+        <source>全部表</source>
+        <translation>All tables</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出到文件夹</source>
+        <translation>Export to folder</translation>
+    </message>
+    <message>
+        <source>……另有 %1 个</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>文件夹里已有 %1 个要导出的文件。替换它们吗？</source>
+        <translation>Files already in the folder that the export would write: %1. Replace them?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>已写入 %1 个文件（%2 个表）。</source>
+        <translation>Files written: %1 (tables: %2).</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>无法读取表的定义，没有导出。</source>
+        <translation>The table definitions cannot be read; nothing was exported.</translation>
+    </message>
+    <message>
+        <source>还没有表，没有可导出的文件。</source>
+        <translation>There are no tables yet, so there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>导出被拒绝，没有写入任何文件。</source>
+        <translation>The export was refused; no file was written.</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 个表…</source>
+        <translation>Exporting %1 tables…</translation>
+    </message>
+    <message>
+        <source>导出已取消，没有写入任何文件。</source>
+        <translation>The export was cancelled; no file was written.</translation>
+    </message>
+    <message>
+        <source>导出失败，没有写入任何文件。</source>
+        <translation>The export failed; no file was written.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Orvane：根据表的描述生成 Struts、JSP 和 Oracle 的 Java 代码。</source>
@@ -14,6 +85,37 @@
     <message>
         <source>文件</source>
         <translation>FILE</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::FindBar</name>
+    <message>
+        <source>查找：</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>下一个匹配 (F3)</source>
+        <translation>Next match (F3)</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>上一个匹配 (Shift+F3)</source>
+        <translation>Previous match (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>找不到</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>关闭查找 (Esc)</source>
+        <translation>Close find (Esc)</translation>
     </message>
 </context>
 <context>
@@ -53,6 +155,94 @@
     <message>
         <source>无法读取元数据文件。</source>
         <translation>The store could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ImportDialog</name>
+    <message>
+        <source>导入 Oracle 建表脚本</source>
+        <translation>Import Oracle DDL scripts</translation>
+    </message>
+    <message>
+        <source>脚本：</source>
+        <translation>Scripts:</translation>
+    </message>
+    <message>
+        <source>新表的包名；替换字段的表保留自己的包名</source>
+        <translation>The package of new tables; a table whose fields are replaced keeps its own</translation>
+    </message>
+    <message>
+        <source>包名：</source>
+        <translation>Package:</translation>
+    </message>
+    <message>
+        <source>脚本的编码：UTF-8，或者中文 Windows 工具写的 GB18030</source>
+        <translation>The scripts&apos; encoding: UTF-8, or GB18030 as Chinese Windows tools write it</translation>
+    </message>
+    <message>
+        <source>编码：</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>替换已有的同名表的字段（表的类名、包名和文件头保持不变）</source>
+        <translation>Replace the fields of tables of the same name already in the store (their class name, package and file header stay)</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>无法读取元数据文件里已有的表。</source>
+        <translation>The tables already in the store cannot be read.</translation>
+    </message>
+    <message>
+        <source>这些脚本无法导入：%1</source>
+        <translation>These scripts cannot be imported: %1</translation>
+    </message>
+    <message>
+        <source>这些脚本无法导入，没有导入任何表。</source>
+        <translation>These scripts cannot be imported; no table was imported.</translation>
+    </message>
+    <message numerus="yes">
+        <source>替换 TableID %1 的 %n 个字段</source>
+        <translation>
+            <numerusform>replaces the fields of TableID %1 with %n field</numerusform>
+            <numerusform>replaces the fields of TableID %1 with %n fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新表，%n 个字段</source>
+        <translation>
+            <numerusform>new table, %n field</numerusform>
+            <numerusform>new table, %n fields</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>这些脚本里没有 CREATE TABLE，没有可导入的表。</source>
+        <translation>These scripts hold no CREATE TABLE: there is no table to import.</translation>
+    </message>
+    <message>
+        <source>没有警告。</source>
+        <translation>No warnings.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个警告（导入照样进行）：</source>
+        <translation>
+            <numerusform>%n warning (the import goes ahead):</numerusform>
+            <numerusform>%n warnings (the import goes ahead):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>表没有导入。</source>
+        <translation>No table was imported.</translation>
+    </message>
+    <message>
+        <source>SQL 脚本 (*.sql);;所有文件 (*)</source>
+        <translation>SQL scripts (*.sql);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -130,6 +320,52 @@ To use another store, start Orvane with --store FILE.</translation>
         <source>已复制表“%1”：副本还需要一个类名。</source>
         <translation>Table “%1” copied: the copy needs a class name.</translation>
     </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>把当前表或全部表的八个文件写入一个文件夹</source>
+        <translation>Write the eight files of the current table or of all tables into a folder</translation>
+    </message>
+    <message>
+        <source>无法读取这个表的定义，代码没有生成。</source>
+        <translation>The definition of this table cannot be read; no code was generated.</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入</source>
+        <translation>Read table definitions from Oracle DDL scripts (*.sql), with a preview before importing</translation>
+    </message>
+    <message numerus="yes">
+        <source>已导入 %n 个表。</source>
+        <translation>
+            <numerusform>%n table imported.</numerusform>
+            <numerusform>%n tables imported.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::PaneStatus</name>
+    <message>
+        <source>%1：已生成</source>
+        <translation>%1: generated</translation>
+    </message>
+    <message>
+        <source>%1：生成未完成，各页只有出错前的部分</source>
+        <translation>%1: generation did not finish; the panes hold only what came before the error</translation>
+    </message>
+    <message>
+        <source>%1：表已修改，各页的代码已过时，请重新生成</source>
+        <translation>%1: the table has changed; the code in the panes is out of date, generate again</translation>
+    </message>
+    <message>
+        <source>%1：表已删除，各页的代码已过时</source>
+        <translation>%1: the table was deleted; the code in the panes is out of date</translation>
+    </message>
 </context>
 <context>
     <name>orvane::RecordNavigator</name>
@@ -172,6 +408,65 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>刷新数据</source>
         <translation>Refresh data</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TemplateBar</name>
+    <message>
+        <source>模板 (*.txt *.java *.jsp *.html *.htm);;所有文件 (*)</source>
+        <translation>Templates (*.txt *.java *.jsp *.html *.htm);;All files (*)</translation>
+    </message>
+    <message>
+        <source>载入模板…</source>
+        <translation>Load template…</translation>
+    </message>
+    <message>
+        <source>从文件读入这个模板（UTF-8 文本）</source>
+        <translation>Read this template from a file (UTF-8 text)</translation>
+    </message>
+    <message>
+        <source>保存模板…</source>
+        <translation>Save template…</translation>
+    </message>
+    <message>
+        <source>把这个模板写入文件（UTF-8 文本）</source>
+        <translation>Write this template to a file (UTF-8 text)</translation>
+    </message>
+    <message>
+        <source>无法读取模板 %1：%2</source>
+        <translation>Cannot read the template %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入模板 %1：%2</source>
+        <translation>Cannot write the template %1: %2</translation>
+    </message>
+    <message>
+        <source>载入模板 %1</source>
+        <translation>Load template %1</translation>
+    </message>
+    <message>
+        <source>保存模板 %1</source>
+        <translation>Save template %1</translation>
+    </message>
+    <message>
+        <source>模板 %1 已修改。下次启动时模板仍从默认文本开始。关闭前把修改保存到文件吗？</source>
+        <translation>The template %1 has been edited. The next start begins again with the default text. Save the edits to a file before closing?</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
