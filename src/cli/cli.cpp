@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include "check_command.h"
+
 #include "run/run.h"
 #include "store/store.h"
 
@@ -24,6 +26,7 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] tables
   orvane-gen [--store FILE] show TABLE [--pane NAME] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [TEMPLATE OPTIONS]
+  orvane-gen [--store FILE] check [TABLE... | --all]
   orvane-gen --help | --version
 
 TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
@@ -35,7 +38,7 @@ Options:
   --pane NAME         show: only this pane
   --out DIR           export: write DIR/<ClassName>/<files>
   --force             export: replace existing files
-  --all               export: every table of the store
+  --all               export, check: every table of the store
 
 Template options (replace the built-in default texts):
   --import FILE       import block of the data-access class
@@ -197,7 +200,7 @@ int cmdTables(const Options &o, QTextStream &out)
     return 0;
 }
 
-int cmdShow(const Options &o, QTextStream &out)
+int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
 {
     requireNone(o, QStringLiteral("show"), true, false, true, false, false);
     if (o.positional.size() != 1)
@@ -209,6 +212,7 @@ int cmdShow(const Options &o, QTextStream &out)
     const Templates templates = templatesOf(o);
     const auto store = openStore(o);
     const RunResult r = runFor(*store, id, templates);
+    PrintTableFindings(err, *store, id, TablesForCheck(*store));
     if (only) {
         out << r.text(only->pane);
         return 0;
@@ -314,7 +318,7 @@ private:
     QSet<QString> m_knownFolders;
 };
 
-int cmdExport(const Options &o, QTextStream &out)
+int cmdExport(const Options &o, QTextStream &out, QTextStream &err)
 {
     requireNone(o, QStringLiteral("export"), false, true, true, true, false);
     if (o.out.isEmpty())
@@ -371,8 +375,10 @@ int cmdExport(const Options &o, QTextStream &out)
 
     // One table at a time, so memory stays that of one table.
     StagedFiles staged;
+    const QList<TableRow> checked = TablesForCheck(*store);
     for (const TableRow &t : std::as_const(tables)) {
         const RunResult r = runFor(*store, t.TableID, templates);
+        PrintTableFindings(err, *store, t.TableID, checked);
         for (const PaneInfo &p : Panes())
             staged.write(targetOf(t, p.pane), r.text(p.pane).toUtf8());
     }
@@ -400,9 +406,15 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (o.command == QLatin1String("tables"))
             return cmdTables(o, out);
         if (o.command == QLatin1String("show"))
-            return cmdShow(o, out);
+            return cmdShow(o, out, err);
         if (o.command == QLatin1String("export"))
-            return cmdExport(o, out);
+            return cmdExport(o, out, err);
+        if (o.command == QLatin1String("check")) {
+            if (o.force)
+                throw UsageError{QStringLiteral("check takes no --force")};
+            requireNone(o, QStringLiteral("check"), false, false, false, true, false);
+            return RunCheckCommand(storePath(o), o.positional, o.all, out, err);
+        }
         if (o.command.isEmpty())
             throw UsageError{QStringLiteral("no command given")};
         throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};
