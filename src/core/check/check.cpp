@@ -17,6 +17,7 @@ namespace {
 const QString kInt = QStringLiteral("int");
 const QString kString = QStringLiteral("String");
 const QString kTimestamp = QStringLiteral("Timestamp");
+const QString kObject = QStringLiteral("Object");
 
 // "quoted" for a message.
 QString Q(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
@@ -260,7 +261,7 @@ void CheckNoKey(const TableRow &t, const FieldRows &fields, Findings &out)
     out << TableFinding(t, Severity::Error, "no-key",
                         QStringLiteral("The table has no key field (no row with Prim): the data-access class's find, "
                                        "delete and update and the action's getBean are written without a key and do "
-                                       "not compile (javac)."));
+                                       "not compile (javac), and the list page's FindEdit script does not parse."));
 }
 
 void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
@@ -362,11 +363,11 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
             where << QStringLiteral("the value object declares Msg itself (\"public String Msg;\") and does not "
                                     "compile (javac)");
         if (name == QLatin1String("Status") || name == QLatin1String("Exc"))
-            where << QStringLiteral("the edit page declares %1 itself and its \"String  %1=\\\"\\\";\" does not "
-                                    "compile (JSP compiler)")
+            where << QStringLiteral("the edit page declares %1 itself, so its String  %1=\"\" does not compile "
+                                    "(JSP compiler)")
                          .arg(name);
         if (JspNames().contains(name))
-            where << QStringLiteral("the JSP compiler declares %1 in every page, so the edit page's \"String  %1=\\\"\\\";\" "
+            where << QStringLiteral("the JSP compiler declares %1 in every page, so the edit page's String  %1=\"\" "
                                     "does not compile (JSP compiler)")
                          .arg(name);
         if (name == lower && !lower.isEmpty())
@@ -435,9 +436,9 @@ void CheckSameNames(const TableRow &t, const FieldRows &fields, Findings &out)
         const QString other = TrimEnd((*it)->FieldName);
         if (other == name)
             out << FieldFinding(t, f, Severity::Error, "same-name",
-                                QStringLiteral("FieldName %1 is used twice: the value object declares the field %1 "
+                                QStringLiteral("FieldName %1 is used twice: the value object declares the field %2 "
                                                "twice and does not compile (javac).")
-                                    .arg(name));
+                                    .arg(Q(name), name));
         else
             out << FieldFinding(t, f, Severity::Error, "same-name",
                                 QStringLiteral("FieldNames %1 and %2 differ only in case: the Oracle script declares "
@@ -451,8 +452,9 @@ void CheckJavaType(const TableRow &t, const FieldRows &fields, Findings &out)
     for (const FieldRow &f : fields) {
         if (f.JavaType == kInt || f.JavaType == kString || f.JavaType == kTimestamp)
             continue;
-        // "String " with trailing blanks is written where only String is read: it compiles.
-        if (!StartsBlank(f.JavaType) && TrimEnd(f.JavaType) == kString)
+        // "String " with trailing blanks is written where only String is read, and Object takes
+        // the request's text and has setObject/getObject: both compile.
+        if (!StartsBlank(f.JavaType) && (TrimEnd(f.JavaType) == kString || TrimEnd(f.JavaType) == kObject))
             continue;
         out << FieldFinding(t, f, Severity::Error, "java-type",
                             QStringLiteral("JavaType %1 is not exactly int, String or Timestamp: the action's getBean "
@@ -576,14 +578,14 @@ void CheckOracleNames(const TableRow &t, const FieldRows &fields, Findings &out)
             continue; // the name rule speaks for it
         if (IsOracleReservedWord(name))
             out << FieldFinding(t, f, Severity::Error, "oracle-name",
-                                QStringLiteral("FieldName %1 is an Oracle reserved word: the data-access SQL names "
-                                               "columns unquoted, which Oracle refuses.")
+                                QStringLiteral("FieldName %1 is an Oracle reserved word: the data-access SQL and the "
+                                               "Oracle script's select name columns unquoted, which Oracle refuses.")
                                     .arg(Q(name)));
         else if (!IsOracleIdentifier(name))
             out << FieldFinding(t, f, Severity::Error, "oracle-name",
                                 QStringLiteral("FieldName %1 is not a nonquoted Oracle identifier (a letter, then "
-                                               "letters, digits, _, $ or #): the data-access SQL names columns "
-                                               "unquoted, which Oracle refuses.")
+                                               "letters, digits, _, $ or #): the data-access SQL and the Oracle "
+                                               "script's select name columns unquoted, which Oracle refuses.")
                                     .arg(Q(name)));
     }
 }
@@ -740,6 +742,18 @@ void CheckBackslashText(const TableRow &t, const FieldRows &fields, Findings &ou
     }
 }
 
+void CheckObjectType(const TableRow &t, const FieldRows &fields, Findings &out)
+{
+    for (const FieldRow &f : fields) {
+        if (StartsBlank(f.JavaType) || TrimEnd(f.JavaType) != kObject)
+            continue;
+        out << FieldFinding(t, f, Severity::Warning, "object-type",
+                            QStringLiteral("JavaType Object compiles, but the action stores the request's text as it "
+                                           "comes and the data-access class binds it with setObject, so the database "
+                                           "converts it."));
+    }
+}
+
 void CheckSameClass(const QList<TableRow> &tables, Findings &out)
 {
     for (const TableRow &t : tables)
@@ -782,6 +796,7 @@ const QList<TableRuleInfo> &TableRules()
         {"selection-fields", Severity::Warning, CheckSelectionFields},
         {"trailing-blank", Severity::Warning, CheckTrailingBlanks},
         {"cname-backslash", Severity::Warning, CheckBackslashText},
+        {"object-type", Severity::Warning, CheckObjectType},
     };
     return rules;
 }

@@ -70,6 +70,7 @@ void CheckOracleNameLength(const TableRow &table, const FieldRows &fields, Findi
 void CheckSelectionFields(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckBackslashText(const TableRow &table, const FieldRows &fields, Findings &out);
+void CheckObjectType(const TableRow &table, const FieldRows &fields, Findings &out);
 
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.
 void CheckSameClass(const QList<TableRow> &tables, Findings &out);
