@@ -346,8 +346,12 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
     if (JspNames().contains(lower))
         out << TableFinding(t, Severity::Error, "declared-name",
                             QStringLiteral("ClassName %1 in lower case is %2, which the JSP compiler declares itself: "
-                                           "the edit page's \"%3 %2=...\" does not compile (JSP compiler).")
-                                .arg(Q(t.ClassName), lower, t.ClassName));
+                                           "the edit page's \"%3 %2=...\" does not compile (JSP compiler)%4.")
+                                .arg(Q(t.ClassName), lower, t.ClassName,
+                                     lower == QLatin1String("request")
+                                         ? QStringLiteral(", nor do the action's add, edit and getBean, whose "
+                                                          "parameter is request (javac)")
+                                         : QString()));
     if (DaoObjectMethodLocals().contains(t.ClassName))
         out << TableFinding(t, Severity::Error, "declared-name",
                             QStringLiteral("ClassName %1 is also a local variable of the data-access class: insert(%1 "
