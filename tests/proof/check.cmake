@@ -20,7 +20,7 @@ add_test(NAME proof_check_setup
 set_tests_properties(proof_check_setup PROPERTIES FIXTURES_SETUP check_proof LABELS proof TIMEOUT 300)
 
 # Clean tables: no error, and every tool takes their code.
-foreach(case Clean Unicode)
+foreach(case Clean Unicode Locals)
   orvane_check_proof(${case}_check check ${check_proof_work} $<TARGET_FILE:orvane-gen> ${case} clean)
   foreach(tool javac form list script oracle dao)
     orvane_check_proof(${case}_${tool} ${tool} ${check_proof_work} ${case} clean)
@@ -36,6 +36,7 @@ set(check_cases
   "PackKeyword|javac|PackKeyword.java:1: error: <identifier> expected"
   "FieldKeyword|javac|FieldKeyword.java:8: error: <identifier> expected"
   "FieldMsg|javac|variable Msg is already defined in class FieldMsg"
+  "FieldClass|javac|getClass() in FieldClass cannot override getClass() in Object"
   "FieldStatus|form|Duplicate local variable Status"
   "FieldOut|form|Duplicate local variable out"
   "FieldRequest|form|Duplicate local variable request"

@@ -159,7 +159,9 @@ private slots:
         QTest::newRow("keyword") << "class" << S << V << 200 << "" << true << QStringList{"error:field-name"};
         QTest::newRow("keyword with trailing blank")
             << "class " << S << V << 200 << "" << true << QStringList{"error:field-name", "warning:trailing-blank"};
-        QTest::newRow("keyword capitalised") << "Class" << S << V << 200 << "" << true << none;
+        QTest::newRow("keyword capitalised") << "Switch" << S << V << 200 << "" << true << none;
+        QTest::newRow("Class: getClass is Object's") << "Class" << S << V << 200 << "" << true
+                                                     << QStringList{"error:declared-name"};
         QTest::newRow("literal") << "null" << S << V << 200 << "" << true
                                  << QStringList{"error:field-name", "error:oracle-name"};
         QTest::newRow("underscore") << "_" << S << V << 200 << "" << true
@@ -187,9 +189,14 @@ private slots:
         QTest::newRow("exception is no page variable") << "exception" << S << V << 200 << "" << true << none;
         QTest::newRow("the lower-case class name") << "clean" << S << V << 200 << "" << true
                                                    << QStringList{"error:declared-name"};
-        QTest::newRow("findCond's locals are not the field's scope") << "Order" << S << V << 200 << "" << true
-                                                                     << QStringList{"error:oracle-name"};
-        QTest::newRow("execute's locals are not the field's scope") << "Act" << S << V << 200 << "" << true << none;
+        QTest::newRow("findCond's locals are not the field's scope") << "AllCount" << S << V << 200 << "" << true
+                                                                     << none;
+        QTest::newRow("execute's locals are not the field's scope") << "OrderStr" << S << V << 200 << "" << true
+                                                                    << none;
+        QTest::newRow("a page's own parameter") << "Act" << S << V << 200 << "" << true
+                                                << QStringList{"warning:page-parameter"};
+        QTest::newRow("a page's own parameter, Oracle's word") << "Order" << S << V << 200 << "" << true
+                                                               << QStringList{"error:oracle-name", "warning:page-parameter"};
         QTest::newRow("reserved in lower case") << "level" << S << V << 200 << "" << true
                                                 << QStringList{"error:oracle-name"};
         QTest::newRow("same name in other case") << "cleanname" << S << V << 200 << "" << true

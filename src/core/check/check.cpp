@@ -366,6 +366,9 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
         if (name == QLatin1String("Msg"))
             where << QStringLiteral("the value object declares Msg itself (\"public String Msg;\") and does not "
                                     "compile (javac)");
+        if (name == QLatin1String("Class"))
+            where << QStringLiteral("the value object's accessor getClass() would override Object's final "
+                                    "getClass() (javac)");
         if (name == QLatin1String("Status") || name == QLatin1String("Exc"))
             where << QStringLiteral("the edit page declares %1 itself, so its String  %1=\"\" does not compile "
                                     "(JSP compiler)")
@@ -746,6 +749,25 @@ void CheckBackslashText(const TableRow &t, const FieldRows &fields, Findings &ou
     }
 }
 
+void CheckPageParameters(const TableRow &t, const FieldRows &fields, Findings &out)
+{
+    // The request parameters the generated pages send for themselves (Status is an error of
+    // its own); the action reads a field's value by its FieldName among them.
+    static const QSet<QString> params = {QStringLiteral("Act"),     QStringLiteral("Order"),
+                                         QStringLiteral("CurPage"), QStringLiteral("Pages"),
+                                         QStringLiteral("Condition")};
+    for (const FieldRow &f : fields) {
+        const QString name = TrimEnd(f.FieldName);
+        if (!params.contains(name))
+            continue;
+        out << FieldFinding(t, f, Severity::Warning, "page-parameter",
+                            QStringLiteral("FieldName %1 is also a request parameter the generated pages send "
+                                           "themselves: the action reads the page's value for the field (an int "
+                                           "field fails to parse it).")
+                                .arg(Q(name)));
+    }
+}
+
 void CheckObjectType(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     for (const FieldRow &f : fields) {
@@ -801,6 +823,7 @@ const QList<TableRuleInfo> &TableRules()
         {"trailing-blank", Severity::Warning, CheckTrailingBlanks},
         {"cname-backslash", Severity::Warning, CheckBackslashText},
         {"object-type", Severity::Warning, CheckObjectType},
+        {"page-parameter", Severity::Warning, CheckPageParameters},
     };
     return rules;
 }

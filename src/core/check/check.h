@@ -71,6 +71,7 @@ void CheckSelectionFields(const TableRow &table, const FieldRows &fields, Findin
 void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckBackslashText(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckObjectType(const TableRow &table, const FieldRows &fields, Findings &out);
+void CheckPageParameters(const TableRow &table, const FieldRows &fields, Findings &out);
 
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.
 void CheckSameClass(const QList<TableRow> &tables, Findings &out);

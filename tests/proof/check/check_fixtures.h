@@ -94,6 +94,24 @@ inline QList<Case> Cases()
                       c.fields << f;
                   });
 
+    // Names of the action's execute and findCond locals, and of the data-access locals, are
+    // no clash for fields that are not keys: those methods declare no field. Nor is the
+    // class's own name.
+    cases << With(Clean(QStringLiteral("Locals"), QStringLiteral("Locals"), QStringLiteral("LOCALS")), {},
+                  [](Case &c) {
+                      FieldRow f = c.fields[2];
+                      c.fields.removeAt(2);
+                      for (const char *name : {"AllCount", "condition", "doFunction", "getCondition", "PageInput",
+                                               "OrderStr", "CurPageStr", "actionMapping", "httpServletRequest",
+                                               "con", "sql", "rs", "lngReturn", "stringBuffer", "Locals"}) {
+                          f.FieldName = QString::fromLatin1(name);
+                          c.fields << f;
+                      }
+                  });
+    cases << With(Clean(QStringLiteral("FieldClass"), QStringLiteral("FieldClass"), QStringLiteral("FIELDCLASS")),
+                  QStringLiteral("declared-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Class"); });
+
     // One fault each.
     cases << With(Clean(QStringLiteral("NoKey"), QStringLiteral("NoKey"), QStringLiteral("NOKEY")),
                   QStringLiteral("no-key"), [](Case &c) { c.fields.first().Prim = false; });
