@@ -57,12 +57,14 @@ set(check_cases
   "TableReserved|oracle|CREATE TABLE [*]GROUP("
   "TableDash|oracle|CREATE TABLE [*]TABLE-DASH("
   "FieldReserved|dao|[*]Order,"
-  "FieldReserved|oracle|FIELDRESERVED.[*]ORDER")
+  "FieldReserved|oracle|FIELDRESERVED.[*]ORDER"
+  "FieldTrailing|dao|Column \"REMARK\" not found")
 # Where only one tool refuses, the others accept: the fault is where the finding says.
 list(APPEND check_cases
   "SameUpper|javac|clean"
   "CNameQuote|form|clean"
   "FieldReserved|javac|clean"
+  "FieldTrailing|javac|clean"
   "FieldStatus|javac|clean"
   "ClassConfig|javac|clean")
 

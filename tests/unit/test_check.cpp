@@ -150,15 +150,15 @@ private slots:
         const QStringList none;
         QTest::newRow("clean") << "Remark" << S << V << 200 << "备注" << true << none;
         QTest::newRow("trailing blanks") << "Remark  " << S << V << 200 << "" << true
-                                         << QStringList{"warning:trailing-blank"};
+                                         << QStringList{"error:trailing-blank"};
         QTest::newRow("trailing tab") << "Remark\t" << S << V << 200 << "" << true
-                                      << QStringList{"warning:trailing-blank"};
+                                      << QStringList{"error:trailing-blank"};
         QTest::newRow("leading blank") << " Remark" << S << V << 200 << "" << true << QStringList{"error:field-name"};
         QTest::newRow("empty") << "" << S << V << 200 << "" << true << QStringList{"error:field-name"};
         QTest::newRow("blanks only") << "   " << S << V << 200 << "" << true << QStringList{"error:field-name"};
         QTest::newRow("keyword") << "class" << S << V << 200 << "" << true << QStringList{"error:field-name"};
         QTest::newRow("keyword with trailing blank")
-            << "class " << S << V << 200 << "" << true << QStringList{"error:field-name", "warning:trailing-blank"};
+            << "class " << S << V << 200 << "" << true << QStringList{"error:field-name", "error:trailing-blank"};
         QTest::newRow("keyword capitalised") << "Switch" << S << V << 200 << "" << true << none;
         QTest::newRow("Class: getClass is Object's") << "Class" << S << V << 200 << "" << true
                                                      << QStringList{"error:declared-name"};
@@ -175,7 +175,7 @@ private slots:
         QTest::newRow("chinese") << "备注" << S << V << 200 << "" << true << none;
         QTest::newRow("Msg") << "Msg" << S << V << 200 << "" << true << QStringList{"error:declared-name"};
         QTest::newRow("Msg with trailing blank")
-            << "Msg " << S << V << 200 << "" << true << QStringList{"error:declared-name", "warning:trailing-blank"};
+            << "Msg " << S << V << 200 << "" << true << QStringList{"error:declared-name", "error:trailing-blank"};
         QTest::newRow("msg in lower case") << "msg" << S << V << 200 << "" << true << none;
         QTest::newRow("Status") << "Status" << S << V << 200 << "" << true << QStringList{"error:declared-name"};
         QTest::newRow("status in lower case") << "status" << S << V << 200 << "" << true << none;

@@ -729,11 +729,13 @@ void CheckTrailingBlanks(const TableRow &t, const FieldRows &fields, Findings &o
     for (const FieldRow &f : fields) {
         if (StartsBlank(f.FieldName) || TrimEnd(f.FieldName) == f.FieldName || TrimEnd(f.FieldName).isEmpty())
             continue;
-        out << FieldFinding(t, f, Severity::Warning, "trailing-blank",
-                            QStringLiteral("FieldName %1 ends in blanks: the edit page sends the value as %2, but the "
-                                           "action and the data-access class's getBean read it with the blanks, so "
-                                           "the value is lost.")
-                                .arg(Q(f.FieldName), Q(TrimEnd(f.FieldName))));
+        out << FieldFinding(t, f, Severity::Error, "trailing-blank",
+                            QStringLiteral("FieldName %1 ends in blanks: the Oracle script creates the column %2 with "
+                                           "them, but the data-access SQL names it unquoted as %3, which Oracle does "
+                                           "not find (and the edit page sends the value as %4, which the action "
+                                           "does not read).")
+                                .arg(Q(f.FieldName), Column(f), TrimEnd(f.FieldName).toUpper(),
+                                     Q(TrimEnd(f.FieldName))));
     }
 }
 
@@ -812,6 +814,7 @@ const QList<TableRuleInfo> &TableRules()
         {"cname-script", Severity::Error, CheckCNameScript},
         {"comment-text", Severity::Error, CheckComments},
         {"oracle-name", Severity::Error, CheckOracleNames},
+        {"trailing-blank", Severity::Error, CheckTrailingBlanks},
         {"dollar-hash", Severity::Warning, CheckDollarHash},
         {"second-key-without-key", Severity::Warning, CheckSecondKeyWithoutKey},
         {"several-keys", Severity::Warning, CheckSeveralKeys},
@@ -820,7 +823,6 @@ const QList<TableRuleInfo> &TableRules()
         {"same-seq", Severity::Warning, CheckSameSeq},
         {"oracle-name-length", Severity::Warning, CheckOracleNameLength},
         {"selection-fields", Severity::Warning, CheckSelectionFields},
-        {"trailing-blank", Severity::Warning, CheckTrailingBlanks},
         {"cname-backslash", Severity::Warning, CheckBackslashText},
         {"object-type", Severity::Warning, CheckObjectType},
         {"page-parameter", Severity::Warning, CheckPageParameters},

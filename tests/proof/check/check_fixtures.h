@@ -170,6 +170,9 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("DescaEscape"), QStringLiteral("DescaEscape"), QStringLiteral("DESCAESCAPE")),
                   QStringLiteral("comment-text"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("see C:\\users\\notes"); });
+    cases << With(Clean(QStringLiteral("FieldTrailing"), QStringLiteral("FieldTrailing"), QStringLiteral("FIELDTRAILING")),
+                  QStringLiteral("trailing-blank"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Remark  "); });
     cases << With(Clean(QStringLiteral("TableReserved"), QStringLiteral("TableReserved"), QStringLiteral("GROUP")),
                   QStringLiteral("oracle-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("TableDash"), QStringLiteral("TableDash"), QStringLiteral("TABLE-DASH")),
