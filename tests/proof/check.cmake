@@ -45,6 +45,8 @@ set(check_cases
   "FieldLower|javac|variable fieldlower is already defined in method getBean"
   "ClassConfig|form|Duplicate local variable config"
   "KeyCon|javac|variable con is already defined in method delete"
+  "KeyFunction|script|SyntaxError: Unexpected token 'function'"
+  "KeyFunction|javac|clean"
   "SameName|javac|variable Remark is already defined in class SameName"
   "SameUpper|oracle|Duplicate column name \"REMARK\""
   "JavaLong|javac|String cannot be converted to long"

@@ -370,6 +370,7 @@ private slots:
         QTest::newRow("key is second key") << "key also second" << QStringList{"error:key-parameter"};
         QTest::newRow("key named i") << "key i" << QStringList{"error:key-parameter", "warning:selection-fields"};
         QTest::newRow("second key named sql") << "second sql" << QStringList{"error:key-parameter"};
+        QTest::newRow("key named var") << "key var" << QStringList{"error:key-parameter", "warning:selection-fields"};
         QTest::newRow("key a plus lower class") << "key lean" << QStringList{"error:key-parameter", "warning:selection-fields"};
         QTest::newRow("String key") << "String key" << QStringList{"warning:text-key"};
         QTest::newRow("String key without length") << "String key, DATE, no length"
@@ -394,6 +395,8 @@ private slots:
             key.NextPrim = true;
         if (change == QLatin1String("key i"))
             key.FieldName = QStringLiteral("i");
+        if (change == QLatin1String("key var"))
+            key.FieldName = QStringLiteral("var"); // a Java name, but JavaScript's word
         if (change == QLatin1String("second sql")) {
             Remark(c).FieldName = QStringLiteral("sql");
             Remark(c).NextPrim = true;

@@ -127,6 +127,16 @@ const QSet<QString> &DaoKeyMethodLocals()
     return names;
 }
 
+// The words a JavaScript page script may not use as a parameter name that Java allows as one.
+const QSet<QString> &JavaScriptReserved()
+{
+    static const QSet<QString> names = {QStringLiteral("debugger"), QStringLiteral("delete"),
+                                        QStringLiteral("export"),   QStringLiteral("function"),
+                                        QStringLiteral("in"),       QStringLiteral("typeof"),
+                                        QStringLiteral("var"),      QStringLiteral("with")};
+    return names;
+}
+
 bool IsHex(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 
 // Where a text inside a single-quoted JavaScript string stops the script from parsing: a quote,
@@ -415,6 +425,10 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
         if (name == QLatin1String("i"))
             where << QStringLiteral("the data-access class's delete(String[]) takes it as a parameter and counts "
                                     "with a local i too (javac)");
+        if (JavaScriptReserved().contains(name))
+            where << QStringLiteral("the list page's FindEdit script takes it as a parameter, and %1 is a reserved "
+                                    "word of JavaScript, so the script does not parse (browser)")
+                         .arg(name);
         if (row == key && lower == QLatin1Char('a') + name)
             where << QStringLiteral("the action's findEdit and detail declare a%1 for its values and %2 for the "
                                     "value object, the same name (javac)")

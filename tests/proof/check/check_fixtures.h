@@ -142,6 +142,9 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("KeyCon"), QStringLiteral("KeyCon"), QStringLiteral("KEYCON")),
                   QStringLiteral("key-parameter"),
                   [](Case &c) { c.fields.first().FieldName = QStringLiteral("con"); });
+    cases << With(Clean(QStringLiteral("KeyFunction"), QStringLiteral("KeyFunction"), QStringLiteral("KEYFUNCTION")),
+                  QStringLiteral("key-parameter"),
+                  [](Case &c) { c.fields.first().FieldName = QStringLiteral("function"); });
     cases << With(Clean(QStringLiteral("SameName"), QStringLiteral("SameName"), QStringLiteral("SAMENAME")),
                   QStringLiteral("same-name"),
                   [](Case &c) { Field(c, QStringLiteral("Made")).FieldName = QStringLiteral("Remark"); });
