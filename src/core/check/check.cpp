@@ -1,6 +1,6 @@
 // The rules over one table's metadata. Each rule reads the names the way the generators write
 // them (see src/core/generators): the Java code takes FieldName as stored, the list page and
-// the Oracle checks trim it, the Oracle script upper-cases it.
+// the Oracle checks trim it, the Oracle script upper-cases and quotes it.
 #include "check/check.h"
 
 #include "generators/naming.h"
@@ -22,8 +22,8 @@ const QString kObject = QStringLiteral("Object");
 // "quoted" for a message.
 QString Q(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
-// A name without what follows it up to the end and is not printable: Java reads "Name " as
-// Name, and the list page trims it the same way.
+// A name without the blanks and control characters at its end: Java reads "Name " as Name,
+// and the list page trims it the same way.
 QString TrimEnd(const QString &name)
 {
     qsizetype end = name.size();
@@ -155,7 +155,7 @@ QString ScriptStringFault(const QString &text)
             return QStringLiteral("a backslash at its end");
         const QChar e = text.at(i + 1);
         if (e == u'x') {
-            if (i + 3 >= text.size() + 0 || !IsHex(text.at(i + 2)) || !IsHex(text.at(i + 3)))
+            if (i + 3 >= text.size() || !IsHex(text.at(i + 2)) || !IsHex(text.at(i + 3)))
                 return QStringLiteral("a backslash before a malformed \\x escape");
         } else if (e == u'u') {
             if (i + 2 < text.size() && text.at(i + 2) == u'{') {
@@ -405,7 +405,7 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
     const FieldRows ordered = InRunOrder(fields);
     const FieldRow *key = FirstWith(ordered, &FieldRow::Prim);
     const FieldRow *second = FirstWith(ordered, &FieldRow::NextPrim);
-    if (key && second && key->ID == second->ID) {
+    if (key && key == second) {
         out << FieldFinding(t, *key, Severity::Error, "key-parameter",
                             QStringLiteral("The field is the key and the second key at once: the data-access class's "
                                            "delete and find take %1 twice as a parameter and do not compile (javac).")
@@ -419,7 +419,7 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
             continue;
         QStringList where;
         if (DaoKeyMethodLocals().contains(name))
-            where << QStringLiteral("the data-access class's delete and find take it as a parameter and declare a "
+            where << QStringLiteral("the data-access class's delete or find takes it as a parameter and declares a "
                                     "local %1 too (javac)")
                          .arg(name);
         if (name == QLatin1String("i"))

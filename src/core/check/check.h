@@ -33,7 +33,9 @@ struct Finding {
 
 using Findings = QList<Finding>;
 
-// A rule over one table: the table row and all its field rows (in any order).
+// A rule over one table: the table row and all its field rows (in any order; the rules put them
+// in the run's order themselves). Field findings carry the row's ID, so rows are expected to be
+// stored ones (ID not 0).
 using TableRule = void (*)(const TableRow &table, const FieldRows &fields, Findings &out);
 
 struct TableRuleInfo {
