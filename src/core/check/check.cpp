@@ -43,26 +43,31 @@ bool JavaFieldName(const FieldRow &f, QString *name)
     return IsJavaIdentifier(*name);
 }
 
-// Field rows in the run's order: Seq ascending with NULL first, ties by ID.
-FieldRows InRunOrder(const FieldRows &fields)
+using Ordered = QList<const FieldRow *>;
+
+// The field rows in the run's order: Seq ascending with NULL first, ties by ID.
+Ordered InRunOrder(const FieldRows &fields)
 {
-    FieldRows rows = fields;
-    std::stable_sort(rows.begin(), rows.end(), [](const FieldRow &a, const FieldRow &b) {
-        if (a.Seq.has_value() != b.Seq.has_value())
-            return !a.Seq.has_value();
-        if (a.Seq && *a.Seq != *b.Seq)
-            return *a.Seq < *b.Seq;
-        return a.ID < b.ID;
+    Ordered rows;
+    rows.reserve(fields.size());
+    for (const FieldRow &f : fields)
+        rows << &f;
+    std::stable_sort(rows.begin(), rows.end(), [](const FieldRow *a, const FieldRow *b) {
+        if (a->Seq.has_value() != b->Seq.has_value())
+            return !a->Seq.has_value();
+        if (a->Seq && *a->Seq != *b->Seq)
+            return *a->Seq < *b->Seq;
+        return a->ID < b->ID;
     });
     return rows;
 }
 
 // The key lookups of the run: the first row with Prim, the first row with NextPrim.
-const FieldRow *FirstWith(const FieldRows &ordered, bool FieldRow::*flag)
+const FieldRow *FirstWith(const Ordered &ordered, bool FieldRow::*flag)
 {
-    for (const FieldRow &f : ordered)
-        if (f.*flag)
-            return &f;
+    for (const FieldRow *f : ordered)
+        if (f->*flag)
+            return f;
     return nullptr;
 }
 
@@ -402,7 +407,7 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
 
 void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &out)
 {
-    const FieldRows ordered = InRunOrder(fields);
+    const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstWith(ordered, &FieldRow::Prim);
     const FieldRow *second = FirstWith(ordered, &FieldRow::NextPrim);
     if (key && key == second) {
@@ -442,9 +447,10 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
 
 void CheckSameNames(const TableRow &t, const FieldRows &fields, Findings &out)
 {
-    const FieldRows ordered = InRunOrder(fields);
+    const Ordered ordered = InRunOrder(fields);
     QHash<QString, const FieldRow *> seen;
-    for (const FieldRow &f : ordered) {
+    for (const FieldRow *row : ordered) {
+        const FieldRow &f = *row;
         const QString name = TrimEnd(f.FieldName);
         if (name.isEmpty())
             continue;
@@ -487,7 +493,7 @@ void CheckJavaType(const TableRow &t, const FieldRows &fields, Findings &out)
 
 void CheckKeyLength(const TableRow &t, const FieldRows &fields, Findings &out)
 {
-    const FieldRows ordered = InRunOrder(fields);
+    const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstWith(ordered, &FieldRow::Prim);
     if (!key || key->JavaType == kInt || key->Length)
         return;
@@ -634,22 +640,19 @@ void CheckSecondKeyWithoutKey(const TableRow &t, const FieldRows &fields, Findin
         key = key || f.Prim;
     if (key)
         return;
-    for (const FieldRow &f : InRunOrder(fields))
-        if (f.NextPrim) {
-            out << FieldFinding(t, f, Severity::Warning, "second-key-without-key",
-                                QStringLiteral("A second key (NextPrim) without a key: it only works together with a "
-                                               "key field (Prim)."));
-            return;
-        }
+    if (const FieldRow *second = FirstWith(InRunOrder(fields), &FieldRow::NextPrim))
+        out << FieldFinding(t, *second, Severity::Warning, "second-key-without-key",
+                            QStringLiteral("A second key (NextPrim) without a key: it only works together with a key "
+                                           "field (Prim)."));
 }
 
 void CheckSeveralKeys(const TableRow &t, const FieldRows &fields, Findings &out)
 {
-    const FieldRows ordered = InRunOrder(fields);
+    const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstWith(ordered, &FieldRow::Prim);
-    for (const FieldRow &f : ordered)
-        if (f.Prim && &f != key)
-            out << FieldFinding(t, f, Severity::Warning, "several-keys",
+    for (const FieldRow *f : ordered)
+        if (f->Prim && f != key)
+            out << FieldFinding(t, *f, Severity::Warning, "several-keys",
                                 QStringLiteral("More than one row has Prim: only the first, %1, is the key; this field "
                                                "is left out of the data-access class's insert and update and the "
                                                "action's getBean.")
@@ -658,7 +661,7 @@ void CheckSeveralKeys(const TableRow &t, const FieldRows &fields, Findings &out)
 
 void CheckTextKey(const TableRow &t, const FieldRows &fields, Findings &out)
 {
-    const FieldRows ordered = InRunOrder(fields);
+    const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstWith(ordered, &FieldRow::Prim);
     if (!key || key->JavaType == kInt)
         return;
@@ -683,7 +686,8 @@ void CheckTimestampColumn(const TableRow &t, const FieldRows &fields, Findings &
 void CheckSameSeq(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     QHash<qint64, const FieldRow *> seen;
-    for (const FieldRow &f : InRunOrder(fields)) {
+    for (const FieldRow *row : InRunOrder(fields)) {
+        const FieldRow &f = *row;
         if (!f.Seq)
             continue;
         const auto it = seen.constFind(*f.Seq);
@@ -796,19 +800,36 @@ void CheckObjectType(const TableRow &t, const FieldRows &fields, Findings &out)
     }
 }
 
+namespace {
+
+// The finding of `t` when another table of `tables` has its ClassName and PackName.
+void SameClassOf(const TableRow &t, const QList<TableRow> &tables, Findings &out)
+{
+    for (const TableRow &other : tables)
+        if (other.TableID != t.TableID && other.ClassName == t.ClassName && other.PackName == t.PackName) {
+            out << TableFinding(t, Severity::Warning, "same-class",
+                                QStringLiteral("Table %1 (TableID %2) has the same ClassName and PackName: the "
+                                               "generated classes of the two replace each other in one "
+                                               "application.")
+                                    .arg(Q(other.TableName))
+                                    .arg(other.TableID));
+            return;
+        }
+}
+
+} // namespace
+
 void CheckSameClass(const QList<TableRow> &tables, Findings &out)
 {
+    // Grouped first, so that a store of many tables is not compared pair by pair.
+    QHash<QPair<QString, QString>, QList<TableRow>> groups;
     for (const TableRow &t : tables)
-        for (const TableRow &other : tables)
-            if (other.TableID != t.TableID && other.ClassName == t.ClassName && other.PackName == t.PackName) {
-                out << TableFinding(t, Severity::Warning, "same-class",
-                                    QStringLiteral("Table %1 (TableID %2) has the same ClassName and PackName: the "
-                                                   "generated classes of the two replace each other in one "
-                                                   "application.")
-                                        .arg(Q(other.TableName))
-                                        .arg(other.TableID));
-                break;
-            }
+        groups[qMakePair(t.ClassName, t.PackName)] << t;
+    for (const TableRow &t : tables) {
+        const QList<TableRow> &group = groups.value(qMakePair(t.ClassName, t.PackName));
+        if (group.size() > 1)
+            SameClassOf(t, group, out);
+    }
 }
 
 const QList<TableRuleInfo> &TableRules()
@@ -849,13 +870,7 @@ Findings CheckTable(const TableRow &table, const FieldRows &fields, const QList<
     Findings out;
     for (const TableRuleInfo &rule : TableRules())
         rule.check(table, fields, out);
-    if (!allTables.isEmpty()) {
-        Findings across;
-        CheckSameClass(allTables, across);
-        for (const Finding &f : std::as_const(across))
-            if (f.TableID == table.TableID)
-                out << f;
-    }
+    SameClassOf(table, allTables, out);
     SortFindings(out);
     return out;
 }
