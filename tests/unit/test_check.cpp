@@ -471,6 +471,12 @@ private slots:
         QCOMPARE(onB.first().TableID, qint64(8));
         QVERIFY(onB.first().message.contains(QLatin1String("TableID 7")));
         QCOMPARE(Kinds(CheckTable(other.table, other.fields, all)), QStringList());
+        // The rule over the whole list names both tables of the pair, each once.
+        Findings across;
+        CheckSameClass(all, across);
+        QCOMPARE(across.size(), 2);
+        QCOMPARE(across[0].TableID, qint64(7));
+        QCOMPARE(across[1].TableID, qint64(8));
     }
 
     // Every rule function makes findings of the severity the rule list gives it.
