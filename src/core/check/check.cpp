@@ -623,13 +623,14 @@ void CheckDollarHash(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     for (const FieldRow &f : fields) {
         const QString name = Trimmed(f.FieldName);
-        if (!name.contains(QLatin1Char('$')) && !name.contains(QLatin1Char('#')))
+        const bool hash = name.contains(QLatin1Char('#'));
+        if (!hash && !name.contains(QLatin1Char('$')))
             continue;
+        // The action takes only letters, digits and _ as sort order; "form1.a#b" is no script.
         out << FieldFinding(t, f, Severity::Warning, "dollar-hash",
-                            QStringLiteral("FieldName %1 holds $ or #: legal in Oracle, but the list page can neither "
-                                           "search nor sort by it (the action takes only letters, digits and _ as "
-                                           "sort order).")
-                                .arg(Q(name)));
+                            QStringLiteral("FieldName %1 holds $ or #: legal in Oracle, but the list page cannot %2 "
+                                           "by it.")
+                                .arg(Q(name), hash ? QStringLiteral("search or sort") : QStringLiteral("sort")));
     }
 }
 
@@ -654,8 +655,8 @@ void CheckSeveralKeys(const TableRow &t, const FieldRows &fields, Findings &out)
         if (f->Prim && f != key)
             out << FieldFinding(t, *f, Severity::Warning, "several-keys",
                                 QStringLiteral("More than one row has Prim: only the first, %1, is the key; this field "
-                                               "is left out of the data-access class's insert and update and the "
-                                               "action's getBean.")
+                                               "is left out of the data-access class's insert, insertMax and update "
+                                               "and of the action's getBean.")
                                     .arg(Q(TrimEnd(key->FieldName))));
 }
 
