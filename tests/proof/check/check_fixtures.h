@@ -139,6 +139,10 @@ inline QList<Case> Cases()
                   [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("fieldlower"); });
     cases << With(Clean(QStringLiteral("ClassConfig"), QStringLiteral("Config"), QStringLiteral("CLASSCONFIG")),
                   QStringLiteral("declared-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassCon"), QStringLiteral("con"), QStringLiteral("CLASSCON")),
+                  QStringLiteral("declared-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("KeySecond"), QStringLiteral("KeySecond"), QStringLiteral("KEYSECOND")),
+                  QStringLiteral("key-parameter"), [](Case &c) { c.fields.first().NextPrim = true; });
     cases << With(Clean(QStringLiteral("KeyCon"), QStringLiteral("KeyCon"), QStringLiteral("KEYCON")),
                   QStringLiteral("key-parameter"),
                   [](Case &c) { c.fields.first().FieldName = QStringLiteral("con"); });
@@ -170,6 +174,9 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("CNameQuote"), QStringLiteral("CNameQuote"), QStringLiteral("CNAMEQUOTE")),
                   QStringLiteral("cname-script"),
                   [](Case &c) { c.fields[1].CName = QStringLiteral("客户's 名称"); });
+    cases << With(Clean(QStringLiteral("CNameBackslash"), QStringLiteral("CNameBackslash"), QStringLiteral("CNAMEBACKSLASH")),
+                  QStringLiteral("cname-script"),
+                  [](Case &c) { c.fields[1].CName = QStringLiteral("名称\\"); });
     cases << With(Clean(QStringLiteral("DescaEscape"), QStringLiteral("DescaEscape"), QStringLiteral("DESCAESCAPE")),
                   QStringLiteral("comment-text"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("see C:\\users\\notes"); });
