@@ -33,6 +33,8 @@ set(check_cases
   "NoKey|javac|illegal start of expression"
   "NoKey|script|SyntaxError"
   "ClassKeyword|javac|<identifier> expected"
+  "ClassConnection|javac|java.sql.Connection cannot be converted to com.dao.check.Connection"
+  "ClassAllBase|javac|cyclic inheritance involving AllBaseAction"
   "PackKeyword|javac|PackKeyword.java:1: error: <identifier> expected"
   "FieldKeyword|javac|FieldKeyword.java:8: error: <identifier> expected"
   "FieldMsg|javac|variable Msg is already defined in class FieldMsg"

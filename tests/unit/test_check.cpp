@@ -314,6 +314,14 @@ private slots:
         QTest::newRow("class with a trailing blank") << "Clean " << "com.dao.check" << "CLEAN"
                                                      << QStringList{"error:class-name", "warning:selection-fields"};
         QTest::newRow("empty class") << "" << "com.dao.check" << "CLEAN" << QStringList{"error:class-name"};
+        QTest::newRow("class of java.lang") << "String" << "com.dao.check" << "CLEAN" << QStringList{"error:class-name"};
+        QTest::newRow("class the action imports") << "ActionForm" << "com.dao.check" << "CLEAN"
+                                                  << QStringList{"error:class-name"};
+        QTest::newRow("class imported by its own name") << "Log" << "com.dao.check" << "CLEAN" << none;
+        QTest::newRow("class the value object imports") << "Timestamp" << "com.dao.check" << "CLEAN"
+                                                        << QStringList{"error:class-name"};
+        QTest::newRow("action extending itself") << "AllBase" << "com.dao.check" << "CLEAN"
+                                                 << QStringList{"error:class-name"};
         QTest::newRow("class lower-cased is request") << "Request" << "com.dao.check" << "CLEAN"
                                                       << QStringList{"error:declared-name"};
         QTest::newRow("class lower-cased is out") << "OUT" << "com.dao.check" << "CLEAN"

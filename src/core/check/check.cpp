@@ -132,6 +132,30 @@ const QSet<QString> &DaoKeyMethodLocals()
     return names;
 }
 
+// The classes the generated code names without their package where the value object's package
+// would take their place or make them ambiguous (java.lang, the on-demand imports, and
+// java.sql.Timestamp in the value object's own file), with the code that names them.
+const QHash<QString, QString> &UsedTypes()
+{
+    static const QHash<QString, QString> types = [] {
+        QHash<QString, QString> h;
+        const QString vo = QStringLiteral("the value object"), dao = QStringLiteral("the data-access class"),
+                      action = QStringLiteral("the action"), edit = QStringLiteral("the edit page");
+        for (const char *n : {"String", "StringBuffer"})
+            h.insert(QString::fromLatin1(n), vo);
+        h.insert(QStringLiteral("Timestamp"), vo);
+        for (const char *n : {"Connection", "PreparedStatement", "ResultSet", "SQLException", "NullPointerException"})
+            h.insert(QString::fromLatin1(n), dao);
+        h.insert(QStringLiteral("DoFunction"), dao);
+        for (const char *n : {"Integer", "Object", "AllBaseAction", "ActionMapping", "ActionForm", "ActionForward",
+                              "HttpServletRequest", "HttpServletResponse"})
+            h.insert(QString::fromLatin1(n), action);
+        h.insert(QStringLiteral("ExtendCalendar"), edit);
+        return h;
+    }();
+    return types;
+}
+
 // The words a JavaScript page script may not use as a parameter name that Java allows as one.
 const QSet<QString> &JavaScriptReserved()
 {
@@ -298,6 +322,17 @@ void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
         why = QStringLiteral("ClassName %1 may not name a class in Java 17: \"public class %2\" of the value object "
                              "does not compile (javac).")
                   .arg(Q(name), name);
+    if (why.isEmpty()) {
+        const QString user = UsedTypes().value(name);
+        if (!user.isEmpty())
+            why = QStringLiteral("ClassName %1 is also a class that %2 names without its package: there it means the "
+                                 "value object or is ambiguous, and it does not compile (javac).")
+                      .arg(Q(name), user);
+        else if (name + QStringLiteral("Action") == QLatin1String("AllBaseAction"))
+            why = QStringLiteral("ClassName %1 makes the action class AllBaseAction, which then extends itself "
+                                 "(javac).")
+                      .arg(Q(name));
+    }
     if (!why.isEmpty())
         out << TableFinding(t, Severity::Error, "class-name", why);
 }

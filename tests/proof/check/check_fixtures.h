@@ -117,6 +117,10 @@ inline QList<Case> Cases()
                   QStringLiteral("no-key"), [](Case &c) { c.fields.first().Prim = false; });
     cases << With(Clean(QStringLiteral("ClassKeyword"), QStringLiteral("switch"), QStringLiteral("CLASSKEYWORD")),
                   QStringLiteral("class-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassConnection"), QStringLiteral("Connection"), QStringLiteral("CLASSCONNECTION")),
+                  QStringLiteral("class-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassAllBase"), QStringLiteral("AllBase"), QStringLiteral("CLASSALLBASE")),
+                  QStringLiteral("class-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("PackKeyword"), QStringLiteral("PackKeyword"), QStringLiteral("PACKKEYWORD")),
                   QStringLiteral("pack-name"), [](Case &c) { c.table.PackName = QStringLiteral("com.dao.new"); });
     cases << With(Clean(QStringLiteral("FieldKeyword"), QStringLiteral("FieldKeyword"), QStringLiteral("FIELDKEYWORD")),
