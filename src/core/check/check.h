@@ -96,7 +96,8 @@ bool IsJavaIdentifier(const QString &name);
 bool IsJavaKeyword(const QString &name); // reserved keywords, literals and "_"
 // A name that may not name a class (var, yield, record, sealed, permits).
 bool IsRestrictedTypeName(const QString &name);
-// A nonquoted Oracle identifier: a letter, then letters, digits, _, $ and #.
+// A nonquoted Oracle identifier: a letter, then letters, digits, _, $ and #. Letters of every
+// script count, as in a database with a Unicode character set.
 bool IsOracleIdentifier(const QString &name);
 bool IsOracleReservedWord(const QString &name); // any case
 
