@@ -5,6 +5,9 @@
 add_executable(orvane-check-store ${CMAKE_CURRENT_LIST_DIR}/check/make_check_store.cpp)
 target_link_libraries(orvane-check-store PRIVATE orvane_core)
 
+add_executable(orvane-check-names ${CMAKE_CURRENT_LIST_DIR}/check/names_compare.cpp)
+target_link_libraries(orvane-check-names PRIVATE orvane_core)
+
 find_program(ORVANE_CHECK_BASH bash)
 set(check_proof_script ${CMAKE_CURRENT_LIST_DIR}/check/check_proof.sh)
 set(check_proof_work ${CMAKE_CURRENT_BINARY_DIR}/check_proof)
@@ -18,6 +21,9 @@ add_test(NAME proof_check_setup
          COMMAND ${ORVANE_CHECK_BASH} ${check_proof_script} setup ${check_proof_work}
                  $<TARGET_FILE:orvane-check-store> $<TARGET_FILE:orvane-gen>)
 set_tests_properties(proof_check_setup PROPERTIES FIXTURES_SETUP check_proof LABELS proof TIMEOUT 300)
+
+# The check's Java identifier rule agrees with Java's on every code point Java knows.
+orvane_check_proof(java_identifiers names ${check_proof_work} $<TARGET_FILE:orvane-check-names>)
 
 # Clean tables: no error, and every tool takes their code.
 foreach(case Clean Unicode Locals)

@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("ascii") << "Remark" << true;
         QTest::newRow("chinese") << "备注" << true;
         QTest::newRow("umlaut first") << "Änderung" << true;
-        QTest::newRow("letter outside the BMP") << QString::fromUcs4(U"\U0001D465y") << true;
+        QTest::newRow("letter outside the BMP") << QString::fromUtf8("\U0001D465y") << true;
         QTest::newRow("letter number") << "ⅫA" << true;
         QTest::newRow("dollar first") << "$x" << true;
         QTest::newRow("dollar inside") << "x$y" << true;
@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("underscore alone is a keyword") << "_" << false;
         QTest::newRow("combining mark inside") << "e\u0301" << true;
         QTest::newRow("combining mark first") << "\u0301e" << false;
+        QTest::newRow("format character inside") << "a\u200Bb" << true;
+        QTest::newRow("byte order mark first") << QString(QChar(0xFEFF)) + "a" << false;
+        QTest::newRow("byte order mark inside") << "a" + QString(QChar(0xFEFF)) << true;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "a" << false;
         QTest::newRow("digit first") << "1a" << false;
         QTest::newRow("digit inside") << "a1" << true;
         QTest::newRow("fullwidth digit inside") << "a\uFF11" << true;

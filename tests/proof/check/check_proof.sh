@@ -6,6 +6,8 @@
 #       run over every edit and list page -> the SQL harness compiled
 #   check_proof.sh check WORK ORVANE_GEN CASE clean|error
 #       orvane-gen check of the case's table: no error, or exactly one error line and exit code 1
+#   check_proof.sh names WORK COMPARE
+#       Java's identifier rule printed for every code point, compared with the check's
 #   check_proof.sh stores WORK ORVANE_GEN STORE_TOOL...
 #       each store program's store has no error finding (orvane-gen check --all exits 0)
 #   check_proof.sh TOOL WORK CASE clean|TEXT
@@ -88,9 +90,13 @@ setup)
   done
 
   mkdir -p harness || exit 1
-  javac -nowarn -encoding UTF-8 -d harness "$here/harness/CheckSql.java" || exit 1
+  javac -nowarn -encoding UTF-8 -d harness "$here/harness/CheckSql.java" "$here/harness/JavaNames.java" || exit 1
   echo "setup done: $(wc -l < tables.txt) tables"
   exit 0
+  ;;
+names)
+  java -cp "$work/harness" JavaNames > "$work/java_names.txt" || exit 1
+  exec "$3" "$work/java_names.txt"
   ;;
 stores)
   gen="$3"; shift 3
