@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "check_command.h"
 #include "import_command.h"
 
 #include "export/export.h"
@@ -26,6 +27,7 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] show TABLE [--pane NAME] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]
+  orvane-gen [--store FILE] check [TABLE... | --all]
   orvane-gen --help | --version
 
 TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
@@ -37,7 +39,7 @@ Options:
   --pane NAME         show: only this pane
   --out DIR           export: write DIR/<ClassName>/<files>
   --force             export: replace existing files
-  --all               export: every table of the store
+  --all               export, check: every table of the store
 
 Template options (replace the built-in default texts; each a file of at most 1 MiB):
   --import FILE       import block of the data-access class
@@ -216,7 +218,7 @@ int cmdTables(const Options &o, QTextStream &out)
     return 0;
 }
 
-int cmdShow(const Options &o, QTextStream &out)
+int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
 {
     allowOnly(o, "show", {"--pane", "--import", "--list-head", "--list-bottom"});
     if (o.positional.size() != 1)
@@ -227,9 +229,16 @@ int cmdShow(const Options &o, QTextStream &out)
         throw UsageError{QStringLiteral("unknown pane '%1'").arg(o.value("--pane"))};
     const Templates templates = templatesOf(o);
     const auto store = Store::open(storePath(o));
-    const RunResult r = RunGeneration(*store, id, templates);
-    if (!r.ok())
-        throw Failure{r.error};
+    // One read: the findings are those of the table generated.
+    TableInput input;
+    QList<TableRow> storeTables;
+    {
+        Store::ReadSnapshot snapshot(*store);
+        input = TableInput::read(*store, id);
+        storeTables = store->tables();
+    }
+    const RunResult r = RunGeneration(input, templates);
+    PrintTableFindings(err, input, storeTables);
     if (only) {
         out << r.text(only->pane);
         return 0;
@@ -239,7 +248,7 @@ int cmdShow(const Options &o, QTextStream &out)
     return 0;
 }
 
-int cmdExport(const Options &o, QTextStream &out)
+int cmdExport(const Options &o, QTextStream &out, QTextStream &err)
 {
     allowOnly(o, "export", {"--out", "--force", "--all", "--import", "--list-head", "--list-bottom"});
     if (!o.has("--out"))
@@ -253,6 +262,10 @@ int cmdExport(const Options &o, QTextStream &out)
     request.outDir = o.value("--out");
     request.force = o.has("--force");
     request.templates = templatesOf(o);
+    // A finding never stops the export; each table's are printed as it is generated.
+    request.onTable = [&err](const TableInput &input, const QList<TableRow> &storeTables) {
+        PrintTableFindings(err, input, storeTables);
+    };
     const auto store = Store::open(storePath(o));
     const ExportResult r = ExportTables(*store, request);
     if (!r.ok())
@@ -262,11 +275,23 @@ int cmdExport(const Options &o, QTextStream &out)
     return 0;
 }
 
+int cmdCheck(const Options &o, QTextStream &out)
+{
+    allowOnly(o, "check", {"--all"});
+    if (o.has("--all") && !o.positional.isEmpty())
+        throw UsageError{QStringLiteral("check takes TABLE... or --all, not both")};
+    QList<qint64> ids;
+    for (const QString &p : o.positional)
+        ids << tableIdOf(p);
+    const auto store = Store::open(storePath(o));
+    return RunCheckCommand(*store, ids, out);
+}
+
 } // namespace
 
 namespace {
 
-int dispatch(const QStringList &arguments, QTextStream &out)
+int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const Options o = parse(arguments);
     if (o.has("--help")) {
@@ -282,9 +307,11 @@ int dispatch(const QStringList &arguments, QTextStream &out)
     if (o.command == QLatin1String("tables"))
         return cmdTables(o, out);
     if (o.command == QLatin1String("show"))
-        return cmdShow(o, out);
+        return cmdShow(o, out, err);
     if (o.command == QLatin1String("export"))
-        return cmdExport(o, out);
+        return cmdExport(o, out, err);
+    if (o.command == QLatin1String("check"))
+        return cmdCheck(o, out);
     if (o.command.isEmpty())
         throw UsageError{QStringLiteral("no command given")};
     throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};
@@ -305,7 +332,7 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
     int code = 0;
     QString message;
     try {
-        code = dispatch(arguments, out);
+        code = dispatch(arguments, out, err);
     } catch (const UsageError &e) {
         err << "orvane-gen: " << EscapeControls(e.message) << "\nTry 'orvane-gen --help'.\n";
         code = 2;

@@ -35,7 +35,11 @@ Result finish(QProcess &p)
     Result r;
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = p.readAllStandardOutput();
-    r.err = QString::fromUtf8(p.readAllStandardError());
+    // The check's findings that show and export print before they go on are not the fault's
+    // message (test_check_cli covers them).
+    static const QRegularExpression finding(QStringLiteral("^\\d+\t[^\t]*\t(error|warning)\t.*\n"),
+                                            QRegularExpression::MultilineOption);
+    r.err = QString::fromUtf8(p.readAllStandardError()).remove(finding);
     return r;
 }
 
