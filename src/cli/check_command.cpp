@@ -1,4 +1,5 @@
 #include "check_command.h"
+#include "listing.h"
 
 #include "run/run.h"
 #include "store/store.h"
@@ -10,16 +11,6 @@ namespace orvane {
 
 namespace {
 
-// A name or message as one column of a line: no tabs or line breaks inside.
-QString Column(const QString &text)
-{
-    QString s = Trimmed(text);
-    for (QChar &c : s)
-        if (c.unicode() < 0x20)
-            c = QLatin1Char(' ');
-    return s;
-}
-
 Findings CheckInput(const TableInput &input, const QList<TableRow> &storeTables)
 {
     return CheckTable(input.table, input.allFields, storeTables);
@@ -29,11 +20,13 @@ Findings CheckInput(const TableInput &input, const QList<TableRow> &storeTables)
 
 QString FindingLine(const Finding &f)
 {
-    QString where = Column(f.TableName);
+    // Names as the generators trim them, escaped as the table listing does; the message is text
+    // for people, one line.
+    QString where = ListingField(Trimmed(f.TableName));
     if (f.hasField())
-        where += QLatin1Char('.') + Column(f.FieldName);
+        where += QLatin1Char('.') + ListingField(Trimmed(f.FieldName));
     return QString::number(f.TableID) + QLatin1Char('\t') + where + QLatin1Char('\t') + SeverityName(f.severity)
-           + QLatin1Char('\t') + Column(f.message);
+           + QLatin1Char('\t') + EscapeControls(f.message);
 }
 
 void PrintTableFindings(QTextStream &err, const TableInput &input, const QList<TableRow> &storeTables)

@@ -1,8 +1,10 @@
 #include "cli.h"
 #include "check_command.h"
 #include "import_command.h"
+#include "listing.h"
 
 #include "export/export.h"
+#include "import/ddl_import.h"
 #include "run/run.h"
 #include "store/store.h"
 
@@ -31,6 +33,8 @@ const char kUsage[] = R"(Usage:
   orvane-gen --help | --version
 
 TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
+import reads the tables of Oracle DDL scripts into the store, in one transaction. check prints
+one line per finding in the metadata and exits with 1 when one is an error.
 
 Options:
   --store FILE        the metadata store (default: Orvane.mdb beside the program,
@@ -40,6 +44,11 @@ Options:
   --out DIR           export: write DIR/<ClassName>/<files>
   --force             export: replace existing files
   --all               export, check: every table of the store
+  --package NAME      import: PackName of new tables (default com.dao)
+  --encoding NAME     import: encoding of the scripts (default UTF-8; e.g. GB18030, GBK)
+  --replace           import: a table already in the store, or defined twice, gets the last
+                      definition's columns; its table row stays as it is
+  --dry-run           import: print what would be imported and change nothing
 
 Template options (replace the built-in default texts; each a file of at most 1 MiB):
   --import FILE       import block of the data-access class
@@ -53,6 +62,10 @@ struct UsageError {
 struct Failure {
     QString message;
 };
+// A failure whose message starts with its place, FILE:LINE:, as compilers write it.
+struct PlacedFailure {
+    QString message;
+};
 
 // Every option; those with a value take the next argument.
 struct KnownOption {
@@ -60,9 +73,10 @@ struct KnownOption {
     bool hasValue;
 };
 constexpr KnownOption kOptions[] = {
-    {"--store", true},     {"--pane", true},     {"--out", true},   {"--import", true},
-    {"--list-head", true}, {"--list-bottom", true}, {"--example", false}, {"--force", false},
-    {"--all", false},      {"--help", false},    {"--version", false},
+    {"--store", true},      {"--pane", true},        {"--out", true},       {"--import", true},
+    {"--list-head", true},  {"--list-bottom", true}, {"--package", true},   {"--encoding", true},
+    {"--example", false},   {"--force", false},      {"--all", false},      {"--replace", false},
+    {"--dry-run", false},   {"--help", false},       {"--version", false},
 };
 
 struct Options {
@@ -187,15 +201,6 @@ Templates templatesOf(const Options &o)
 
 QString storePath(const Options &o) { return o.has("--store") ? o.value("--store") : DefaultStorePath(); }
 
-// A field of the tab-separated listing: backslashes doubled and control characters escaped,
-// so that every table stays one line of four fields.
-QString field(const QString &text)
-{
-    QString s = text;
-    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    return EscapeControls(s);
-}
-
 int cmdInit(const Options &o, QTextStream &out)
 {
     allowOnly(o, "init", {"--example"});
@@ -214,7 +219,8 @@ int cmdTables(const Options &o, QTextStream &out)
         throw UsageError{QStringLiteral("tables takes no arguments")};
     const auto store = Store::open(storePath(o));
     for (const TableRow &t : store->tables())
-        out << t.TableID << '\t' << field(t.TableName) << '\t' << field(t.ClassName) << '\t' << field(t.PackName) << '\n';
+        out << t.TableID << '\t' << ListingField(t.TableName) << '\t' << ListingField(t.ClassName) << '\t'
+            << ListingField(t.PackName) << '\n';
     return 0;
 }
 
@@ -287,6 +293,28 @@ int cmdCheck(const Options &o, QTextStream &out)
     return RunCheckCommand(*store, ids, out);
 }
 
+int cmdImport(const Options &o, QTextStream &out, QTextStream &err)
+{
+    allowOnly(o, "import", {"--package", "--encoding", "--replace", "--dry-run"});
+    if (o.positional.isEmpty())
+        throw UsageError{QStringLiteral("import needs at least one FILE")};
+    ImportOptions options;
+    if (o.has("--package"))
+        options.packName = o.value("--package");
+    options.encoding = o.value("--encoding");
+    options.replace = o.has("--replace");
+    if (!options.encoding.isEmpty() && !IsKnownEncoding(options.encoding))
+        throw UsageError{QStringLiteral("unknown encoding '%1'").arg(options.encoding)};
+    const auto store = Store::open(storePath(o));
+    try {
+        return RunImportCommand(*store, o.positional, options, o.has("--dry-run"), out, err);
+    } catch (const ImportError &e) {
+        if (e.where().file.isEmpty())
+            throw Failure{e.message()};
+        throw PlacedFailure{e.message()};
+    }
+}
+
 } // namespace
 
 namespace {
@@ -312,6 +340,8 @@ int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return cmdExport(o, out, err);
     if (o.command == QLatin1String("check"))
         return cmdCheck(o, out);
+    if (o.command == QLatin1String("import"))
+        return cmdImport(o, out, err);
     if (o.command.isEmpty())
         throw UsageError{QStringLiteral("no command given")};
     throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};
@@ -327,8 +357,6 @@ QString writeError(QTextStream &stream)
 
 int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    if (const std::optional<int> imported = RunImportCommand(arguments, out, err))
-        return *imported;
     int code = 0;
     QString message;
     try {
@@ -340,6 +368,9 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         message = e.message;
     } catch (const StoreError &e) {
         message = e.message();
+    } catch (const PlacedFailure &e) {
+        err << EscapeControls(e.message) << '\n';
+        code = 1;
     }
     if (!message.isEmpty()) {
         err << "orvane-gen: " << EscapeControls(message) << '\n';

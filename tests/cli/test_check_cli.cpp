@@ -96,9 +96,9 @@ private slots:
             QVERIFY(!cols[3].isEmpty());
             where << cols[0] + QLatin1Char(' ') + cols[1] + QLatin1Char(' ') + cols[2];
         }
-        // A tab inside a name is printed as a blank, so the columns stay four.
-        QCOMPARE(where, (QStringList{"1 FAULTY.Tab Name error", "1 FAULTY.Tab Name error", "1 FAULTY.Tab Name error",
-                                     "1 FAULTY.class error", "3 WARNED warning"}));
+        // A tab inside a name is escaped as the table listing does, so the columns stay four.
+        QCOMPARE(where, (QStringList{"1 FAULTY.Tab\\tName error", "1 FAULTY.Tab\\tName error",
+                                     "1 FAULTY.Tab\\tName error", "1 FAULTY.class error", "3 WARNED warning"}));
         QVERIFY(lines[3].contains(QLatin1String("Java keyword")));
         QCOMPARE(gen({"--store", store, "check", "--all"}).out, r.out);
     }
@@ -135,6 +135,9 @@ private slots:
         QTest::newRow("--pane") << QStringList{"check", "--pane", "vo"};
         QTest::newRow("--out") << QStringList{"check", "--out", "x"};
         QTest::newRow("template option") << QStringList{"check", "--import", "x"};
+        QTest::newRow("import's option") << QStringList{"check", "--dry-run"};
+        QTest::newRow("--all twice") << QStringList{"check", "--all", "--all"};
+        QTest::newRow("unknown option") << QStringList{"check", "--every"};
     }
     void usageErrors()
     {
