@@ -1,7 +1,10 @@
 #include "cli.h"
+#include "check_command.h"
 #include "import_command.h"
+#include "listing.h"
 
 #include "export/export.h"
+#include "import/ddl_import.h"
 #include "run/run.h"
 #include "store/store.h"
 
@@ -26,9 +29,12 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] show TABLE [--pane NAME] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]
+  orvane-gen [--store FILE] check [TABLE... | --all]
   orvane-gen --help | --version
 
 TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
+import reads the tables of Oracle DDL scripts into the store, in one transaction. check prints
+one line per finding in the metadata and exits with 1 when one is an error.
 
 Options:
   --store FILE        the metadata store (default: Orvane.mdb beside the program,
@@ -37,7 +43,12 @@ Options:
   --pane NAME         show: only this pane
   --out DIR           export: write DIR/<ClassName>/<files>
   --force             export: replace existing files
-  --all               export: every table of the store
+  --all               export, check: every table of the store
+  --package NAME      import: PackName of new tables (default com.dao)
+  --encoding NAME     import: encoding of the scripts (default UTF-8; e.g. GB18030, GBK)
+  --replace           import: a table already in the store, or defined twice, gets the last
+                      definition's columns; its table row stays as it is
+  --dry-run           import: print what would be imported and change nothing
 
 Template options (replace the built-in default texts; each a file of at most 1 MiB):
   --import FILE       import block of the data-access class
@@ -51,6 +62,10 @@ struct UsageError {
 struct Failure {
     QString message;
 };
+// A failure whose message starts with its place, FILE:LINE:, as compilers write it.
+struct PlacedFailure {
+    QString message;
+};
 
 // Every option; those with a value take the next argument.
 struct KnownOption {
@@ -58,9 +73,10 @@ struct KnownOption {
     bool hasValue;
 };
 constexpr KnownOption kOptions[] = {
-    {"--store", true},     {"--pane", true},     {"--out", true},   {"--import", true},
-    {"--list-head", true}, {"--list-bottom", true}, {"--example", false}, {"--force", false},
-    {"--all", false},      {"--help", false},    {"--version", false},
+    {"--store", true},      {"--pane", true},        {"--out", true},       {"--import", true},
+    {"--list-head", true},  {"--list-bottom", true}, {"--package", true},   {"--encoding", true},
+    {"--example", false},   {"--force", false},      {"--all", false},      {"--replace", false},
+    {"--dry-run", false},   {"--help", false},       {"--version", false},
 };
 
 struct Options {
@@ -185,15 +201,6 @@ Templates templatesOf(const Options &o)
 
 QString storePath(const Options &o) { return o.has("--store") ? o.value("--store") : DefaultStorePath(); }
 
-// A field of the tab-separated listing: backslashes doubled and control characters escaped,
-// so that every table stays one line of four fields.
-QString field(const QString &text)
-{
-    QString s = text;
-    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    return EscapeControls(s);
-}
-
 int cmdInit(const Options &o, QTextStream &out)
 {
     allowOnly(o, "init", {"--example"});
@@ -212,11 +219,12 @@ int cmdTables(const Options &o, QTextStream &out)
         throw UsageError{QStringLiteral("tables takes no arguments")};
     const auto store = Store::open(storePath(o));
     for (const TableRow &t : store->tables())
-        out << t.TableID << '\t' << field(t.TableName) << '\t' << field(t.ClassName) << '\t' << field(t.PackName) << '\n';
+        out << t.TableID << '\t' << ListingField(t.TableName) << '\t' << ListingField(t.ClassName) << '\t'
+            << ListingField(t.PackName) << '\n';
     return 0;
 }
 
-int cmdShow(const Options &o, QTextStream &out)
+int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
 {
     allowOnly(o, "show", {"--pane", "--import", "--list-head", "--list-bottom"});
     if (o.positional.size() != 1)
@@ -227,9 +235,16 @@ int cmdShow(const Options &o, QTextStream &out)
         throw UsageError{QStringLiteral("unknown pane '%1'").arg(o.value("--pane"))};
     const Templates templates = templatesOf(o);
     const auto store = Store::open(storePath(o));
-    const RunResult r = RunGeneration(*store, id, templates);
-    if (!r.ok())
-        throw Failure{r.error};
+    // One read: the findings are those of the table generated.
+    TableInput input;
+    QList<TableRow> storeTables;
+    {
+        Store::ReadSnapshot snapshot(*store);
+        input = TableInput::read(*store, id);
+        storeTables = store->tables();
+    }
+    const RunResult r = RunGeneration(input, templates);
+    PrintTableFindings(err, input, storeTables);
     if (only) {
         out << r.text(only->pane);
         return 0;
@@ -239,7 +254,7 @@ int cmdShow(const Options &o, QTextStream &out)
     return 0;
 }
 
-int cmdExport(const Options &o, QTextStream &out)
+int cmdExport(const Options &o, QTextStream &out, QTextStream &err)
 {
     allowOnly(o, "export", {"--out", "--force", "--all", "--import", "--list-head", "--list-bottom"});
     if (!o.has("--out"))
@@ -253,6 +268,10 @@ int cmdExport(const Options &o, QTextStream &out)
     request.outDir = o.value("--out");
     request.force = o.has("--force");
     request.templates = templatesOf(o);
+    // A finding never stops the export; each table's are printed as it is generated.
+    request.onTable = [&err](const TableInput &input, const QList<TableRow> &storeTables) {
+        PrintTableFindings(err, input, storeTables);
+    };
     const auto store = Store::open(storePath(o));
     const ExportResult r = ExportTables(*store, request);
     if (!r.ok())
@@ -262,11 +281,45 @@ int cmdExport(const Options &o, QTextStream &out)
     return 0;
 }
 
+int cmdCheck(const Options &o, QTextStream &out)
+{
+    allowOnly(o, "check", {"--all"});
+    if (o.has("--all") && !o.positional.isEmpty())
+        throw UsageError{QStringLiteral("check takes TABLE... or --all, not both")};
+    QList<qint64> ids;
+    for (const QString &p : o.positional)
+        ids << tableIdOf(p);
+    const auto store = Store::open(storePath(o));
+    return RunCheckCommand(*store, ids, out);
+}
+
+int cmdImport(const Options &o, QTextStream &out, QTextStream &err)
+{
+    allowOnly(o, "import", {"--package", "--encoding", "--replace", "--dry-run"});
+    if (o.positional.isEmpty())
+        throw UsageError{QStringLiteral("import needs at least one FILE")};
+    ImportOptions options;
+    if (o.has("--package"))
+        options.packName = o.value("--package");
+    options.encoding = o.value("--encoding");
+    options.replace = o.has("--replace");
+    if (!options.encoding.isEmpty() && !IsKnownEncoding(options.encoding))
+        throw UsageError{QStringLiteral("unknown encoding '%1'").arg(options.encoding)};
+    const auto store = Store::open(storePath(o));
+    try {
+        return RunImportCommand(*store, o.positional, options, o.has("--dry-run"), out, err);
+    } catch (const ImportError &e) {
+        if (e.where().file.isEmpty())
+            throw Failure{e.message()};
+        throw PlacedFailure{e.message()};
+    }
+}
+
 } // namespace
 
 namespace {
 
-int dispatch(const QStringList &arguments, QTextStream &out)
+int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const Options o = parse(arguments);
     if (o.has("--help")) {
@@ -282,9 +335,13 @@ int dispatch(const QStringList &arguments, QTextStream &out)
     if (o.command == QLatin1String("tables"))
         return cmdTables(o, out);
     if (o.command == QLatin1String("show"))
-        return cmdShow(o, out);
+        return cmdShow(o, out, err);
     if (o.command == QLatin1String("export"))
-        return cmdExport(o, out);
+        return cmdExport(o, out, err);
+    if (o.command == QLatin1String("check"))
+        return cmdCheck(o, out);
+    if (o.command == QLatin1String("import"))
+        return cmdImport(o, out, err);
     if (o.command.isEmpty())
         throw UsageError{QStringLiteral("no command given")};
     throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};
@@ -300,12 +357,10 @@ QString writeError(QTextStream &stream)
 
 int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    if (const std::optional<int> imported = RunImportCommand(arguments, out, err))
-        return *imported;
     int code = 0;
     QString message;
     try {
-        code = dispatch(arguments, out);
+        code = dispatch(arguments, out, err);
     } catch (const UsageError &e) {
         err << "orvane-gen: " << EscapeControls(e.message) << "\nTry 'orvane-gen --help'.\n";
         code = 2;
@@ -313,6 +368,9 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         message = e.message;
     } catch (const StoreError &e) {
         message = e.message();
+    } catch (const PlacedFailure &e) {
+        err << EscapeControls(e.message) << '\n';
+        code = 1;
     }
     if (!message.isEmpty()) {
         err << "orvane-gen: " << EscapeControls(message) << '\n';

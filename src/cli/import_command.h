@@ -2,13 +2,17 @@
 
 #include <QStringList>
 #include <QTextStream>
-#include <optional>
 
 namespace orvane {
 
-// `orvane-gen [--store F] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]`.
-// Returns no value when the arguments name another command; otherwise the exit code:
-// 0 imported (one line per table on out, warnings on err), 1 an error (nothing imported), 2 usage.
-std::optional<int> RunImportCommand(const QStringList &arguments, QTextStream &out, QTextStream &err);
+class Store;
+struct ImportOptions;
+
+// orvane-gen import, its arguments already checked: reads the scripts and writes their tables
+// in one transaction, one line per table on out (TableID, TableName, columns) and the warnings
+// on err; with dryRun it prints what would be imported and changes nothing. Throws ImportError
+// (FILE:LINE: message) or StoreError, and then nothing is imported.
+int RunImportCommand(Store &store, const QStringList &files, const ImportOptions &options, bool dryRun,
+                     QTextStream &out, QTextStream &err);
 
 } // namespace orvane

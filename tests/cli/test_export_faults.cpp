@@ -35,7 +35,11 @@ Result finish(QProcess &p)
     Result r;
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = p.readAllStandardOutput();
-    r.err = QString::fromUtf8(p.readAllStandardError());
+    // The check's findings that show and export print before they go on are not the fault's
+    // message (test_check_cli covers them).
+    static const QRegularExpression finding(QStringLiteral("^\\d+\t[^\t]*\t(error|warning)\t.*\n"),
+                                            QRegularExpression::MultilineOption);
+    r.err = QString::fromUtf8(p.readAllStandardError()).remove(finding);
     return r;
 }
 
@@ -223,11 +227,21 @@ private slots:
                                                  << "unchanged";
         QTest::newRow("closed stdout") << "stdout closed" << QStringList{"--store", "@STORE", "tables"} << 1
                                        << "^orvane-gen: cannot write the output: Bad file descriptor$" << "unchanged";
+        QTest::newRow("check into a full disk") << "stdout full" << QStringList{"--store", "@STORE", "check"} << 1
+                                                << "^orvane-gen: cannot write the output: No space left on device$"
+                                                << "unchanged";
+        QTest::newRow("import --dry-run into a full disk")
+            << "stdout full, script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--dry-run"} << 1
+            << "^orvane-gen: cannot write the output: No space left on device$" << "unchanged";
 
         // Arguments.
+        // "not utf-8": the last argument gets the byte 0xFF appended.
         QTest::newRow("path that is not UTF-8")
-            << "not utf-8" << QStringList{} << 2
+            << "not utf-8" << QStringList{"--store", "@STORE", "export", "1", "--out", "@OUT"} << 2
             << "^orvane-gen: argument 6 is not valid UTF-8; give paths and names in UTF-8$" << "unchanged";
+        QTest::newRow("script name that is not UTF-8")
+            << "not utf-8, script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql"} << 2
+            << "^orvane-gen: argument 4 is not valid UTF-8; give paths and names in UTF-8$" << "unchanged";
         for (const char *option : {"--store", "--pane", "--import", "--out"}) {
             QStringList args{"--store", "@STORE", "export", "1", "--out", "@OUT"};
             if (QByteArray(option) == "--store" || QByteArray(option) == "--out")
@@ -243,6 +257,21 @@ private slots:
                                        << "^orvane-gen: option --store is given twice$" << "unchanged";
         QTest::newRow("--force twice") << "none" << (exportForce + QStringList{"--force"}) << 2
                                        << "^orvane-gen: option --force is given twice$" << "unchanged";
+        QTest::newRow("import with an empty --package")
+            << "script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--package", ""} << 2
+            << "^orvane-gen: option --package needs a value, not an empty one$" << "unchanged";
+        QTest::newRow("import with --replace twice")
+            << "script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--replace", "--replace"} << 2
+            << "^orvane-gen: option --replace is given twice$" << "unchanged";
+        QTest::newRow("import with an export option")
+            << "script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--out", "@OUT"} << 2
+            << "^orvane-gen: import takes no --out$" << "unchanged";
+        QTest::newRow("check --all with a table")
+            << "none" << QStringList{"--store", "@STORE", "check", "--all", "3"} << 2
+            << "^orvane-gen: check takes TABLE\\.\\.\\. or --all, not both$" << "unchanged";
+        QTest::newRow("check of a table that is no number")
+            << "none" << QStringList{"--store", "@STORE", "check", "1\tx"} << 2
+            << "^orvane-gen: TABLE must be a TableID \\(a number\\), not '1\\\\tx'$" << "unchanged";
 
         // Names that would make hostile files, and messages that must stay one line.
         const struct {
@@ -341,7 +370,7 @@ private slots:
             QVERIFY(writeBytes(work.filePath("limit.txt"), QByteArray(1024 * 1024, 'x')));
         } else if (setup == "cr template") {
             QVERIFY(writeBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
-        } else if (setup == "stdout full") {
+        } else if (setup.startsWith("stdout full")) {
             p.setStandardOutputFile("/dev/full");
         } else if (setup.startsWith("hostile ") || setup.startsWith("second ") || setup.startsWith("two ")
                    || setup == "listing") {
@@ -358,6 +387,8 @@ private slots:
                     addTable(*s, "T", name);
             }
         }
+        if (setup.endsWith("script"))
+            QVERIFY(writeBytes(work.filePath("a.sql"), "CREATE TABLE a (id NUMBER(2) PRIMARY KEY);\n"));
         const auto before = snapshot(work.path());
 
         Writer writer(store);
@@ -369,9 +400,12 @@ private slots:
 
         if (setup == "stdout closed") {
             p.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", kGen} + args);
-        } else if (setup == "not utf-8") {
-            p.start("/bin/sh", {"-c", "exec \"$0\" --store \"$1\" export 1 --out \"$2$(printf '\\377')\"", kGen,
-                                store, out});
+        } else if (setup.startsWith("not utf-8")) {
+            // The arguments go round once, the last one leaving with the byte appended.
+            p.start("/bin/sh", QStringList{"-c", "n=$#; for a; do shift; n=$((n - 1)); "
+                                                 "[ $n -eq 0 ] && a=\"$a$(printf '\\377')\"; set -- \"$@\" \"$a\"; done; "
+                                                 "exec \"$0\" \"$@\"",
+                                           kGen} + args);
         } else {
             p.start(kGen, args);
         }

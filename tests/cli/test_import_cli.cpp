@@ -142,6 +142,25 @@ private slots:
         QCOMPARE(contentsOf(store), before);
     }
 
+    // Names may hold what a quoted identifier allows: the listing escapes it as `tables` does,
+    // so every table and every warning stays one line.
+    void controlsStayOneLine()
+    {
+        const QString store = newStore("controls.mdb");
+        const QString script = write("controls.sql", "CREATE TABLE \"a\tb\" (\"x\ty\" NUMBER(2) PRIMARY KEY);\n");
+        const Result dry = gen({"--store", store, "import", script, "--dry-run"}, dir.path());
+        QCOMPARE(dry.code, 0);
+        QVERIFY2(dry.out.startsWith("a\\tb\tAB\tcom.dao\tnew\t1 columns\t"), qPrintable(dry.out));
+        QVERIFY2(dry.out.contains("\n  1\tx\\ty\tNUMBER\t2\tint\tPrim\t"), qPrintable(dry.out));
+        const Result r = gen({"--store", store, "import", script}, dir.path());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, "2\ta\\tb\t1\n");
+        const QStringList warnings = r.err.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!warnings.isEmpty());
+        for (const QString &w : warnings)
+            QVERIFY2(w.startsWith(script + ":1: a\\tb.x\\ty: ") && !w.contains('\t'), qPrintable(w));
+    }
+
     // Errors: FILE:LINE: message, exit 1, and the store stays as it was, even when the fault is
     // in the second file.
     void errorsImportNothing_data()
@@ -206,8 +225,18 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("err");
         QTest::newRow("no file") << QStringList{"import"} << 2 << "orvane-gen: import needs at least one FILE";
-        QTest::newRow("unknown option") << QStringList{"import", "a.sql", "--force"} << 2
-                                        << "orvane-gen: import takes no option --force";
+        QTest::newRow("another command's option") << QStringList{"import", "a.sql", "--force"} << 2
+                                                  << "orvane-gen: import takes no --force";
+        QTest::newRow("unknown option") << QStringList{"import", "a.sql", "--quiet"} << 2
+                                        << "orvane-gen: unknown option --quiet";
+        QTest::newRow("empty package") << QStringList{"import", "a.sql", "--package", ""} << 2
+                                       << "orvane-gen: option --package needs a value, not an empty one";
+        QTest::newRow("empty encoding") << QStringList{"import", "a.sql", "--encoding", ""} << 2
+                                        << "orvane-gen: option --encoding needs a value, not an empty one";
+        QTest::newRow("package twice") << QStringList{"import", "a.sql", "--package", "a.b", "--package", "c.d"} << 2
+                                       << "orvane-gen: option --package is given twice";
+        QTest::newRow("--dry-run twice") << QStringList{"import", "a.sql", "--dry-run", "--dry-run"} << 2
+                                         << "orvane-gen: option --dry-run is given twice";
         QTest::newRow("option without value") << QStringList{"import", "a.sql", "--package"} << 2
                                               << "orvane-gen: option --package needs a value";
         QTest::newRow("unknown encoding") << QStringList{"import", "a.sql", "--encoding", "KLINGON"} << 2

@@ -529,7 +529,11 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
 {
     // One consistent read: the names checked are the names generated.
     Store::ReadSnapshot snapshot(store);
-    QList<Target> targets = targetsOf(tablesOf(store, request), request.outDir);
+    const QList<TableRow> tables = tablesOf(store, request);
+    QList<Target> targets = targetsOf(tables, request.outDir);
+    QList<TableRow> storeTables;
+    if (request.onTable)
+        storeTables = request.allTables ? tables : store.tables();
     const QString &outPath = request.outDir;
 
     struct stat outStat {};
@@ -576,9 +580,10 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         Staging staging(outFd.get(), outPath);
         int done = 0;
         for (const Target &t : std::as_const(targets)) {
-            const RunResult r = RunGeneration(store, t.table.TableID, request.templates);
-            if (!r.ok())
-                throw Failure{r.error + QStringLiteral("; nothing written")};
+            const TableInput input = TableInput::read(store, t.table.TableID);
+            if (request.onTable)
+                request.onTable(input, storeTables);
+            const RunResult r = RunGeneration(input, request.templates);
             if (::mkdirat(staging.fd(), t.folder.constData(), 0777) != 0)
                 throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written")
                                   .arg(t.folderPath, reason(errno))};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records.h"
 #include "model/templates.h"
 
 #include <QList>
@@ -9,6 +10,12 @@
 namespace orvane {
 
 class Store;
+struct TableInput;
+
+// Called for each table just before it is generated, with what the run reads for it and every
+// table row of the store, both from the export's one read: a front end can look at exactly what
+// is exported (the CLI checks it) without reading the store again.
+using ExportTableSeen = std::function<void(const TableInput &input, const QList<TableRow> &storeTables)>;
 
 // What to export: the tables (by TableID, in this order) or every table of the store, into
 // OUT/«ClassName»/«files».
@@ -18,6 +25,7 @@ struct ExportRequest {
     QString outDir;
     bool force = false; // replace files that exist already
     Templates templates = Templates::defaults();
+    ExportTableSeen onTable; // optional
 };
 
 struct ExportResult {

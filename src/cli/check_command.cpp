@@ -1,0 +1,61 @@
+#include "check_command.h"
+#include "listing.h"
+
+#include "run/run.h"
+#include "store/store.h"
+#include "text/text.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+Findings CheckInput(const TableInput &input, const QList<TableRow> &storeTables)
+{
+    return CheckTable(input.table, input.allFields, storeTables);
+}
+
+} // namespace
+
+QString FindingLine(const Finding &f)
+{
+    // Names as the generators trim them, escaped as the table listing does; the message is text
+    // for people, one line.
+    QString where = ListingField(Trimmed(f.TableName));
+    if (f.hasField())
+        where += QLatin1Char('.') + ListingField(Trimmed(f.FieldName));
+    return QString::number(f.TableID) + QLatin1Char('\t') + where + QLatin1Char('\t') + SeverityName(f.severity)
+           + QLatin1Char('\t') + EscapeControls(f.message);
+}
+
+void PrintTableFindings(QTextStream &err, const TableInput &input, const QList<TableRow> &storeTables)
+{
+    for (const Finding &f : CheckInput(input, storeTables))
+        err << FindingLine(f) << '\n';
+}
+
+int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStream &out)
+{
+    QList<qint64> ids = tableIds;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    // One read for the whole command, and every table read before anything is printed, so a
+    // missing table prints no half list.
+    Findings findings;
+    {
+        Store::ReadSnapshot snapshot(store);
+        const QList<TableRow> storeTables = store.tables();
+        if (ids.isEmpty())
+            for (const TableRow &t : storeTables)
+                ids << t.TableID;
+        for (const qint64 id : std::as_const(ids))
+            findings += CheckInput(TableInput::read(store, id), storeTables);
+    }
+    SortFindings(findings);
+    for (const Finding &f : std::as_const(findings))
+        out << FindingLine(f) << '\n';
+    return HasError(findings) ? 1 : 0;
+}
+
+} // namespace orvane

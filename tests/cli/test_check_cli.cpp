@@ -1,0 +1,190 @@
+// orvane-gen check, and the findings show and export print, through the executable.
+#include "run/run.h"
+#include "store/store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Result gen(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ORVANE_GEN), args);
+    p.waitForFinished(30000);
+    Result r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+FieldRow Field(qint64 table, qint64 seq, const QString &name, const QString &java, bool prim = false)
+{
+    FieldRow f;
+    f.TableID = table;
+    f.Seq = seq;
+    f.FieldName = name;
+    f.JavaType = java;
+    f.FieldType = java == QLatin1String("int") ? QStringLiteral("NUMBER") : QStringLiteral("VARCHAR2");
+    f.Length = 10;
+    f.Prim = prim;
+    return f;
+}
+
+QStringList Lines(const QString &text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+} // namespace
+
+class TestCheckCli : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString store;
+    qint64 clean = 0, faulty = 0, warned = 0;
+
+    qint64 addTable(Store &s, const QString &tableName, const QString &className)
+    {
+        TableRow t;
+        t.TableName = tableName;
+        t.ClassName = className;
+        t.PackName = QStringLiteral("com.dao.x");
+        return s.insertTable(t);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        store = dir.filePath(QStringLiteral("check.mdb"));
+        auto s = Store::create(store);
+        // Inserted in this order so that the faulty table's rows are out of Seq order.
+        faulty = addTable(*s, QStringLiteral("FAULTY"), QStringLiteral("Faulty"));
+        s->insertField(Field(faulty, 3, QStringLiteral("class"), QStringLiteral("String")));
+        s->insertField(Field(faulty, 1, QStringLiteral("FaultyID"), QStringLiteral("int"), true));
+        s->insertField(Field(faulty, 2, QStringLiteral("Tab\tName"), QStringLiteral("long")));
+        s->insertField(Field(faulty, 4, QStringLiteral("FaultyName"), QStringLiteral("String")));
+        clean = addTable(*s, QStringLiteral("CLEAN"), QStringLiteral("Clean"));
+        s->insertField(Field(clean, 1, QStringLiteral("CleanID"), QStringLiteral("int"), true));
+        s->insertField(Field(clean, 2, QStringLiteral("CleanName"), QStringLiteral("String")));
+        warned = addTable(*s, QStringLiteral("WARNED"), QStringLiteral("Warned"));
+        s->insertField(Field(warned, 1, QStringLiteral("WarnedID"), QStringLiteral("int"), true));
+    }
+
+    // One line per finding, four columns, in table and Seq order; an error gives exit code 1.
+    void everyTable()
+    {
+        const Result r = gen({"--store", store, "check"});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, QString());
+        const QStringList lines = Lines(r.out);
+        QCOMPARE(lines.size(), 5);
+        QStringList where;
+        for (const QString &line : lines) {
+            const QStringList cols = line.split(QLatin1Char('\t'));
+            QCOMPARE(cols.size(), 4);
+            QVERIFY(cols[2] == QLatin1String("error") || cols[2] == QLatin1String("warning"));
+            QVERIFY(!cols[3].isEmpty());
+            where << cols[0] + QLatin1Char(' ') + cols[1] + QLatin1Char(' ') + cols[2];
+        }
+        // A tab inside a name is escaped as the table listing does, so the columns stay four.
+        QCOMPARE(where, (QStringList{"1 FAULTY.Tab\\tName error", "1 FAULTY.Tab\\tName error",
+                                     "1 FAULTY.Tab\\tName error", "1 FAULTY.class error", "3 WARNED warning"}));
+        QVERIFY(lines[3].contains(QLatin1String("Java keyword")));
+        QCOMPARE(gen({"--store", store, "check", "--all"}).out, r.out);
+    }
+
+    void chosenTables_data()
+    {
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("clean table") << QStringList{"2"} << 0 << 0;
+        QTest::newRow("only a warning") << QStringList{"3"} << 0 << 1;
+        QTest::newRow("an error") << QStringList{"1"} << 1 << 4;
+        QTest::newRow("sorted by table whatever the order given") << QStringList{"3", "1"} << 1 << 5;
+        QTest::newRow("a table twice counts once") << QStringList{"3", "3"} << 0 << 1;
+    }
+    void chosenTables()
+    {
+        QFETCH(QStringList, tables);
+        QFETCH(int, code);
+        QFETCH(int, lines);
+        const Result r = gen(QStringList{"--store", store, "check"} + tables);
+        QCOMPARE(r.code, code);
+        QCOMPARE(Lines(r.out).size(), lines);
+        if (lines > 1)
+            QVERIFY(r.out.startsWith(QLatin1String("1\t")) == tables.contains(QLatin1String("1")));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("tables and --all") << QStringList{"check", "1", "--all"};
+        QTest::newRow("table is not a number") << QStringList{"check", "one"};
+        QTest::newRow("--force") << QStringList{"check", "--force"};
+        QTest::newRow("--pane") << QStringList{"check", "--pane", "vo"};
+        QTest::newRow("--out") << QStringList{"check", "--out", "x"};
+        QTest::newRow("template option") << QStringList{"check", "--import", "x"};
+        QTest::newRow("import's option") << QStringList{"check", "--dry-run"};
+        QTest::newRow("--all twice") << QStringList{"check", "--all", "--all"};
+        QTest::newRow("unknown option") << QStringList{"check", "--every"};
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        const Result r = gen(QStringList{"--store", store} + args);
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(r.err.startsWith(QLatin1String("orvane-gen: ")));
+    }
+
+    // A missing table or store is a failure (1), and nothing is listed.
+    void failures()
+    {
+        const Result missing = gen({"--store", store, "check", "2", "99"});
+        QCOMPARE(missing.code, 1);
+        QCOMPARE(missing.out, QString());
+        QVERIFY(missing.err.contains(QLatin1String("no table with TableID 99")));
+        const Result noStore = gen({"--store", dir.filePath(QStringLiteral("none.mdb")), "check"});
+        QCOMPARE(noStore.code, 1);
+        QVERIFY(noStore.err.contains(QLatin1String("none.mdb")));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.mdb"))));
+    }
+
+    // show prints its table's findings on its error stream and the panes as before.
+    void showGoesOn()
+    {
+        const Result r = gen({"--store", store, "show", "1", "--pane", "vo"});
+        QCOMPARE(r.code, 0);
+        auto s = Store::open(store);
+        QCOMPARE(r.out, RunGeneration(*s, faulty, Templates::defaults()).text(Pane::VO));
+        QCOMPARE(r.err, gen({"--store", store, "check", "1"}).out);
+        const Result quiet = gen({"--store", store, "show", "2"});
+        QCOMPARE(quiet.code, 0);
+        QCOMPARE(quiet.err, QString());
+    }
+
+    // export writes every file of a table with errors, and prints the findings of each table.
+    void exportGoesOn()
+    {
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const Result r = gen({"--store", store, "export", "--all", "--out", out});
+        QCOMPARE(r.code, 0);
+        QVERIFY(QFile::exists(QDir(out).filePath(QStringLiteral("Faulty/FaultyDAO.java"))));
+        QVERIFY(QFile::exists(QDir(out).filePath(QStringLiteral("Clean/CLEAN.sql"))));
+        QCOMPARE(r.err, gen({"--store", store, "check"}).out);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCheckCli)
+#include "test_check_cli.moc"

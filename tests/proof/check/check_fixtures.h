@@ -1,0 +1,207 @@
+#pragma once
+
+// The tables of the check's proof store: each case is a small table that is correct except for
+// one fault, which exactly one error rule of the check names; the clean cases have no error at
+// all. The store program writes them in this order (TableID 1, 2, ...), the check's unit test
+// runs the rules over them, and the proof tests hand their generated code to the real tools.
+
+#include "model/records.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace orvane::checkfixtures {
+
+struct Case {
+    QString name;      // the proof test's name part, also the table's ClassName base
+    QString rule;      // the one error rule the table triggers; empty: no error
+    TableRow table;
+    FieldRows fields;
+};
+
+// A correct table: key «ClassName»ID, «ClassName»Name (so the selection fragment works too),
+// a nullable remark and a Timestamp. Field rows get their Seq from their place.
+inline Case Clean(const QString &name, const QString &className, const QString &tableName)
+{
+    Case c;
+    c.name = name;
+    c.table.ClassName = className;
+    c.table.TableName = tableName;
+    c.table.PackName = QStringLiteral("com.dao.check");
+    c.table.HeadInfo = QStringLiteral("// generated for the check proofs");
+    auto field = [](const QString &n, const QString &cname, const QString &java, const QString &type, int length,
+                    bool prim, bool nullable) {
+        FieldRow f;
+        f.FieldName = n;
+        f.CName = cname;
+        f.JavaType = java;
+        f.FieldType = type;
+        f.Length = length;
+        f.Prim = prim;
+        f.YNNull = nullable;
+        return f;
+    };
+    c.fields << field(className + QStringLiteral("ID"), QStringLiteral("编号"), QStringLiteral("int"),
+                      QStringLiteral("NUMBER"), 10, true, false)
+             << field(className + QStringLiteral("Name"), QStringLiteral("名称"), QStringLiteral("String"),
+                      QStringLiteral("VARCHAR2"), 40, false, false)
+             << field(QStringLiteral("Remark"), QStringLiteral("备注"), QStringLiteral("String"),
+                      QStringLiteral("VARCHAR2"), 200, false, true)
+             << field(QStringLiteral("Made"), QStringLiteral("建立时间"), QStringLiteral("Timestamp"),
+                      QStringLiteral("DATE"), 7, false, true);
+    return c;
+}
+
+inline Case With(Case c, const QString &rule, const std::function<void(Case &)> &change)
+{
+    c.rule = rule;
+    change(c);
+    return c;
+}
+
+inline FieldRow &Field(Case &c, const QString &name)
+{
+    for (FieldRow &f : c.fields)
+        if (f.FieldName == name)
+            return f;
+    return c.fields.first();
+}
+
+inline QList<Case> Cases()
+{
+    QList<Case> cases;
+    // Clean tables: the proofs show that their code compiles and runs.
+    cases << Clean(QStringLiteral("Clean"), QStringLiteral("Clean"), QStringLiteral("CLEAN"));
+    // Unicode letters, $ and _ are Java and Oracle letters; exception is no variable of a page
+    // that is not an error page; "String " with a trailing blank and Object compile.
+    cases << With(Clean(QStringLiteral("Unicode"), QStringLiteral("Änderung"), QStringLiteral("AENDERUNG")), {},
+                  [](Case &c) {
+                      Field(c, QStringLiteral("Remark")).JavaType = QStringLiteral("String  ");
+                      Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("备注");
+                      Field(c, QStringLiteral("Made")).FieldName = QStringLiteral("Wert_$");
+                      Field(c, QStringLiteral("Wert_$")).JavaType = QStringLiteral("int");
+                      Field(c, QStringLiteral("Wert_$")).FieldType = QStringLiteral("NUMBER");
+                      Field(c, QStringLiteral("Wert_$")).Length = 10;
+                      FieldRow f = c.fields.last();
+                      f.FieldName = QStringLiteral("exception");
+                      f.JavaType = QStringLiteral("String");
+                      f.FieldType = QStringLiteral("VARCHAR2");
+                      f.Length = 20;
+                      c.fields << f;
+                      f.FieldName = QStringLiteral("Wert2");
+                      f.JavaType = QStringLiteral("Object");
+                      c.fields << f;
+                  });
+
+    // Names of the action's execute and findCond locals, and of the data-access locals, are
+    // no clash for fields that are not keys: those methods declare no field. Nor is the
+    // class's own name.
+    cases << With(Clean(QStringLiteral("Locals"), QStringLiteral("Locals"), QStringLiteral("LOCALS")), {},
+                  [](Case &c) {
+                      FieldRow f = c.fields[2];
+                      c.fields.removeAt(2);
+                      for (const char *name : {"AllCount", "condition", "doFunction", "getCondition", "PageInput",
+                                               "OrderStr", "CurPageStr", "actionMapping", "httpServletRequest",
+                                               "con", "sql", "rs", "lngReturn", "stringBuffer", "Locals"}) {
+                          f.FieldName = QString::fromLatin1(name);
+                          c.fields << f;
+                      }
+                  });
+    cases << With(Clean(QStringLiteral("FieldClass"), QStringLiteral("FieldClass"), QStringLiteral("FIELDCLASS")),
+                  QStringLiteral("declared-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Class"); });
+
+    // One fault each.
+    cases << With(Clean(QStringLiteral("NoKey"), QStringLiteral("NoKey"), QStringLiteral("NOKEY")),
+                  QStringLiteral("no-key"), [](Case &c) { c.fields.first().Prim = false; });
+    cases << With(Clean(QStringLiteral("ClassKeyword"), QStringLiteral("switch"), QStringLiteral("CLASSKEYWORD")),
+                  QStringLiteral("class-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassConnection"), QStringLiteral("Connection"), QStringLiteral("CLASSCONNECTION")),
+                  QStringLiteral("class-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassAllBase"), QStringLiteral("AllBase"), QStringLiteral("CLASSALLBASE")),
+                  QStringLiteral("class-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("PackKeyword"), QStringLiteral("PackKeyword"), QStringLiteral("PACKKEYWORD")),
+                  QStringLiteral("pack-name"), [](Case &c) { c.table.PackName = QStringLiteral("com.dao.new"); });
+    cases << With(Clean(QStringLiteral("FieldKeyword"), QStringLiteral("FieldKeyword"), QStringLiteral("FIELDKEYWORD")),
+                  QStringLiteral("field-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("double"); });
+    cases << With(Clean(QStringLiteral("FieldMsg"), QStringLiteral("FieldMsg"), QStringLiteral("FIELDMSG")),
+                  QStringLiteral("declared-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Msg"); });
+    cases << With(Clean(QStringLiteral("FieldStatus"), QStringLiteral("FieldStatus"), QStringLiteral("FIELDSTATUS")),
+                  QStringLiteral("declared-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Status"); });
+    cases << With(Clean(QStringLiteral("FieldOut"), QStringLiteral("FieldOut"), QStringLiteral("FIELDOUT")),
+                  QStringLiteral("declared-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("out"); });
+    cases << With(Clean(QStringLiteral("FieldRequest"), QStringLiteral("FieldRequest"), QStringLiteral("FIELDREQUEST")),
+                  QStringLiteral("declared-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("request"); });
+    cases << With(Clean(QStringLiteral("FieldLower"), QStringLiteral("FieldLower"), QStringLiteral("FIELDLOWER")),
+                  QStringLiteral("declared-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("fieldlower"); });
+    cases << With(Clean(QStringLiteral("ClassConfig"), QStringLiteral("Config"), QStringLiteral("CLASSCONFIG")),
+                  QStringLiteral("declared-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassCon"), QStringLiteral("con"), QStringLiteral("CLASSCON")),
+                  QStringLiteral("declared-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("KeySecond"), QStringLiteral("KeySecond"), QStringLiteral("KEYSECOND")),
+                  QStringLiteral("key-parameter"), [](Case &c) { c.fields.first().NextPrim = true; });
+    cases << With(Clean(QStringLiteral("KeyCon"), QStringLiteral("KeyCon"), QStringLiteral("KEYCON")),
+                  QStringLiteral("key-parameter"),
+                  [](Case &c) { c.fields.first().FieldName = QStringLiteral("con"); });
+    cases << With(Clean(QStringLiteral("KeyFunction"), QStringLiteral("KeyFunction"), QStringLiteral("KEYFUNCTION")),
+                  QStringLiteral("key-parameter"),
+                  [](Case &c) { c.fields.first().FieldName = QStringLiteral("function"); });
+    cases << With(Clean(QStringLiteral("SameName"), QStringLiteral("SameName"), QStringLiteral("SAMENAME")),
+                  QStringLiteral("same-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Made")).FieldName = QStringLiteral("Remark"); });
+    cases << With(Clean(QStringLiteral("SameUpper"), QStringLiteral("SameUpper"), QStringLiteral("SAMEUPPER")),
+                  QStringLiteral("same-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Made")).FieldName = QStringLiteral("REMARK"); });
+    cases << With(Clean(QStringLiteral("JavaLong"), QStringLiteral("JavaLong"), QStringLiteral("JAVALONG")),
+                  QStringLiteral("java-type"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).JavaType = QStringLiteral("long"); });
+    cases << With(Clean(QStringLiteral("KeyNoLength"), QStringLiteral("KeyNoLength"), QStringLiteral("KEYNOLENGTH")),
+                  QStringLiteral("key-length"), [](Case &c) {
+                      FieldRow &key = c.fields.first();
+                      key.JavaType = QStringLiteral("String");
+                      key.FieldType = QStringLiteral("DATE"); // takes no length in the script
+                      key.Length.reset();
+                  });
+    cases << With(Clean(QStringLiteral("NoLength"), QStringLiteral("NoLength"), QStringLiteral("NOLENGTH")),
+                  QStringLiteral("oracle-type-length"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).Length.reset(); });
+    // Only exactly DATE goes without its Length; "date" gets "(7)", which H2 refuses as Oracle does.
+    cases << With(Clean(QStringLiteral("DateLength"), QStringLiteral("DateLength"), QStringLiteral("DATELENGTH")),
+                  QStringLiteral("oracle-type-length"),
+                  [](Case &c) { Field(c, QStringLiteral("Made")).FieldType = QStringLiteral("date"); });
+    cases << With(Clean(QStringLiteral("LengthRange"), QStringLiteral("LengthRange"), QStringLiteral("LENGTHRANGE")),
+                  QStringLiteral("oracle-length-range"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).Length = 0; });
+    cases << With(Clean(QStringLiteral("CNameQuote"), QStringLiteral("CNameQuote"), QStringLiteral("CNAMEQUOTE")),
+                  QStringLiteral("cname-script"),
+                  [](Case &c) { c.fields[1].CName = QStringLiteral("客户's 名称"); });
+    cases << With(Clean(QStringLiteral("CNameBackslash"), QStringLiteral("CNameBackslash"), QStringLiteral("CNAMEBACKSLASH")),
+                  QStringLiteral("cname-script"),
+                  [](Case &c) { c.fields[1].CName = QStringLiteral("名称\\"); });
+    cases << With(Clean(QStringLiteral("DescaEscape"), QStringLiteral("DescaEscape"), QStringLiteral("DESCAESCAPE")),
+                  QStringLiteral("comment-text"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("see C:\\users\\notes"); });
+    cases << With(Clean(QStringLiteral("FieldTrailing"), QStringLiteral("FieldTrailing"), QStringLiteral("FIELDTRAILING")),
+                  QStringLiteral("trailing-blank"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Remark  "); });
+    cases << With(Clean(QStringLiteral("TableReserved"), QStringLiteral("TableReserved"), QStringLiteral("GROUP")),
+                  QStringLiteral("oracle-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("TableDash"), QStringLiteral("TableDash"), QStringLiteral("TABLE-DASH")),
+                  QStringLiteral("oracle-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("FieldReserved"), QStringLiteral("FieldReserved"), QStringLiteral("FIELDRESERVED")),
+                  QStringLiteral("oracle-name"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Order"); });
+    for (Case &c : cases)
+        for (qsizetype i = 0; i < c.fields.size(); ++i)
+            c.fields[i].Seq = i + 1;
+    return cases;
+}
+
+} // namespace orvane::checkfixtures

@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Hands the generated code of the check's fixture tables to the real tools.
+#
+#   check_proof.sh setup WORK CHECK_STORE ORVANE_GEN
+#       fixture store -> export --all -> each value object compiled for the pages -> one JspC
+#       run over every edit and list page -> the SQL harness compiled
+#   check_proof.sh check WORK ORVANE_GEN CASE clean|error
+#       orvane-gen check of the case's table: no error, or exactly one error line and exit code 1
+#   check_proof.sh names WORK COMPARE
+#       Java's identifier rule printed for every code point, compared with the check's
+#   check_proof.sh stores WORK ORVANE_GEN STORE_TOOL...
+#       each store program's store has no error finding (orvane-gen check --all exits 0)
+#   check_proof.sh TOOL WORK CASE clean|TEXT
+#       TOOL is javac (value object, DAO and action), form or list (the page, compiled by
+#       JspC), script (the edit and list page scripts, parsed by node), oracle (the Oracle
+#       script in H2) or dao (CREATE TABLE, then the DAO's findAll in H2).
+#       clean: the tool accepts the code; TEXT: the tool refuses it and its output holds TEXT.
+set -uo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+proof="$(dirname "$here")"
+cmd="${1:-}"
+work="${2:-}"
+[ -n "$cmd" ] && [ -n "$work" ] || { echo "usage: check_proof.sh COMMAND WORK ..." >&2; exit 2; }
+
+jars=/usr/share/java/servlet-api.jar:/usr/share/java/commons-logging.jar:/usr/share/java/h2.jar
+
+jar() {
+  local name="$1" d
+  for d in /usr/share/java /usr/share/tomcat9/lib; do
+    if [ -f "$d/$name.jar" ]; then echo "$d/$name.jar"; return 0; fi
+  done
+  echo "check_proof.sh: $name.jar not found (Debian: libtomcat9-java, ant, libeclipse-jdt-core-java)" >&2
+  return 1
+}
+
+# The case's TableID and ClassName, from the list the store program printed.
+lookup() {
+  local line
+  line=$(awk -F'\t' -v c="$1" '$2 == c' "$work/tables.txt")
+  [ -n "$line" ] || { echo "check_proof.sh: no case $1" >&2; exit 2; }
+  id=$(cut -f1 <<< "$line")
+  cls=$(cut -f3 <<< "$line")
+  dir="$work/out/$cls"
+}
+
+# Judges a tool's run: $1 = its exit code, $2 = its output file, $3 = clean or the text to find.
+judge() {
+  local rc="$1" log="$2" want="$3"
+  if [ "$want" = clean ]; then
+    if [ "$rc" -eq 0 ]; then echo "accepted, as expected"; exit 0; fi
+    echo "refused, but should be accepted:"; cat "$log"; exit 1
+  fi
+  if [ "$rc" -eq 0 ]; then echo "accepted, but should be refused ($want):"; cat "$log"; exit 1; fi
+  if ! grep -qF -- "$want" "$log"; then echo "refused, but the tool does not say $want:"; cat "$log"; exit 1; fi
+  echo "refused as expected:"; grep -F -m3 -- "$want" "$log"; exit 0
+}
+
+case "$cmd" in
+setup)
+  store_tool="$3"; gen="$4"
+  rm -rf "$work" && mkdir -p "$work" || exit 1
+  cd "$work" || exit 1
+  "$store_tool" store.db > tables.txt || exit 1
+  # export goes on whatever the findings; they land on its error stream.
+  "$gen" --store store.db export --all --out out > export.log 2> findings.txt || { cat export.log findings.txt; exit 1; }
+
+  classes=web/WEB-INF/classes
+  mkdir -p "$classes" || exit 1
+  cp "$proof/pages/web.xml" web/WEB-INF/web.xml || exit 1
+  javac -nowarn -encoding UTF-8 -d "$classes" "$proof/pages/stubs/org/tarnel/util/ExtendCalendar.java" || exit 1
+  # Each value object on its own: one that does not compile must not keep the others out.
+  while IFS=$'\t' read -r id name cls; do
+    javac -nowarn -encoding UTF-8 -d "$classes" -cp "$classes" "out/$cls/$cls.java" > "vo_$id.log" 2>&1 &
+    cp "out/$cls/${cls}Form.jsp" "web/T${id}Form.jsp" && cp "out/$cls/${cls}List.jsp" "web/T${id}List.jsp" || exit 1
+  done < tables.txt
+  wait
+
+  cp=""
+  for j in tomcat9-jasper tomcat9-jasper-el tomcat9-juli tomcat9-servlet-api tomcat9-jsp-api tomcat9-el-api \
+           tomcat9-api tomcat9-util tomcat9-util-scan ant eclipse-jdt-core; do
+    p=$(jar "$j") || exit 1
+    cp="$cp${cp:+:}$p"
+  done
+  java -cp "$cp" org.apache.jasper.JspC -webapp web -d gen -compile -javaEncoding UTF-8 > jspc.log 2>&1
+  echo "JspC exit code $?" >> jspc.log
+  for f in web/*.jsp; do
+    name=$(basename "$f" .jsp)
+    [ -f "gen/org/apache/jsp/${name}_jsp.java" ] || { echo "check_proof.sh: JspC wrote no servlet for $f" >&2; cat jspc.log >&2; exit 1; }
+  done
+
+  mkdir -p harness || exit 1
+  javac -nowarn -encoding UTF-8 -d harness "$here/harness/CheckSql.java" "$here/harness/JavaNames.java" || exit 1
+  echo "setup done: $(wc -l < tables.txt) tables"
+  exit 0
+  ;;
+names)
+  java -cp "$work/harness" JavaNames > "$work/java_names.txt" || exit 1
+  exec "$3" "$work/java_names.txt"
+  ;;
+stores)
+  gen="$3"; shift 3
+  rm -rf "$work" && mkdir -p "$work" || exit 1
+  status=0
+  for tool in "$@"; do
+    store="$work/$(basename "$tool").db"
+    "$tool" "$store" > /dev/null || exit 1
+    "$gen" --store "$store" check --all
+    rc=$?
+    [ "$rc" -eq 0 ] || { echo "$(basename "$tool"): check exit code $rc"; status=1; }
+  done
+  exit $status
+  ;;
+check)
+  gen="$3"; lookup "$4"; want="$5"
+  "$gen" --store "$work/store.db" check "$id" > "$work/check_$id.out" 2>&1
+  rc=$?
+  cat "$work/check_$id.out"
+  errors=$(grep -c $'\terror\t' "$work/check_$id.out")
+  if [ "$want" = clean ]; then
+    [ "$rc" -eq 0 ] && [ "$errors" -eq 0 ] && exit 0
+    echo "expected no error (exit code $rc)"; exit 1
+  fi
+  [ "$rc" -eq 1 ] && [ "$errors" -eq 1 ] && exit 0
+  echo "expected exactly one error and exit code 1 (exit code $rc, $errors errors)"; exit 1
+  ;;
+javac)
+  lookup "$3"
+  log="$work/javac_$id.log"
+  rm -rf "$work/classes/$id" && mkdir -p "$work/classes/$id" || exit 1
+  mapfile -t support < <(find "$proof/struts/standins" "$proof/support/java" -name '*.java')
+  javac -encoding UTF-8 -nowarn -d "$work/classes/$id" -cp "$jars" "${support[@]}" \
+    "$dir/$cls.java" "$dir/${cls}DAO.java" "$dir/${cls}Action.java" > "$log" 2>&1
+  judge $? "$log" "$4"
+  ;;
+form|list)
+  lookup "$3"
+  page="T${id}$([ "$cmd" = form ] && echo Form || echo List)"
+  log="$work/${page}.log"
+  if [ -f "$work/gen/org/apache/jsp/${page}_jsp.class" ]; then rc=0; else rc=1; fi
+  if grep -q "jsp file: \[/$page.jsp" "$work/jspc.log"; then
+    grep -A14 "jsp file: \[/$page.jsp" "$work/jspc.log" > "$log"
+  else
+    : > "$log"
+  fi
+  judge $rc "$log" "$4"
+  ;;
+script)
+  lookup "$3"
+  log="$work/script_$id.log"
+  rc=0
+  : > "$log"
+  for p in "${cls}Form.jsp" "${cls}List.jsp"; do
+    # The script blocks with the page's Java pieces (<% ... %>) taken out, as the browser gets them.
+    perl -0ne 'while (/<script >(.*?)<\/script>/gs) { my $s = $1; $s =~ s/<%.*?%>//gs; print $s, "\n"; }' \
+      "$dir/$p" > "$work/script_${id}_$p.js"
+    node --check "$work/script_${id}_$p.js" >> "$log" 2>&1 || rc=1
+  done
+  judge $rc "$log" "$4"
+  ;;
+oracle|dao)
+  lookup "$3"
+  log="$work/${cmd}_$id.log"
+  sql=$(find "$dir" -name '*.sql' | head -1)
+  url="jdbc:h2:mem:check_${cmd}_$id;MODE=Oracle"
+  if [ "$cmd" = oracle ]; then
+    java "-Dorvane.jdbc.url=$url" -cp "$work/harness:$jars" CheckSql script "$sql" > "$log" 2>&1
+  else
+    mapfile -t support < <(find "$proof/support/java" -name '*.java')
+    mkdir -p "$work/dao/$id" || exit 1
+    pack=$(sed -n 's/^package  *\([^;]*\);.*/\1/p' "$dir/$cls.java" | head -1)
+    javac -encoding UTF-8 -nowarn -d "$work/dao/$id" -cp "$jars" "${support[@]}" "$dir/$cls.java" "$dir/${cls}DAO.java" \
+      > "$log" 2>&1 || { echo "the data-access class does not compile:"; cat "$log"; exit 1; }
+    java "-Dorvane.jdbc.url=$url" -cp "$work/harness:$work/dao/$id:$jars" CheckSql dao "$sql" "$pack.${cls}DAO" > "$log" 2>&1
+  fi
+  judge $? "$log" "$4"
+  ;;
+*)
+  echo "check_proof.sh: unknown command $cmd" >&2
+  exit 2
+  ;;
+esac

@@ -1,0 +1,529 @@
+#include "check/check.h"
+#include "check_fixtures.h"
+
+#include <QTest>
+
+using namespace orvane;
+using checkfixtures::Case;
+using checkfixtures::Clean;
+
+namespace {
+
+// "error:rule" / "warning:rule" of every finding, sorted, so a row can name all it expects.
+QStringList Kinds(const Findings &findings)
+{
+    QStringList kinds;
+    for (const Finding &f : findings)
+        kinds << SeverityName(f.severity) + QLatin1Char(':') + f.rule;
+    kinds.sort();
+    return kinds;
+}
+
+QStringList Sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+Case Base()
+{
+    Case c = Clean(QStringLiteral("Clean"), QStringLiteral("Clean"), QStringLiteral("CLEAN"));
+    for (qsizetype i = 0; i < c.fields.size(); ++i) {
+        c.fields[i].ID = 100 + i;
+        c.fields[i].Seq = i + 1;
+    }
+    c.table.TableID = 7;
+    return c;
+}
+
+FieldRow &Remark(Case &c) { return c.fields[2]; }
+
+std::optional<qint64> LengthOf(int length) { return length < 0 ? std::nullopt : std::optional<qint64>(length); }
+
+} // namespace
+
+class TestCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Java's identifier rules: Unicode letters, $ and _, keywords only in their own case.
+    void javaIdentifier_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("identifier");
+        QTest::newRow("ascii") << "Remark" << true;
+        QTest::newRow("chinese") << "备注" << true;
+        QTest::newRow("umlaut first") << "Änderung" << true;
+        QTest::newRow("letter outside the BMP") << QString::fromUtf8("\U0001D465y") << true;
+        QTest::newRow("letter number") << "ⅫA" << true;
+        QTest::newRow("dollar first") << "$x" << true;
+        QTest::newRow("dollar inside") << "x$y" << true;
+        QTest::newRow("currency sign") << "€uro" << true;
+        QTest::newRow("underscore first") << "_x" << true;
+        QTest::newRow("two underscores") << "__" << true;
+        QTest::newRow("underscore alone is a keyword") << "_" << false;
+        QTest::newRow("combining mark inside") << "e\u0301" << true;
+        QTest::newRow("combining mark first") << "\u0301e" << false;
+        QTest::newRow("format character inside") << "a\u200Bb" << true;
+        QTest::newRow("byte order mark first") << QString(QChar(0xFEFF)) + "a" << false;
+        QTest::newRow("byte order mark inside") << "a" + QString(QChar(0xFEFF)) << true;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "a" << false;
+        QTest::newRow("digit first") << "1a" << false;
+        QTest::newRow("digit inside") << "a1" << true;
+        QTest::newRow("fullwidth digit inside") << "a\uFF11" << true;
+        QTest::newRow("hyphen") << "a-b" << false;
+        QTest::newRow("blank") << "a b" << false;
+        QTest::newRow("hash") << "a#b" << false;
+        QTest::newRow("chinese punctuation") << "名称\u3001" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("keyword") << "class" << false;
+        QTest::newRow("keyword capitalised") << "Class" << true;
+        QTest::newRow("keyword upper case") << "CLASS" << true;
+        QTest::newRow("literal true") << "true" << false;
+        QTest::newRow("literal null") << "null" << false;
+        QTest::newRow("literal other case") << "Null" << true;
+        QTest::newRow("goto is reserved") << "goto" << false;
+        QTest::newRow("contextual keyword var") << "var" << true;
+        QTest::newRow("contextual keyword record") << "record" << true;
+    }
+    void javaIdentifier()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, identifier);
+        QCOMPARE(IsJavaIdentifier(name), identifier);
+    }
+
+    void oracleNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("identifier");
+        QTest::addColumn<bool>("reserved");
+        QTest::newRow("plain") << "REMARK" << true << false;
+        QTest::newRow("chinese") << "备注" << true << false;
+        QTest::newRow("dollar and hash inside") << "A$B#C" << true << false;
+        QTest::newRow("underscore first") << "_A" << false << false;
+        QTest::newRow("dollar first") << "$A" << false << false;
+        QTest::newRow("digit first") << "1A" << false << false;
+        QTest::newRow("hyphen") << "A-B" << false << false;
+        QTest::newRow("reserved") << "ORDER" << true << true;
+        QTest::newRow("reserved lower case") << "order" << true << true;
+        QTest::newRow("reserved mixed case") << "Level" << true << true;
+        QTest::newRow("keyword only") << "NAME" << true << false;
+    }
+    void oracleNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, identifier);
+        QFETCH(bool, reserved);
+        QCOMPARE(IsOracleIdentifier(name), identifier);
+        QCOMPARE(IsOracleReservedWord(name), reserved);
+    }
+
+    // Each proof fixture has exactly one error finding, of its rule; the clean ones none.
+    void proofFixtures_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<Case> cases = checkfixtures::Cases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(qPrintable(cases[i].name)) << i;
+    }
+    void proofFixtures()
+    {
+        QFETCH(int, index);
+        Case c = checkfixtures::Cases().at(index);
+        for (qsizetype i = 0; i < c.fields.size(); ++i)
+            c.fields[i].ID = i + 1;
+        QStringList errors;
+        for (const Finding &f : CheckTable(c.table, c.fields))
+            if (f.severity == Severity::Error)
+                errors << f.rule;
+        QCOMPARE(errors, c.rule.isEmpty() ? QStringList() : QStringList{c.rule});
+    }
+
+    // One field of a clean table changed: the findings it gets, as the generators trim it.
+    void fieldRules_data()
+    {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("javaType");
+        QTest::addColumn<QString>("fieldType");
+        QTest::addColumn<int>("length"); // -1: NULL
+        QTest::addColumn<QString>("cname");
+        QTest::addColumn<bool>("nullable");
+        QTest::addColumn<QStringList>("kinds");
+        const QString S = QStringLiteral("String"), V = QStringLiteral("VARCHAR2");
+        const QStringList none;
+        QTest::newRow("clean") << "Remark" << S << V << 200 << "备注" << true << none;
+        QTest::newRow("trailing blanks") << "Remark  " << S << V << 200 << "" << true
+                                         << QStringList{"error:trailing-blank"};
+        QTest::newRow("trailing tab") << "Remark\t" << S << V << 200 << "" << true
+                                      << QStringList{"error:trailing-blank"};
+        QTest::newRow("leading blank") << " Remark" << S << V << 200 << "" << true << QStringList{"error:field-name"};
+        QTest::newRow("empty") << "" << S << V << 200 << "" << true << QStringList{"error:field-name"};
+        QTest::newRow("blanks only") << "   " << S << V << 200 << "" << true << QStringList{"error:field-name"};
+        QTest::newRow("keyword") << "class" << S << V << 200 << "" << true << QStringList{"error:field-name"};
+        QTest::newRow("keyword with trailing blank")
+            << "class " << S << V << 200 << "" << true << QStringList{"error:field-name", "error:trailing-blank"};
+        QTest::newRow("keyword capitalised") << "Switch" << S << V << 200 << "" << true << none;
+        QTest::newRow("Class: getClass is Object's") << "Class" << S << V << 200 << "" << true
+                                                     << QStringList{"error:declared-name"};
+        QTest::newRow("literal") << "null" << S << V << 200 << "" << true
+                                 << QStringList{"error:field-name", "error:oracle-name"};
+        QTest::newRow("underscore") << "_" << S << V << 200 << "" << true
+                                    << QStringList{"error:field-name", "error:oracle-name"};
+        QTest::newRow("underscore first") << "_note" << S << V << 200 << "" << true << QStringList{"error:oracle-name"};
+        QTest::newRow("dollar first") << "$note" << S << V << 200 << "" << true
+                                      << QStringList{"error:oracle-name", "warning:dollar-hash"};
+        QTest::newRow("dollar inside") << "no$te" << S << V << 200 << "" << true << QStringList{"warning:dollar-hash"};
+        QTest::newRow("hash inside") << "no#te" << S << V << 200 << "" << true
+                                     << QStringList{"error:field-name", "warning:dollar-hash"};
+        QTest::newRow("chinese") << "备注" << S << V << 200 << "" << true << none;
+        QTest::newRow("Msg") << "Msg" << S << V << 200 << "" << true << QStringList{"error:declared-name"};
+        QTest::newRow("Msg with trailing blank")
+            << "Msg " << S << V << 200 << "" << true << QStringList{"error:declared-name", "error:trailing-blank"};
+        QTest::newRow("msg in lower case") << "msg" << S << V << 200 << "" << true << none;
+        QTest::newRow("Status") << "Status" << S << V << 200 << "" << true << QStringList{"error:declared-name"};
+        QTest::newRow("status in lower case") << "status" << S << V << 200 << "" << true << none;
+        QTest::newRow("Exc") << "Exc" << S << V << 200 << "" << true << QStringList{"error:declared-name"};
+        QTest::newRow("pageContext") << "pageContext" << S << V << 200 << "" << true
+                                     << QStringList{"error:declared-name"};
+        QTest::newRow("application") << "application" << S << V << 200 << "" << true
+                                     << QStringList{"error:declared-name"};
+        QTest::newRow("session is Oracle's too") << "session" << S << V << 200 << "" << true
+                                                 << QStringList{"error:declared-name", "error:oracle-name"};
+        QTest::newRow("exception is no page variable") << "exception" << S << V << 200 << "" << true << none;
+        QTest::newRow("the lower-case class name") << "clean" << S << V << 200 << "" << true
+                                                   << QStringList{"error:declared-name"};
+        QTest::newRow("findCond's locals are not the field's scope") << "AllCount" << S << V << 200 << "" << true
+                                                                     << none;
+        QTest::newRow("execute's locals are not the field's scope") << "OrderStr" << S << V << 200 << "" << true
+                                                                    << none;
+        QTest::newRow("a page's own parameter") << "Act" << S << V << 200 << "" << true
+                                                << QStringList{"warning:page-parameter"};
+        QTest::newRow("a page's own parameter, Oracle's word") << "Order" << S << V << 200 << "" << true
+                                                               << QStringList{"error:oracle-name", "warning:page-parameter"};
+        QTest::newRow("reserved in lower case") << "level" << S << V << 200 << "" << true
+                                                << QStringList{"error:oracle-name"};
+        QTest::newRow("same name in other case") << "cleanname" << S << V << 200 << "" << true
+                                                 << QStringList{"error:same-name"};
+        QTest::newRow("long column") << "A234567890123456789012345678901" << S << V << 200 << "" << true
+                                     << QStringList{"warning:oracle-name-length"};
+        QTest::newRow("30 bytes") << "A23456789012345678901234567890" << S << V << 200 << "" << true << none;
+        QTest::newRow("30 bytes of chinese and more") << "备注备注备注备注备注A" << S << V << 200 << "" << true
+                                                     << QStringList{"warning:oracle-name-length"};
+
+        QTest::newRow("String with trailing blank") << "Remark" << "String " << V << 200 << "" << true << none;
+        QTest::newRow("String with leading blank") << "Remark" << " String" << V << 200 << "" << true
+                                                   << QStringList{"error:java-type"};
+        QTest::newRow("string in lower case") << "Remark" << "string" << V << 200 << "" << true
+                                              << QStringList{"error:java-type"};
+        QTest::newRow("Int") << "Remark" << "Int" << "NUMBER" << 10 << "" << true << QStringList{"error:java-type"};
+        QTest::newRow("long") << "Remark" << "long" << "NUMBER" << 10 << "" << true << QStringList{"error:java-type"};
+        QTest::newRow("Timestamp with trailing blank") << "Remark" << "Timestamp " << "DATE" << 7 << "" << true
+                                                       << QStringList{"error:java-type"};
+        QTest::newRow("Object") << "Remark" << "Object" << V << 200 << "" << true << QStringList{"warning:object-type"};
+        QTest::newRow("Timestamp on VARCHAR2") << "Remark" << "Timestamp" << V << 200 << "" << true
+                                               << QStringList{"warning:timestamp-column"};
+        QTest::newRow("Timestamp on TIMESTAMP") << "Remark" << "Timestamp" << "TIMESTAMP" << 6 << "" << true << none;
+
+        QTest::newRow("VARCHAR2 without length") << "Remark" << S << V << -1 << "" << true
+                                                 << QStringList{"error:oracle-type-length"};
+        QTest::newRow("varchar2 in lower case") << "Remark" << S << "varchar2" << 200 << "" << true << none;
+        QTest::newRow("varchar2 in lower case without length") << "Remark" << S << "varchar2" << -1 << "" << true
+                                                               << QStringList{"error:oracle-type-length"};
+        QTest::newRow("NVARCHAR2 without length") << "Remark" << S << "NVARCHAR2" << -1 << "" << true
+                                                  << QStringList{"error:oracle-type-length"};
+        QTest::newRow("RAW without length") << "Remark" << S << "RAW" << -1 << "" << true
+                                            << QStringList{"error:oracle-type-length"};
+        // Without a Length the script writes the type alone, which Oracle takes for these.
+        QTest::newRow("NUMBER without length") << "Remark" << "int" << "NUMBER" << -1 << "" << true << none;
+        QTest::newRow("CHAR without length") << "Remark" << S << "CHAR" << -1 << "" << true << none;
+        QTest::newRow("CLOB without length") << "Remark" << S << "CLOB" << -1 << "" << true << none;
+        QTest::newRow("TIMESTAMP without length") << "Remark" << "Timestamp" << "TIMESTAMP" << -1 << "" << true << none;
+        QTest::newRow("DATE without length") << "Remark" << "Timestamp" << "DATE" << -1 << "" << true << none;
+        QTest::newRow("date in lower case gets a length") << "Remark" << "Timestamp" << "date" << 7 << "" << true
+                                                          << QStringList{"error:oracle-type-length"};
+        QTest::newRow("INTEGER takes no length") << "Remark" << "int" << "INTEGER" << 10 << "" << true
+                                                 << QStringList{"error:oracle-type-length"};
+        QTest::newRow("no type") << "Remark" << S << "" << 200 << "" << true << QStringList{"error:oracle-type-length"};
+        QTest::newRow("VARCHAR2 4000") << "Remark" << S << V << 4000 << "" << true << none;
+        QTest::newRow("VARCHAR2 4001") << "Remark" << S << V << 4001 << "" << true
+                                       << QStringList{"error:oracle-length-range"};
+        QTest::newRow("VARCHAR2 0") << "Remark" << S << V << 0 << "" << true << QStringList{"error:oracle-length-range"};
+        QTest::newRow("NUMBER 38") << "Remark" << "int" << "NUMBER" << 38 << "" << true << none;
+        QTest::newRow("NUMBER 39") << "Remark" << "int" << "NUMBER" << 39 << "" << true
+                                   << QStringList{"error:oracle-length-range"};
+        QTest::newRow("NVARCHAR2 2001") << "Remark" << S << "NVARCHAR2" << 2001 << "" << true
+                                        << QStringList{"error:oracle-length-range"};
+        QTest::newRow("TIMESTAMP 10") << "Remark" << "Timestamp" << "TIMESTAMP" << 10 << "" << true
+                                      << QStringList{"error:oracle-length-range"};
+
+        QTest::newRow("quote in a required field") << "Remark" << S << V << 200 << "O'Neil" << false
+                                                   << QStringList{"error:cname-script"};
+        QTest::newRow("quote in a nullable field") << "Remark" << S << V << 200 << "O'Neil" << true << none;
+        QTest::newRow("double quote") << "Remark" << S << V << 200 << "\"备注\"" << false << none;
+        QTest::newRow("backslash at the end") << "Remark" << S << V << 200 << "备注\\" << false
+                                              << QStringList{"error:cname-script"};
+        QTest::newRow("malformed hex escape") << "Remark" << S << V << 200 << "a\\x4" << false
+                                              << QStringList{"error:cname-script"};
+        QTest::newRow("hex escape") << "Remark" << S << V << 200 << "a\\x41" << false
+                                    << QStringList{"warning:cname-backslash"};
+        QTest::newRow("plain escape") << "Remark" << S << V << 200 << "a\\d" << false
+                                      << QStringList{"warning:cname-backslash"};
+        QTest::newRow("unicode escape in the comment") << "Remark" << S << V << 200 << "a\\u0041" << true << none;
+        QTest::newRow("malformed unicode escape") << "Remark" << S << V << 200 << "C:\\users" << true
+                                                  << QStringList{"error:comment-text"};
+        QTest::newRow("escaped line break") << "Remark" << S << V << 200 << "a\\u000ab" << true
+                                            << QStringList{"error:comment-text"};
+        QTest::newRow("line break then text") << "Remark" << S << V << 200 << "a\nb" << true
+                                              << QStringList{"error:comment-text"};
+        QTest::newRow("line break at the end") << "Remark" << S << V << 200 << "a\n" << true << none;
+        QTest::newRow("line break in a required field") << "Remark" << S << V << 200 << "a\nb" << false
+                                                        << QStringList{"error:cname-script", "error:comment-text"};
+    }
+    void fieldRules()
+    {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, javaType);
+        QFETCH(QString, fieldType);
+        QFETCH(int, length);
+        QFETCH(QString, cname);
+        QFETCH(bool, nullable);
+        QFETCH(QStringList, kinds);
+        Case c = Base();
+        FieldRow &f = Remark(c);
+        f.FieldName = fieldName;
+        f.JavaType = javaType;
+        f.FieldType = fieldType;
+        f.Length = LengthOf(length);
+        f.CName = cname;
+        f.YNNull = nullable;
+        const Findings findings = CheckTable(c.table, c.fields);
+        QCOMPARE(Kinds(findings), Sorted(kinds));
+        // Every field finding names the row, so the window can make it current.
+        for (const Finding &finding : findings) {
+            QCOMPARE(finding.FieldRowID, f.ID);
+            QCOMPARE(finding.Seq, f.Seq);
+            QCOMPARE(finding.FieldName, fieldName);
+            QCOMPARE(finding.TableID, qint64(7));
+            QCOMPARE(finding.TableName, QStringLiteral("CLEAN"));
+        }
+    }
+
+    // The table row: class, package and table names.
+    void tableRules_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("packName");
+        QTest::addColumn<QString>("tableName");
+        QTest::addColumn<QStringList>("kinds");
+        const QStringList none;
+        QTest::newRow("clean") << "Clean" << "com.dao.check" << "CLEAN" << none;
+        QTest::newRow("chinese class") << "客户" << "com.dao.check" << "CLEAN" << none;
+        QTest::newRow("class keyword") << "switch" << "com.dao.check" << "CLEAN" << QStringList{"error:class-name"};
+        QTest::newRow("class keyword capitalised") << "Switch" << "com.dao.check" << "CLEAN" << none;
+        QTest::newRow("record may not name a class") << "record" << "com.dao.check" << "CLEAN"
+                                                     << QStringList{"error:class-name"};
+        QTest::newRow("Record may") << "Record" << "com.dao.check" << "CLEAN" << none;
+        QTest::newRow("class with a trailing blank") << "Clean " << "com.dao.check" << "CLEAN"
+                                                     << QStringList{"error:class-name", "warning:selection-fields"};
+        QTest::newRow("empty class") << "" << "com.dao.check" << "CLEAN" << QStringList{"error:class-name"};
+        QTest::newRow("class of java.lang") << "String" << "com.dao.check" << "CLEAN" << QStringList{"error:class-name"};
+        QTest::newRow("class the action imports") << "ActionForm" << "com.dao.check" << "CLEAN"
+                                                  << QStringList{"error:class-name"};
+        QTest::newRow("class imported by its own name") << "Log" << "com.dao.check" << "CLEAN" << none;
+        QTest::newRow("class the value object imports") << "Timestamp" << "com.dao.check" << "CLEAN"
+                                                        << QStringList{"error:class-name"};
+        QTest::newRow("action extending itself") << "AllBase" << "com.dao.check" << "CLEAN"
+                                                 << QStringList{"error:class-name"};
+        QTest::newRow("class lower-cased is request") << "Request" << "com.dao.check" << "CLEAN"
+                                                      << QStringList{"error:declared-name"};
+        QTest::newRow("class lower-cased is out") << "OUT" << "com.dao.check" << "CLEAN"
+                                                  << QStringList{"error:declared-name"};
+        QTest::newRow("class named like a DAO local") << "con" << "com.dao.check" << "CLEAN"
+                                                      << QStringList{"error:declared-name"};
+        QTest::newRow("package with trailing blank") << "Clean" << "com.dao.check " << "CLEAN" << none;
+        QTest::newRow("package with unicode") << "Clean" << "com.dao.客户" << "CLEAN" << none;
+        QTest::newRow("package keyword") << "Clean" << "com.dao.int" << "CLEAN" << QStringList{"error:pack-name"};
+        QTest::newRow("package keyword capitalised") << "Clean" << "com.dao.Int" << "CLEAN" << none;
+        QTest::newRow("package underscore") << "Clean" << "com.dao._" << "CLEAN" << QStringList{"error:pack-name"};
+        QTest::newRow("package empty part") << "Clean" << "com..check" << "CLEAN" << QStringList{"error:pack-name"};
+        QTest::newRow("package digit first") << "Clean" << "com.dao.1x" << "CLEAN" << QStringList{"error:pack-name"};
+        QTest::newRow("empty package") << "Clean" << "" << "CLEAN" << QStringList{"error:pack-name"};
+        QTest::newRow("table reserved") << "Clean" << "com.dao.check" << "Group" << QStringList{"error:oracle-name"};
+        QTest::newRow("table with trailing blank") << "Clean" << "com.dao.check" << "CLEAN " << none;
+        QTest::newRow("table with dollar") << "Clean" << "com.dao.check" << "T$1" << none;
+        QTest::newRow("table digit first") << "Clean" << "com.dao.check" << "1T" << QStringList{"error:oracle-name"};
+        QTest::newRow("empty table") << "Clean" << "com.dao.check" << "" << QStringList{"error:oracle-name"};
+        QTest::newRow("table 27 bytes") << "Clean" << "com.dao.check" << QString(27, QLatin1Char('T')) << none;
+        QTest::newRow("table 28 bytes, constraint 31") << "Clean" << "com.dao.check" << QString(28, QLatin1Char('T'))
+                                                       << QStringList{"warning:oracle-name-length"};
+        QTest::newRow("table 31 bytes") << "Clean" << "com.dao.check" << QString(31, QLatin1Char('T'))
+                                        << QStringList{"warning:oracle-name-length"};
+    }
+    void tableRules()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, packName);
+        QFETCH(QString, tableName);
+        QFETCH(QStringList, kinds);
+        Case c = Base();
+        c.table.ClassName = className;
+        c.table.PackName = packName;
+        c.table.TableName = tableName;
+        // Keep the selection fragment's fields and the lower-case class name out of the way.
+        c.fields[0].FieldName = className.trimmed() + QStringLiteral("ID");
+        c.fields[1].FieldName = className.trimmed() + QStringLiteral("Name");
+        const Findings findings = CheckTable(c.table, c.fields);
+        QCOMPARE(Kinds(findings), Sorted(kinds));
+        for (const Finding &f : findings)
+            QVERIFY(!f.hasField());
+    }
+
+    // Keys: which row is the key, by Seq order, and what follows from it.
+    void keyRules_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("no key") << "no key" << QStringList{"error:no-key"};
+        QTest::newRow("second key without key") << "no key, second key"
+                                                << QStringList{"error:no-key", "warning:second-key-without-key"};
+        QTest::newRow("two keys") << "second prim" << QStringList{"warning:several-keys"};
+        QTest::newRow("key is second key") << "key also second" << QStringList{"error:key-parameter"};
+        QTest::newRow("key named i") << "key i" << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("second key named sql") << "second sql" << QStringList{"error:key-parameter"};
+        QTest::newRow("key named var") << "key var" << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("key a plus lower class") << "key lean" << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("String key") << "String key" << QStringList{"warning:text-key"};
+        QTest::newRow("String key without length") << "String key, DATE, no length"
+                                                    << QStringList{"error:key-length", "warning:text-key"};
+        QTest::newRow("same Seq") << "same seq" << QStringList{"warning:same-seq"};
+        QTest::newRow("NULL Seq comes first") << "null seq prim"
+                                              << QStringList{"warning:several-keys", "warning:text-key"};
+    }
+    void keyRules()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, kinds);
+        Case c = Base();
+        FieldRow &key = c.fields[0];
+        if (change.startsWith(QLatin1String("no key")))
+            key.Prim = false;
+        if (change.endsWith(QLatin1String("second key")))
+            c.fields[1].NextPrim = true;
+        if (change == QLatin1String("second prim"))
+            c.fields[1].Prim = true;
+        if (change == QLatin1String("key also second"))
+            key.NextPrim = true;
+        if (change == QLatin1String("key i"))
+            key.FieldName = QStringLiteral("i");
+        if (change == QLatin1String("key var"))
+            key.FieldName = QStringLiteral("var"); // a Java name, but JavaScript's word
+        if (change == QLatin1String("second sql")) {
+            Remark(c).FieldName = QStringLiteral("sql");
+            Remark(c).NextPrim = true;
+        }
+        if (change == QLatin1String("key lean")) {
+            c.table.ClassName = QStringLiteral("ALean"); // lower-cased "alean": "a" + the key
+            c.fields[1].FieldName = QStringLiteral("ALeanName");
+            key.FieldName = QStringLiteral("lean");
+        }
+        if (change.startsWith(QLatin1String("String key")))
+            key.JavaType = QStringLiteral("String");
+        if (change == QLatin1String("String key, DATE, no length")) {
+            key.FieldType = QStringLiteral("DATE");
+            key.Length.reset();
+        }
+        if (change == QLatin1String("same seq"))
+            c.fields[3].Seq = c.fields[2].Seq;
+        if (change == QLatin1String("null seq prim")) {
+            Remark(c).Prim = true;
+            Remark(c).Seq.reset(); // NULL first: Remark is the key, the former key is the extra one
+        }
+        const Findings findings = CheckTable(c.table, c.fields);
+        QCOMPARE(Kinds(findings), Sorted(kinds));
+        if (change == QLatin1String("null seq prim")) {
+            // Remark is the key now, the former key the extra one.
+            QCOMPARE(findings.first().FieldRowID, Remark(c).ID);
+            QCOMPARE(findings.first().rule, QStringLiteral("text-key"));
+            QCOMPARE(findings.last().FieldRowID, key.ID);
+            QVERIFY(findings.last().message.contains(QLatin1String("\"Remark\"")));
+        }
+    }
+
+    // Sorted by table, then Seq (table findings first, NULL Seq next), errors before warnings.
+    void sortOrder()
+    {
+        Findings f;
+        auto add = [&](qint64 table, qint64 row, std::optional<qint64> seq, Severity s) {
+            Finding x;
+            x.TableID = table;
+            x.FieldRowID = row;
+            x.Seq = seq;
+            x.severity = s;
+            x.rule = QStringLiteral("%1/%2").arg(table).arg(row);
+            f << x;
+        };
+        add(2, 5, 1, Severity::Warning);
+        add(1, 3, 2, Severity::Warning);
+        add(1, 3, 2, Severity::Error);
+        add(1, 4, std::nullopt, Severity::Warning);
+        add(1, 0, std::nullopt, Severity::Warning);
+        add(1, 2, 1, Severity::Error);
+        SortFindings(f);
+        QStringList order;
+        for (const Finding &x : f)
+            order << x.rule + QLatin1Char(':') + SeverityName(x.severity);
+        QCOMPARE(order, (QStringList{"1/0:warning", "1/4:warning", "1/2:error", "1/3:error", "1/3:warning",
+                                     "2/5:warning"}));
+    }
+
+    // Two tables with the same ClassName and PackName: a warning on each, none for other packages.
+    void sameClass()
+    {
+        Case a = Base(), b = Base(), other = Base();
+        b.table.TableID = 8;
+        b.table.TableName = QStringLiteral("CLEAN2");
+        other.table.TableID = 9;
+        other.table.PackName = QStringLiteral("com.dao.other");
+        const QList<TableRow> all{a.table, b.table, other.table};
+        QCOMPARE(Kinds(CheckTable(a.table, a.fields, all)), QStringList{"warning:same-class"});
+        const Findings onB = CheckTable(b.table, b.fields, all);
+        QCOMPARE(Kinds(onB), QStringList{"warning:same-class"});
+        QCOMPARE(onB.first().TableID, qint64(8));
+        QVERIFY(onB.first().message.contains(QLatin1String("TableID 7")));
+        QCOMPARE(Kinds(CheckTable(other.table, other.fields, all)), QStringList());
+        // The rule over the whole list names both tables of the pair, each once.
+        Findings across;
+        CheckSameClass(all, across);
+        QCOMPARE(across.size(), 2);
+        QCOMPARE(across[0].TableID, qint64(7));
+        QCOMPARE(across[1].TableID, qint64(8));
+    }
+
+    // Every rule function makes findings of the severity the rule list gives it.
+    void ruleSeverities()
+    {
+        Case c = Base();
+        c.table.ClassName = QStringLiteral("switch");
+        c.table.TableName = QStringLiteral("GROUP");
+        for (FieldRow &f : c.fields) {
+            f.FieldName = QStringLiteral("Msg$ ");
+            f.JavaType = QStringLiteral("Timestamp");
+            f.FieldType = QStringLiteral("INTEGER");
+            f.CName = QStringLiteral("a'\\d\nb");
+            f.YNNull = false;
+            f.Prim = true;
+            f.NextPrim = true;
+            f.Seq = 1;
+        }
+        for (const TableRuleInfo &rule : TableRules()) {
+            Findings out;
+            rule.check(c.table, c.fields, out);
+            for (const Finding &f : std::as_const(out))
+                QCOMPARE(f.severity, rule.severity);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCheck)
+#include "test_check.moc"
