@@ -23,6 +23,7 @@ if(e2e_missing)
 endif()
 
 add_executable(orvane-e2e-store ${CMAKE_CURRENT_LIST_DIR}/make_store.cpp)
+target_include_directories(orvane-e2e-store PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)
 target_link_libraries(orvane-e2e-store PRIVATE orvane_core)
 
 set(e2e_work ${CMAKE_CURRENT_BINARY_DIR}/e2e_app)

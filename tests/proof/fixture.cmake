@@ -1,5 +1,6 @@
 # The store that every proof test generates from.
 add_executable(orvane-proof-store ${CMAKE_CURRENT_LIST_DIR}/fixture/make_store.cpp)
+target_include_directories(orvane-proof-store PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)
 target_link_libraries(orvane-proof-store PRIVATE orvane_core)
 
 # The list of fixture tables (fixture/tables.cmake) says what the fixture store holds.

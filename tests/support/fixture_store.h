@@ -1,0 +1,69 @@
+#pragma once
+
+// What the fixture-store programs of the proof and end-to-end tests share: a table written from
+// a short column list, and the program's frame (one file argument, one transaction).
+
+#include "store/store.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+
+namespace orvane::test {
+
+struct Col {
+    const char *name;
+    const char *cname;
+    const char *javaType;
+    const char *fieldType;
+    int length;
+    bool prim, nextPrim, nullable;
+};
+
+inline void AddTable(Store &store, const char *tableName, const char *className, const char *packName,
+                     std::initializer_list<Col> cols, const QString &headInfo = QString())
+{
+    TableRow t;
+    t.TableName = QString::fromUtf8(tableName);
+    t.ClassName = QString::fromUtf8(className);
+    t.PackName = QString::fromUtf8(packName);
+    t.HeadInfo = headInfo;
+    const qint64 id = store.insertTable(t);
+    qint64 seq = 1;
+    for (const Col &c : cols) {
+        FieldRow f;
+        f.Seq = seq++;
+        f.TableID = id;
+        f.FieldName = QString::fromUtf8(c.name);
+        f.CName = QString::fromUtf8(c.cname);
+        f.JavaType = QString::fromUtf8(c.javaType);
+        f.FieldType = QString::fromUtf8(c.fieldType);
+        f.Length = c.length;
+        f.Prim = c.prim;
+        f.NextPrim = c.nextPrim;
+        f.YNNull = c.nullable;
+        store.insertField(f);
+    }
+}
+
+// main() of a fixture-store program: `program FILE` makes a new store and fills it in one
+// transaction; 2 on a wrong command line, 1 when the store refuses.
+inline int FixtureStoreMain(int argc, char *argv[], const char *program, const std::function<void(Store &)> &fill)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FILE\n", program);
+        return 2;
+    }
+    try {
+        auto store = Store::create(QString::fromLocal8Bit(argv[1]));
+        store->transaction([&] { fill(*store); });
+    } catch (const StoreError &e) {
+        std::fprintf(stderr, "%s: %s\n", program, qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace orvane::test
