@@ -52,7 +52,8 @@ void FindingsPanel::showFindings(const TableRow &table, const Findings &findings
     const QString name = table.TableName.isEmpty() ? table.ClassName : table.TableName;
     Findings sorted = findings;
     std::stable_partition(sorted.begin(), sorted.end(), [](const Finding &f) { return f.severity == Severity::Error; });
-    const auto errors = std::count_if(sorted.begin(), sorted.end(), [](const Finding &f) { return f.severity == Severity::Error; });
+    const auto errors =
+        std::count_if(sorted.begin(), sorted.end(), [](const Finding &f) { return f.severity == Severity::Error; });
     if (sorted.isEmpty()) {
         m_caption->setText(tr("%1 的检查结果").arg(name));
         auto *none = new QListWidgetItem(tr("没有发现问题：%1 的代码可以生成。").arg(name), m_list);
@@ -66,7 +67,8 @@ void FindingsPanel::showFindings(const TableRow &table, const Findings &findings
     for (const Finding &f : std::as_const(sorted)) {
         const bool error = f.severity == Severity::Error;
         const QString where = f.hasField() ? f.FieldName : tr("表");
-        const QString text = (error ? tr("错误") : tr("警告")) + QStringLiteral("  ") + where + QStringLiteral("：") + f.message;
+        const QString text =
+            (error ? tr("错误") : tr("警告")) + QStringLiteral("  ") + where + QStringLiteral("：") + f.message;
         auto *item = new QListWidgetItem(error ? errorIcon : warningIcon, text, m_list);
         item->setData(TableIdRole, f.TableID);
         item->setData(FieldRowIdRole, f.FieldRowID);
@@ -80,7 +82,8 @@ void FindingsPanel::clear(const QString &reason)
 {
     m_list->clear();
     m_caption->setText(tr("检查结果"));
-    auto *line = new QListWidgetItem(reason.isEmpty() ? tr("按“产生代码”或“检查”后，这里列出当前表的问题。") : reason, m_list);
+    auto *line =
+        new QListWidgetItem(reason.isEmpty() ? tr("按“产生代码”或“检查”后，这里列出当前表的问题。") : reason, m_list);
     line->setFlags(Qt::ItemIsEnabled);
 }
 

@@ -658,6 +658,7 @@ void MainWindow::generate()
     const qint64 tableId = m_tables->key(row);
     if (tableId < 0) {
         m_paneStatus->clear();
+        m_findings->clear(tr("没有当前表，没有可以检查的内容。"));
         return;
     }
     TableInput input;
@@ -665,6 +666,7 @@ void MainWindow::generate()
         input = TableInput::read(*m_store, tableId);
     } catch (const StoreError &e) {
         m_paneStatus->clear();
+        m_findings->clear(tr("无法读取这个表的定义，没有检查。"));
         showError(tr("无法读取这个表的定义，代码没有生成。"), e.message());
         return;
     }

@@ -61,7 +61,8 @@ QStringList shown(MainWindow &form)
 QStringList commandLine(const QString &store, qint64 tableId)
 {
     QProcess p;
-    p.start(QStringLiteral(ORVANE_GEN), {QStringLiteral("--store"), store, QStringLiteral("check"), QString::number(tableId)});
+    p.start(QStringLiteral(ORVANE_GEN),
+            {QStringLiteral("--store"), store, QStringLiteral("check"), QString::number(tableId)});
     if (!p.waitForFinished(60000))
         return {QStringLiteral("<no answer>")};
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -166,7 +167,8 @@ void TestFindings::noFindingIsOneLine()
     const QList<qint64> ids = MakeTwoTables(path);
     {
         auto store = Store::open(path);
-        QVERIFY(CheckTable(*store->table(ids[1]), store->fields(ids[1], FieldSet::AllFields), store->tables()).isEmpty());
+        QVERIFY(
+            CheckTable(*store->table(ids[1]), store->fields(ids[1], FieldSet::AllFields), store->tables()).isEmpty());
     }
     MainWindow form(path);
     form.show();
@@ -198,7 +200,8 @@ void TestFindings::checkOnDemandStoresEditFirst()
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     QVERIFY(!form.fields()->isEditing());
     const QStringList lines = shown(form);
-    QVERIFY2(!lines.isEmpty() && lines.first().startsWith(QStringLiteral("错误  request：")), qPrintable(lines.join('\n')));
+    QVERIFY2(!lines.isEmpty() && lines.first().startsWith(QStringLiteral("错误  request：")),
+             qPrintable(lines.join('\n')));
     QCOMPARE(lines, expectedList(path, ids[1]));
 }
 
