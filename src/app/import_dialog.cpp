@@ -48,7 +48,8 @@ ImportDialog::ImportDialog(Store &store, const QStringList &files, QWidget *pare
 
     auto *form = new QFormLayout;
     form->addRow(tr("脚本："), fileList);
-    m_package = new QLineEdit(WindowSettings().value(QLatin1String(kPackageKey), ImportOptions().packName).toString(), this);
+    m_package =
+        new QLineEdit(WindowSettings().value(QLatin1String(kPackageKey), ImportOptions().packName).toString(), this);
     m_package->setObjectName(QStringLiteral("importPackage"));
     m_package->setMaxLength(50); // the store's limit for 包名
     m_package->setToolTip(tr("新表的包名；替换字段的表保留自己的包名"));
@@ -153,10 +154,12 @@ void ImportDialog::showPreview()
         return;
     }
     for (const ImportedTable &t : m_preview->tables) {
-        const QString what = t.replaces() ? tr("替换 TableID %1 的 %n 个字段", nullptr, int(t.fields.size())).arg(t.table.TableID)
-                                          : tr("新表，%n 个字段", nullptr, int(t.fields.size()));
+        const QString what =
+            t.replaces() ? tr("替换 TableID %1 的 %n 个字段", nullptr, int(t.fields.size())).arg(t.table.TableID)
+                         : tr("新表，%n 个字段", nullptr, int(t.fields.size()));
         auto *table = new QTreeWidgetItem(m_tables);
-        table->setText(0, QStringLiteral("%1 → %2 (%3)：%4").arg(t.table.TableName, t.table.ClassName, t.table.PackName, what));
+        table->setText(
+            0, QStringLiteral("%1 → %2 (%3)：%4").arg(t.table.TableName, t.table.ClassName, t.table.PackName, what));
         table->setToolTip(0, QStringLiteral("%1:%2").arg(QDir::toNativeSeparators(t.file)).arg(t.line));
         table->setFirstColumnSpanned(true);
         for (const FieldRow &f : t.fields) {
@@ -186,9 +189,9 @@ void ImportDialog::showPreview()
     }
     for (const ImportMessage &w : m_preview->warnings)
         m_warnings->addItem(w.text());
-    m_warningsCaption->setText(m_preview->warnings.isEmpty() ? tr("没有警告。")
-                                                             : tr("%n 个警告（导入照样进行）：", nullptr,
-                                                                  int(m_preview->warnings.size())));
+    m_warningsCaption->setText(m_preview->warnings.isEmpty()
+                                   ? tr("没有警告。")
+                                   : tr("%n 个警告（导入照样进行）：", nullptr, int(m_preview->warnings.size())));
 }
 
 void ImportDialog::accept()
@@ -224,8 +227,8 @@ QList<qint64> ImportFromWindow(QWidget *window, Store &store)
     QString folder = WindowSettings().value(QLatin1String(kFolderKey)).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QStringList files = QFileDialog::getOpenFileNames(
-        window, ImportDialog::tr("导入 Oracle 建表脚本"), folder, ImportDialog::tr("SQL 脚本 (*.sql);;所有文件 (*)"));
+    const QStringList files = QFileDialog::getOpenFileNames(window, ImportDialog::tr("导入 Oracle 建表脚本"), folder,
+                                                            ImportDialog::tr("SQL 脚本 (*.sql);;所有文件 (*)"));
     if (files.isEmpty())
         return {};
     WindowSettings().setValue(QLatin1String(kFolderKey), QFileInfo(files.first()).absolutePath());

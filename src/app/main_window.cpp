@@ -7,6 +7,7 @@
 #include "delegates.h"
 #include "export_dialog.h"
 #include "find_bar.h"
+#include "findings_panel.h"
 #include "import_dialog.h"
 #include "grid.h"
 #include "navigator.h"
@@ -14,6 +15,7 @@
 #include "settings.h"
 #include "template_bar.h"
 
+#include "check/check.h"
 #include "run/run.h"
 #include "model/templates.h"
 #include "model/editing.h"
@@ -147,7 +149,19 @@ QWidget *MainWindow::buildMainTab()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildCommandStrip(page));
-    layout->addWidget(buildGrids(page), 1);
+    // The check's findings under the grids, in a splitter of their own.
+    m_findingsSplitter = new QSplitter(Qt::Vertical, page);
+    m_findingsSplitter->setObjectName(QStringLiteral("findingsSplitter"));
+    m_findingsSplitter->setChildrenCollapsible(false);
+    m_findingsSplitter->addWidget(buildGrids(m_findingsSplitter));
+    m_findings = new FindingsPanel(m_findingsSplitter);
+    m_findingsSplitter->addWidget(m_findings);
+    m_findingsSplitter->setStretchFactor(0, 1);
+    m_findingsSplitter->setStretchFactor(1, 0);
+    m_findingsSplitter->setSizes({280, 96});
+    layout->addWidget(m_findingsSplitter, 1);
+    connect(m_findings, &FindingsPanel::checkRequested, this, &MainWindow::checkCurrentTable);
+    connect(m_findings, &FindingsPanel::findingChosen, this, &MainWindow::goToFinding);
     return page;
 }
 
@@ -644,6 +658,7 @@ void MainWindow::generate()
     const qint64 tableId = m_tables->key(row);
     if (tableId < 0) {
         m_paneStatus->clear();
+        m_findings->clear(tr("没有当前表，没有可以检查的内容。"));
         return;
     }
     TableInput input;
@@ -651,6 +666,7 @@ void MainWindow::generate()
         input = TableInput::read(*m_store, tableId);
     } catch (const StoreError &e) {
         m_paneStatus->clear();
+        m_findings->clear(tr("无法读取这个表的定义，没有检查。"));
         showError(tr("无法读取这个表的定义，代码没有生成。"), e.message());
         return;
     }
@@ -662,8 +678,65 @@ void MainWindow::generate()
         target->clearHistory();
     }
     m_paneStatus->generated(input, result.ok());
+    // The findings of the rows just generated from: what in them the compiler or Oracle will refuse.
+    showFindings(input.table, input.allFields);
     if (!result.ok())
         showError(tr("代码没有生成完。"), result.error);
+}
+
+void MainWindow::checkCurrentTable()
+{
+    if (!requireStore() || !postEdits())
+        return;
+    const qint64 tableId = m_tables->key(m_tables->currentRow());
+    if (tableId < 0) {
+        m_findings->clear(tr("没有当前表，没有可以检查的内容。"));
+        return;
+    }
+    try {
+        const std::optional<TableRow> table = m_store->table(tableId);
+        if (!table) {
+            m_findings->clear(tr("当前表已经不在元数据文件里。"));
+            return;
+        }
+        showFindings(*table, m_store->fields(tableId, FieldSet::AllFields));
+    } catch (const StoreError &e) {
+        m_findings->clear(tr("无法读取这个表的定义，没有检查。"));
+        showError(tr("无法读取这个表的定义，没有检查。"), e.message());
+    }
+}
+
+void MainWindow::showFindings(const TableRow &table, const FieldRows &fields)
+{
+    // The rule across tables (the same class in the same package) needs every table row; a
+    // failed read leaves just that rule out.
+    QList<TableRow> all;
+    try {
+        all = m_store->tables();
+    } catch (const StoreError &) {
+        all.clear();
+    }
+    m_findings->showFindings(table, CheckTable(table, fields, all));
+}
+
+void MainWindow::goToFinding(qint64 tableId, qint64 fieldRowId)
+{
+    if (!m_store)
+        return;
+    // A finding of a table no longer current takes the cursor back to that table first.
+    if (m_tables->key(m_tables->currentRow()) != tableId) {
+        const int row = m_tables->rowOfKey(tableId);
+        if (row < 0 || !m_tables->moveTo(row))
+            return;
+    }
+    if (fieldRowId == 0) {
+        m_tableGrid->setFocus();
+        return;
+    }
+    const int row = m_fields->rowOfKey(fieldRowId);
+    if (row < 0 || !m_fields->moveTo(row))
+        return;
+    m_fieldGrid->setFocus();
 }
 
 void MainWindow::exportFiles()
@@ -688,6 +761,8 @@ void MainWindow::importScripts()
         m_tables->setCurrent(row);
     m_fields->reselect(0);
     m_statusBar->showMessage(tr("已导入 %n 个表。", nullptr, int(ids.size())));
+    // What the check says of the first of them, before anything is generated from it.
+    checkCurrentTable();
 }
 
 void MainWindow::copyTable()
@@ -726,6 +801,9 @@ void MainWindow::addShortcuts()
         auto *shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &MainWindow::generate);
     }
+    // The check, like Generate, from anywhere in the window.
+    auto *check = new QShortcut(QKeySequence(Qt::Key_F7), this);
+    connect(check, &QShortcut::activated, this, &MainWindow::checkCurrentTable);
     // Copy only on the Main tab, where the table it copies is shown.
     auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), m_tabs->widget(0));
     copy->setContext(Qt::WidgetWithChildrenShortcut);
@@ -764,6 +842,8 @@ void MainWindow::restoreState()
         restoreGeometry(s.value(QStringLiteral("window/geometry")).toByteArray());
     if (s.contains(QStringLiteral("window/splitter")))
         m_splitter->restoreState(s.value(QStringLiteral("window/splitter")).toByteArray());
+    if (s.contains(QStringLiteral("window/findingsSplitter")))
+        m_findingsSplitter->restoreState(s.value(QStringLiteral("window/findingsSplitter")).toByteArray());
     const int tab = s.value(QStringLiteral("window/tab"), 0).toInt();
     if (tab >= 0 && tab < m_tabs->count())
         m_tabs->setCurrentIndex(tab);
@@ -778,6 +858,7 @@ void MainWindow::saveState() const
     QSettings s = WindowSettings();
     s.setValue(QStringLiteral("window/geometry"), saveGeometry());
     s.setValue(QStringLiteral("window/splitter"), m_splitter->saveState());
+    s.setValue(QStringLiteral("window/findingsSplitter"), m_findingsSplitter->saveState());
     s.setValue(QStringLiteral("window/tab"), m_tabs->currentIndex());
     // Without a store the grids have no columns: the widths of the last run stay.
     if (m_tableModel)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/records.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -16,6 +18,7 @@ namespace orvane {
 
 class CodePane;
 class DataGrid;
+class FindingsPanel;
 class PaneStatus;
 class RecordNavigator;
 class TemplateBar;
@@ -54,6 +57,8 @@ public slots:
     // Stores pending edits, then reads table definitions from Oracle DDL scripts the user
     // chooses, after a preview; the first imported table becomes current.
     void importScripts();
+    // Stores pending edits, then shows the check's findings of the current table under the grids.
+    void checkCurrentTable();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -91,6 +96,9 @@ private:
     void showError(const QString &message, const QString &details = QString());
     void showInfo(const QString &message);
     bool confirm(const QString &question);
+    void showFindings(const TableRow &table, const FieldRows &fields);
+    // A finding chosen in the list: its table row, then its field row, becomes current.
+    void goToFinding(qint64 tableId, qint64 fieldRowId);
 
     std::unique_ptr<Store> m_store;
     QString m_storeError;
@@ -109,6 +117,8 @@ private:
     DataGrid *m_fieldGrid = nullptr;
     QTextBrowser *m_banner = nullptr;
     QSplitter *m_splitter = nullptr;
+    QSplitter *m_findingsSplitter = nullptr;
+    FindingsPanel *m_findings = nullptr;
     QStatusBar *m_statusBar = nullptr;
     GridDataSet *m_tables = nullptr;
     GridDataSet *m_fields = nullptr;

@@ -21,6 +21,11 @@ if(TARGET orvane_window)
   target_compile_definitions(test_window_import PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
   add_dependencies(test_window_import orvane-gen)
 
+  # The check's findings under the grids, against what orvane-gen check prints.
+  orvane_add_qtest(test_findings ${CMAKE_CURRENT_LIST_DIR}/test_findings.cpp LIBS orvane_window)
+  target_compile_definitions(test_findings PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
+  add_dependencies(test_findings orvane-gen)
+
   # The second process of the two-window tests.
   add_executable(orvane-gui-peer ${CMAKE_CURRENT_LIST_DIR}/peer.cpp)
   target_link_libraries(orvane-gui-peer PRIVATE orvane_window Qt6::Test)

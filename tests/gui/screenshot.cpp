@@ -1,9 +1,11 @@
-// Makes the README's picture: the window on the example store after one Generate.
-// Usage: orvane-screenshot OUT.png [PAGE]   (PAGE: tab caption, default "Main")
+// Makes the README's picture: the window on the example store after one Generate, one view
+// per PAGE side by side.
+// Usage: orvane-screenshot OUT.png [PAGE...]   (PAGE: tab caption, default "Main")
 
 #include "main_window.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 #include <QTabWidget>
@@ -15,7 +17,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        QTextStream(stderr) << "usage: orvane-screenshot OUT.png [PAGE]\n";
+        QTextStream(stderr) << "usage: orvane-screenshot OUT.png [PAGE...]\n";
         return 2;
     }
     QTemporaryDir dir;
@@ -24,15 +26,32 @@ int main(int argc, char *argv[])
     orvane::MainWindow form(dir.filePath(QStringLiteral("Orvane.mdb")));
     form.show();
     form.generate();
-    if (args.size() > 2) {
-        auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    const QStringList pages = args.size() > 2 ? args.mid(2) : QStringList{QStringLiteral("Main")};
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QList<QPixmap> views;
+    for (const QString &page : pages) {
+        int index = -1;
         for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == args[2])
-                tabs->setCurrentIndex(i);
+            if (tabs->tabText(i) == page)
+                index = i;
+        if (index < 0) {
+            QTextStream(stderr) << "no tab " << page << "\n";
+            return 2;
+        }
+        tabs->setCurrentIndex(index);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        views << form.grab();
     }
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    if (!form.grab().save(args[1])) {
+    // Side by side, a gap of 8 pixels between them.
+    const int gap = 8;
+    QPixmap picture(views.size() * views.first().width() + (views.size() - 1) * gap, views.first().height());
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (int i = 0; i < views.size(); ++i)
+        painter.drawPixmap(i * (views.first().width() + gap), 0, views[i]);
+    painter.end();
+    if (!picture.save(args[1])) {
         QTextStream(stderr) << "cannot write " << args[1] << "\n";
         return 1;
     }

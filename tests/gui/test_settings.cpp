@@ -73,6 +73,7 @@ void TestSettings::restoredInSecondWindow()
     const QString path = storePath();
     MakeTwoTables(path);
     QList<int> sizes;
+    QList<int> findingsSizes;
     {
         MainWindow form(path);
         form.show();
@@ -82,6 +83,9 @@ void TestSettings::restoredInSecondWindow()
         auto *splitter = form.findChild<QSplitter *>(QStringLiteral("Splitter1"));
         splitter->setSizes({420, 577});
         sizes = splitter->sizes();
+        auto *findings = form.findChild<QSplitter *>(QStringLiteral("findingsSplitter"));
+        findings->setSizes({300, 180});
+        findingsSizes = findings->sizes();
         setWidth(form, "DBGrid1", "PackName", 140);
         setWidth(form, "DBGrid2", "FieldType", 99);
         form.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
@@ -99,6 +103,7 @@ void TestSettings::restoredInSecondWindow()
     tabs->setCurrentIndex(0);
     Settle();
     QCOMPARE(again.findChild<QSplitter *>(QStringLiteral("Splitter1"))->sizes(), sizes);
+    QCOMPARE(again.findChild<QSplitter *>(QStringLiteral("findingsSplitter"))->sizes(), findingsSizes);
     QCOMPARE(width(again, "DBGrid1", "PackName"), 140);
     QCOMPARE(width(again, "DBGrid2", "FieldType"), 99);
     QCOMPARE(width(again, "DBGrid2", "Seq"), 32); // untouched columns keep theirs

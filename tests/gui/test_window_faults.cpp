@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -91,6 +92,9 @@ private slots:
         QVERIFY2(dialogs.details[0].contains("Length"), qPrintable(dialogs.details[0]));
         QCOMPARE(form.pane("reVO")->toPlainText(), QString());
         QCOMPARE(form.findChild<QLabel *>(QStringLiteral("paneState"))->text(), QString());
+        auto *findings = form.findChild<QListWidget *>(QStringLiteral("findingsList"));
+        QCOMPARE(findings->count(), 1);
+        QCOMPARE(findings->item(0)->text(), QStringLiteral("无法读取这个表的定义，没有检查。"));
     }
 
     // The grids' own reads: a damaged page ends Qt's fetch early, which the model reports.

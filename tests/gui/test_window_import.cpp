@@ -110,8 +110,8 @@ struct Seen {
     QString package;
     QString error;
     bool okEnabled = false;
-    QStringList tables;              // the tables' lines
-    QList<QStringList> fields;       // per field row: its cells
+    QStringList tables;        // the tables' lines
+    QList<QStringList> fields; // per field row: its cells
     QStringList warnings;
     QString warningsCaption;
 };
@@ -152,8 +152,8 @@ std::function<bool(QWidget *)> atDialog(Seen *seen, bool ok, std::function<void(
         if (act)
             act(dialog);
         *seen = look(dialog);
-        QPushButton *button = dialog->findChild<QDialogButtonBox *>()->button(ok ? QDialogButtonBox::Ok
-                                                                                 : QDialogButtonBox::Cancel);
+        QPushButton *button =
+            dialog->findChild<QDialogButtonBox *>()->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QTimer::singleShot(0, button, [dialog, button] {
             button->click();
             // OK refused by the store leaves the dialog open: close it.
@@ -213,7 +213,8 @@ void TestWindowImport::previewThenImport()
                                        "order_item → OrderItem (com.shop)：新表，2 个字段"}));
     // Columns as they will be stored, captioned as in the field grid.
     QCOMPARE(seen.fields.size(), 6);
-    QCOMPARE(seen.fields[0].mid(0, 9), QStringList({"1", "ORDER_ID", "NUMBER", "9", "int", "True", "False", "False", "False"}));
+    QCOMPARE(seen.fields[0].mid(0, 9),
+             QStringList({"1", "ORDER_ID", "NUMBER", "9", "int", "True", "False", "False", "False"}));
     QCOMPARE(seen.fields[1].mid(0, 5), QStringList({"2", "CUSTOMER", "VARCHAR2", "40", "String"}));
     QCOMPARE(seen.fields[1].mid(10), QStringList({"客户名称", "客户名称。下单的人"}));
     QCOMPARE(seen.fields[2].mid(0, 5), QStringList({"3", "AMOUNT", "NUMBER", "8", "String"}));
@@ -287,12 +288,12 @@ void TestWindowImport::unreadableScriptImportsNothing_data()
     QTest::newRow("unterminated string") << QByteArray("CREATE TABLE T1 (A NUMBER(9));\n"
                                                        "COMMENT ON TABLE T1 IS 'open;\n")
                                          << "bad.sql:2:";
-    QTest::newRow("unbalanced parentheses") << QByteArray("CREATE TABLE T1 (\n  A NUMBER(9,\n  B DATE;\n")
-                                            << "bad.sql:";
+    QTest::newRow("unbalanced parentheses")
+        << QByteArray("CREATE TABLE T1 (\n  A NUMBER(9,\n  B DATE;\n") << "bad.sql:";
     QTest::newRow("name over 50 characters")
         << QByteArray("CREATE TABLE T_" + QByteArray(50, 'X') + " (A NUMBER(9));\n") << "bad.sql:1:";
-    QTest::newRow("table already in the store") << QByteArray("CREATE TABLE users (X NUMBER(9) PRIMARY KEY);\n")
-                                                << "bad.sql:1:";
+    QTest::newRow("table already in the store")
+        << QByteArray("CREATE TABLE users (X NUMBER(9) PRIMARY KEY);\n") << "bad.sql:1:";
     QTest::newRow("GB18030 bytes read as UTF-8")
         << QByteArray("CREATE TABLE T1 (A NUMBER(9));\nCOMMENT ON TABLE T1 IS '\xB6\xA9\xB5\xA5';\n") << "bad.sql:2:";
 }
@@ -338,9 +339,11 @@ void TestWindowImport::choiceInDialogMendsScript_data()
     QTest::addColumn<QString>("table"); // the preview's line after the choice
     QTest::newRow("GB18030 chosen") << QByteArray("CREATE TABLE T1 (A NUMBER(9) PRIMARY KEY);\n"
                                                   "COMMENT ON TABLE T1 IS '\xB6\xA9\xB5\xA5';\n")
-                                    << "GB18030" << "T1 → T1 (com.dao)：新表，1 个字段";
+                                    << "GB18030"
+                                    << "T1 → T1 (com.dao)：新表，1 个字段";
     QTest::newRow("replace chosen") << QByteArray("CREATE TABLE users (X NUMBER(9) PRIMARY KEY, Y DATE);\n")
-                                    << "replace" << "USERS → User (com.dao.user)：替换 TableID 1 的 2 个字段";
+                                    << "replace"
+                                    << "USERS → User (com.dao.user)：替换 TableID 1 的 2 个字段";
 }
 
 // Scripts that cannot be read as first chosen: another encoding or the replace option in the

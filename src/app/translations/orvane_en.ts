@@ -119,6 +119,49 @@
     </message>
 </context>
 <context>
+    <name>orvane::FindingsPanel</name>
+    <message>
+        <source>检查</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>检查当前表的元数据：生成的代码会在哪里出错 (F7)</source>
+        <translation>Check the current table's metadata: where the generated code will fail (F7)</translation>
+    </message>
+    <message>
+        <source>%1 的检查结果</source>
+        <translation>Findings for %1</translation>
+    </message>
+    <message>
+        <source>没有发现问题：%1 的代码可以生成。</source>
+        <translation>No findings: the code of %1 can be generated.</translation>
+    </message>
+    <message>
+        <source>%1 的检查结果：%2 个错误，%3 个警告</source>
+        <translation>Findings for %1: errors %2, warnings %3</translation>
+    </message>
+    <message>
+        <source>表</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>检查结果</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <source>按“产生代码”或“检查”后，这里列出当前表的问题。</source>
+        <translation>After Generate or Check, the problems of the current table are listed here.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::GridDataSet</name>
     <message>
         <source>没有打开元数据文件。</source>
@@ -346,6 +389,18 @@ To use another store, start Orvane with --store FILE.</translation>
             <numerusform>%n table imported.</numerusform>
             <numerusform>%n tables imported.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>没有当前表，没有可以检查的内容。</source>
+        <translation>There is no current table, so there is nothing to check.</translation>
+    </message>
+    <message>
+        <source>当前表已经不在元数据文件里。</source>
+        <translation>The current table is no longer in the store.</translation>
+    </message>
+    <message>
+        <source>无法读取这个表的定义，没有检查。</source>
+        <translation>The definition of this table cannot be read; nothing was checked.</translation>
     </message>
 </context>
 <context>

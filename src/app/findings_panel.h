@@ -1,0 +1,44 @@
+#pragma once
+
+#include "check/check.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace orvane {
+
+// The list under the grids: what the check found in one table, errors first and marked, each
+// naming its field; a click on a finding asks for its field row (or its table row). Without a
+// finding the list says so in one line.
+class FindingsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit FindingsPanel(QWidget *parent);
+
+    // The findings of `table` (any order; errors are shown first, otherwise in the check's order).
+    void showFindings(const TableRow &table, const Findings &findings);
+    // Nothing checked: no current table, or its rows could not be read (`reason` says which).
+    void clear(const QString &reason = QString());
+
+    QListWidget *list() const { return m_list; }
+    QPushButton *checkButton() const { return m_check; }
+
+signals:
+    // The user chose a finding: its table and field row (0 for a finding about the table).
+    void findingChosen(qint64 tableId, qint64 fieldRowId);
+    // The check button.
+    void checkRequested();
+
+private:
+    void choose(QListWidgetItem *item);
+
+    QLabel *m_caption;
+    QPushButton *m_check;
+    QListWidget *m_list;
+};
+
+} // namespace orvane
