@@ -180,11 +180,11 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     // Import and export, the buttons the window added, sit right of copy and its hints.
     m_importButton = new QPushButton(tr("导入…"), strip);
     m_importButton->setObjectName(QStringLiteral("importButton"));
-    m_importButton->setToolTip(tr("从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入"));
+    m_importButton->setToolTip(tr("从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入 (Ctrl+I)"));
     m_importButton->setGeometry(560, 8, 75, 25);
     m_exportButton = new QPushButton(tr("导出…"), strip);
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
-    m_exportButton->setToolTip(tr("把当前表或全部表的八个文件写入一个文件夹"));
+    m_exportButton->setToolTip(tr("把当前表或全部表的八个文件写入一个文件夹 (Ctrl+E)"));
     m_exportButton->setGeometry(643, 8, 75, 25);
     auto *generateHint = new QLabel(QStringLiteral("选中一个表，按“产生代码”，生成的代码在各页中"), strip);
     generateHint->setObjectName(QStringLiteral("Label1"));
@@ -804,6 +804,11 @@ void MainWindow::addShortcuts()
     // The check, like Generate, from anywhere in the window.
     auto *check = new QShortcut(QKeySequence(Qt::Key_F7), this);
     connect(check, &QShortcut::activated, this, &MainWindow::checkCurrentTable);
+    // Import and export close the cycle from the keyboard, from anywhere in the window.
+    auto *import = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    connect(import, &QShortcut::activated, this, &MainWindow::importScripts);
+    auto *exportFiles = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(exportFiles, &QShortcut::activated, this, &MainWindow::exportFiles);
     // Copy only on the Main tab, where the table it copies is shown.
     auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), m_tabs->widget(0));
     copy->setContext(Qt::WidgetWithChildrenShortcut);

@@ -99,11 +99,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 QPushButton *exportButton(MainWindow &form) { return form.findChild<QPushButton *>(QStringLiteral("exportButton")); }
 
-// Clicks 导出… and waits until the script has answered every dialog.
-void runExport(MainWindow &form, ModalScript &script)
+// Clicks 导出… (or presses its key in the table grid) and waits until the script has answered
+// every dialog.
+void runExport(MainWindow &form, ModalScript &script, bool byKeys = false)
 {
     QVERIFY(exportButton(form));
-    exportButton(form)->click();
+    if (byKeys)
+        QTest::keyClick(form.findChild<QWidget *>(QStringLiteral("DBGrid1")), Qt::Key_E, Qt::ControlModifier);
+    else
+        exportButton(form)->click();
     Settle();
     QVERIFY2(script.done(), "a dialog the test expected did not open");
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char('\n'))));
@@ -120,15 +124,18 @@ void TestExport::sameFilesAsCommandLine_data()
 {
     QTest::addColumn<QString>("which"); // the button of the first question
     QTest::addColumn<bool>("templateFiles");
-    QTest::newRow("current table") << "当前表" << false;
-    QTest::newRow("all tables") << "全部表" << false;
-    QTest::newRow("all tables, templates loaded from files") << "全部表" << true;
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("current table") << "当前表" << false << false;
+    QTest::newRow("current table, Ctrl+E in the grid") << "当前表" << false << true;
+    QTest::newRow("all tables") << "全部表" << false << false;
+    QTest::newRow("all tables, templates loaded from files") << "全部表" << true << false;
 }
 
 void TestExport::sameFilesAsCommandLine()
 {
     QFETCH(QString, which);
     QFETCH(bool, templateFiles);
+    QFETCH(bool, byKeys);
     const QString store = m_dir.filePath(QStringLiteral("same%1.mdb").arg(++m_count));
     const QList<qint64> ids = MakeTwoTables(store);
     const QString window = newDir();
@@ -169,7 +176,7 @@ void TestExport::sameFilesAsCommandLine()
 
     ModalScript script;
     script.click(which).choose(window).click(QStringLiteral("确定"));
-    runExport(form, script);
+    runExport(form, script, byKeys);
     const QMap<QString, QByteArray> expected = filesBelow(cli);
     QCOMPARE(expected.size(), which == QStringLiteral("全部表") ? 16 : 8);
     QCOMPARE(filesBelow(window).keys(), expected.keys());

@@ -164,11 +164,14 @@ std::function<bool(QWidget *)> atDialog(Seen *seen, bool ok, std::function<void(
     };
 }
 
-void runImport(MainWindow &form, ModalScript &script)
+void runImport(MainWindow &form, ModalScript &script, bool byKeys = false)
 {
     auto *button = form.findChild<QPushButton *>(QStringLiteral("importButton"));
     QVERIFY(button);
-    button->click();
+    if (byKeys)
+        QTest::keyClick(form.findChild<QWidget *>(QStringLiteral("DBGrid2")), Qt::Key_I, Qt::ControlModifier);
+    else
+        button->click();
     Settle();
     QVERIFY2(script.done(), "a dialog the test expected did not open");
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char('\n'))));
@@ -250,13 +253,16 @@ void TestWindowImport::previewThenImport()
 void TestWindowImport::cancelImportsNothing_data()
 {
     QTest::addColumn<bool>("atFileDialog");
-    QTest::newRow("file dialog cancelled") << true;
-    QTest::newRow("preview cancelled") << false;
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("file dialog cancelled") << true << false;
+    QTest::newRow("file dialog by Ctrl+I in the field grid, cancelled") << true << true;
+    QTest::newRow("preview cancelled") << false << false;
 }
 
 void TestWindowImport::cancelImportsNothing()
 {
     QFETCH(bool, atFileDialog);
+    QFETCH(bool, byKeys);
     const QString dir = newDir();
     const QString store = dir + QStringLiteral("/s.mdb");
     MakeTwoTables(store);
@@ -271,7 +277,7 @@ void TestWindowImport::cancelImportsNothing()
         script.choose(QString());
     else
         script.chooseFiles({orders}).then(atDialog(&seen, false));
-    runImport(form, script);
+    runImport(form, script, byKeys);
     if (!atFileDialog)
         QCOMPARE(seen.tables.size(), 1); // there was something to import
     QCOMPARE(form.tables()->rowCount(), 2);

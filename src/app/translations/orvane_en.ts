@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>检查当前表的元数据：生成的代码会在哪里出错 (F7)</source>
-        <translation>Check the current table's metadata: where the generated code will fail (F7)</translation>
+        <translation>Check the current table&apos;s metadata: where the generated code will fail (F7)</translation>
     </message>
     <message>
         <source>%1 的检查结果</source>
@@ -368,20 +368,12 @@ To use another store, start Orvane with --store FILE.</translation>
         <translation>Export…</translation>
     </message>
     <message>
-        <source>把当前表或全部表的八个文件写入一个文件夹</source>
-        <translation>Write the eight files of the current table or of all tables into a folder</translation>
-    </message>
-    <message>
         <source>无法读取这个表的定义，代码没有生成。</source>
         <translation>The definition of this table cannot be read; no code was generated.</translation>
     </message>
     <message>
         <source>导入…</source>
         <translation>Import…</translation>
-    </message>
-    <message>
-        <source>从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入</source>
-        <translation>Read table definitions from Oracle DDL scripts (*.sql), with a preview before importing</translation>
     </message>
     <message numerus="yes">
         <source>已导入 %n 个表。</source>
@@ -401,6 +393,14 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>无法读取这个表的定义，没有检查。</source>
         <translation>The definition of this table cannot be read; nothing was checked.</translation>
+    </message>
+    <message>
+        <source>从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入 (Ctrl+I)</source>
+        <translation>Read table definitions from Oracle DDL scripts (*.sql), with a preview before importing (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>把当前表或全部表的八个文件写入一个文件夹 (Ctrl+E)</source>
+        <translation>Write the eight files of the current table or of all tables into a folder (Ctrl+E)</translation>
     </message>
 </context>
 <context>
