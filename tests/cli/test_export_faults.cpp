@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <unistd.h>
 
 using namespace orvane;
 
@@ -190,6 +191,13 @@ private slots:
             << "/UserInfo/mine: a folder inside .*/UserInfo, which export replaces as a whole; move it away; "
                "nothing written"
             << "unchanged";
+        // Folders the user may not write: refused with the reason, and the staging folder goes.
+        QTest::newRow("read-only table folder")
+            << "read-only table folder" << exportForce << 1
+            << "/UserInfo: cannot swap in the new folder: Permission denied; nothing written$" << "unchanged";
+        QTest::newRow("read-only output folder")
+            << "read-only out" << exportForce << 1
+            << "/out: cannot create a folder in it: Permission denied; nothing written$" << "unchanged";
         QTest::newRow("output folder below a file")
             << "out below a file" << QStringList{"--store", "@STORE", "export", "1", "--out", "@WORK/plain/out"} << 1
             << "/plain/out: cannot create the folder: Not a directory; nothing written" << "unchanged";
@@ -363,6 +371,12 @@ private slots:
         } else if (setup == "folder inside") {
             QCOMPARE(exportOnce(), 0);
             QVERIFY(QDir().mkpath(out + "/UserInfo/mine"));
+        } else if (setup == "read-only table folder") {
+            QCOMPARE(exportOnce(), 0);
+            QVERIFY(QFile::setPermissions(out + "/UserInfo", QFile::ReadOwner | QFile::ExeOwner));
+        } else if (setup == "read-only out") {
+            QVERIFY(QDir().mkpath(out));
+            QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == "out below a file") {
             QVERIFY(writeBytes(work.filePath("plain"), "a file\n"));
         } else if (setup == "big template") {
@@ -406,6 +420,9 @@ private slots:
                                                  "[ $n -eq 0 ] && a=\"$a$(printf '\\377')\"; set -- \"$@\" \"$a\"; done; "
                                                  "exec \"$0\" \"$@\"",
                                            kGen} + args);
+        } else if (setup.startsWith("read-only") && ::geteuid() == 0) {
+            // Root writes into read-only folders; without those powers it meets them as any user.
+            p.start("setpriv", QStringList{"--bounding-set=-dac_override,-dac_read_search", kGen} + args);
         } else {
             p.start(kGen, args);
         }
@@ -427,6 +444,9 @@ private slots:
         const Result r = finish(p);
         writer.stop = true;
         writer.wait();
+        for (const QString &folder : {out, out + "/UserInfo"})
+            if (setup.startsWith("read-only") && QFileInfo::exists(folder))
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY2(r.code == code, qPrintable(QString("exit %1: %2").arg(r.code).arg(r.err)));
         const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
