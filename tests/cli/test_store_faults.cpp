@@ -96,6 +96,17 @@ private slots:
         QTest::newRow("damaged TFieldName page: export") << "TFieldName page" << exportAll << damaged + nothingWritten;
         QTest::newRow("damaged unstamped store: tables") << "unstamped TTableName page" << QStringList{"tables"}
                                                          << damaged;
+        // SCRIPT stands for a script of one new table beside the store.
+        const QStringList import{"import", "SCRIPT"};
+        QTest::newRow("damaged TFieldName page: import") << "TFieldName page" << import << damaged;
+        QTest::newRow("damaged TFieldName page: check") << "TFieldName page" << QStringList{"check", "--all"}
+                                                        << damaged;
+        // A change needs its journal beside the store.
+        QTest::newRow("read-only folder: import")
+            << "read-only folder" << import
+            << "FILE: cannot change the store: its folder is read-only; make the folder writable and try again";
+        QTest::newRow("read-only file: import")
+            << "read-only file" << import << "FILE: the store is read-only (attempt to write a readonly database)";
         QTest::newRow("loose store: show") << "loose" << QStringList{"show", "1"}
                                            << "FILE: not an Orvane store (table TTableName is not as Orvane makes it)";
         QTest::newRow("value of the wrong type: show")
@@ -149,9 +160,16 @@ private slots:
             if (fault == "foreign")
                 QCOMPARE(test::RawExec(store, {"PRAGMA application_id = 1234"}), QString());
         }
+        const QString script = local.filePath("new.sql");
+        if (args.contains("SCRIPT")) {
+            QFile f(script);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("CREATE TABLE fresh_table (id NUMBER(5) PRIMARY KEY);\n");
+        }
         const QByteArray before = test::FileHash(store);
         const QStringList siblings = filesBelow(local.path());
         args.replaceInStrings(QRegularExpression("^OUT$"), out);
+        args.replaceInStrings(QRegularExpression("^SCRIPT$"), script);
         if (args.contains("DAMAGED")) {
             int id = 1;
             while (id <= 1000 && !test::RawValue(store, QString("SELECT TableName FROM TTableName WHERE TableID = %1").arg(id))
@@ -161,7 +179,15 @@ private slots:
             args.replaceInStrings(QRegularExpression("^DAMAGED$"), QString::number(id));
         }
 
-        const Result r = gen(QStringList{"--store", store} + args);
+        const bool asUser = fault.startsWith("read-only");
+        const QString readOnly = fault == "read-only folder" ? local.path() : store;
+        const QFile::Permissions writable = QFileInfo(readOnly).permissions();
+        if (asUser)
+            QVERIFY(QFile::setPermissions(readOnly, writable & ~(QFile::WriteOwner | QFile::WriteUser
+                                                                  | QFile::WriteGroup | QFile::WriteOther)));
+        const Result r = gen(QStringList{"--store", store} + args, asUser);
+        if (asUser)
+            QVERIFY(QFile::setPermissions(readOnly, writable));
         QCOMPARE(r.code, 1);
         QString shownStore = store;
         shownStore.replace('\n', "\\n").replace(QChar(0x1b), "\\u{001B}");

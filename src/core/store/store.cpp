@@ -151,6 +151,11 @@ StoreError failure(const QString &path, const QSqlError &error)
                                                  "read-only; make the folder writable and try again")
                                       .arg(path));
         }
+        // A change writes its journal beside the file, which a read-only folder refuses.
+        if (code == kReadOnlyDirectory)
+            return StoreError(QStringLiteral("%1: cannot change the store: its folder is read-only; make the folder "
+                                             "writable and try again")
+                                  .arg(path));
         if ((code & 0xff) == kReadOnly)
             return StoreError(QStringLiteral("%1: the store is read-only (%2)").arg(path, reason));
         break;
