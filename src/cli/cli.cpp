@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QMap>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -184,7 +185,12 @@ QString readTemplate(const QString &path)
     ::close(fd);
     if (!why.isEmpty())
         throw refuse(why);
-    return QString::fromUtf8(bytes);
+    // Bytes that are not UTF-8 would reach the output as U+FFFD, another text than the file's.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decode(bytes);
+    if (decode.hasError())
+        throw refuse(QStringLiteral("not valid UTF-8"));
+    return text;
 }
 
 Templates templatesOf(const Options &o)

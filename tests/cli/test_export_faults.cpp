@@ -222,6 +222,9 @@ private slots:
         QTest::newRow("template of exactly 1 MiB")
             << "big template" << (show + QStringList{"--pane", "list", "--list-bottom", "@WORK/limit.txt"}) << 0 << ""
             << "unchanged";
+        QTest::newRow("template that is not UTF-8")
+            << "gbk template" << (show + QStringList{"--import", "@WORK/gbk.txt"}) << 1
+            << "/gbk\\.txt: cannot read the template: not valid UTF-8$" << "unchanged";
         QTest::newRow("lone carriage return ends a line")
             << "cr template" << (show + QStringList{"--pane", "dao", "--import", "@WORK/cr.txt"}) << 0 << ""
             << "no carriage return";
@@ -382,6 +385,8 @@ private slots:
         } else if (setup == "big template") {
             QVERIFY(writeBytes(work.filePath("big.txt"), QByteArray(1024 * 1024 + 1, 'x')));
             QVERIFY(writeBytes(work.filePath("limit.txt"), QByteArray(1024 * 1024, 'x')));
+        } else if (setup == "gbk template") {
+            QVERIFY(writeBytes(work.filePath("gbk.txt"), "import \xb2\xe2\xca\xd4.*;\n"));
         } else if (setup == "cr template") {
             QVERIFY(writeBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
         } else if (setup.startsWith("stdout full")) {
