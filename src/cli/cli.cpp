@@ -304,6 +304,8 @@ int cmdImport(const Options &o, QTextStream &out, QTextStream &err)
     allowOnly(o, "import", {"--package", "--encoding", "--replace", "--dry-run"});
     if (o.positional.isEmpty())
         throw UsageError{QStringLiteral("import needs at least one FILE")};
+    if (o.positional.contains(QString()))
+        throw UsageError{QStringLiteral("import needs FILE names, not an empty one")};
     ImportOptions options;
     if (o.has("--package"))
         options.packName = o.value("--package");

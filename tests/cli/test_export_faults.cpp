@@ -274,6 +274,9 @@ private slots:
         QTest::newRow("import with --replace twice")
             << "script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--replace", "--replace"} << 2
             << "^orvane-gen: option --replace is given twice$" << "unchanged";
+        QTest::newRow("import with an empty FILE")
+            << "script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", ""} << 2
+            << "^orvane-gen: import needs FILE names, not an empty one$" << "unchanged";
         QTest::newRow("import with an export option")
             << "script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--out", "@OUT"} << 2
             << "^orvane-gen: import takes no --out$" << "unchanged";
