@@ -245,6 +245,19 @@ private slots:
             << "stdout full, script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--dry-run"} << 1
             << "^orvane-gen: cannot write the output: No space left on device$" << "unchanged";
 
+        // A command whose change is made when its output fails says so: exit 1 is not "nothing".
+        QTest::newRow("export into a full disk")
+            << "stdout full" << exportForce << 1
+            << "^orvane-gen: cannot write the output: No space left on device; the files were written$" << "exported";
+        QTest::newRow("import into a full disk")
+            << "stdout full, script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql"} << 1
+            << "^orvane-gen: cannot write the output: No space left on device; the tables were imported$"
+            << "imported";
+        QTest::newRow("init into a full disk")
+            << "stdout full" << QStringList{"--store", "@WORK/new.mdb", "init"} << 1
+            << "^orvane-gen: cannot write the output: No space left on device; the store was created$"
+            << "store created";
+
         // Arguments.
         // "not utf-8": the last argument gets the byte 0xFF appended.
         QTest::newRow("path that is not UTF-8")
@@ -491,6 +504,12 @@ private slots:
                 QVERIFY2(readBytes(out + "/" + f + "/" + f + "DAO.java").contains("public class " + f.toUtf8() + "DAO {"),
                          qPrintable(f));
             }
+        } else if (disk == "exported") {
+            QVERIFY(readBytes(out + "/UserInfo/UserInfo.java").contains("public class UserInfo"));
+        } else if (disk == "imported") {
+            QCOMPARE(Store::open(store)->tables().size(), 2);
+        } else if (disk == "store created") {
+            QCOMPARE(Store::open(work.filePath("new.mdb"))->tables().size(), 0);
         } else if (disk == "no carriage return") {
             QVERIFY(!r.out.contains('\r'));
             QVERIFY2(r.out.contains("import a.*;\n\nimport b.*;\n"), r.out.left(600).constData());
