@@ -194,7 +194,11 @@ private slots:
         // Folders the user may not write: refused with the reason, and the staging folder goes.
         QTest::newRow("read-only table folder")
             << "read-only table folder" << exportForce << 1
-            << "/UserInfo: cannot swap in the new folder: Permission denied; nothing written$" << "unchanged";
+            << "/UserInfo: cannot replace the folder: Permission denied; nothing written$" << "unchanged";
+        // Found before the first folder is swapped: the table before it keeps its old files.
+        QTest::newRow("read-only second table folder")
+            << "read-only second folder" << (exportAll + QStringList{"--force", "--import", "@WORK/import.txt"}) << 1
+            << "/Second: cannot replace the folder: Permission denied; nothing written$" << "unchanged";
         QTest::newRow("read-only output folder")
             << "read-only out" << exportForce << 1
             << "/out: cannot create a folder in it: Permission denied; nothing written$" << "unchanged";
@@ -393,6 +397,13 @@ private slots:
         } else if (setup == "read-only table folder") {
             QCOMPARE(exportOnce(), 0);
             QVERIFY(QFile::setPermissions(out + "/UserInfo", QFile::ReadOwner | QFile::ExeOwner));
+        } else if (setup == "read-only second folder") {
+            addTable(*Store::open(store), "T_SECOND", "Second");
+            QProcess first;
+            first.start(kGen, {"--store", store, "export", "--all", "--out", out});
+            QCOMPARE(finish(first).code, 0);
+            QVERIFY(writeBytes(work.filePath("import.txt"), "import other.*;\n"));
+            QVERIFY(QFile::setPermissions(out + "/Second", QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == "read-only out") {
             QVERIFY(QDir().mkpath(out));
             QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner));
@@ -465,7 +476,7 @@ private slots:
         const Result r = finish(p);
         writer.stop = true;
         writer.wait();
-        for (const QString &folder : {out, out + "/UserInfo"})
+        for (const QString &folder : {out, out + "/UserInfo", out + "/Second"})
             if (setup.startsWith("read-only") && QFileInfo::exists(folder))
                 QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 

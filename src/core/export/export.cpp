@@ -247,6 +247,10 @@ void checkTarget(int outFd, Target &t, bool force)
                           .arg(t.folderPath)};
     if (!S_ISDIR(st.st_mode))
         throw Failure{QStringLiteral("%1: not a folder; nothing written").arg(t.folderPath)};
+    // A folder moves to another place only when it may be written: found now, before any
+    // folder is swapped, rather than half-way through the tables.
+    if (::faccessat(outFd, t.folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
+        throw Failure{QStringLiteral("%1: cannot replace the folder: %2; nothing written").arg(t.folderPath, reason(errno))};
     t.exists = true;
     t.device = st.st_dev;
     t.inode = st.st_ino;
