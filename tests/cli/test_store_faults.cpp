@@ -111,6 +111,9 @@ private slots:
             << "FILE: cannot change the store: its folder is read-only; make the folder writable and try again";
         QTest::newRow("read-only file: import")
             << "read-only file" << import << "FILE: the store is read-only (attempt to write a readonly database)";
+        QTest::newRow("unstamped store in a read-only file: tables")
+            << "unstamped, read-only file" << QStringList{"tables"}
+            << "FILE: needs an upgrade from store version 0, but the file is read-only; make it writable and try again";
         QTest::newRow("loose store: show") << "loose" << QStringList{"show", "1"}
                                            << "FILE: not an Orvane store (table TTableName is not as Orvane makes it)";
         QTest::newRow("value of the wrong type: show")
@@ -183,7 +186,7 @@ private slots:
             args.replaceInStrings(QRegularExpression("^DAMAGED$"), QString::number(id));
         }
 
-        const bool asUser = fault.startsWith("read-only");
+        const bool asUser = fault.contains("read-only");
         const QString readOnly = fault == "read-only folder" ? local.path() : store;
         const QFile::Permissions writable = QFileInfo(readOnly).permissions();
         if (asUser)

@@ -544,6 +544,12 @@ void Store::verifyOrUpgrade()
 
 void Store::upgrade(qint64 fromVersion)
 {
+    // Said as what it is: the command only meant to read, and the stamp cannot be written.
+    if (!QFileInfo(m_path).isWritable())
+        throw StoreError(QStringLiteral("%1: needs an upgrade from store version %2, but the file is read-only; make it "
+                                        "writable and try again")
+                             .arg(m_path)
+                             .arg(fromVersion));
     QString backup;
     try {
         transaction([&] {
