@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QMap>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -184,7 +185,12 @@ QString readTemplate(const QString &path)
     ::close(fd);
     if (!why.isEmpty())
         throw refuse(why);
-    return QString::fromUtf8(bytes);
+    // Bytes that are not UTF-8 would reach the output as U+FFFD, another text than the file's.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decode(bytes);
+    if (decode.hasError())
+        throw refuse(QStringLiteral("not valid UTF-8"));
+    return text;
 }
 
 Templates templatesOf(const Options &o)
@@ -201,13 +207,20 @@ Templates templatesOf(const Options &o)
 
 QString storePath(const Options &o) { return o.has("--store") ? o.value("--store") : DefaultStorePath(); }
 
-int cmdInit(const Options &o, QTextStream &out)
+// What a command changed on disk, for a failure that comes after it (the output cannot be
+// written): the user must not take exit 1 for "nothing happened".
+struct Changed {
+    QString what;
+};
+
+int cmdInit(const Options &o, QTextStream &out, Changed &changed)
 {
     allowOnly(o, "init", {"--example"});
     if (!o.positional.isEmpty())
         throw UsageError{QStringLiteral("init takes no arguments")};
     const QString path = storePath(o);
     Store::create(path, o.has("--example"));
+    changed.what = QStringLiteral("the store was created");
     out << "created " << EscapeControls(path) << '\n';
     return 0;
 }
@@ -254,7 +267,7 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int cmdExport(const Options &o, QTextStream &out, QTextStream &err)
+int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
 {
     allowOnly(o, "export", {"--out", "--force", "--all", "--import", "--list-head", "--list-bottom"});
     if (!o.has("--out"))
@@ -276,6 +289,7 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err)
     const ExportResult r = ExportTables(*store, request);
     if (!r.ok())
         throw Failure{r.error};
+    changed.what = QStringLiteral("the files were written");
     out << "wrote " << r.filesWritten << " files for " << r.tablesWritten << " tables to " << EscapeControls(request.outDir)
         << '\n';
     return 0;
@@ -293,11 +307,13 @@ int cmdCheck(const Options &o, QTextStream &out)
     return RunCheckCommand(*store, ids, out);
 }
 
-int cmdImport(const Options &o, QTextStream &out, QTextStream &err)
+int cmdImport(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
 {
     allowOnly(o, "import", {"--package", "--encoding", "--replace", "--dry-run"});
     if (o.positional.isEmpty())
         throw UsageError{QStringLiteral("import needs at least one FILE")};
+    if (o.positional.contains(QString()))
+        throw UsageError{QStringLiteral("import needs FILE names, not an empty one")};
     ImportOptions options;
     if (o.has("--package"))
         options.packName = o.value("--package");
@@ -307,7 +323,10 @@ int cmdImport(const Options &o, QTextStream &out, QTextStream &err)
         throw UsageError{QStringLiteral("unknown encoding '%1'").arg(options.encoding)};
     const auto store = Store::open(storePath(o));
     try {
-        return RunImportCommand(*store, o.positional, options, o.has("--dry-run"), out, err);
+        const int code = RunImportCommand(*store, o.positional, options, o.has("--dry-run"), out, err);
+        if (!o.has("--dry-run"))
+            changed.what = QStringLiteral("the tables were imported");
+        return code;
     } catch (const ImportError &e) {
         if (e.where().file.isEmpty())
             throw Failure{e.message()};
@@ -319,7 +338,7 @@ int cmdImport(const Options &o, QTextStream &out, QTextStream &err)
 
 namespace {
 
-int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err, Changed &changed)
 {
     const Options o = parse(arguments);
     if (o.has("--help")) {
@@ -331,17 +350,17 @@ int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return 0;
     }
     if (o.command == QLatin1String("init"))
-        return cmdInit(o, out);
+        return cmdInit(o, out, changed);
     if (o.command == QLatin1String("tables"))
         return cmdTables(o, out);
     if (o.command == QLatin1String("show"))
         return cmdShow(o, out, err);
     if (o.command == QLatin1String("export"))
-        return cmdExport(o, out, err);
+        return cmdExport(o, out, err, changed);
     if (o.command == QLatin1String("check"))
         return cmdCheck(o, out);
     if (o.command == QLatin1String("import"))
-        return cmdImport(o, out, err);
+        return cmdImport(o, out, err, changed);
     if (o.command.isEmpty())
         throw UsageError{QStringLiteral("no command given")};
     throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};
@@ -359,8 +378,9 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     int code = 0;
     QString message;
+    Changed changed;
     try {
-        code = dispatch(arguments, out, err);
+        code = dispatch(arguments, out, err, changed);
     } catch (const UsageError &e) {
         err << "orvane-gen: " << EscapeControls(e.message) << "\nTry 'orvane-gen --help'.\n";
         code = 2;
@@ -378,7 +398,8 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     out.flush();
     if (out.status() != QTextStream::Ok && code == 0) {
-        err << "orvane-gen: cannot write the output: " << writeError(out) << '\n';
+        err << "orvane-gen: cannot write the output: " << writeError(out)
+            << (changed.what.isEmpty() ? QString() : QStringLiteral("; ") + changed.what) << '\n';
         code = 1;
     }
     err.flush();

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <unistd.h>
 
 using namespace orvane;
 
@@ -190,6 +191,17 @@ private slots:
             << "/UserInfo/mine: a folder inside .*/UserInfo, which export replaces as a whole; move it away; "
                "nothing written"
             << "unchanged";
+        // Folders the user may not write: refused with the reason, and the staging folder goes.
+        QTest::newRow("read-only table folder")
+            << "read-only table folder" << exportForce << 1
+            << "/UserInfo: cannot replace the folder: Permission denied; nothing written$" << "unchanged";
+        // Found before the first folder is swapped: the table before it keeps its old files.
+        QTest::newRow("read-only second table folder")
+            << "read-only second folder" << (exportAll + QStringList{"--force", "--import", "@WORK/import.txt"}) << 1
+            << "/Second: cannot replace the folder: Permission denied; nothing written$" << "unchanged";
+        QTest::newRow("read-only output folder")
+            << "read-only out" << exportForce << 1
+            << "/out: cannot create a folder in it: Permission denied; nothing written$" << "unchanged";
         QTest::newRow("output folder below a file")
             << "out below a file" << QStringList{"--store", "@STORE", "export", "1", "--out", "@WORK/plain/out"} << 1
             << "/plain/out: cannot create the folder: Not a directory; nothing written" << "unchanged";
@@ -214,6 +226,9 @@ private slots:
         QTest::newRow("template of exactly 1 MiB")
             << "big template" << (show + QStringList{"--pane", "list", "--list-bottom", "@WORK/limit.txt"}) << 0 << ""
             << "unchanged";
+        QTest::newRow("template that is not UTF-8")
+            << "gbk template" << (show + QStringList{"--import", "@WORK/gbk.txt"}) << 1
+            << "/gbk\\.txt: cannot read the template: not valid UTF-8$" << "unchanged";
         QTest::newRow("lone carriage return ends a line")
             << "cr template" << (show + QStringList{"--pane", "dao", "--import", "@WORK/cr.txt"}) << 0 << ""
             << "no carriage return";
@@ -233,6 +248,19 @@ private slots:
         QTest::newRow("import --dry-run into a full disk")
             << "stdout full, script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--dry-run"} << 1
             << "^orvane-gen: cannot write the output: No space left on device$" << "unchanged";
+
+        // A command whose change is made when its output fails says so: exit 1 is not "nothing".
+        QTest::newRow("export into a full disk")
+            << "stdout full" << exportForce << 1
+            << "^orvane-gen: cannot write the output: No space left on device; the files were written$" << "exported";
+        QTest::newRow("import into a full disk")
+            << "stdout full, script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql"} << 1
+            << "^orvane-gen: cannot write the output: No space left on device; the tables were imported$"
+            << "imported";
+        QTest::newRow("init into a full disk")
+            << "stdout full" << QStringList{"--store", "@WORK/new.mdb", "init"} << 1
+            << "^orvane-gen: cannot write the output: No space left on device; the store was created$"
+            << "store created";
 
         // Arguments.
         // "not utf-8": the last argument gets the byte 0xFF appended.
@@ -263,6 +291,9 @@ private slots:
         QTest::newRow("import with --replace twice")
             << "script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--replace", "--replace"} << 2
             << "^orvane-gen: option --replace is given twice$" << "unchanged";
+        QTest::newRow("import with an empty FILE")
+            << "script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", ""} << 2
+            << "^orvane-gen: import needs FILE names, not an empty one$" << "unchanged";
         QTest::newRow("import with an export option")
             << "script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql", "--out", "@OUT"} << 2
             << "^orvane-gen: import takes no --out$" << "unchanged";
@@ -363,11 +394,26 @@ private slots:
         } else if (setup == "folder inside") {
             QCOMPARE(exportOnce(), 0);
             QVERIFY(QDir().mkpath(out + "/UserInfo/mine"));
+        } else if (setup == "read-only table folder") {
+            QCOMPARE(exportOnce(), 0);
+            QVERIFY(QFile::setPermissions(out + "/UserInfo", QFile::ReadOwner | QFile::ExeOwner));
+        } else if (setup == "read-only second folder") {
+            addTable(*Store::open(store), "T_SECOND", "Second");
+            QProcess first;
+            first.start(kGen, {"--store", store, "export", "--all", "--out", out});
+            QCOMPARE(finish(first).code, 0);
+            QVERIFY(writeBytes(work.filePath("import.txt"), "import other.*;\n"));
+            QVERIFY(QFile::setPermissions(out + "/Second", QFile::ReadOwner | QFile::ExeOwner));
+        } else if (setup == "read-only out") {
+            QVERIFY(QDir().mkpath(out));
+            QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == "out below a file") {
             QVERIFY(writeBytes(work.filePath("plain"), "a file\n"));
         } else if (setup == "big template") {
             QVERIFY(writeBytes(work.filePath("big.txt"), QByteArray(1024 * 1024 + 1, 'x')));
             QVERIFY(writeBytes(work.filePath("limit.txt"), QByteArray(1024 * 1024, 'x')));
+        } else if (setup == "gbk template") {
+            QVERIFY(writeBytes(work.filePath("gbk.txt"), "import \xb2\xe2\xca\xd4.*;\n"));
         } else if (setup == "cr template") {
             QVERIFY(writeBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
         } else if (setup.startsWith("stdout full")) {
@@ -406,6 +452,9 @@ private slots:
                                                  "[ $n -eq 0 ] && a=\"$a$(printf '\\377')\"; set -- \"$@\" \"$a\"; done; "
                                                  "exec \"$0\" \"$@\"",
                                            kGen} + args);
+        } else if (setup.startsWith("read-only") && ::geteuid() == 0) {
+            // Root writes into read-only folders; without those powers it meets them as any user.
+            p.start("setpriv", QStringList{"--bounding-set=-dac_override,-dac_read_search", kGen} + args);
         } else {
             p.start(kGen, args);
         }
@@ -427,6 +476,9 @@ private slots:
         const Result r = finish(p);
         writer.stop = true;
         writer.wait();
+        for (const QString &folder : {out, out + "/UserInfo", out + "/Second"})
+            if (setup.startsWith("read-only") && QFileInfo::exists(folder))
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY2(r.code == code, qPrintable(QString("exit %1: %2").arg(r.code).arg(r.err)));
         const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
@@ -463,6 +515,12 @@ private slots:
                 QVERIFY2(readBytes(out + "/" + f + "/" + f + "DAO.java").contains("public class " + f.toUtf8() + "DAO {"),
                          qPrintable(f));
             }
+        } else if (disk == "exported") {
+            QVERIFY(readBytes(out + "/UserInfo/UserInfo.java").contains("public class UserInfo"));
+        } else if (disk == "imported") {
+            QCOMPARE(Store::open(store)->tables().size(), 2);
+        } else if (disk == "store created") {
+            QCOMPARE(Store::open(work.filePath("new.mdb"))->tables().size(), 0);
         } else if (disk == "no carriage return") {
             QVERIFY(!r.out.contains('\r'));
             QVERIFY2(r.out.contains("import a.*;\n\nimport b.*;\n"), r.out.left(600).constData());

@@ -10,14 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 using namespace orvane;
@@ -96,6 +100,20 @@ private slots:
         QTest::newRow("damaged TFieldName page: export") << "TFieldName page" << exportAll << damaged + nothingWritten;
         QTest::newRow("damaged unstamped store: tables") << "unstamped TTableName page" << QStringList{"tables"}
                                                          << damaged;
+        // SCRIPT stands for a script of one new table beside the store.
+        const QStringList import{"import", "SCRIPT"};
+        QTest::newRow("damaged TFieldName page: import") << "TFieldName page" << import << damaged;
+        QTest::newRow("damaged TFieldName page: check") << "TFieldName page" << QStringList{"check", "--all"}
+                                                        << damaged;
+        // A change needs its journal beside the store.
+        QTest::newRow("read-only folder: import")
+            << "read-only folder" << import
+            << "FILE: cannot change the store: its folder is read-only; make the folder writable and try again";
+        QTest::newRow("read-only file: import")
+            << "read-only file" << import << "FILE: the store is read-only (attempt to write a readonly database)";
+        QTest::newRow("unstamped store in a read-only file: tables")
+            << "unstamped, read-only file" << QStringList{"tables"}
+            << "FILE: needs an upgrade from store version 0, but the file is read-only; make it writable and try again";
         QTest::newRow("loose store: show") << "loose" << QStringList{"show", "1"}
                                            << "FILE: not an Orvane store (table TTableName is not as Orvane makes it)";
         QTest::newRow("value of the wrong type: show")
@@ -149,9 +167,16 @@ private slots:
             if (fault == "foreign")
                 QCOMPARE(test::RawExec(store, {"PRAGMA application_id = 1234"}), QString());
         }
+        const QString script = local.filePath("new.sql");
+        if (args.contains("SCRIPT")) {
+            QFile f(script);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("CREATE TABLE fresh_table (id NUMBER(5) PRIMARY KEY);\n");
+        }
         const QByteArray before = test::FileHash(store);
         const QStringList siblings = filesBelow(local.path());
         args.replaceInStrings(QRegularExpression("^OUT$"), out);
+        args.replaceInStrings(QRegularExpression("^SCRIPT$"), script);
         if (args.contains("DAMAGED")) {
             int id = 1;
             while (id <= 1000 && !test::RawValue(store, QString("SELECT TableName FROM TTableName WHERE TableID = %1").arg(id))
@@ -161,7 +186,15 @@ private slots:
             args.replaceInStrings(QRegularExpression("^DAMAGED$"), QString::number(id));
         }
 
-        const Result r = gen(QStringList{"--store", store} + args);
+        const bool asUser = fault.contains("read-only");
+        const QString readOnly = fault == "read-only folder" ? local.path() : store;
+        const QFile::Permissions writable = QFileInfo(readOnly).permissions();
+        if (asUser)
+            QVERIFY(QFile::setPermissions(readOnly, writable & ~(QFile::WriteOwner | QFile::WriteUser
+                                                                  | QFile::WriteGroup | QFile::WriteOther)));
+        const Result r = gen(QStringList{"--store", store} + args, asUser);
+        if (asUser)
+            QVERIFY(QFile::setPermissions(readOnly, writable));
         QCOMPARE(r.code, 1);
         QString shownStore = store;
         shownStore.replace('\n', "\\n").replace(QChar(0x1b), "\\u{001B}");
@@ -279,6 +312,105 @@ private slots:
         QCOMPARE(r.out, QString());
         QCOMPARE(test::FileHash(store), before);
         QCOMPARE(filesBelow(folder), QStringList{store});
+    }
+
+    // Several inits of one file at once: one makes it, the others refuse, and the store made is
+    // the one left (a losing init never removes the winner's file).
+    void initsAtOnce()
+    {
+        QTemporaryDir local;
+        const QString store = local.filePath("Orvane.mdb");
+        for (int round = 0; round < 20; ++round) {
+            QFile::remove(store);
+            std::vector<std::unique_ptr<QProcess>> inits;
+            for (int i = 0; i < 4; ++i) {
+                inits.push_back(std::make_unique<QProcess>());
+                inits.back()->start(QStringLiteral(ORVANE_GEN), {"--store", store, "init", "--example"});
+            }
+            int made = 0;
+            for (auto &p : inits) {
+                QVERIFY(p->waitForFinished(60000));
+                const QString err = QString::fromUtf8(p->readAllStandardError());
+                if (p->exitCode() == 0)
+                    ++made;
+                else
+                    QCOMPARE(err, QString("orvane-gen: %1: file exists already; not overwritten\n").arg(store));
+            }
+            QCOMPARE(made, 1);
+            const Result r = gen({"--store", store, "tables"});
+            QVERIFY2(r.code == 0, qPrintable(QString("round %1: %2").arg(round).arg(r.err)));
+            QCOMPARE(r.out, QString("1\tUserInfo\tUserInfo\tcom.dao.user\n"));
+            QCOMPARE(filesBelow(local.path()), QStringList{store});
+        }
+    }
+
+    // Commands that write the store, killed at random moments: the store is whole afterwards,
+    // as it was before the command or as the command makes it, never half of it.
+    void killedWritesLeaveWholeStores_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("init") << "init";
+        QTest::newRow("import") << "import";
+    }
+    void killedWritesLeaveWholeStores()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir local;
+        const QString store = local.filePath("Orvane.mdb");
+        const QString script = local.filePath("many.sql");
+        {
+            QFile f(script);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 0; i < 20000; ++i)
+                f.write(QString("CREATE TABLE imp_%1 (id NUMBER(9) PRIMARY KEY, name VARCHAR2(40), born DATE);\n")
+                            .arg(i)
+                            .toUtf8());
+        }
+        const QStringList args = command == "init" ? QStringList{"--store", store, "init", "--example"}
+                                                   : QStringList{"--store", store, "import", script};
+        auto prepare = [&] {
+            for (const QString &f : QDir(local.path()).entryList(QDir::Files | QDir::Hidden))
+                if (local.filePath(f) != script)
+                    QFile::remove(local.filePath(f));
+            if (command == "import")
+                QVERIFY(copyFile(large, store));
+        };
+        prepare();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(gen(args).code, 0);
+        const qint64 runMs = std::max<qint64>(clock.elapsed(), 20);
+        const QString whole = gen({"--store", store, "tables"}).out;
+        prepare();
+        const QString before = command == "import" ? gen({"--store", store, "tables"}).out : QString();
+
+        int kills = 0;
+        QElapsedTimer limit;
+        limit.start();
+        while (kills < 20 && limit.elapsed() < 60000) {
+            prepare();
+            QProcess p;
+            p.start(QStringLiteral(ORVANE_GEN), args);
+            QVERIFY(p.waitForStarted());
+            QThread::msleep(QRandomGenerator::global()->bounded(int(runMs * 6 / 5) + 1));
+            if (p.state() == QProcess::Running) {
+                p.kill();
+                ++kills;
+            }
+            p.waitForFinished(60000);
+            if (command == "init" && !QFileInfo::exists(store)) {
+                // Nothing at the store's place: a new init makes it.
+                QCOMPARE(gen(args).code, 0);
+                continue;
+            }
+            const Result r = gen({"--store", store, "tables"});
+            QVERIFY2(r.code == 0, qPrintable(QString("after kill %1: %2").arg(kills).arg(r.err)));
+            QVERIFY2(r.out == before || r.out == whole, qPrintable(QString("after kill %1: %2 tables")
+                                                                       .arg(kills)
+                                                                       .arg(r.out.count('\n'))));
+            QCOMPARE(test::IntegrityCheck(store), QString("ok"));
+        }
+        QVERIFY2(kills >= 10, qPrintable(QString("only %1 kills in the time given").arg(kills)));
     }
 
     // A store of the first Orvane carries no stamp: the first command copies and stamps it.

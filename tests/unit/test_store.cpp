@@ -494,6 +494,17 @@ private slots:
             QCOMPARE(e.message(), message);
         }
         QVERIFY_THROWS_EXCEPTION(StoreError, store->checkIntegrity());
+        // An import writes nothing into it, wherever the damage is.
+        const QByteArray before = fileHash(p);
+        TableRow fresh;
+        fresh.TableName = "fresh";
+        try {
+            store->writeImport({{fresh, {field(0, 1, "id")}}});
+            QFAIL("writeImport wrote into a damaged store");
+        } catch (const StoreError &e) {
+            QVERIFY2(e.message().startsWith(p + ": the store is damaged ("), qPrintable(e.message()));
+        }
+        QCOMPARE(fileHash(p), before);
     }
 
     void messagesAreOneLine_data()

@@ -105,7 +105,8 @@ QList<QByteArray> namesIn(int dirFd, int *error = nullptr)
     return names;
 }
 
-// Removes a file or a whole folder below dirFd, never following a link.
+// Removes a file or a whole folder below dirFd, never following a link. A read-only folder (a
+// replaced one, or a staged one that took its mode) is made writable first, or its files stay.
 void removeTree(int dirFd, const QByteArray &name)
 {
     if (::unlinkat(dirFd, name.constData(), 0) == 0 || errno == ENOENT)
@@ -113,6 +114,9 @@ void removeTree(int dirFd, const QByteArray &name)
     const Fd dir = openFolder(dirFd, name);
     if (!dir.valid())
         return;
+    struct stat st {};
+    if (::fstat(dir.get(), &st) == 0 && (st.st_mode & S_IRWXU) != S_IRWXU)
+        ::fchmod(dir.get(), (st.st_mode & 07777) | S_IRWXU);
     for (const QByteArray &child : namesIn(dir.get()))
         removeTree(dir.get(), child);
     ::unlinkat(dirFd, name.constData(), AT_REMOVEDIR);
@@ -243,6 +247,10 @@ void checkTarget(int outFd, Target &t, bool force)
                           .arg(t.folderPath)};
     if (!S_ISDIR(st.st_mode))
         throw Failure{QStringLiteral("%1: not a folder; nothing written").arg(t.folderPath)};
+    // A folder moves to another place only when it may be written: found now, before any
+    // folder is swapped, rather than half-way through the tables.
+    if (::faccessat(outFd, t.folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
+        throw Failure{QStringLiteral("%1: cannot replace the folder: %2; nothing written").arg(t.folderPath, reason(errno))};
     t.exists = true;
     t.device = st.st_dev;
     t.inode = st.st_ino;
@@ -309,7 +317,8 @@ public:
             if (::mkdirat(outFd, m_name.constData(), 0700) != 0) {
                 if (errno == EEXIST)
                     continue;
-                throw Failure{QStringLiteral("%1: cannot create a folder in it: %2").arg(outPath, reason(errno))};
+                throw Failure{QStringLiteral("%1: cannot create a folder in it: %2; nothing written")
+                                  .arg(outPath, reason(errno))};
             }
             m_dir = openFolder(outFd, m_name);
             if (m_dir.valid())
@@ -330,11 +339,12 @@ public:
             if (error != ENOENT) {
                 ::unlinkat(outFd, QByteArray(m_name + '/' + kMarker).constData(), 0);
                 ::unlinkat(outFd, m_name.constData(), AT_REMOVEDIR);
-                throw Failure{QStringLiteral("%1: cannot create a folder in it: %2").arg(outPath, reason(error))};
+                throw Failure{QStringLiteral("%1: cannot create a folder in it: %2; nothing written")
+                                  .arg(outPath, reason(error))};
             }
             // Another export took it for a dead one's leftover; take another name.
         }
-        throw Failure{QStringLiteral("%1: cannot create a folder in it").arg(outPath)};
+        throw Failure{QStringLiteral("%1: cannot create a folder in it; nothing written").arg(outPath)};
     }
     ~Staging()
     {

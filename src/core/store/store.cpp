@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QRandomGenerator>
 #include <QUuid>
 #include <QVariant>
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -151,6 +153,11 @@ StoreError failure(const QString &path, const QSqlError &error)
                                                  "read-only; make the folder writable and try again")
                                       .arg(path));
         }
+        // A change writes its journal beside the file, which a read-only folder refuses.
+        if (code == kReadOnlyDirectory)
+            return StoreError(QStringLiteral("%1: cannot change the store: its folder is read-only; make the folder "
+                                             "writable and try again")
+                                  .arg(path));
         if ((code & 0xff) == kReadOnly)
             return StoreError(QStringLiteral("%1: the store is read-only (%2)").arg(path, reason));
         break;
@@ -392,12 +399,33 @@ std::unique_ptr<Store> Store::open(const QString &path)
 
 std::unique_ptr<Store> Store::create(const QString &path, bool withExample)
 {
+    auto exists = [&] {
+        return StoreError(QStringLiteral("%1: file exists already; not overwritten").arg(path));
+    };
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        throw StoreError(QStringLiteral("%1: file exists already; not overwritten").arg(path));
-    const QString name = newConnectionName();
-    std::unique_ptr<Store> store(new Store(path, name));
-    openConnection(path, name, true);
+        throw exists();
+    // The store is made under a name of its own beside PATH and put there only when complete,
+    // never over a file: another program creating PATH meanwhile keeps its file, and a killed
+    // init leaves no half-made store at PATH.
+    QByteArray building;
+    for (int attempt = 0;; ++attempt) {
+        building = QFile::encodeName(path) + ".orvane-new-"
+                   + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        const int fd = ::open(building.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            break;
+        }
+        if (errno != EEXIST || attempt == 100)
+            throw StoreError(QStringLiteral("%1: cannot create the store: %2")
+                                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    const QString buildingPath = QFile::decodeName(building);
     try {
+        // Messages name PATH: the other name is this function's own.
+        const QString name = newConnectionName();
+        std::unique_ptr<Store> store(new Store(path, name));
+        openConnection(buildingPath, name, false);
         store->transaction([&] {
             store->createSchema();
             store->stamp();
@@ -405,11 +433,27 @@ std::unique_ptr<Store> Store::create(const QString &path, bool withExample)
                 store->addExampleTable();
         });
     } catch (...) {
-        store.reset();
-        QFile::remove(path);
+        QFile::remove(buildingPath);
+        QFile::remove(buildingPath + QStringLiteral("-journal"));
         throw;
     }
-    return store;
+    // A hard link never replaces a file.
+    const QByteArray target = QFile::encodeName(path);
+    int error = ::link(building.constData(), target.constData()) == 0 ? 0 : errno;
+    // Where the file system has no hard links, a rename that refuses to replace.
+    if (error != 0 && error != EEXIST)
+        error = ::syscall(SYS_renameat2, AT_FDCWD, building.constData(), AT_FDCWD, target.constData(),
+                          1u /* RENAME_NOREPLACE */)
+                        == 0
+                    ? 0
+                    : errno;
+    ::unlink(building.constData());
+    if (error == EEXIST)
+        throw exists();
+    if (error)
+        throw StoreError(QStringLiteral("%1: cannot create the store: %2")
+                             .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    return open(path);
 }
 
 void Store::createSchema()
@@ -500,6 +544,12 @@ void Store::verifyOrUpgrade()
 
 void Store::upgrade(qint64 fromVersion)
 {
+    // Said as what it is: the command only meant to read, and the stamp cannot be written.
+    if (!QFileInfo(m_path).isWritable())
+        throw StoreError(QStringLiteral("%1: needs an upgrade from store version %2, but the file is read-only; make it "
+                                        "writable and try again")
+                             .arg(m_path)
+                             .arg(fromVersion));
     QString backup;
     try {
         transaction([&] {

@@ -9,17 +9,19 @@ namespace orvane {
 
 namespace {
 
-void run(QSqlQuery &q, const QString &path)
+// The store's own messages (a locked file, a damaged or read-only store, a refused value), never
+// the driver's phrases.
+void run(const Store &store, QSqlQuery &q)
 {
     if (!q.exec())
-        throw StoreError(QStringLiteral("%1: %2").arg(path, q.lastError().text()));
+        throw store.errorFrom(q.lastError());
 }
 
-void prepare(QSqlQuery &q, const QString &sql, const QString &path)
+void prepare(const Store &store, QSqlQuery &q, const QString &sql)
 {
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw StoreError(QStringLiteral("%1: %2").arg(path, q.lastError().text()));
+        throw store.errorFrom(q.lastError());
 }
 
 QVariant nullable(const std::optional<qint64> &v) { return v ? QVariant(*v) : QVariant(); }
@@ -31,24 +33,21 @@ QList<qint64> Store::writeImport(const QList<std::pair<TableRow, FieldRows>> &ta
     QList<qint64> ids;
     transaction([&] {
         const QSqlDatabase db = database();
+        // A damaged store is left as it is: writing into it would only spread the damage.
+        checkIntegrity();
         // Names as they were before this import: its own tables were checked by the import.
         QHash<QString, qint64> existing;
-        {
-            QSqlQuery q(db);
-            prepare(q, QStringLiteral("SELECT TableID, TableName FROM TTableName ORDER BY TableID"), m_path);
-            run(q, m_path);
-            while (q.next()) {
-                const QString name = q.value(1).isNull() ? QString() : q.value(1).toString().toUpper();
-                if (!existing.contains(name))
-                    existing.insert(name, q.value(0).toLongLong());
-            }
+        for (const TableRow &t : Store::tables()) {
+            const QString name = t.TableName.toUpper();
+            if (!existing.contains(name))
+                existing.insert(name, t.TableID);
         }
 
         QSqlQuery insertTable(db), deleteFields(db);
-        prepare(insertTable, QStringLiteral("INSERT INTO TTableName (TableName, PackName, HeadInfo, ClassName, Desca) "
-                                            "VALUES (?, ?, ?, ?, ?)"),
-                m_path);
-        prepare(deleteFields, QStringLiteral("DELETE FROM TFieldName WHERE TableID = ?"), m_path);
+        prepare(*this, insertTable,
+                QStringLiteral("INSERT INTO TTableName (TableName, PackName, HeadInfo, ClassName, Desca) "
+                               "VALUES (?, ?, ?, ?, ?)"));
+        prepare(*this, deleteFields, QStringLiteral("DELETE FROM TFieldName WHERE TableID = ?"));
         // One INSERT of many rows costs far less than as many single-row INSERTs; prepared once per
         // number of rows.
         constexpr qsizetype kRowsPerInsert = 64;
@@ -62,7 +61,7 @@ QList<qint64> Store::writeImport(const QList<std::pair<TableRow, FieldRows>> &ta
             for (qsizetype i = 0; i < rows; ++i)
                 sql += (i ? QStringLiteral(",") : QString()) + QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?)");
             QSqlQuery &q = *insertFields.insert(rows, QSqlQuery(db));
-            prepare(q, sql, m_path);
+            prepare(*this, q, sql);
             return q;
         };
 
@@ -79,13 +78,13 @@ QList<qint64> Store::writeImport(const QList<std::pair<TableRow, FieldRows>> &ta
                 insertTable.bindValue(2, table.HeadInfo);
                 insertTable.bindValue(3, table.ClassName);
                 insertTable.bindValue(4, table.Desca);
-                run(insertTable, m_path);
+                run(*this, insertTable);
                 id = insertTable.lastInsertId().toLongLong();
             } else {
                 if (!this->table(id))
                     throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(id).arg(m_path));
                 deleteFields.bindValue(0, id);
-                run(deleteFields, m_path);
+                run(*this, deleteFields);
             }
             for (qsizetype first = 0; first < fields.size(); first += kRowsPerInsert) {
                 const qsizetype rows = qMin(kRowsPerInsert, fields.size() - first);
@@ -107,7 +106,7 @@ QList<qint64> Store::writeImport(const QList<std::pair<TableRow, FieldRows>> &ta
                     q.bindValue(at++, f.Desca);
                     q.bindValue(at++, f.Default);
                 }
-                run(q, m_path);
+                run(*this, q);
             }
             ids << id;
         }
