@@ -468,6 +468,8 @@ private:
                     ++m_i;
                     if (nextIsSymbol('('))
                         skipGroup(def.name);
+                    else
+                        skipIdentityOptions(); // as DBMS_METADATA writes them: without parentheses
                 } else {
                     if (nextIsSymbol('('))
                         skipGroup(def.name);
@@ -504,6 +506,25 @@ private:
                 }
                 ++m_i;
             }
+        }
+    }
+
+    // START WITH 1 INCREMENT BY 1 MAXVALUE 9999 NOCYCLE CACHE 20 ...: the sequence options of an
+    // identity column.
+    void skipIdentityOptions()
+    {
+        static const char *const words[] = {
+            "START",  "WITH",    "LIMIT",   "VALUE",  "INCREMENT", "BY",      "MAXVALUE", "NOMAXVALUE",
+            "MINVALUE", "NOMINVALUE", "CYCLE", "NOCYCLE", "CACHE",  "NOCACHE", "ORDER",    "NOORDER",
+            "KEEP",   "NOKEEP",  "SCALE",   "NOSCALE", "EXTEND",   "NOEXTEND", "SHARD",   "NOSHARD",
+            "SESSION", "GLOBAL"};
+        while (const Token *t = peek()) {
+            bool option = t->kind == TokenKind::Number || t->isSymbol('-') || t->isSymbol('+');
+            for (const char *w : words)
+                option = option || t->isWord(W(w));
+            if (!option)
+                return;
+            ++m_i;
         }
     }
 
