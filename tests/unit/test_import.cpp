@@ -102,6 +102,15 @@ private slots:
             << QStringList{"T_USER TUser", "  USER_ID NUMBER 8 int P---", "  LOGIN VARCHAR2 20 String ----",
                            "  NICK VARCHAR2 20 String --Y-"}
             << QStringList{};
+        QTest::newRow("NOT NULL DISABLE takes nulls; ENABLE NOVALIDATE and DEFERRABLE still refuse them")
+            << QStringList{"CREATE TABLE \"S\" (\"ID\" NUMBER(4) NOT NULL DISABLE, \"A\" DATE CONSTRAINT \"NN_A\" NOT NULL "
+                           "DEFERRABLE INITIALLY DEFERRED DISABLE NOVALIDATE,\n  \"B\" DATE NOT NULL ENABLE NOVALIDATE, "
+                           "\"C\" DATE NOT NULL NOT DEFERRABLE RELY, \"D\" DATE, \"E\" DATE NOT NULL,\n"
+                           "  CONSTRAINT \"PK_S\" PRIMARY KEY (\"ID\") DISABLE);\n"
+                           "ALTER TABLE \"S\" MODIFY (\"D\" NOT NULL DISABLE, \"E\" CONSTRAINT \"NN_E\" NOT NULL NOVALIDATE);"}
+            << QStringList{"S S", "  ID NUMBER 4 int P---", "  A DATE 7 Timestamp --Y-", "  B DATE 7 Timestamp ----",
+                           "  C DATE 7 Timestamp ----", "  D DATE 7 Timestamp --Y-", "  E DATE 7 Timestamp ----"}
+            << QStringList{};
         QTest::newRow("composite key of two columns, in key order")
             << QStringList{"CREATE TABLE job_history (employee_id NUMBER(6), start_date DATE, job_id VARCHAR2(10),\n"
                            "  PRIMARY KEY (job_id, employee_id));"}

@@ -478,8 +478,8 @@ private:
             } else if (nextIs("CONSTRAINT")) {
                 m_i += 2; // its name
             } else if (nextIs("NOT") && nextIs("NULL", 1)) {
-                c.notNull = true;
                 m_i += 2;
+                c.notNull = !disabledHere();
             } else if (nextIs("PRIMARY") && nextIs("KEY", 1)) {
                 m_i += 2;
                 if (!def.primaryKey.isEmpty())
@@ -526,6 +526,25 @@ private:
                 return;
             ++m_i;
         }
+    }
+
+    // After NOT NULL: whether the constraint's state turns it off (NOT NULL DISABLE), so that
+    // the column takes nulls, as Oracle's dictionary then reports it.
+    bool disabledHere() const
+    {
+        for (qsizetype ahead = 0; const Token *t = peek(ahead); ++ahead) {
+            if (t->isWord(W("DISABLE")))
+                return true;
+            bool state = false;
+            for (const char *w : {"DEFERRABLE", "INITIALLY", "IMMEDIATE", "DEFERRED", "RELY", "NORELY", "VALIDATE",
+                                  "NOVALIDATE"})
+                state = state || t->isWord(W(w));
+            if (t->isWord(W("NOT")) && nextIs("DEFERRABLE", ahead + 1))
+                state = true;
+            if (!state)
+                return false;
+        }
+        return false;
     }
 
     // The DEFAULT expression as written, up to the column's next clause.
@@ -679,8 +698,8 @@ private:
             std::optional<bool> notNull;
             while (!atEnd() && !nextIsSymbol(',') && !nextIsSymbol(')')) {
                 if (nextIs("NOT") && nextIs("NULL", 1)) {
-                    notNull = true;
                     m_i += 2;
+                    notNull = !disabledHere();
                 } else if (nextIs("NULL")) {
                     notNull = false;
                     ++m_i;
