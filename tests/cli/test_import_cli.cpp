@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, "2\tCUSTOMER\t6\n3\tGOODS\t6\n4\tSHOP_ORDER\t5\n5\torder_line\t5\n");
         const QStringList warnings = r.err.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(warnings.size(), 6);
+        QCOMPARE(warnings.size(), 7);
         QCOMPARE(warnings.first(), fixture("shop_utf8.sql") + ":61: GOODS.TITLE: CHAR length semantics: written back as 100 bytes");
         QCOMPARE(warnings.last(), fixture("shop_utf8.sql") + ":116: V_ORDER: comment on a view or a table this import does not define: skipped");
 
@@ -100,6 +100,13 @@ private slots:
         QCOMPARE(fields[0].CName, "客户编号");
         QCOMPARE(fields[0].Desca, "客户编号。由序列 SEQ_CUSTOMER 生成");
         QCOMPARE(fields[2].Desca, "真实姓名 （可为空）");
+        // A quote of the comment in CName would end the edit page's script string.
+        const FieldRows goods = s->fields(3, FieldSet::AllFields);
+        QCOMPARE(goods[5].CName, "备注：可写’多行’");
+        QCOMPARE(goods[5].Desca, "备注：可写'多行' 说明 （制表符也行）");
+        QVERIFY(warnings.contains(fixture("shop_utf8.sql") + ":77: GOODS.REMARK: CName: a quote or backslash of the comment "
+                                                          "written as ’ or ＼ (CName stands in a quoted script string and // "
+                                                          "comments of the generated code)"));
 
         const Result e = gen({"--store", store, "export", "--all", "--out", dir.filePath("out")}, dir.path());
         QCOMPARE(e.code, 0);

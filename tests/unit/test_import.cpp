@@ -154,18 +154,38 @@ private slots:
                            "COMMENT ON COLUMN c.e IS ' Sum. Of all\r\nthings ';\n"
                            "COMMENT ON COLUMN c.f IS 'v1.2\tlast';"}
             << QStringList{"c C desca=it's the table",
-                           "  a NUMBER 1 int --Y- cname=用户'名 desca=用户'名 第二行",
+                           "  a NUMBER 1 int --Y- cname=用户’名 desca=用户'名 第二行",
                            "  b NUMBER 1 int --Y- cname=编号 desca=编号。唯一",
                            "  d NUMBER 1 int --Y- cname=状态 desca=状态；0 停用",
                            "  e NUMBER 1 int --Y- cname=Sum desca= Sum. Of all things ",
                            "  f NUMBER 1 int --Y- cname=v1.2 last desca=v1.2 last"}
-            << QStringList{};
+            << QStringList{"a.sql:3: c.a: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)"};
         QTest::newRow("q-quoted and N'' comments")
             << QStringList{"CREATE TABLE q (a NUMBER(1), b NUMBER(1));\n"
                            "COMMENT ON COLUMN q.a IS q'[it's; done]';\nCOMMENT ON COLUMN q.b IS N'宽字符';"}
-            << QStringList{"q Q", "  a NUMBER 1 int --Y- cname=it's; done desca=it's; done",
+            << QStringList{"q Q", "  a NUMBER 1 int --Y- cname=it’s; done desca=it's; done",
                            "  b NUMBER 1 int --Y- cname=宽字符 desca=宽字符"}
-            << QStringList{};
+            << QStringList{"a.sql:2: q.a: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)"};
+        QTest::newRow("comments with backslashes and quotes: safe in the generated // comments and script strings")
+            << QStringList{"CREATE TABLE f (p VARCHAR2(200) NOT NULL, n VARCHAR2(9), k CHAR(1) NOT NULL);\n"
+                           "COMMENT ON COLUMN f.p IS '存储路径 C:\\upload\\files\\。\\u0041 is A';\n"
+                           "COMMENT ON COLUMN f.n IS 'Windows share \\\\srv\\x';\n"
+                           "COMMENT ON COLUMN f.k IS '标志：''Y'' 有效；''N'' 停用';"}
+            << QStringList{"f F", "  p VARCHAR2 200 String ---- cname=存储路径 C:＼upload＼files＼ desca=存储路径 C:＼upload＼files＼。＼u0041 is A",
+                           "  n VARCHAR2 9 String --Y- cname=Windows share ＼＼srv＼x desca=Windows share ＼＼srv＼x",
+                           "  k CHAR 1 String ---- cname=标志：’Y’ 有效 desca=标志：'Y' 有效；'N' 停用"}
+            << QStringList{"a.sql:2: f.p: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)",
+                           "a.sql:2: f.p: comment (Desca): a backslash written as ＼ (javac reads \\u escapes even in the // "
+                           "comments the generated code puts it in)",
+                           "a.sql:3: f.n: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)",
+                           "a.sql:3: f.n: comment (Desca): a backslash written as ＼ (javac reads \\u escapes even in the // "
+                           "comments the generated code puts it in)",
+                           "a.sql:4: f.k: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)"};
         QTest::newRow("PL/SQL blocks with semicolons, then a table after a trigger")
             << QStringList{"CREATE OR REPLACE PACKAGE BODY pkg AS\n  PROCEDURE p IS BEGIN NULL; END;\nEND pkg;\n/\n"
                            "BEGIN\n  EXECUTE IMMEDIATE 'CREATE TABLE fake (x NUMBER)';\nEND;\n/\n"
