@@ -528,6 +528,19 @@ private slots:
                                          << "a.sql:4: bytes invalid for the encoding GB18030";
         QTest::newRow("cut at the end") << script + "\xE7\x94" << "" << "a.sql:2: bytes invalid for the encoding UTF-8";
         QTest::newRow("unknown encoding") << script << "NO-SUCH-CODE" << "unknown encoding 'NO-SUCH-CODE'";
+        // Notepad's "Unicode": NUL bytes, which UTF-8 takes but no script holds.
+        const QString utf16Script = QString::fromUtf8(script + "用户表';");
+        const QByteArray utf16(reinterpret_cast<const char *>(utf16Script.utf16()), utf16Script.size() * 2);
+        QTest::newRow("UTF-16 read as UTF-8") << utf16 << "" << "a.sql:1: a NUL byte: not a text script in the "
+                                                                 "encoding UTF-8 (a UTF-16 file needs --encoding UTF-16)";
+        QTest::newRow("UTF-16 with BOM read as UTF-8") << "\xFF\xFE" + utf16 << ""
+                                                       << "a.sql:1: a NUL byte: not a text script in the encoding "
+                                                          "UTF-8 (a UTF-16 file needs --encoding UTF-16)";
+        QTest::newRow("UTF-16 with BOM") << "\xFF\xFE" + utf16 << "UTF-16" << "用户表";
+        QTest::newRow("UTF-16LE") << utf16 << "UTF-16LE" << "用户表";
+        QTest::newRow("NUL in a UTF-8 script") << script + QByteArray("x';\n\n-- \0\n", 10) << ""
+                                               << "a.sql:4: a NUL byte: not a text script in the encoding UTF-8 (a "
+                                                  "UTF-16 file needs --encoding UTF-16)";
     }
     void encodings()
     {

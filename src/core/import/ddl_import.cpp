@@ -188,6 +188,18 @@ QString Decode(const ImportFile &file, const QString &encoding)
     QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         throw ImportError(ImportMessage{QString(), 0, QString(), QString(), QStringLiteral("unknown encoding '%1'").arg(encoding)});
+    // No script holds a NUL byte, though UTF-8 and GB18030 take it: a UTF-16 file read in them
+    // would otherwise pass for a script without tables.
+    const QByteArray upper = name.toUpper();
+    const bool wide = upper.startsWith("UTF-16") || upper.startsWith("UTF16") || upper.startsWith("UTF-32")
+                      || upper.startsWith("UTF32") || upper.startsWith("UCS");
+    const qsizetype nul = wide ? -1 : file.bytes.indexOf('\0');
+    if (nul >= 0)
+        throw ImportError(ImportMessage{file.name, int(QByteArrayView(file.bytes).first(nul).count('\n')) + 1, QString(),
+                                        QString(),
+                                        QStringLiteral("a NUL byte: not a text script in the encoding %1 (a UTF-16 "
+                                                       "file needs --encoding UTF-16)")
+                                            .arg(QString::fromUtf8(name))});
     QString text = decoder(file.bytes);
     if (!decoder.hasError())
         return text;
