@@ -311,6 +311,12 @@ private slots:
             << QStringList{"2020_data 2020Data", "  x NUMBER 1 int --Y-", "  final NUMBER 1 int --Y-", "  FINAL_NO NUMBER 1 int --Y-"}
             << QStringList{"a.sql:1: 2020_data: ClassName '2020Data' is no Java name: change it before generating",
                            "a.sql:1: 2020_data.final: no Java name: the generated classes will not compile with it"};
+        QTest::newRow("scripts without CREATE TABLE say that nothing is imported")
+            << QStringList{"INSERT INTO t VALUES (1);\nCOMMENT ON TABLE t IS 'x';", ""}
+            << QStringList{}
+            << QStringList{"a.sql: no CREATE TABLE in this script: nothing imported",
+                           "a.sql:2: t: comment on a view or a table this import does not define: skipped",
+                           "b.sql: no CREATE TABLE in this script: nothing imported"};
         QTest::newRow("with --replace the last of two definitions wins")
             << QStringList{"CREATE TABLE t (a NUMBER(1));\nCREATE TABLE other (b NUMBER(1));", "create table T (z DATE);"}
             << QStringList{"other Other", "  b NUMBER 1 int --Y-", "T T", "  z DATE 7 Timestamp --Y-"}

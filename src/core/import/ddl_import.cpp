@@ -333,6 +333,10 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
         }
         preview.tables << std::move(table);
     }
+    if (preview.tables.isEmpty())
+        for (qsizetype index = 0; index < files.size(); ++index)
+            warnings << Warning{int(index), ImportMessage{files[index].name, 0, QString(), QString(),
+                                                          QStringLiteral("no CREATE TABLE in this script: nothing imported")}};
     std::stable_sort(warnings.begin(), warnings.end(), [](const Warning &a, const Warning &b) {
         return a.fileIndex != b.fileIndex ? a.fileIndex < b.fileIndex : a.message.line < b.message.line;
     });
