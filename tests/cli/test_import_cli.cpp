@@ -1,11 +1,15 @@
 // orvane-gen import through its executable.
 #include "store/store.h"
+#include "store_faults.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace orvane;
 
@@ -85,7 +89,7 @@ private slots:
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, "2\tCUSTOMER\t6\n3\tGOODS\t6\n4\tSHOP_ORDER\t5\n5\torder_line\t5\n");
         const QStringList warnings = r.err.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(warnings.size(), 6);
+        QCOMPARE(warnings.size(), 7);
         QCOMPARE(warnings.first(), fixture("shop_utf8.sql") + ":61: GOODS.TITLE: CHAR length semantics: written back as 100 bytes");
         QCOMPARE(warnings.last(), fixture("shop_utf8.sql") + ":116: V_ORDER: comment on a view or a table this import does not define: skipped");
 
@@ -100,6 +104,13 @@ private slots:
         QCOMPARE(fields[0].CName, "客户编号");
         QCOMPARE(fields[0].Desca, "客户编号。由序列 SEQ_CUSTOMER 生成");
         QCOMPARE(fields[2].Desca, "真实姓名 （可为空）");
+        // A quote of the comment in CName would end the edit page's script string.
+        const FieldRows goods = s->fields(3, FieldSet::AllFields);
+        QCOMPARE(goods[5].CName, "备注：可写’多行’");
+        QCOMPARE(goods[5].Desca, "备注：可写'多行' 说明 （制表符也行）");
+        QVERIFY(warnings.contains(fixture("shop_utf8.sql") + ":77: GOODS.REMARK: CName: a quote or backslash of the comment "
+                                                          "written as ’ or ＼ (CName stands in a quoted script string and // "
+                                                          "comments of the generated code)"));
 
         const Result e = gen({"--store", store, "export", "--all", "--out", dir.filePath("out")}, dir.path());
         QCOMPARE(e.code, 0);
@@ -175,6 +186,9 @@ private slots:
                                                  << "b.sql:2: b." + QString(51, 'x') + ": name longer than 50 characters, the store's limit";
         QTest::newRow("invalid bytes") << QByteArray("-- ok\nCREATE TABLE b (x NUMBER(1)); -- \xC3\x28\n")
                                        << "b.sql:2: bytes invalid for the encoding UTF-8";
+        QTest::newRow("UTF-16 without BOM") << QByteArray("C\0R\0E\0A\0T\0E\0 \0T\0A\0B\0L\0E\0 \0b\0", 26)
+                                            << "b.sql:1: a NUL byte: not a text script in the encoding UTF-8 (a UTF-16 "
+                                               "file needs --encoding UTF-16)";
         QTest::newRow("defined in both files") << QByteArray("CREATE TABLE A (x NUMBER(1));")
                                                << "b.sql:1: A: table defined twice (first at a.sql:1); --replace keeps the last definition";
         QTest::newRow("in the store already") << QByteArray("\n\nCREATE TABLE USERINFO (x NUMBER(1));")
@@ -255,6 +269,84 @@ private slots:
         const Result r = gen(QStringList{"--store", store} + args, dir.path());
         QCOMPARE(r.code, code);
         QCOMPARE(r.err.split('\n').first(), err);
+    }
+
+    // kill -9 at random moments of a large import, half of them while its write is under way
+    // (the store's journal is there): the store is sound and holds either what it held before
+    // or every imported table, never a part.
+    void killedImportLeavesTheStoreWhole()
+    {
+        constexpr int kTables = 3000;
+        constexpr int kColumns = 30;
+        QByteArray script = "REM killed import\nSET DEFINE OFF\n";
+        for (int t = 1; t <= kTables; ++t) {
+            script += "CREATE TABLE T_KILL_" + QByteArray::number(t) + " (\n  ID NUMBER(9) NOT NULL,\n";
+            for (int c = 2; c <= kColumns; ++c)
+                script += "  C" + QByteArray::number(c) + (c % 2 ? " VARCHAR2(40 BYTE),\n" : " DATE DEFAULT SYSDATE,\n");
+            script += "  CONSTRAINT PK_T_KILL_" + QByteArray::number(t) + " PRIMARY KEY (ID)) TABLESPACE USERS;\n";
+            for (int c = 2; c <= kColumns; ++c)
+                script += "COMMENT ON COLUMN T_KILL_" + QByteArray::number(t) + ".C" + QByteArray::number(c) + " IS '字段 "
+                          + QByteArray::number(c) + "';\n";
+        }
+        const QString scriptPath = write("kill.sql", script);
+        const QString base = newStore("kill_base.mdb");
+        const QStringList before = contentsOf(base);
+        const qsizetype beforeFields = before.size() - 1; // the example table and its field rows
+
+        // How long a whole import takes here, to spread the kills over it.
+        const QString whole = dir.filePath("kill_whole.mdb");
+        QVERIFY(QFile::copy(base, whole));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(gen({"--store", whole, "import", scriptPath}, dir.path()).code, 0);
+        const int importMs = int(std::max<qint64>(clock.elapsed(), 20));
+
+        const QString store = dir.filePath("kill.mdb");
+        QRandomGenerator random(13);
+        int duringWrite = 0, untouched = 0, complete = 0;
+        for (int round = 0; round < 12; ++round) {
+            QFile::remove(store);
+            QFile::remove(store + "-journal");
+            QVERIFY(QFile::copy(base, store));
+            QProcess p;
+            p.setWorkingDirectory(dir.path());
+            p.start(QStringLiteral(ORVANE_GEN), {"--store", store, "import", scriptPath});
+            QVERIFY(p.waitForStarted());
+            if (round % 2) {
+                // Into the write: once the journal is there, somewhere in the time it may take.
+                QElapsedTimer wait;
+                wait.start();
+                while (!QFile::exists(store + "-journal") && p.state() == QProcess::Running && wait.elapsed() < 60000)
+                    QThread::msleep(1);
+                QThread::msleep(random.bounded(importMs / 2 + 1));
+            } else {
+                QThread::msleep(random.bounded(importMs + 1));
+            }
+            const bool running = p.state() == QProcess::Running;
+            p.kill();
+            QVERIFY(p.waitForFinished(30000));
+            if (running && round % 2)
+                ++duringWrite;
+
+            QCOMPARE(test::IntegrityCheck(store), QString("ok"));
+            auto s = Store::open(store);
+            const QList<TableRow> tables = s->tables();
+            if (tables.size() == 1) {
+                s.reset();
+                QCOMPARE(contentsOf(store), before);
+                ++untouched;
+            } else {
+                QCOMPARE(tables.size(), kTables + 1);
+                qsizetype fields = 0;
+                for (const TableRow &t : tables)
+                    fields += s->fields(t.TableID, FieldSet::AllFields).size();
+                QCOMPARE(fields, qsizetype(kTables) * kColumns + beforeFields);
+                ++complete;
+            }
+        }
+        qInfo("import of %d tables: %d ms; %d kills during the write, %d stores untouched, %d complete", kTables,
+              importMs, duringWrite, untouched, complete);
+        QVERIFY(duringWrite > 0);
     }
 
     void missingStore()

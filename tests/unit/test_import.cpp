@@ -102,6 +102,15 @@ private slots:
             << QStringList{"T_USER TUser", "  USER_ID NUMBER 8 int P---", "  LOGIN VARCHAR2 20 String ----",
                            "  NICK VARCHAR2 20 String --Y-"}
             << QStringList{};
+        QTest::newRow("NOT NULL DISABLE takes nulls; ENABLE NOVALIDATE and DEFERRABLE still refuse them")
+            << QStringList{"CREATE TABLE \"S\" (\"ID\" NUMBER(4) NOT NULL DISABLE, \"A\" DATE CONSTRAINT \"NN_A\" NOT NULL "
+                           "DEFERRABLE INITIALLY DEFERRED DISABLE NOVALIDATE,\n  \"B\" DATE NOT NULL ENABLE NOVALIDATE, "
+                           "\"C\" DATE NOT NULL NOT DEFERRABLE RELY, \"D\" DATE, \"E\" DATE NOT NULL,\n"
+                           "  CONSTRAINT \"PK_S\" PRIMARY KEY (\"ID\") DISABLE);\n"
+                           "ALTER TABLE \"S\" MODIFY (\"D\" NOT NULL DISABLE, \"E\" CONSTRAINT \"NN_E\" NOT NULL NOVALIDATE);"}
+            << QStringList{"S S", "  ID NUMBER 4 int P---", "  A DATE 7 Timestamp --Y-", "  B DATE 7 Timestamp ----",
+                           "  C DATE 7 Timestamp ----", "  D DATE 7 Timestamp --Y-", "  E DATE 7 Timestamp ----"}
+            << QStringList{};
         QTest::newRow("composite key of two columns, in key order")
             << QStringList{"CREATE TABLE job_history (employee_id NUMBER(6), start_date DATE, job_id VARCHAR2(10),\n"
                            "  PRIMARY KEY (job_id, employee_id));"}
@@ -145,18 +154,38 @@ private slots:
                            "COMMENT ON COLUMN c.e IS ' Sum. Of all\r\nthings ';\n"
                            "COMMENT ON COLUMN c.f IS 'v1.2\tlast';"}
             << QStringList{"c C desca=it's the table",
-                           "  a NUMBER 1 int --Y- cname=用户'名 desca=用户'名 第二行",
+                           "  a NUMBER 1 int --Y- cname=用户’名 desca=用户'名 第二行",
                            "  b NUMBER 1 int --Y- cname=编号 desca=编号。唯一",
                            "  d NUMBER 1 int --Y- cname=状态 desca=状态；0 停用",
                            "  e NUMBER 1 int --Y- cname=Sum desca= Sum. Of all things ",
                            "  f NUMBER 1 int --Y- cname=v1.2 last desca=v1.2 last"}
-            << QStringList{};
+            << QStringList{"a.sql:3: c.a: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)"};
         QTest::newRow("q-quoted and N'' comments")
             << QStringList{"CREATE TABLE q (a NUMBER(1), b NUMBER(1));\n"
                            "COMMENT ON COLUMN q.a IS q'[it's; done]';\nCOMMENT ON COLUMN q.b IS N'宽字符';"}
-            << QStringList{"q Q", "  a NUMBER 1 int --Y- cname=it's; done desca=it's; done",
+            << QStringList{"q Q", "  a NUMBER 1 int --Y- cname=it’s; done desca=it's; done",
                            "  b NUMBER 1 int --Y- cname=宽字符 desca=宽字符"}
-            << QStringList{};
+            << QStringList{"a.sql:2: q.a: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)"};
+        QTest::newRow("comments with backslashes and quotes: safe in the generated // comments and script strings")
+            << QStringList{"CREATE TABLE f (p VARCHAR2(200) NOT NULL, n VARCHAR2(9), k CHAR(1) NOT NULL);\n"
+                           "COMMENT ON COLUMN f.p IS '存储路径 C:\\upload\\files\\。\\u0041 is A';\n"
+                           "COMMENT ON COLUMN f.n IS 'Windows share \\\\srv\\x';\n"
+                           "COMMENT ON COLUMN f.k IS '标志：''Y'' 有效；''N'' 停用';"}
+            << QStringList{"f F", "  p VARCHAR2 200 String ---- cname=存储路径 C:＼upload＼files＼ desca=存储路径 C:＼upload＼files＼。＼u0041 is A",
+                           "  n VARCHAR2 9 String --Y- cname=Windows share ＼＼srv＼x desca=Windows share ＼＼srv＼x",
+                           "  k CHAR 1 String ---- cname=标志：’Y’ 有效 desca=标志：'Y' 有效；'N' 停用"}
+            << QStringList{"a.sql:2: f.p: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)",
+                           "a.sql:2: f.p: comment (Desca): a backslash written as ＼ (javac reads \\u escapes even in the // "
+                           "comments the generated code puts it in)",
+                           "a.sql:3: f.n: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)",
+                           "a.sql:3: f.n: comment (Desca): a backslash written as ＼ (javac reads \\u escapes even in the // "
+                           "comments the generated code puts it in)",
+                           "a.sql:4: f.k: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
+                           "quoted script string and // comments of the generated code)"};
         QTest::newRow("PL/SQL blocks with semicolons, then a table after a trigger")
             << QStringList{"CREATE OR REPLACE PACKAGE BODY pkg AS\n  PROCEDURE p IS BEGIN NULL; END;\nEND pkg;\n/\n"
                            "BEGIN\n  EXECUTE IMMEDIATE 'CREATE TABLE fake (x NUMBER)';\nEND;\n/\n"
@@ -211,6 +240,14 @@ private slots:
                            "  code VARCHAR2 36 String --Y- default=sys_guid()", "  qty NUMBER 5 int --Y- default=-1 * 2",
                            "  txt VARCHAR2 9 String --Y- default=NULL"}
             << QStringList{};
+        QTest::newRow("identity options without parentheses, as DBMS_METADATA writes them")
+            << QStringList{"CREATE TABLE \"HR\".\"DOCS\"\n   (\t\"DOC_ID\" NUMBER GENERATED ALWAYS AS IDENTITY MINVALUE 1 MAXVALUE "
+                           "9999999999999999999999999999 INCREMENT BY 1 START WITH 1 CACHE 20 NOORDER  NOCYCLE  NOKEEP  "
+                           "NOSCALE  NOT NULL ENABLE, \n\t\"SEQ\" NUMBER(9,0) GENERATED BY DEFAULT ON NULL AS IDENTITY "
+                           "START WITH LIMIT VALUE INCREMENT BY -2 NOMAXVALUE SCALE EXTEND NOT NULL,\n"
+                           "\t CONSTRAINT \"DOCS_PK\" PRIMARY KEY (\"DOC_ID\") ENABLE\n   ) SEGMENT CREATION DEFERRED ;"}
+            << QStringList{"DOCS Docs", "  DOC_ID NUMBER - int P---", "  SEQ NUMBER 9 int ----"}
+            << QStringList{"a.sql:2: DOCS.DOC_ID: NUMBER without precision read as int: values beyond the range of int are lost"};
         QTest::newRow("comments in the script: -- and /* */ with semicolons and quotes")
             << QStringList{"-- it's; a comment\n/* CREATE TABLE no (x NUMBER); it's */\n"
                            "CREATE TABLE t ( -- the key; here\n  id NUMBER(2) /* ; ' */ NOT NULL\n);"}
@@ -274,6 +311,12 @@ private slots:
             << QStringList{"2020_data 2020Data", "  x NUMBER 1 int --Y-", "  final NUMBER 1 int --Y-", "  FINAL_NO NUMBER 1 int --Y-"}
             << QStringList{"a.sql:1: 2020_data: ClassName '2020Data' is no Java name: change it before generating",
                            "a.sql:1: 2020_data.final: no Java name: the generated classes will not compile with it"};
+        QTest::newRow("scripts without CREATE TABLE say that nothing is imported")
+            << QStringList{"INSERT INTO t VALUES (1);\nCOMMENT ON TABLE t IS 'x';", ""}
+            << QStringList{}
+            << QStringList{"a.sql: no CREATE TABLE in this script: nothing imported",
+                           "a.sql:2: t: comment on a view or a table this import does not define: skipped",
+                           "b.sql: no CREATE TABLE in this script: nothing imported"};
         QTest::newRow("with --replace the last of two definitions wins")
             << QStringList{"CREATE TABLE t (a NUMBER(1));\nCREATE TABLE other (b NUMBER(1));", "create table T (z DATE);"}
             << QStringList{"other Other", "  b NUMBER 1 int --Y-", "T T", "  z DATE 7 Timestamp --Y-"}
@@ -491,6 +534,19 @@ private slots:
                                          << "a.sql:4: bytes invalid for the encoding GB18030";
         QTest::newRow("cut at the end") << script + "\xE7\x94" << "" << "a.sql:2: bytes invalid for the encoding UTF-8";
         QTest::newRow("unknown encoding") << script << "NO-SUCH-CODE" << "unknown encoding 'NO-SUCH-CODE'";
+        // Notepad's "Unicode": NUL bytes, which UTF-8 takes but no script holds.
+        const QString utf16Script = QString::fromUtf8(script + "用户表';");
+        const QByteArray utf16(reinterpret_cast<const char *>(utf16Script.utf16()), utf16Script.size() * 2);
+        QTest::newRow("UTF-16 read as UTF-8") << utf16 << "" << "a.sql:1: a NUL byte: not a text script in the "
+                                                                 "encoding UTF-8 (a UTF-16 file needs --encoding UTF-16)";
+        QTest::newRow("UTF-16 with BOM read as UTF-8") << "\xFF\xFE" + utf16 << ""
+                                                       << "a.sql:1: a NUL byte: not a text script in the encoding "
+                                                          "UTF-8 (a UTF-16 file needs --encoding UTF-16)";
+        QTest::newRow("UTF-16 with BOM") << "\xFF\xFE" + utf16 << "UTF-16" << "用户表";
+        QTest::newRow("UTF-16LE") << utf16 << "UTF-16LE" << "用户表";
+        QTest::newRow("NUL in a UTF-8 script") << script + QByteArray("x';\n\n-- \0\n", 10) << ""
+                                               << "a.sql:4: a NUL byte: not a text script in the encoding UTF-8 (a "
+                                                  "UTF-16 file needs --encoding UTF-16)";
     }
     void encodings()
     {

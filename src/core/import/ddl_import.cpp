@@ -85,6 +85,19 @@ QString CNameOf(const QString &comment)
     return OneLine(comment.left(end)).trimmed();
 }
 
+// CName and Desca stand in "//" comments of the generated classes and pages, where javac reads
+// \u escapes before comments, and CName also in a quoted script string of the edit page: there a
+// backslash or a quote (in CName) stops the code from compiling or the script from running. They
+// are written as the full-width backslash and the typographic apostrophe, which read the same.
+QString CodeSafe(const QString &text, bool quote)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\\'), QChar(0xFF3C));
+    if (quote)
+        out.replace(QLatin1Char('\''), QChar(0x2019));
+    return out;
+}
+
 struct Mapper {
     const ImportOptions &options;
     QList<Warning> &warnings;
@@ -148,8 +161,20 @@ struct Mapper {
             if (c.isVirtual)
                 warn(t, c.line, c.name, QStringLiteral("virtual column: the data-access class writes it like any other"));
             if (c.comment) {
-                f.CName = fit(CNameOf(*c.comment), kCNameLimit, "CName", t, c.commentLine, c.name);
-                f.Desca = fit(OneLine(*c.comment), kFieldDescaLimit, "comment (Desca)", t, c.commentLine, c.name);
+                const QString cname = CNameOf(*c.comment);
+                const QString desca = OneLine(*c.comment);
+                const QString safeCName = CodeSafe(cname, true);
+                const QString safeDesca = CodeSafe(desca, false);
+                if (safeCName != cname)
+                    warn(t, c.commentLine, c.name,
+                         QStringLiteral("CName: a quote or backslash of the comment written as ’ or ＼ "
+                                        "(CName stands in a quoted script string and // comments of the generated code)"));
+                if (safeDesca != desca)
+                    warn(t, c.commentLine, c.name,
+                         QStringLiteral("comment (Desca): a backslash written as ＼ (javac reads \\u escapes even "
+                                        "in the // comments the generated code puts it in)"));
+                f.CName = fit(safeCName, kCNameLimit, "CName", t, c.commentLine, c.name);
+                f.Desca = fit(safeDesca, kFieldDescaLimit, "comment (Desca)", t, c.commentLine, c.name);
             }
             out.fields << f;
         }
@@ -163,6 +188,18 @@ QString Decode(const ImportFile &file, const QString &encoding)
     QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         throw ImportError(ImportMessage{QString(), 0, QString(), QString(), QStringLiteral("unknown encoding '%1'").arg(encoding)});
+    // No script holds a NUL byte, though UTF-8 and GB18030 take it: a UTF-16 file read in them
+    // would otherwise pass for a script without tables.
+    const QByteArray upper = name.toUpper();
+    const bool wide = upper.startsWith("UTF-16") || upper.startsWith("UTF16") || upper.startsWith("UTF-32")
+                      || upper.startsWith("UTF32") || upper.startsWith("UCS");
+    const qsizetype nul = wide ? -1 : file.bytes.indexOf('\0');
+    if (nul >= 0)
+        throw ImportError(ImportMessage{file.name, int(QByteArrayView(file.bytes).first(nul).count('\n')) + 1, QString(),
+                                        QString(),
+                                        QStringLiteral("a NUL byte: not a text script in the encoding %1 (a UTF-16 "
+                                                       "file needs --encoding UTF-16)")
+                                            .arg(QString::fromUtf8(name))});
     QString text = decoder(file.bytes);
     if (!decoder.hasError())
         return text;
@@ -296,6 +333,10 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
         }
         preview.tables << std::move(table);
     }
+    if (preview.tables.isEmpty())
+        for (qsizetype index = 0; index < files.size(); ++index)
+            warnings << Warning{int(index), ImportMessage{files[index].name, 0, QString(), QString(),
+                                                          QStringLiteral("no CREATE TABLE in this script: nothing imported")}};
     std::stable_sort(warnings.begin(), warnings.end(), [](const Warning &a, const Warning &b) {
         return a.fileIndex != b.fileIndex ? a.fileIndex < b.fileIndex : a.message.line < b.message.line;
     });

@@ -468,6 +468,8 @@ private:
                     ++m_i;
                     if (nextIsSymbol('('))
                         skipGroup(def.name);
+                    else
+                        skipIdentityOptions(); // as DBMS_METADATA writes them: without parentheses
                 } else {
                     if (nextIsSymbol('('))
                         skipGroup(def.name);
@@ -476,8 +478,8 @@ private:
             } else if (nextIs("CONSTRAINT")) {
                 m_i += 2; // its name
             } else if (nextIs("NOT") && nextIs("NULL", 1)) {
-                c.notNull = true;
                 m_i += 2;
+                c.notNull = !disabledHere();
             } else if (nextIs("PRIMARY") && nextIs("KEY", 1)) {
                 m_i += 2;
                 if (!def.primaryKey.isEmpty())
@@ -505,6 +507,44 @@ private:
                 ++m_i;
             }
         }
+    }
+
+    // START WITH 1 INCREMENT BY 1 MAXVALUE 9999 NOCYCLE CACHE 20 ...: the sequence options of an
+    // identity column.
+    void skipIdentityOptions()
+    {
+        static const char *const words[] = {
+            "START",  "WITH",    "LIMIT",   "VALUE",  "INCREMENT", "BY",      "MAXVALUE", "NOMAXVALUE",
+            "MINVALUE", "NOMINVALUE", "CYCLE", "NOCYCLE", "CACHE",  "NOCACHE", "ORDER",    "NOORDER",
+            "KEEP",   "NOKEEP",  "SCALE",   "NOSCALE", "EXTEND",   "NOEXTEND", "SHARD",   "NOSHARD",
+            "SESSION", "GLOBAL"};
+        while (const Token *t = peek()) {
+            bool option = t->kind == TokenKind::Number || t->isSymbol('-') || t->isSymbol('+');
+            for (const char *w : words)
+                option = option || t->isWord(W(w));
+            if (!option)
+                return;
+            ++m_i;
+        }
+    }
+
+    // After NOT NULL: whether the constraint's state turns it off (NOT NULL DISABLE), so that
+    // the column takes nulls, as Oracle's dictionary then reports it.
+    bool disabledHere() const
+    {
+        for (qsizetype ahead = 0; const Token *t = peek(ahead); ++ahead) {
+            if (t->isWord(W("DISABLE")))
+                return true;
+            bool state = false;
+            for (const char *w : {"DEFERRABLE", "INITIALLY", "IMMEDIATE", "DEFERRED", "RELY", "NORELY", "VALIDATE",
+                                  "NOVALIDATE"})
+                state = state || t->isWord(W(w));
+            if (t->isWord(W("NOT")) && nextIs("DEFERRABLE", ahead + 1))
+                state = true;
+            if (!state)
+                return false;
+        }
+        return false;
     }
 
     // The DEFAULT expression as written, up to the column's next clause.
@@ -658,8 +698,8 @@ private:
             std::optional<bool> notNull;
             while (!atEnd() && !nextIsSymbol(',') && !nextIsSymbol(')')) {
                 if (nextIs("NOT") && nextIs("NULL", 1)) {
-                    notNull = true;
                     m_i += 2;
+                    notNull = !disabledHere();
                 } else if (nextIs("NULL")) {
                     notNull = false;
                     ++m_i;
