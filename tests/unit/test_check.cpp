@@ -197,6 +197,12 @@ private slots:
                                                                      << none;
         QTest::newRow("execute's locals are not the field's scope") << "OrderStr" << S << V << 200 << "" << true
                                                                     << none;
+        // Integer would hide the class from getBean's Integer.parseInt, but Oracle reserves it.
+        QTest::newRow("Integer") << "Integer" << "int" << "NUMBER" << 10 << "" << true
+                                 << QStringList{"error:oracle-name"};
+        QTest::newRow("names the key methods use, on a field") << "sqlException" << S << V << 200 << "" << true
+                                                               << none;
+        QTest::newRow("the pages' helpers") << "html" << S << V << 200 << "" << true << none;
         QTest::newRow("a page's own parameter") << "Act" << S << V << 200 << "" << true
                                                 << QStringList{"warning:page-parameter"};
         QTest::newRow("a page's own parameter, Oracle's word") << "Order" << S << V << 200 << "" << true
@@ -393,6 +399,13 @@ private slots:
         QTest::newRow("second key named sql") << "second sql" << QStringList{"error:key-parameter"};
         QTest::newRow("key named var") << "key var" << QStringList{"error:key-parameter", "warning:selection-fields"};
         QTest::newRow("key a plus lower class") << "key lean" << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("key named sqlException") << "key sqlException"
+                                                << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("key named log") << "key log" << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("second key named updateCon") << "second updateCon" << QStringList{"error:key-parameter"};
+        QTest::newRow("Timestamp key") << "Timestamp key"
+                                       << QStringList{"error:key-type", "warning:text-key", "warning:selection-fields"};
+        QTest::newRow("Timestamp second key") << "Timestamp as second" << QStringList{"error:key-type"};
         QTest::newRow("String key") << "String key" << QStringList{"warning:text-key"};
         QTest::newRow("String key without length") << "String key, DATE, no length"
                                                     << QStringList{"error:key-length", "warning:text-key"};
@@ -422,6 +435,21 @@ private slots:
             Remark(c).FieldName = QStringLiteral("sql");
             Remark(c).NextPrim = true;
         }
+        if (change == QLatin1String("key sqlException"))
+            key.FieldName = QStringLiteral("sqlException");
+        if (change == QLatin1String("key log"))
+            key.FieldName = QStringLiteral("log");
+        if (change == QLatin1String("second updateCon")) {
+            Remark(c).FieldName = QStringLiteral("updateCon");
+            Remark(c).NextPrim = true;
+        }
+        if (change == QLatin1String("Timestamp key")) {
+            key.JavaType = QStringLiteral("Timestamp");
+            key.FieldType = QStringLiteral("DATE");
+            key.FieldName = QStringLiteral("Made0");
+        }
+        if (change == QLatin1String("Timestamp as second"))
+            c.fields[3].NextPrim = true;
         if (change == QLatin1String("key lean")) {
             c.table.ClassName = QStringLiteral("ALean"); // lower-cased "alean": "a" + the key
             c.fields[1].FieldName = QStringLiteral("ALeanName");

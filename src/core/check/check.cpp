@@ -122,14 +122,22 @@ const QSet<QString> &DaoObjectMethodLocals()
     return names;
 }
 
-// The locals of the data-access methods that take the key (and second key) as parameters:
-// delete(key) and find(key).
+// The locals and catch parameters of the data-access methods that take the key (and second
+// key) as parameters: delete(key) and find(key).
 const QSet<QString> &DaoKeyMethodLocals()
 {
     static const QSet<QString> names = {QStringLiteral("blnReturn"), QStringLiteral("dbConn"),
                                         QStringLiteral("con"),       QStringLiteral("ps"),
                                         QStringLiteral("sql"),       QStringLiteral("rs"),
-                                        QStringLiteral("result")};
+                                        QStringLiteral("result"),    QStringLiteral("sqlException")};
+    return names;
+}
+
+// The data-access class's own fields that delete(key) and find(key) use: a key parameter of
+// the same name hides them.
+const QSet<QString> &DaoKeyMethodFields()
+{
+    static const QSet<QString> names = {QStringLiteral("log"), QStringLiteral("updateCon")};
     return names;
 }
 
@@ -473,6 +481,10 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
             where << QStringLiteral("the data-access class's delete or find takes it as a parameter and declares a "
                                     "local %1 too (javac)")
                          .arg(name);
+        if (DaoKeyMethodFields().contains(name))
+            where << QStringLiteral("the data-access class's delete or find takes it as a parameter, which hides "
+                                    "the class's own %1 that the method uses (javac)")
+                         .arg(name);
         if (name == QLatin1String("i"))
             where << QStringLiteral("the data-access class's delete(String[]) takes it as a parameter and counts "
                                     "with a local i too (javac)");
@@ -546,6 +558,23 @@ void CheckKeyLength(const TableRow &t, const FieldRows &fields, Findings &out)
     out << FieldFinding(t, *key, Severity::Error, "key-length",
                         QStringLiteral("The key is not an int and has no Length: the data-access class's insertMax "
                                        "pads the new key with \"getMax(rs.getInt(1),)\" and does not compile (javac)."));
+}
+
+void CheckKeyType(const TableRow &t, const FieldRows &fields, Findings &out)
+{
+    const Ordered ordered = InRunOrder(fields);
+    const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
+    const FieldRow *second = FirstIn(ordered, FieldSet::SecondKeyFields);
+    if (key && key->JavaType == kTimestamp)
+        out << FieldFinding(t, *key, Severity::Error, "key-type",
+                            QStringLiteral("The key is a Timestamp: the action's getBean assigns it the request's text "
+                                           "and the data-access class's delete(String[]) passes it on as text, which "
+                                           "do not compile (javac); a key is an int or a String."));
+    if (second && second != key && key && second->JavaType == kTimestamp)
+        out << FieldFinding(t, *second, Severity::Error, "key-type",
+                            QStringLiteral("The second key is a Timestamp: the action's findEdit and detail and the "
+                                           "data-access class's delete(String[]) pass the request's text for it, "
+                                           "which does not compile (javac); a key is an int or a String."));
 }
 
 void CheckOracleTypeLength(const TableRow &t, const FieldRows &fields, Findings &out)
@@ -893,6 +922,7 @@ const QList<TableRuleInfo> &TableRules()
         {"same-name", Severity::Error, CheckSameNames},
         {"java-type", Severity::Error, CheckJavaType},
         {"key-length", Severity::Error, CheckKeyLength},
+        {"key-type", Severity::Error, CheckKeyType},
         {"oracle-type-length", Severity::Error, CheckOracleTypeLength},
         {"oracle-length-range", Severity::Error, CheckOracleLengthRange},
         {"cname-script", Severity::Error, CheckCNameScript},

@@ -57,6 +57,7 @@ void CheckKeyParameters(const TableRow &table, const FieldRows &fields, Findings
 void CheckSameNames(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckJavaType(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckKeyLength(const TableRow &table, const FieldRows &fields, Findings &out);
+void CheckKeyType(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckOracleTypeLength(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckOracleLengthRange(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckCNameScript(const TableRow &table, const FieldRows &fields, Findings &out);

@@ -103,7 +103,9 @@ inline QList<Case> Cases()
                       c.fields.removeAt(2);
                       for (const char *name : {"AllCount", "condition", "doFunction", "getCondition", "PageInput",
                                                "OrderStr", "CurPageStr", "actionMapping", "httpServletRequest",
-                                               "con", "sql", "rs", "lngReturn", "stringBuffer", "Locals"}) {
+                                               "con", "sql", "rs", "lngReturn", "stringBuffer", "Locals",
+                                               "html", "js", "log", "sqlException", "updateCon", "String",
+                                               "Timestamp", "ExtendCalendar"}) {
                           f.FieldName = QString::fromLatin1(name);
                           c.fields << f;
                       }
@@ -153,6 +155,25 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("KeyFunction"), QStringLiteral("KeyFunction"), QStringLiteral("KEYFUNCTION")),
                   QStringLiteral("key-parameter"),
                   [](Case &c) { c.fields.first().FieldName = QStringLiteral("function"); });
+    // The key's type and names the key methods use: only int and String keys travel as text.
+    cases << With(Clean(QStringLiteral("KeyTimestamp"), QStringLiteral("KeyTimestamp"), QStringLiteral("KEYTIMESTAMP")),
+                  QStringLiteral("key-type"), [](Case &c) {
+                      FieldRow &key = c.fields.first();
+                      key.JavaType = QStringLiteral("Timestamp");
+                      key.FieldType = QStringLiteral("DATE");
+                      key.Length = 7;
+                  });
+    cases << With(Clean(QStringLiteral("SecondTimestamp"), QStringLiteral("SecondTimestamp"),
+                        QStringLiteral("SECONDTIMESTAMP")),
+                  QStringLiteral("key-type"), [](Case &c) { Field(c, QStringLiteral("Made")).NextPrim = true; });
+    cases << With(Clean(QStringLiteral("KeyException"), QStringLiteral("KeyException"), QStringLiteral("KEYEXCEPTION")),
+                  QStringLiteral("key-parameter"),
+                  [](Case &c) { c.fields.first().FieldName = QStringLiteral("sqlException"); });
+    cases << With(Clean(QStringLiteral("KeyLog"), QStringLiteral("KeyLog"), QStringLiteral("KEYLOG")),
+                  QStringLiteral("key-parameter"), [](Case &c) { c.fields.first().FieldName = QStringLiteral("log"); });
+    cases << With(Clean(QStringLiteral("KeyUpdateCon"), QStringLiteral("KeyUpdateCon"), QStringLiteral("KEYUPDATECON")),
+                  QStringLiteral("key-parameter"),
+                  [](Case &c) { c.fields.first().FieldName = QStringLiteral("updateCon"); });
     cases << With(Clean(QStringLiteral("SameName"), QStringLiteral("SameName"), QStringLiteral("SAMENAME")),
                   QStringLiteral("same-name"),
                   [](Case &c) { Field(c, QStringLiteral("Made")).FieldName = QStringLiteral("Remark"); });
