@@ -700,14 +700,14 @@ void CheckDollarHash(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     for (const FieldRow &f : fields) {
         const QString name = Trimmed(f.FieldName);
-        const bool hash = name.contains(QLatin1Char('#'));
-        if (!hash && !name.contains(QLatin1Char('$')))
+        if (!name.contains(QLatin1Char('#')) && !name.contains(QLatin1Char('$')))
             continue;
-        // The action takes only letters, digits and _ as sort order; "form1.a#b" is no script.
+        // The action takes only letters, digits and _ as sort order and in a search condition.
         out << FieldFinding(t, f, Severity::Warning, "dollar-hash",
-                            QStringLiteral("FieldName %1 holds $ or #: legal in Oracle, but the list page cannot %2 "
-                                           "by it.")
-                                .arg(Q(name), hash ? QStringLiteral("search or sort") : QStringLiteral("sort")));
+                            QStringLiteral("FieldName %1 holds $ or #: legal in Oracle, but the list page can neither "
+                                           "search nor sort by it (the action drops a condition or an order that "
+                                           "names it).")
+                                .arg(Q(name)));
     }
 }
 
