@@ -1,6 +1,7 @@
 # Proofs of the metadata check: for each error rule a table that has only that fault, whose
 # generated code the real tool refuses the way the finding says (javac, Jasper's JSP compiler,
-# node for the page scripts, H2 in Oracle mode), and clean tables whose code every tool accepts.
+# node parsing the page scripts, headless Chromium running them, H2 in Oracle mode), and clean
+# tables whose code every tool accepts.
 # The tables are those of check/check_fixtures.h.
 add_executable(orvane-check-store ${CMAKE_CURRENT_LIST_DIR}/check/make_check_store.cpp)
 target_link_libraries(orvane-check-store PRIVATE orvane_core)
@@ -28,7 +29,7 @@ orvane_check_proof(java_identifiers names ${check_proof_work} $<TARGET_FILE:orva
 # Clean tables: no error, and every tool takes their code.
 foreach(case Clean Unicode Locals)
   orvane_check_proof(${case}_check check ${check_proof_work} $<TARGET_FILE:orvane-gen> ${case} clean)
-  foreach(tool javac form list script oracle dao)
+  foreach(tool javac form list script browser oracle dao)
     orvane_check_proof(${case}_${tool} ${tool} ${check_proof_work} ${case} clean)
   endforeach()
 endforeach()
@@ -62,6 +63,12 @@ set(check_cases
   "KeyException|javac|variable sqlException is already defined in method find"
   "KeyLog|javac|KeyLogDAO.java:226: error: int cannot be dereferenced"
   "KeyUpdateCon|javac|bad operand types for binary operator '=='"
+  "Field_submit|browser|TypeError: form1.submit is not a function"
+  "Field_form1|browser|FindAdd: TypeError: Cannot set properties of undefined"
+  "Field_Act|browser|FindAdd: sent Act=|"
+  "Field_Act|javac|clean"
+  "KeyDocument|browser|FindEdit: TypeError: document.getElementById is not a function"
+  "KeyDocument|javac|clean"
   "SameName|javac|variable Remark is already defined in class SameName"
   "SameUpper|oracle|Duplicate column name \"REMARK\""
   "JavaLong|javac|String cannot be converted to long"

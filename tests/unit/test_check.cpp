@@ -203,8 +203,16 @@ private slots:
         QTest::newRow("names the key methods use, on a field") << "sqlException" << S << V << 200 << "" << true
                                                                << none;
         QTest::newRow("the pages' helpers") << "html" << S << V << 200 << "" << true << none;
-        QTest::newRow("a page's own parameter") << "Act" << S << V << 200 << "" << true
+        QTest::newRow("a page's own parameter") << "CurPage" << S << V << 200 << "" << true
                                                 << QStringList{"warning:page-parameter"};
+        QTest::newRow("Act, which the pages' scripts set") << "Act" << S << V << 200 << "" << true
+                                                           << QStringList{"error:page-script"};
+        QTest::newRow("submit hides the form's submit()") << "submit" << S << V << 200 << "" << true
+                                                          << QStringList{"error:page-script"};
+        QTest::newRow("submit in another case") << "Submit" << S << V << 200 << "" << true << none;
+        QTest::newRow("form1 as the search box's id") << "form1" << S << V << 200 << "" << true
+                                                      << QStringList{"error:page-script"};
+        QTest::newRow("document on a field") << "document" << S << V << 200 << "" << true << none;
         QTest::newRow("a page's own parameter, Oracle's word") << "Order" << S << V << 200 << "" << true
                                                                << QStringList{"error:oracle-name", "warning:page-parameter"};
         QTest::newRow("reserved in lower case") << "level" << S << V << 200 << "" << true
@@ -402,6 +410,8 @@ private slots:
         QTest::newRow("key named sqlException") << "key sqlException"
                                                 << QStringList{"error:key-parameter", "warning:selection-fields"};
         QTest::newRow("key named log") << "key log" << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("key named document") << "key document"
+                                            << QStringList{"error:key-parameter", "warning:selection-fields"};
         QTest::newRow("second key named updateCon") << "second updateCon" << QStringList{"error:key-parameter"};
         QTest::newRow("Timestamp key") << "Timestamp key"
                                        << QStringList{"error:key-type", "warning:text-key", "warning:selection-fields"};
@@ -439,6 +449,8 @@ private slots:
             key.FieldName = QStringLiteral("sqlException");
         if (change == QLatin1String("key log"))
             key.FieldName = QStringLiteral("log");
+        if (change == QLatin1String("key document"))
+            key.FieldName = QStringLiteral("document");
         if (change == QLatin1String("second updateCon")) {
             Remark(c).FieldName = QStringLiteral("updateCon");
             Remark(c).NextPrim = true;

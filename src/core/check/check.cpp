@@ -165,6 +165,14 @@ const QHash<QString, QString> &UsedTypes()
     return types;
 }
 
+// The names the list page's FindEdit script uses besides its parameters: a key parameter of
+// the same name hides them.
+const QSet<QString> &FindEditNames()
+{
+    static const QSet<QString> names = {QStringLiteral("form1"), QStringLiteral("document")};
+    return names;
+}
+
 // The words a JavaScript page script may not use as a parameter name that Java allows as one.
 const QSet<QString> &JavaScriptReserved()
 {
@@ -492,6 +500,10 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
             where << QStringLiteral("the list page's FindEdit script takes it as a parameter, and %1 is a reserved "
                                     "word of JavaScript, so the script does not parse (browser)")
                          .arg(name);
+        if (FindEditNames().contains(name))
+            where << QStringLiteral("the list page's FindEdit script takes it as a parameter, which hides the %1 "
+                                    "the script uses, so a click on a key fails (browser)")
+                         .arg(name);
         if (row == key && lower == QLatin1Char('a') + name)
             where << QStringLiteral("the action's findEdit and detail declare a%1 for its values and %2 for the "
                                     "value object, the same name (javac)")
@@ -655,6 +667,29 @@ void CheckComments(const TableRow &t, const FieldRows &fields, Findings &out)
                             QStringLiteral("CName or Desca holds a line break or a malformed \\u escape: it stands in "
                                            "a // comment of %1, which then does not compile.")
                                 .arg(where.join(QStringLiteral(" and "))));
+    }
+}
+
+void CheckPageScript(const TableRow &t, const FieldRows &fields, Findings &out)
+{
+    for (const FieldRow &f : fields) {
+        // The pages name their inputs after the trimmed FieldName (the edit page as stored, but
+        // the browser drops the blanks of an unquoted attribute).
+        const QString name = Trimmed(f.FieldName);
+        QString why;
+        if (name == QLatin1String("submit"))
+            why = QStringLiteral("the list and edit pages' forms get an input named submit, which hides the form's "
+                                 "submit() from their scripts, so no button does anything (browser).");
+        else if (name == QLatin1String("form1"))
+            why = QStringLiteral("the list page's search box for it has the id form1, so form1 in the page's scripts "
+                                 "is no longer the form and every button fails (browser).");
+        else if (name == QLatin1String("Act"))
+            why = QStringLiteral("the list and edit pages then have two inputs named Act, so their scripts cannot "
+                                 "set form1.Act and the action gets no Act: adding, editing and deleting do nothing "
+                                 "(browser).");
+        if (!why.isEmpty())
+            out << FieldFinding(t, f, Severity::Error, "page-script",
+                                QStringLiteral("FieldName %1 is a name the pages' scripts use: %2").arg(Q(name), why));
     }
 }
 
@@ -849,9 +884,9 @@ void CheckBackslashText(const TableRow &t, const FieldRows &fields, Findings &ou
 
 void CheckPageParameters(const TableRow &t, const FieldRows &fields, Findings &out)
 {
-    // The request parameters the generated pages send for themselves (Status is an error of
-    // its own); the action reads a field's value by its FieldName among them.
-    static const QSet<QString> params = {QStringLiteral("Act"),     QStringLiteral("Order"),
+    // The request parameters the generated pages send for themselves (Status and Act are errors
+    // of their own); the action reads a field's value by its FieldName among them.
+    static const QSet<QString> params = {QStringLiteral("Order"),
                                          QStringLiteral("CurPage"), QStringLiteral("Pages"),
                                          QStringLiteral("Condition")};
     for (const FieldRow &f : fields) {
@@ -927,6 +962,7 @@ const QList<TableRuleInfo> &TableRules()
         {"oracle-length-range", Severity::Error, CheckOracleLengthRange},
         {"cname-script", Severity::Error, CheckCNameScript},
         {"comment-text", Severity::Error, CheckComments},
+        {"page-script", Severity::Error, CheckPageScript},
         {"oracle-name", Severity::Error, CheckOracleNames},
         {"trailing-blank", Severity::Error, CheckTrailingBlanks},
         {"dollar-hash", Severity::Warning, CheckDollarHash},

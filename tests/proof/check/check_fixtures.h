@@ -174,6 +174,16 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("KeyUpdateCon"), QStringLiteral("KeyUpdateCon"), QStringLiteral("KEYUPDATECON")),
                   QStringLiteral("key-parameter"),
                   [](Case &c) { c.fields.first().FieldName = QStringLiteral("updateCon"); });
+    // Names the pages' scripts reach through the form or use beside FindEdit's parameters.
+    for (const char *name : {"submit", "form1", "Act"})
+        cases << With(Clean(QStringLiteral("Field_") + QString::fromLatin1(name),
+                            QStringLiteral("Field") + QString::fromLatin1(name).toUpper(),
+                            QStringLiteral("FIELD_") + QString::fromLatin1(name).toUpper()),
+                      QStringLiteral("page-script"),
+                      [name](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QString::fromLatin1(name); });
+    cases << With(Clean(QStringLiteral("KeyDocument"), QStringLiteral("KeyDocument"), QStringLiteral("KEYDOCUMENT")),
+                  QStringLiteral("key-parameter"),
+                  [](Case &c) { c.fields.first().FieldName = QStringLiteral("document"); });
     cases << With(Clean(QStringLiteral("SameName"), QStringLiteral("SameName"), QStringLiteral("SAMENAME")),
                   QStringLiteral("same-name"),
                   [](Case &c) { Field(c, QStringLiteral("Made")).FieldName = QStringLiteral("Remark"); });
