@@ -54,6 +54,7 @@ set(check_cases
   "FieldLower|javac|variable fieldlower is already defined in method getBean"
   "ClassConfig|form|Duplicate local variable config"
   "ClassCon|javac|variable con is already defined in method insertAll"
+  "ClassLog|javac|location: variable log of type log"
   "KeySecond|javac|variable KeySecondID is already defined in method delete"
   "KeyCon|javac|variable con is already defined in method delete"
   "KeyFunction|script|SyntaxError: Unexpected token 'function'"

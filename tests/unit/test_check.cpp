@@ -355,6 +355,10 @@ private slots:
                                                   << QStringList{"error:declared-name"};
         QTest::newRow("class named like a DAO local") << "con" << "com.dao.check" << "CLEAN"
                                                       << QStringList{"error:declared-name"};
+        QTest::newRow("class named like a DAO catch parameter") << "sqlException" << "com.dao.check" << "CLEAN"
+                                                                << QStringList{"error:declared-name"};
+        QTest::newRow("class named like the DAO's Msg") << "Msg" << "com.dao.check" << "CLEAN"
+                                                        << QStringList{"error:declared-name"};
         QTest::newRow("package with trailing blank") << "Clean" << "com.dao.check " << "CLEAN" << none;
         QTest::newRow("package with unicode") << "Clean" << "com.dao.客户" << "CLEAN" << none;
         QTest::newRow("package keyword") << "Clean" << "com.dao.int" << "CLEAN" << QStringList{"error:pack-name"};

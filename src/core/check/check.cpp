@@ -111,14 +111,17 @@ const QSet<QString> &JspNames()
     return names;
 }
 
-// The locals of the data-access methods that take the value object «ClassName» «ClassName»
-// (insertAll, insert, insertMax, update) or a ResultSet rs (getBean).
+// The locals and catch parameters of the data-access methods that take the value object
+// «ClassName» «ClassName» (insertAll, insert, insertMax, update) or a ResultSet rs (getBean),
+// and the class's own fields they use, which such a parameter hides.
 const QSet<QString> &DaoObjectMethodLocals()
 {
     static const QSet<QString> names = {QStringLiteral("lngReturn"), QStringLiteral("blnReturn"),
                                         QStringLiteral("dbConn"),    QStringLiteral("con"),
                                         QStringLiteral("ps"),        QStringLiteral("sql"),
-                                        QStringLiteral("rs")};
+                                        QStringLiteral("rs"),        QStringLiteral("sqlException"),
+                                        QStringLiteral("log"),       QStringLiteral("updateCon"),
+                                        QStringLiteral("Msg")};
     return names;
 }
 
@@ -431,8 +434,8 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
                                          : QString()));
     if (DaoObjectMethodLocals().contains(t.ClassName))
         out << TableFinding(t, Severity::Error, "declared-name",
-                            QStringLiteral("ClassName %1 is also a local variable of the data-access class: insert(%1 "
-                                           "%1) declares it twice and does not compile (javac).")
+                            QStringLiteral("ClassName %1 is also a name the data-access class's insert(%1 %1) "
+                                           "declares or uses itself, so it does not compile (javac).")
                                 .arg(t.ClassName));
 
     for (const FieldRow &f : fields) {

@@ -147,6 +147,8 @@ inline QList<Case> Cases()
                   QStringLiteral("declared-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("ClassCon"), QStringLiteral("con"), QStringLiteral("CLASSCON")),
                   QStringLiteral("declared-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassLog"), QStringLiteral("log"), QStringLiteral("CLASSLOG")),
+                  QStringLiteral("declared-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("KeySecond"), QStringLiteral("KeySecond"), QStringLiteral("KEYSECOND")),
                   QStringLiteral("key-parameter"), [](Case &c) { c.fields.first().NextPrim = true; });
     cases << With(Clean(QStringLiteral("KeyCon"), QStringLiteral("KeyCon"), QStringLiteral("KEYCON")),
