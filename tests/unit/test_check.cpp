@@ -219,6 +219,10 @@ private slots:
                                                 << QStringList{"error:oracle-name"};
         QTest::newRow("same name in other case") << "cleanname" << S << V << 200 << "" << true
                                                  << QStringList{"error:same-name"};
+        QTest::newRow("same name in other case with a trailing blank: two columns")
+            << "CLEANNAME " << S << V << 200 << "" << true << QStringList{"error:trailing-blank"};
+        QTest::newRow("same name with a trailing blank: one Java field")
+            << "CleanName " << S << V << 200 << "" << true << QStringList{"error:same-name", "error:trailing-blank"};
         QTest::newRow("long column") << "A234567890123456789012345678901" << S << V << 200 << "" << true
                                      << QStringList{"warning:oracle-name-length"};
         QTest::newRow("30 bytes") << "A23456789012345678901234567890" << S << V << 200 << "" << true << none;

@@ -534,6 +534,10 @@ void CheckSameNames(const TableRow &t, const FieldRows &fields, Findings &out)
             continue;
         }
         const QString other = TrimEnd((*it)->FieldName);
+        // The script quotes the names with their blanks: "REMARK" and "REMARK " are two columns
+        // (the blanks are an error of their own).
+        if (other != name && f.FieldName.toUpper() != (*it)->FieldName.toUpper())
+            continue;
         if (other == name)
             out << FieldFinding(t, f, Severity::Error, "same-name",
                                 QStringLiteral("FieldName %1 is used twice: the value object declares the field %2 "
