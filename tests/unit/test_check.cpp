@@ -262,6 +262,12 @@ private slots:
                                                           << QStringList{"error:oracle-type-length"};
         QTest::newRow("INTEGER takes no length") << "Remark" << "int" << "INTEGER" << 10 << "" << true
                                                  << QStringList{"error:oracle-type-length"};
+        QTest::newRow("TIMESTAMP WITH TIME ZONE gets its length after the words")
+            << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << 6 << "" << true << QStringList{"error:oracle-type-length"};
+        QTest::newRow("TIMESTAMP WITH TIME ZONE without length") << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << -1
+                                                                 << "" << true << none;
+        QTest::newRow("INTERVAL DAY TO SECOND gets its length after the words")
+            << "Remark" << S << "INTERVAL DAY TO SECOND" << 6 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("no type") << "Remark" << S << "" << 200 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("VARCHAR2 4000") << "Remark" << S << V << 4000 << "" << true << none;
         QTest::newRow("VARCHAR2 4001") << "Remark" << S << V << 4001 << "" << true

@@ -292,7 +292,11 @@ const QSet<QString> &OracleTypesWithoutLength()
         QStringLiteral("INT"),           QStringLiteral("SMALLINT"),      QStringLiteral("REAL"),
         QStringLiteral("CLOB"),          QStringLiteral("NCLOB"),         QStringLiteral("BLOB"),
         QStringLiteral("BFILE"),         QStringLiteral("BINARY_FLOAT"),  QStringLiteral("BINARY_DOUBLE"),
-        QStringLiteral("ROWID"),         QStringLiteral("LONG RAW"),      QStringLiteral("DOUBLE PRECISION")};
+        QStringLiteral("ROWID"),         QStringLiteral("LONG RAW"),      QStringLiteral("DOUBLE PRECISION"),
+        QStringLiteral("XMLTYPE"),
+        // Their precision stands inside the type's words, where the script cannot write it.
+        QStringLiteral("TIMESTAMP WITH TIME ZONE"), QStringLiteral("TIMESTAMP WITH LOCAL TIME ZONE"),
+        QStringLiteral("INTERVAL YEAR TO MONTH"),   QStringLiteral("INTERVAL DAY TO SECOND")};
     return types;
 }
 
