@@ -78,6 +78,7 @@ set(check_cases
   "LengthRange|oracle|Invalid value \"0\""
   "CNameQuote|script|SyntaxError"
   "CNameBackslash|script|SyntaxError"
+  "CNameScriptEnd|browser|Form: no script ran"
   "DescaEscape|javac|illegal unicode escape"
   "DescaEscape|form|Invalid unicode"
   "TableReserved|oracle|CREATE TABLE [*]GROUP("

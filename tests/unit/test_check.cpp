@@ -284,6 +284,9 @@ private slots:
         QTest::newRow("quote in a required field") << "Remark" << S << V << 200 << "O'Neil" << false
                                                    << QStringList{"error:cname-script"};
         QTest::newRow("quote in a nullable field") << "Remark" << S << V << 200 << "O'Neil" << true << none;
+        QTest::newRow("end of the script element") << "Remark" << S << V << 200 << "a</SCRIPT >" << false
+                                                   << QStringList{"error:cname-script"};
+        QTest::newRow("other tag") << "Remark" << S << V << 200 << "a</b>" << false << none;
         QTest::newRow("double quote") << "Remark" << S << V << 200 << "\"备注\"" << false << none;
         QTest::newRow("backslash at the end") << "Remark" << S << V << 200 << "备注\\" << false
                                               << QStringList{"error:cname-script"};

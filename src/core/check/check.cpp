@@ -188,10 +188,14 @@ const QSet<QString> &JavaScriptReserved()
 
 bool IsHex(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 
-// Where a text inside a single-quoted JavaScript string stops the script from parsing: a quote,
-// a line break, a backslash at the end or before a malformed \x or \u escape. Empty when it parses.
+// Where a text inside a single-quoted JavaScript string of a page stops the script from parsing:
+// "</script", a quote, a line break, a backslash at the end or before a malformed \x or \u
+// escape. Empty when it parses.
 QString ScriptStringFault(const QString &text)
 {
+    // The page's HTML ends the script element there, inside the string.
+    if (text.contains(QLatin1String("</script"), Qt::CaseInsensitive))
+        return QStringLiteral("\"</script\", which ends the page's script element");
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\'')

@@ -218,6 +218,9 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("CNameBackslash"), QStringLiteral("CNameBackslash"), QStringLiteral("CNAMEBACKSLASH")),
                   QStringLiteral("cname-script"),
                   [](Case &c) { c.fields[1].CName = QStringLiteral("名称\\"); });
+    cases << With(Clean(QStringLiteral("CNameScriptEnd"), QStringLiteral("CNameScriptEnd"), QStringLiteral("CNAMESCRIPTEND")),
+                  QStringLiteral("cname-script"),
+                  [](Case &c) { c.fields[1].CName = QStringLiteral("名称</Script>"); });
     cases << With(Clean(QStringLiteral("DescaEscape"), QStringLiteral("DescaEscape"), QStringLiteral("DESCAESCAPE")),
                   QStringLiteral("comment-text"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("see C:\\users\\notes"); });
