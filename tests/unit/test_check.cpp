@@ -357,7 +357,14 @@ private slots:
         QTest::newRow("class of java.lang") << "String" << "com.dao.check" << "CLEAN" << QStringList{"error:class-name"};
         QTest::newRow("class the action imports") << "ActionForm" << "com.dao.check" << "CLEAN"
                                                   << QStringList{"error:class-name"};
-        QTest::newRow("class imported by its own name") << "Log" << "com.dao.check" << "CLEAN" << none;
+        QTest::newRow("class the DAO and the action import by name") << "Log" << "com.dao.check" << "CLEAN"
+                                                                    << QStringList{"error:class-name"};
+        QTest::newRow("class of java.util") << "Date" << "com.dao.check" << "CLEAN" << QStringList{"error:class-name"};
+        QTest::newRow("class of java.util, the action in the same package") << "Date" << "com.x" << "CLEAN" << none;
+        QTest::newRow("class of javax.servlet") << "Filter" << "com.x" << "CLEAN" << QStringList{"error:class-name"};
+        QTest::newRow("class of Struts") << "ActionServlet" << "com.dao.check" << "CLEAN"
+                                         << QStringList{"error:class-name"};
+        QTest::newRow("class named like no import") << "Customer" << "com.dao.check" << "CLEAN" << none;
         QTest::newRow("class the value object imports") << "Timestamp" << "com.dao.check" << "CLEAN"
                                                         << QStringList{"error:class-name"};
         QTest::newRow("action extending itself") << "AllBase" << "com.dao.check" << "CLEAN"

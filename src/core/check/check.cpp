@@ -176,6 +176,115 @@ const QSet<QString> &FindEditNames()
     return names;
 }
 
+QSet<QString> Latin1Set(std::initializer_list<const char *> names)
+{
+    QSet<QString> set;
+    for (const char *n : names)
+        set.insert(QString::fromLatin1(n));
+    return set;
+}
+
+// The public classes of java.util (JDK 17), which the action imports on demand.
+const QSet<QString> &JavaUtilTypes()
+{
+    static const QSet<QString> names = Latin1Set(
+        {"AbstractCollection", "AbstractList", "AbstractMap", "AbstractQueue", "AbstractSequentialList", "AbstractSet",
+         "ArrayDeque", "ArrayList", "Arrays", "Base64", "BitSet", "Calendar", "Collection", "Collections", "Comparator",
+         "ConcurrentModificationException", "Currency", "Date", "Deque", "Dictionary", "DoubleSummaryStatistics",
+         "DuplicateFormatFlagsException", "EmptyStackException", "EnumMap", "EnumSet", "Enumeration", "EventListener",
+         "EventListenerProxy", "EventObject", "FormatFlagsConversionMismatchException", "Formattable",
+         "FormattableFlags", "Formatter", "FormatterClosedException", "GregorianCalendar", "HashMap", "HashSet",
+         "Hashtable", "HexFormat", "IdentityHashMap", "IllegalFormatCodePointException",
+         "IllegalFormatConversionException", "IllegalFormatException", "IllegalFormatFlagsException",
+         "IllegalFormatPrecisionException", "IllegalFormatWidthException", "IllformedLocaleException",
+         "InputMismatchException", "IntSummaryStatistics", "InvalidPropertiesFormatException", "Iterator",
+         "LinkedHashMap", "LinkedHashSet", "LinkedList", "List", "ListIterator", "ListResourceBundle", "Locale",
+         "LongSummaryStatistics", "Map", "MissingFormatArgumentException", "MissingFormatWidthException",
+         "MissingResourceException", "NavigableMap", "NavigableSet", "NoSuchElementException", "Objects", "Observable",
+         "Observer", "Optional", "OptionalDouble", "OptionalInt", "OptionalLong", "PrimitiveIterator", "PriorityQueue",
+         "Properties", "PropertyPermission", "PropertyResourceBundle", "Queue", "Random", "RandomAccess",
+         "ResourceBundle", "Scanner", "ServiceConfigurationError", "ServiceLoader", "Set", "SimpleTimeZone",
+         "SortedMap", "SortedSet", "Spliterator", "Spliterators", "SplittableRandom", "Stack", "StringJoiner",
+         "StringTokenizer", "TimeZone", "Timer", "TimerTask", "TooManyListenersException", "TreeMap", "TreeSet", "UUID",
+         "UnknownFormatConversionException", "UnknownFormatFlagsException", "Vector", "WeakHashMap"});
+    return names;
+}
+
+// The public classes of org.apache.struts.action (Struts 1.1), which the action imports on demand.
+const QSet<QString> &StrutsActionTypes()
+{
+    static const QSet<QString> names = Latin1Set(
+        {"Action", "ActionError", "ActionErrors", "ActionForm", "ActionFormBean", "ActionFormBeans", "ActionForward",
+         "ActionForwards", "ActionMapping", "ActionMappings", "ActionMessage", "ActionMessages", "ActionServlet",
+         "ActionServletWrapper", "DynaActionForm", "DynaActionFormClass", "ExceptionHandler", "PlugIn",
+         "RequestActionMapping", "RequestProcessor", "SessionActionMapping"});
+    return names;
+}
+
+// The public classes of javax.servlet.http (Servlet 4.0), which the action and the pages import
+// on demand.
+const QSet<QString> &ServletHttpTypes()
+{
+    static const QSet<QString> names = Latin1Set(
+        {"Cookie", "HttpFilter", "HttpServlet", "HttpServletMapping", "HttpServletRequest", "HttpServletRequestWrapper",
+         "HttpServletResponse", "HttpServletResponseWrapper", "HttpSession", "HttpSessionActivationListener",
+         "HttpSessionAttributeListener", "HttpSessionBindingEvent", "HttpSessionBindingListener", "HttpSessionContext",
+         "HttpSessionEvent", "HttpSessionIdListener", "HttpSessionListener", "HttpUpgradeHandler", "HttpUtils",
+         "MappingMatch", "Part", "PushBuilder", "WebConnection"});
+    return names;
+}
+
+// The public classes of javax.servlet and javax.servlet.jsp, which Jasper imports on demand into
+// every page.
+const QSet<QString> &ServletPageTypes()
+{
+    static const QSet<QString> names = Latin1Set(
+        {"AsyncContext", "AsyncEvent", "AsyncListener", "DispatcherType", "Filter", "FilterChain", "FilterConfig",
+         "FilterRegistration", "GenericFilter", "GenericServlet", "HttpConstraintElement",
+         "HttpMethodConstraintElement", "MultipartConfigElement", "ReadListener", "Registration", "RequestDispatcher",
+         "Servlet", "ServletConfig", "ServletContainerInitializer", "ServletContext", "ServletContextAttributeEvent",
+         "ServletContextAttributeListener", "ServletContextEvent", "ServletContextListener", "ServletException",
+         "ServletInputStream", "ServletOutputStream", "ServletRegistration", "ServletRequest",
+         "ServletRequestAttributeEvent", "ServletRequestAttributeListener", "ServletRequestEvent",
+         "ServletRequestListener", "ServletRequestWrapper", "ServletResponse", "ServletResponseWrapper",
+         "ServletSecurityElement", "SessionCookieConfig", "SessionTrackingMode", "SingleThreadModel",
+         "UnavailableException", "WriteListener", "ErrorData", "HttpJspPage", "JspApplicationContext", "JspContext",
+         "JspEngineInfo", "JspException", "JspFactory", "JspPage", "JspTagException", "JspWriter", "PageContext",
+         "SkipPageException"});
+    return names;
+}
+
+// Where the generated code imports a class of the same simple name as «ClassName», so that the
+// name there is ambiguous (two imports on demand) or means the imported class (one by name);
+// empty when nowhere.
+QString ImportClash(const TableRow &t)
+{
+    const QString &name = t.ClassName;
+    QStringList where;
+    // The default import template imports these by name into the data-access class, where they
+    // win over the value object of the class's own package.
+    if (Latin1Set({"Properties", "Collection", "ArrayList", "DbConn", "Log", "LogFactory"}).contains(name))
+        where << QStringLiteral("the data-access class imports %1 by name (the import template) (javac)").arg(name);
+    // The action imports the value object's package on demand; from its own package (PackName
+    // with "dao" made "struts") that is as weak as java.util.* and the others.
+    GenerationContext ctx;
+    ctx.PackName = t.PackName;
+    const bool actionElsewhere = ActionPackName(ctx) != t.PackName;
+    if (Latin1Set({"Log", "LogFactory"}).contains(name))
+        where << QStringLiteral("the action imports %1 by name (javac)").arg(name);
+    else if (actionElsewhere
+             && (JavaUtilTypes().contains(name) || StrutsActionTypes().contains(name)
+                 || ServletHttpTypes().contains(name)))
+        where << QStringLiteral("the action imports java.util.*, javax.servlet.http.* and "
+                                "org.apache.struts.action.*, so %1 there is ambiguous (javac)")
+                     .arg(name);
+    if (ServletPageTypes().contains(name) || ServletHttpTypes().contains(name))
+        where << QStringLiteral("Jasper imports javax.servlet.*, javax.servlet.http.* and javax.servlet.jsp.* into "
+                                "the list and edit pages, so %1 there is ambiguous (JSP compiler)")
+                     .arg(name);
+    return where.join(QStringLiteral("; "));
+}
+
 // The words a JavaScript page script may not use as a parameter name that Java allows as one.
 const QSet<QString> &JavaScriptReserved()
 {
@@ -366,6 +475,9 @@ void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
             why = QStringLiteral("ClassName %1 is also a class that %2 names without its package: there it means the "
                                  "value object or is ambiguous, and it does not compile (javac).")
                       .arg(Q(name), user);
+        else if (const QString clash = ImportClash(t); !clash.isEmpty())
+            why = QStringLiteral("ClassName %1 is also the name of a class the generated code imports: %2.")
+                      .arg(Q(name), clash);
         else if (name + QStringLiteral("Action") == QLatin1String("AllBaseAction"))
             why = QStringLiteral("ClassName %1 makes the action class AllBaseAction, which then extends itself "
                                  "(javac).")

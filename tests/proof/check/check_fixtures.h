@@ -121,6 +121,13 @@ inline QList<Case> Cases()
                   QStringLiteral("class-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("ClassConnection"), QStringLiteral("Connection"), QStringLiteral("CLASSCONNECTION")),
                   QStringLiteral("class-name"), [](Case &) {});
+    // Classes the generated code imports: by name into the DAO, on demand into the action and the pages.
+    cases << With(Clean(QStringLiteral("ClassCollection"), QStringLiteral("Collection"), QStringLiteral("CLASSCOLLECTION")),
+                  QStringLiteral("class-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassCurrency"), QStringLiteral("Currency"), QStringLiteral("CLASSCURRENCY")),
+                  QStringLiteral("class-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassCookie"), QStringLiteral("Cookie"), QStringLiteral("CLASSCOOKIE")),
+                  QStringLiteral("class-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("ClassAllBase"), QStringLiteral("AllBase"), QStringLiteral("CLASSALLBASE")),
                   QStringLiteral("class-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("PackKeyword"), QStringLiteral("PackKeyword"), QStringLiteral("PACKKEYWORD")),
