@@ -124,9 +124,11 @@ endforeach()
 # since the store programs of the other proofs are defined in their own files.
 function(orvane_check_fixture_stores)
   set(tools $<TARGET_FILE:orvane-proof-store>)
-  if(TARGET orvane-proof-samekey-store)
-    list(APPEND tools $<TARGET_FILE:orvane-proof-samekey-store>)
-  endif()
+  foreach(store orvane-proof-samekey-store orvane-e2e-store)
+    if(TARGET ${store})
+      list(APPEND tools $<TARGET_FILE:${store}>)
+    endif()
+  endforeach()
   add_test(NAME proof_check_fixture_stores
            COMMAND ${ORVANE_CHECK_BASH} ${check_proof_script} stores ${CMAKE_CURRENT_BINARY_DIR}/check_stores
                    $<TARGET_FILE:orvane-gen> ${tools})
