@@ -174,6 +174,83 @@ private slots:
         QCOMPARE(quiet.err, QString());
     }
 
+    // Tables imported from ordinary Oracle scripts get no error: only what the generated code
+    // really cannot do is one.
+    void importedScripts_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("errors"); // TableName.FieldName of each error line
+        const QString hr = QStringLiteral(
+            "REM exported as SQL Developer does\n"
+            "SET DEFINE OFF;\n"
+            "CREATE TABLE \"HR\".\"REGIONS\"\n"
+            "   (\t\"REGION_ID\" NUMBER CONSTRAINT \"REGION_ID_NN\" NOT NULL ENABLE,\n"
+            "\t\"REGION_NAME\" VARCHAR2(25 BYTE),\n"
+            "\t CONSTRAINT \"REG_ID_PK\" PRIMARY KEY (\"REGION_ID\")\n"
+            "   ) SEGMENT CREATION IMMEDIATE PCTFREE 10 TABLESPACE \"USERS\" ;\n"
+            "CREATE TABLE departments (department_id NUMBER(4) PRIMARY KEY, department_name VARCHAR2(30) NOT NULL,\n"
+            "  manager_id NUMBER(6), location_id NUMBER(4));\n"
+            "CREATE TABLE employees (\n"
+            "  employee_id NUMBER(6) CONSTRAINT emp_emp_id_pk PRIMARY KEY, first_name VARCHAR2(20),\n"
+            "  last_name VARCHAR2(25) NOT NULL, email VARCHAR2(25 CHAR) NOT NULL, hire_date DATE NOT NULL,\n"
+            "  salary NUMBER(8,2), department_id NUMBER(4) REFERENCES departments(department_id),\n"
+            "  status CHAR(1) DEFAULT 'A', type VARCHAR2(10), description NVARCHAR2(200), notes CLOB, photo BLOB,\n"
+            "  created_at TIMESTAMP, updated_at TIMESTAMP(3), version INTEGER, rating FLOAT, guid RAW(16),\n"
+            "  score BINARY_DOUBLE, amount NUMBER, tz TIMESTAMP(6) WITH TIME ZONE,\n"
+            "  duration INTERVAL DAY(2) TO SECOND(6), big NUMBER(18));\n"
+            "COMMENT ON COLUMN employees.first_name IS 'First name of the employee. A not null column.';\n"
+            "COMMENT ON COLUMN employees.email IS 'Email id\n of the employee';\n"
+            "CREATE TABLE job_history (employee_id NUMBER(6) NOT NULL, start_date DATE NOT NULL,\n"
+            "  end_date DATE NOT NULL, job_id VARCHAR2(10) NOT NULL,\n"
+            "  CONSTRAINT jhist_pk PRIMARY KEY (employee_id, start_date));\n");
+        QTest::newRow("HR-style") << hr << QStringList();
+        const QString app = QStringLiteral(
+            "-- 用户表\n"
+            "create table t_user (\n"
+            "  user_id    varchar2(36) not null,\n"
+            "  user_name  varchar2(50) not null,\n"
+            "  \"用户名称\"  nvarchar2(50),\n"
+            "  is_active  number(1) default 1 not null,\n"
+            "  last_login date,\n"
+            "  remark     varchar2(4000)\n"
+            ");\n"
+            "alter table t_user add constraint pk_t_user primary key (user_id);\n"
+            "comment on column t_user.user_name is '登录名。唯一';\n"
+            "create sequence seq_user start with 1;\n"
+            "create or replace trigger trg_user before insert on t_user for each row\n"
+            "begin\n  :new.user_id := sys_guid();\nend;\n/\n");
+        QTest::newRow("application, lower case") << app << QStringList();
+        // A doubled quote in the comment of a NOT NULL column stands in the edit page's Save
+        // script as a lone quote: a true error.
+        QTest::newRow("quote in a required field's comment")
+            << app + QStringLiteral("comment on column t_user.user_name is 'the user''s login';\n")
+            << QStringList{"t_user.user_name"};
+    }
+    void importedScripts()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, errors);
+        QTemporaryDir work;
+        const QString db = work.filePath(QStringLiteral("imported.mdb"));
+        const QString sql = work.filePath(QStringLiteral("schema.sql"));
+        QFile file(sql);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script.toUtf8());
+        file.close();
+        QCOMPARE(gen({"--store", db, "init"}).code, 0);
+        const Result imported = gen({"--store", db, "import", sql});
+        QVERIFY2(imported.code == 0, qPrintable(imported.err));
+        const Result r = gen({"--store", db, "check", "--all"});
+        QStringList found;
+        for (const QString &line : Lines(r.out)) {
+            const QStringList cols = line.split(QLatin1Char('\t'));
+            if (cols.value(2) == QLatin1String("error"))
+                found << cols.value(1);
+        }
+        QVERIFY2(found == errors, qPrintable(r.out));
+        QCOMPARE(r.code, errors.isEmpty() ? 0 : 1);
+    }
+
     // export writes every file of a table with errors, and prints the findings of each table.
     void exportGoesOn()
     {

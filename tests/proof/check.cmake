@@ -1,6 +1,7 @@
 # Proofs of the metadata check: for each error rule a table that has only that fault, whose
 # generated code the real tool refuses the way the finding says (javac, Jasper's JSP compiler,
-# node for the page scripts, H2 in Oracle mode), and clean tables whose code every tool accepts.
+# node parsing the page scripts, headless Chromium running them, H2 in Oracle mode), and clean
+# tables whose code every tool accepts.
 # The tables are those of check/check_fixtures.h.
 add_executable(orvane-check-store ${CMAKE_CURRENT_LIST_DIR}/check/make_check_store.cpp)
 target_link_libraries(orvane-check-store PRIVATE orvane_core)
@@ -28,7 +29,7 @@ orvane_check_proof(java_identifiers names ${check_proof_work} $<TARGET_FILE:orva
 # Clean tables: no error, and every tool takes their code.
 foreach(case Clean Unicode Locals)
   orvane_check_proof(${case}_check check ${check_proof_work} $<TARGET_FILE:orvane-gen> ${case} clean)
-  foreach(tool javac form list script oracle dao)
+  foreach(tool javac form list script browser oracle dao)
     orvane_check_proof(${case}_${tool} ${tool} ${check_proof_work} ${case} clean)
   endforeach()
 endforeach()
@@ -40,6 +41,11 @@ set(check_cases
   "NoKey|script|SyntaxError"
   "ClassKeyword|javac|<identifier> expected"
   "ClassConnection|javac|java.sql.Connection cannot be converted to com.dao.check.Connection"
+  "ClassCollection|javac|CollectionDAO.java:42: error: cannot find symbol"
+  "ClassCurrency|javac|CurrencyAction.java:48: error: reference to Currency is ambiguous"
+  "ClassCurrency|form|clean"
+  "ClassCookie|form|The type Cookie is ambiguous"
+  "ClassCookie|list|The type Cookie is ambiguous"
   "ClassAllBase|javac|cyclic inheritance involving AllBaseAction"
   "PackKeyword|javac|PackKeyword.java:1: error: <identifier> expected"
   "FieldKeyword|javac|FieldKeyword.java:8: error: <identifier> expected"
@@ -53,10 +59,22 @@ set(check_cases
   "FieldLower|javac|variable fieldlower is already defined in method getBean"
   "ClassConfig|form|Duplicate local variable config"
   "ClassCon|javac|variable con is already defined in method insertAll"
+  "ClassLog|javac|location: variable log of type log"
   "KeySecond|javac|variable KeySecondID is already defined in method delete"
   "KeyCon|javac|variable con is already defined in method delete"
   "KeyFunction|script|SyntaxError: Unexpected token 'function'"
   "KeyFunction|javac|clean"
+  "KeyTimestamp|javac|String cannot be converted to Timestamp"
+  "SecondTimestamp|javac|String cannot be converted to Timestamp"
+  "KeyException|javac|variable sqlException is already defined in method find"
+  "KeyLog|javac|KeyLogDAO.java:226: error: int cannot be dereferenced"
+  "KeyUpdateCon|javac|bad operand types for binary operator '=='"
+  "Field_submit|browser|TypeError: form1.submit is not a function"
+  "Field_form1|browser|FindAdd: TypeError: Cannot set properties of undefined"
+  "Field_Act|browser|FindAdd: sent Act=|"
+  "Field_Act|javac|clean"
+  "KeyDocument|browser|FindEdit: TypeError: document.getElementById is not a function"
+  "KeyDocument|javac|clean"
   "SameName|javac|variable Remark is already defined in class SameName"
   "SameUpper|oracle|Duplicate column name \"REMARK\""
   "JavaLong|javac|String cannot be converted to long"
@@ -65,6 +83,7 @@ set(check_cases
   "LengthRange|oracle|Invalid value \"0\""
   "CNameQuote|script|SyntaxError"
   "CNameBackslash|script|SyntaxError"
+  "CNameScriptEnd|browser|Form: no script ran"
   "DescaEscape|javac|illegal unicode escape"
   "DescaEscape|form|Invalid unicode"
   "TableReserved|oracle|CREATE TABLE [*]GROUP("
@@ -105,9 +124,11 @@ endforeach()
 # since the store programs of the other proofs are defined in their own files.
 function(orvane_check_fixture_stores)
   set(tools $<TARGET_FILE:orvane-proof-store>)
-  if(TARGET orvane-proof-samekey-store)
-    list(APPEND tools $<TARGET_FILE:orvane-proof-samekey-store>)
-  endif()
+  foreach(store orvane-proof-samekey-store orvane-e2e-store)
+    if(TARGET ${store})
+      list(APPEND tools $<TARGET_FILE:${store}>)
+    endif()
+  endforeach()
   add_test(NAME proof_check_fixture_stores
            COMMAND ${ORVANE_CHECK_BASH} ${check_proof_script} stores ${CMAKE_CURRENT_BINARY_DIR}/check_stores
                    $<TARGET_FILE:orvane-gen> ${tools})

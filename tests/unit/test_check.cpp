@@ -197,14 +197,32 @@ private slots:
                                                                      << none;
         QTest::newRow("execute's locals are not the field's scope") << "OrderStr" << S << V << 200 << "" << true
                                                                     << none;
-        QTest::newRow("a page's own parameter") << "Act" << S << V << 200 << "" << true
+        // Integer would hide the class from getBean's Integer.parseInt, but Oracle reserves it.
+        QTest::newRow("Integer") << "Integer" << "int" << "NUMBER" << 10 << "" << true
+                                 << QStringList{"error:oracle-name"};
+        QTest::newRow("names the key methods use, on a field") << "sqlException" << S << V << 200 << "" << true
+                                                               << none;
+        QTest::newRow("the pages' helpers") << "html" << S << V << 200 << "" << true << none;
+        QTest::newRow("a page's own parameter") << "CurPage" << S << V << 200 << "" << true
                                                 << QStringList{"warning:page-parameter"};
+        QTest::newRow("Act, which the pages' scripts set") << "Act" << S << V << 200 << "" << true
+                                                           << QStringList{"error:page-script"};
+        QTest::newRow("submit hides the form's submit()") << "submit" << S << V << 200 << "" << true
+                                                          << QStringList{"error:page-script"};
+        QTest::newRow("submit in another case") << "Submit" << S << V << 200 << "" << true << none;
+        QTest::newRow("form1 as the search box's id") << "form1" << S << V << 200 << "" << true
+                                                      << QStringList{"error:page-script"};
+        QTest::newRow("document on a field") << "document" << S << V << 200 << "" << true << none;
         QTest::newRow("a page's own parameter, Oracle's word") << "Order" << S << V << 200 << "" << true
                                                                << QStringList{"error:oracle-name", "warning:page-parameter"};
         QTest::newRow("reserved in lower case") << "level" << S << V << 200 << "" << true
                                                 << QStringList{"error:oracle-name"};
         QTest::newRow("same name in other case") << "cleanname" << S << V << 200 << "" << true
                                                  << QStringList{"error:same-name"};
+        QTest::newRow("same name in other case with a trailing blank: two columns")
+            << "CLEANNAME " << S << V << 200 << "" << true << QStringList{"error:trailing-blank"};
+        QTest::newRow("same name with a trailing blank: one Java field")
+            << "CleanName " << S << V << 200 << "" << true << QStringList{"error:same-name", "error:trailing-blank"};
         QTest::newRow("long column") << "A234567890123456789012345678901" << S << V << 200 << "" << true
                                      << QStringList{"warning:oracle-name-length"};
         QTest::newRow("30 bytes") << "A23456789012345678901234567890" << S << V << 200 << "" << true << none;
@@ -244,6 +262,12 @@ private slots:
                                                           << QStringList{"error:oracle-type-length"};
         QTest::newRow("INTEGER takes no length") << "Remark" << "int" << "INTEGER" << 10 << "" << true
                                                  << QStringList{"error:oracle-type-length"};
+        QTest::newRow("TIMESTAMP WITH TIME ZONE gets its length after the words")
+            << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << 6 << "" << true << QStringList{"error:oracle-type-length"};
+        QTest::newRow("TIMESTAMP WITH TIME ZONE without length") << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << -1
+                                                                 << "" << true << none;
+        QTest::newRow("INTERVAL DAY TO SECOND gets its length after the words")
+            << "Remark" << S << "INTERVAL DAY TO SECOND" << 6 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("no type") << "Remark" << S << "" << 200 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("VARCHAR2 4000") << "Remark" << S << V << 4000 << "" << true << none;
         QTest::newRow("VARCHAR2 4001") << "Remark" << S << V << 4001 << "" << true
@@ -260,6 +284,9 @@ private slots:
         QTest::newRow("quote in a required field") << "Remark" << S << V << 200 << "O'Neil" << false
                                                    << QStringList{"error:cname-script"};
         QTest::newRow("quote in a nullable field") << "Remark" << S << V << 200 << "O'Neil" << true << none;
+        QTest::newRow("end of the script element") << "Remark" << S << V << 200 << "a</SCRIPT >" << false
+                                                   << QStringList{"error:cname-script"};
+        QTest::newRow("other tag") << "Remark" << S << V << 200 << "a</b>" << false << none;
         QTest::newRow("double quote") << "Remark" << S << V << 200 << "\"备注\"" << false << none;
         QTest::newRow("backslash at the end") << "Remark" << S << V << 200 << "备注\\" << false
                                               << QStringList{"error:cname-script"};
@@ -330,7 +357,14 @@ private slots:
         QTest::newRow("class of java.lang") << "String" << "com.dao.check" << "CLEAN" << QStringList{"error:class-name"};
         QTest::newRow("class the action imports") << "ActionForm" << "com.dao.check" << "CLEAN"
                                                   << QStringList{"error:class-name"};
-        QTest::newRow("class imported by its own name") << "Log" << "com.dao.check" << "CLEAN" << none;
+        QTest::newRow("class the DAO and the action import by name") << "Log" << "com.dao.check" << "CLEAN"
+                                                                    << QStringList{"error:class-name"};
+        QTest::newRow("class of java.util") << "Date" << "com.dao.check" << "CLEAN" << QStringList{"error:class-name"};
+        QTest::newRow("class of java.util, the action in the same package") << "Date" << "com.x" << "CLEAN" << none;
+        QTest::newRow("class of javax.servlet") << "Filter" << "com.x" << "CLEAN" << QStringList{"error:class-name"};
+        QTest::newRow("class of Struts") << "ActionServlet" << "com.dao.check" << "CLEAN"
+                                         << QStringList{"error:class-name"};
+        QTest::newRow("class named like no import") << "Customer" << "com.dao.check" << "CLEAN" << none;
         QTest::newRow("class the value object imports") << "Timestamp" << "com.dao.check" << "CLEAN"
                                                         << QStringList{"error:class-name"};
         QTest::newRow("action extending itself") << "AllBase" << "com.dao.check" << "CLEAN"
@@ -341,6 +375,10 @@ private slots:
                                                   << QStringList{"error:declared-name"};
         QTest::newRow("class named like a DAO local") << "con" << "com.dao.check" << "CLEAN"
                                                       << QStringList{"error:declared-name"};
+        QTest::newRow("class named like a DAO catch parameter") << "sqlException" << "com.dao.check" << "CLEAN"
+                                                                << QStringList{"error:declared-name"};
+        QTest::newRow("class named like the DAO's Msg") << "Msg" << "com.dao.check" << "CLEAN"
+                                                        << QStringList{"error:declared-name"};
         QTest::newRow("package with trailing blank") << "Clean" << "com.dao.check " << "CLEAN" << none;
         QTest::newRow("package with unicode") << "Clean" << "com.dao.客户" << "CLEAN" << none;
         QTest::newRow("package keyword") << "Clean" << "com.dao.int" << "CLEAN" << QStringList{"error:pack-name"};
@@ -393,6 +431,15 @@ private slots:
         QTest::newRow("second key named sql") << "second sql" << QStringList{"error:key-parameter"};
         QTest::newRow("key named var") << "key var" << QStringList{"error:key-parameter", "warning:selection-fields"};
         QTest::newRow("key a plus lower class") << "key lean" << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("key named sqlException") << "key sqlException"
+                                                << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("key named log") << "key log" << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("key named document") << "key document"
+                                            << QStringList{"error:key-parameter", "warning:selection-fields"};
+        QTest::newRow("second key named updateCon") << "second updateCon" << QStringList{"error:key-parameter"};
+        QTest::newRow("Timestamp key") << "Timestamp key"
+                                       << QStringList{"error:key-type", "warning:text-key", "warning:selection-fields"};
+        QTest::newRow("Timestamp second key") << "Timestamp as second" << QStringList{"error:key-type"};
         QTest::newRow("String key") << "String key" << QStringList{"warning:text-key"};
         QTest::newRow("String key without length") << "String key, DATE, no length"
                                                     << QStringList{"error:key-length", "warning:text-key"};
@@ -422,6 +469,23 @@ private slots:
             Remark(c).FieldName = QStringLiteral("sql");
             Remark(c).NextPrim = true;
         }
+        if (change == QLatin1String("key sqlException"))
+            key.FieldName = QStringLiteral("sqlException");
+        if (change == QLatin1String("key log"))
+            key.FieldName = QStringLiteral("log");
+        if (change == QLatin1String("key document"))
+            key.FieldName = QStringLiteral("document");
+        if (change == QLatin1String("second updateCon")) {
+            Remark(c).FieldName = QStringLiteral("updateCon");
+            Remark(c).NextPrim = true;
+        }
+        if (change == QLatin1String("Timestamp key")) {
+            key.JavaType = QStringLiteral("Timestamp");
+            key.FieldType = QStringLiteral("DATE");
+            key.FieldName = QStringLiteral("Made0");
+        }
+        if (change == QLatin1String("Timestamp as second"))
+            c.fields[3].NextPrim = true;
         if (change == QLatin1String("key lean")) {
             c.table.ClassName = QStringLiteral("ALean"); // lower-cased "alean": "a" + the key
             c.fields[1].FieldName = QStringLiteral("ALeanName");

@@ -111,25 +111,36 @@ const QSet<QString> &JspNames()
     return names;
 }
 
-// The locals of the data-access methods that take the value object «ClassName» «ClassName»
-// (insertAll, insert, insertMax, update) or a ResultSet rs (getBean).
+// The locals and catch parameters of the data-access methods that take the value object
+// «ClassName» «ClassName» (insertAll, insert, insertMax, update) or a ResultSet rs (getBean),
+// and the class's own fields they use, which such a parameter hides.
 const QSet<QString> &DaoObjectMethodLocals()
 {
     static const QSet<QString> names = {QStringLiteral("lngReturn"), QStringLiteral("blnReturn"),
                                         QStringLiteral("dbConn"),    QStringLiteral("con"),
                                         QStringLiteral("ps"),        QStringLiteral("sql"),
-                                        QStringLiteral("rs")};
+                                        QStringLiteral("rs"),        QStringLiteral("sqlException"),
+                                        QStringLiteral("log"),       QStringLiteral("updateCon"),
+                                        QStringLiteral("Msg")};
     return names;
 }
 
-// The locals of the data-access methods that take the key (and second key) as parameters:
-// delete(key) and find(key).
+// The locals and catch parameters of the data-access methods that take the key (and second
+// key) as parameters: delete(key) and find(key).
 const QSet<QString> &DaoKeyMethodLocals()
 {
     static const QSet<QString> names = {QStringLiteral("blnReturn"), QStringLiteral("dbConn"),
                                         QStringLiteral("con"),       QStringLiteral("ps"),
                                         QStringLiteral("sql"),       QStringLiteral("rs"),
-                                        QStringLiteral("result")};
+                                        QStringLiteral("result"),    QStringLiteral("sqlException")};
+    return names;
+}
+
+// The data-access class's own fields that delete(key) and find(key) use: a key parameter of
+// the same name hides them.
+const QSet<QString> &DaoKeyMethodFields()
+{
+    static const QSet<QString> names = {QStringLiteral("log"), QStringLiteral("updateCon")};
     return names;
 }
 
@@ -157,6 +168,123 @@ const QHash<QString, QString> &UsedTypes()
     return types;
 }
 
+// The names the list page's FindEdit script uses besides its parameters: a key parameter of
+// the same name hides them.
+const QSet<QString> &FindEditNames()
+{
+    static const QSet<QString> names = {QStringLiteral("form1"), QStringLiteral("document")};
+    return names;
+}
+
+QSet<QString> Latin1Set(std::initializer_list<const char *> names)
+{
+    QSet<QString> set;
+    for (const char *n : names)
+        set.insert(QString::fromLatin1(n));
+    return set;
+}
+
+// The public classes of java.util (JDK 17), which the action imports on demand.
+const QSet<QString> &JavaUtilTypes()
+{
+    static const QSet<QString> names = Latin1Set(
+        {"AbstractCollection", "AbstractList", "AbstractMap", "AbstractQueue", "AbstractSequentialList", "AbstractSet",
+         "ArrayDeque", "ArrayList", "Arrays", "Base64", "BitSet", "Calendar", "Collection", "Collections", "Comparator",
+         "ConcurrentModificationException", "Currency", "Date", "Deque", "Dictionary", "DoubleSummaryStatistics",
+         "DuplicateFormatFlagsException", "EmptyStackException", "EnumMap", "EnumSet", "Enumeration", "EventListener",
+         "EventListenerProxy", "EventObject", "FormatFlagsConversionMismatchException", "Formattable",
+         "FormattableFlags", "Formatter", "FormatterClosedException", "GregorianCalendar", "HashMap", "HashSet",
+         "Hashtable", "HexFormat", "IdentityHashMap", "IllegalFormatCodePointException",
+         "IllegalFormatConversionException", "IllegalFormatException", "IllegalFormatFlagsException",
+         "IllegalFormatPrecisionException", "IllegalFormatWidthException", "IllformedLocaleException",
+         "InputMismatchException", "IntSummaryStatistics", "InvalidPropertiesFormatException", "Iterator",
+         "LinkedHashMap", "LinkedHashSet", "LinkedList", "List", "ListIterator", "ListResourceBundle", "Locale",
+         "LongSummaryStatistics", "Map", "MissingFormatArgumentException", "MissingFormatWidthException",
+         "MissingResourceException", "NavigableMap", "NavigableSet", "NoSuchElementException", "Objects", "Observable",
+         "Observer", "Optional", "OptionalDouble", "OptionalInt", "OptionalLong", "PrimitiveIterator", "PriorityQueue",
+         "Properties", "PropertyPermission", "PropertyResourceBundle", "Queue", "Random", "RandomAccess",
+         "ResourceBundle", "Scanner", "ServiceConfigurationError", "ServiceLoader", "Set", "SimpleTimeZone",
+         "SortedMap", "SortedSet", "Spliterator", "Spliterators", "SplittableRandom", "Stack", "StringJoiner",
+         "StringTokenizer", "TimeZone", "Timer", "TimerTask", "TooManyListenersException", "TreeMap", "TreeSet", "UUID",
+         "UnknownFormatConversionException", "UnknownFormatFlagsException", "Vector", "WeakHashMap"});
+    return names;
+}
+
+// The public classes of org.apache.struts.action (Struts 1.1), which the action imports on demand.
+const QSet<QString> &StrutsActionTypes()
+{
+    static const QSet<QString> names = Latin1Set(
+        {"Action", "ActionError", "ActionErrors", "ActionForm", "ActionFormBean", "ActionFormBeans", "ActionForward",
+         "ActionForwards", "ActionMapping", "ActionMappings", "ActionMessage", "ActionMessages", "ActionServlet",
+         "ActionServletWrapper", "DynaActionForm", "DynaActionFormClass", "ExceptionHandler", "PlugIn",
+         "RequestActionMapping", "RequestProcessor", "SessionActionMapping"});
+    return names;
+}
+
+// The public classes of javax.servlet.http (Servlet 4.0), which the action and the pages import
+// on demand.
+const QSet<QString> &ServletHttpTypes()
+{
+    static const QSet<QString> names = Latin1Set(
+        {"Cookie", "HttpFilter", "HttpServlet", "HttpServletMapping", "HttpServletRequest", "HttpServletRequestWrapper",
+         "HttpServletResponse", "HttpServletResponseWrapper", "HttpSession", "HttpSessionActivationListener",
+         "HttpSessionAttributeListener", "HttpSessionBindingEvent", "HttpSessionBindingListener", "HttpSessionContext",
+         "HttpSessionEvent", "HttpSessionIdListener", "HttpSessionListener", "HttpUpgradeHandler", "HttpUtils",
+         "MappingMatch", "Part", "PushBuilder", "WebConnection"});
+    return names;
+}
+
+// The public classes of javax.servlet and javax.servlet.jsp, which Jasper imports on demand into
+// every page.
+const QSet<QString> &ServletPageTypes()
+{
+    static const QSet<QString> names = Latin1Set(
+        {"AsyncContext", "AsyncEvent", "AsyncListener", "DispatcherType", "Filter", "FilterChain", "FilterConfig",
+         "FilterRegistration", "GenericFilter", "GenericServlet", "HttpConstraintElement",
+         "HttpMethodConstraintElement", "MultipartConfigElement", "ReadListener", "Registration", "RequestDispatcher",
+         "Servlet", "ServletConfig", "ServletContainerInitializer", "ServletContext", "ServletContextAttributeEvent",
+         "ServletContextAttributeListener", "ServletContextEvent", "ServletContextListener", "ServletException",
+         "ServletInputStream", "ServletOutputStream", "ServletRegistration", "ServletRequest",
+         "ServletRequestAttributeEvent", "ServletRequestAttributeListener", "ServletRequestEvent",
+         "ServletRequestListener", "ServletRequestWrapper", "ServletResponse", "ServletResponseWrapper",
+         "ServletSecurityElement", "SessionCookieConfig", "SessionTrackingMode", "SingleThreadModel",
+         "UnavailableException", "WriteListener", "ErrorData", "HttpJspPage", "JspApplicationContext", "JspContext",
+         "JspEngineInfo", "JspException", "JspFactory", "JspPage", "JspTagException", "JspWriter", "PageContext",
+         "SkipPageException"});
+    return names;
+}
+
+// Where the generated code imports a class of the same simple name as «ClassName», so that the
+// name there is ambiguous (two imports on demand) or means the imported class (one by name);
+// empty when nowhere.
+QString ImportClash(const TableRow &t)
+{
+    const QString &name = t.ClassName;
+    QStringList where;
+    // The default import template imports these by name into the data-access class, where they
+    // win over the value object of the class's own package.
+    if (Latin1Set({"Properties", "Collection", "ArrayList", "DbConn", "Log", "LogFactory"}).contains(name))
+        where << QStringLiteral("the data-access class imports %1 by name (the import template) (javac)").arg(name);
+    // The action imports the value object's package on demand; from its own package (PackName
+    // with "dao" made "struts") that is as weak as java.util.* and the others.
+    GenerationContext ctx;
+    ctx.PackName = t.PackName;
+    const bool actionElsewhere = ActionPackName(ctx) != t.PackName;
+    if (Latin1Set({"Log", "LogFactory"}).contains(name))
+        where << QStringLiteral("the action imports %1 by name (javac)").arg(name);
+    else if (actionElsewhere
+             && (JavaUtilTypes().contains(name) || StrutsActionTypes().contains(name)
+                 || ServletHttpTypes().contains(name)))
+        where << QStringLiteral("the action imports java.util.*, javax.servlet.http.* and "
+                                "org.apache.struts.action.*, so %1 there is ambiguous (javac)")
+                     .arg(name);
+    if (ServletPageTypes().contains(name) || ServletHttpTypes().contains(name))
+        where << QStringLiteral("Jasper imports javax.servlet.*, javax.servlet.http.* and javax.servlet.jsp.* into "
+                                "the list and edit pages, so %1 there is ambiguous (JSP compiler)")
+                     .arg(name);
+    return where.join(QStringLiteral("; "));
+}
+
 // The words a JavaScript page script may not use as a parameter name that Java allows as one.
 const QSet<QString> &JavaScriptReserved()
 {
@@ -169,10 +297,14 @@ const QSet<QString> &JavaScriptReserved()
 
 bool IsHex(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 
-// Where a text inside a single-quoted JavaScript string stops the script from parsing: a quote,
-// a line break, a backslash at the end or before a malformed \x or \u escape. Empty when it parses.
+// Where a text inside a single-quoted JavaScript string of a page stops the script from parsing:
+// "</script", a quote, a line break, a backslash at the end or before a malformed \x or \u
+// escape. Empty when it parses.
 QString ScriptStringFault(const QString &text)
 {
+    // The page's HTML ends the script element there, inside the string.
+    if (text.contains(QLatin1String("</script"), Qt::CaseInsensitive))
+        return QStringLiteral("\"</script\", which ends the page's script element");
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\'')
@@ -273,7 +405,11 @@ const QSet<QString> &OracleTypesWithoutLength()
         QStringLiteral("INT"),           QStringLiteral("SMALLINT"),      QStringLiteral("REAL"),
         QStringLiteral("CLOB"),          QStringLiteral("NCLOB"),         QStringLiteral("BLOB"),
         QStringLiteral("BFILE"),         QStringLiteral("BINARY_FLOAT"),  QStringLiteral("BINARY_DOUBLE"),
-        QStringLiteral("ROWID"),         QStringLiteral("LONG RAW"),      QStringLiteral("DOUBLE PRECISION")};
+        QStringLiteral("ROWID"),         QStringLiteral("LONG RAW"),      QStringLiteral("DOUBLE PRECISION"),
+        QStringLiteral("XMLTYPE"),
+        // Their precision stands inside the type's words, where the script cannot write it.
+        QStringLiteral("TIMESTAMP WITH TIME ZONE"), QStringLiteral("TIMESTAMP WITH LOCAL TIME ZONE"),
+        QStringLiteral("INTERVAL YEAR TO MONTH"),   QStringLiteral("INTERVAL DAY TO SECOND")};
     return types;
 }
 
@@ -339,6 +475,9 @@ void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
             why = QStringLiteral("ClassName %1 is also a class that %2 names without its package: there it means the "
                                  "value object or is ambiguous, and it does not compile (javac).")
                       .arg(Q(name), user);
+        else if (const QString clash = ImportClash(t); !clash.isEmpty())
+            why = QStringLiteral("ClassName %1 is also the name of a class the generated code imports: %2.")
+                      .arg(Q(name), clash);
         else if (name + QStringLiteral("Action") == QLatin1String("AllBaseAction"))
             why = QStringLiteral("ClassName %1 makes the action class AllBaseAction, which then extends itself "
                                  "(javac).")
@@ -415,8 +554,8 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
                                          : QString()));
     if (DaoObjectMethodLocals().contains(t.ClassName))
         out << TableFinding(t, Severity::Error, "declared-name",
-                            QStringLiteral("ClassName %1 is also a local variable of the data-access class: insert(%1 "
-                                           "%1) declares it twice and does not compile (javac).")
+                            QStringLiteral("ClassName %1 is also a name the data-access class's insert(%1 %1) "
+                                           "declares or uses itself, so it does not compile (javac).")
                                 .arg(t.ClassName));
 
     for (const FieldRow &f : fields) {
@@ -473,12 +612,20 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
             where << QStringLiteral("the data-access class's delete or find takes it as a parameter and declares a "
                                     "local %1 too (javac)")
                          .arg(name);
+        if (DaoKeyMethodFields().contains(name))
+            where << QStringLiteral("the data-access class's delete or find takes it as a parameter, which hides "
+                                    "the class's own %1 that the method uses (javac)")
+                         .arg(name);
         if (name == QLatin1String("i"))
             where << QStringLiteral("the data-access class's delete(String[]) takes it as a parameter and counts "
                                     "with a local i too (javac)");
         if (JavaScriptReserved().contains(name))
             where << QStringLiteral("the list page's FindEdit script takes it as a parameter, and %1 is a reserved "
                                     "word of JavaScript, so the script does not parse (browser)")
+                         .arg(name);
+        if (FindEditNames().contains(name))
+            where << QStringLiteral("the list page's FindEdit script takes it as a parameter, which hides the %1 "
+                                    "the script uses, so a click on a key fails (browser)")
                          .arg(name);
         if (row == key && lower == QLatin1Char('a') + name)
             where << QStringLiteral("the action's findEdit and detail declare a%1 for its values and %2 for the "
@@ -507,6 +654,10 @@ void CheckSameNames(const TableRow &t, const FieldRows &fields, Findings &out)
             continue;
         }
         const QString other = TrimEnd((*it)->FieldName);
+        // The script quotes the names with their blanks: "REMARK" and "REMARK " are two columns
+        // (the blanks are an error of their own).
+        if (other != name && f.FieldName.toUpper() != (*it)->FieldName.toUpper())
+            continue;
         if (other == name)
             out << FieldFinding(t, f, Severity::Error, "same-name",
                                 QStringLiteral("FieldName %1 is used twice: the value object declares the field %2 "
@@ -546,6 +697,23 @@ void CheckKeyLength(const TableRow &t, const FieldRows &fields, Findings &out)
     out << FieldFinding(t, *key, Severity::Error, "key-length",
                         QStringLiteral("The key is not an int and has no Length: the data-access class's insertMax "
                                        "pads the new key with \"getMax(rs.getInt(1),)\" and does not compile (javac)."));
+}
+
+void CheckKeyType(const TableRow &t, const FieldRows &fields, Findings &out)
+{
+    const Ordered ordered = InRunOrder(fields);
+    const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
+    const FieldRow *second = FirstIn(ordered, FieldSet::SecondKeyFields);
+    if (key && key->JavaType == kTimestamp)
+        out << FieldFinding(t, *key, Severity::Error, "key-type",
+                            QStringLiteral("The key is a Timestamp: the action's getBean assigns it the request's text "
+                                           "and the data-access class's delete(String[]) passes it on as text, which "
+                                           "do not compile (javac); a key is an int or a String."));
+    if (second && second != key && key && second->JavaType == kTimestamp)
+        out << FieldFinding(t, *second, Severity::Error, "key-type",
+                            QStringLiteral("The second key is a Timestamp: the action's findEdit and detail and the "
+                                           "data-access class's delete(String[]) pass the request's text for it, "
+                                           "which does not compile (javac); a key is an int or a String."));
 }
 
 void CheckOracleTypeLength(const TableRow &t, const FieldRows &fields, Findings &out)
@@ -629,6 +797,29 @@ void CheckComments(const TableRow &t, const FieldRows &fields, Findings &out)
     }
 }
 
+void CheckPageScript(const TableRow &t, const FieldRows &fields, Findings &out)
+{
+    for (const FieldRow &f : fields) {
+        // The pages name their inputs after the trimmed FieldName (the edit page as stored, but
+        // the browser drops the blanks of an unquoted attribute).
+        const QString name = Trimmed(f.FieldName);
+        QString why;
+        if (name == QLatin1String("submit"))
+            why = QStringLiteral("the list and edit pages' forms get an input named submit, which hides the form's "
+                                 "submit() from their scripts, so no button does anything (browser).");
+        else if (name == QLatin1String("form1"))
+            why = QStringLiteral("the list page's search box for it has the id form1, so form1 in the page's scripts "
+                                 "is no longer the form and every button fails (browser).");
+        else if (name == QLatin1String("Act"))
+            why = QStringLiteral("the list and edit pages then have two inputs named Act, so their scripts cannot "
+                                 "set form1.Act and the action gets no Act: adding, editing and deleting do nothing "
+                                 "(browser).");
+        if (!why.isEmpty())
+            out << FieldFinding(t, f, Severity::Error, "page-script",
+                                QStringLiteral("FieldName %1 is a name the pages' scripts use: %2").arg(Q(name), why));
+    }
+}
+
 void CheckOracleNames(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     const QString table = Trimmed(t.TableName);
@@ -671,14 +862,14 @@ void CheckDollarHash(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     for (const FieldRow &f : fields) {
         const QString name = Trimmed(f.FieldName);
-        const bool hash = name.contains(QLatin1Char('#'));
-        if (!hash && !name.contains(QLatin1Char('$')))
+        if (!name.contains(QLatin1Char('#')) && !name.contains(QLatin1Char('$')))
             continue;
-        // The action takes only letters, digits and _ as sort order; "form1.a#b" is no script.
+        // The action takes only letters, digits and _ as sort order and in a search condition.
         out << FieldFinding(t, f, Severity::Warning, "dollar-hash",
-                            QStringLiteral("FieldName %1 holds $ or #: legal in Oracle, but the list page cannot %2 "
-                                           "by it.")
-                                .arg(Q(name), hash ? QStringLiteral("search or sort") : QStringLiteral("sort")));
+                            QStringLiteral("FieldName %1 holds $ or #: legal in Oracle, but the list page can neither "
+                                           "search nor sort by it (the action drops a condition or an order that "
+                                           "names it).")
+                                .arg(Q(name)));
     }
 }
 
@@ -820,9 +1011,9 @@ void CheckBackslashText(const TableRow &t, const FieldRows &fields, Findings &ou
 
 void CheckPageParameters(const TableRow &t, const FieldRows &fields, Findings &out)
 {
-    // The request parameters the generated pages send for themselves (Status is an error of
-    // its own); the action reads a field's value by its FieldName among them.
-    static const QSet<QString> params = {QStringLiteral("Act"),     QStringLiteral("Order"),
+    // The request parameters the generated pages send for themselves (Status and Act are errors
+    // of their own); the action reads a field's value by its FieldName among them.
+    static const QSet<QString> params = {QStringLiteral("Order"),
                                          QStringLiteral("CurPage"), QStringLiteral("Pages"),
                                          QStringLiteral("Condition")};
     for (const FieldRow &f : fields) {
@@ -893,10 +1084,12 @@ const QList<TableRuleInfo> &TableRules()
         {"same-name", Severity::Error, CheckSameNames},
         {"java-type", Severity::Error, CheckJavaType},
         {"key-length", Severity::Error, CheckKeyLength},
+        {"key-type", Severity::Error, CheckKeyType},
         {"oracle-type-length", Severity::Error, CheckOracleTypeLength},
         {"oracle-length-range", Severity::Error, CheckOracleLengthRange},
         {"cname-script", Severity::Error, CheckCNameScript},
         {"comment-text", Severity::Error, CheckComments},
+        {"page-script", Severity::Error, CheckPageScript},
         {"oracle-name", Severity::Error, CheckOracleNames},
         {"trailing-blank", Severity::Error, CheckTrailingBlanks},
         {"dollar-hash", Severity::Warning, CheckDollarHash},

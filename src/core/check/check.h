@@ -57,10 +57,12 @@ void CheckKeyParameters(const TableRow &table, const FieldRows &fields, Findings
 void CheckSameNames(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckJavaType(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckKeyLength(const TableRow &table, const FieldRows &fields, Findings &out);
+void CheckKeyType(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckOracleTypeLength(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckOracleLengthRange(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckCNameScript(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckComments(const TableRow &table, const FieldRows &fields, Findings &out);
+void CheckPageScript(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckOracleNames(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckDollarHash(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckSecondKeyWithoutKey(const TableRow &table, const FieldRows &fields, Findings &out);

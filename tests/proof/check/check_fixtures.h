@@ -103,7 +103,9 @@ inline QList<Case> Cases()
                       c.fields.removeAt(2);
                       for (const char *name : {"AllCount", "condition", "doFunction", "getCondition", "PageInput",
                                                "OrderStr", "CurPageStr", "actionMapping", "httpServletRequest",
-                                               "con", "sql", "rs", "lngReturn", "stringBuffer", "Locals"}) {
+                                               "con", "sql", "rs", "lngReturn", "stringBuffer", "Locals",
+                                               "html", "js", "log", "sqlException", "updateCon", "String",
+                                               "Timestamp", "ExtendCalendar"}) {
                           f.FieldName = QString::fromLatin1(name);
                           c.fields << f;
                       }
@@ -118,6 +120,13 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("ClassKeyword"), QStringLiteral("switch"), QStringLiteral("CLASSKEYWORD")),
                   QStringLiteral("class-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("ClassConnection"), QStringLiteral("Connection"), QStringLiteral("CLASSCONNECTION")),
+                  QStringLiteral("class-name"), [](Case &) {});
+    // Classes the generated code imports: by name into the DAO, on demand into the action and the pages.
+    cases << With(Clean(QStringLiteral("ClassCollection"), QStringLiteral("Collection"), QStringLiteral("CLASSCOLLECTION")),
+                  QStringLiteral("class-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassCurrency"), QStringLiteral("Currency"), QStringLiteral("CLASSCURRENCY")),
+                  QStringLiteral("class-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassCookie"), QStringLiteral("Cookie"), QStringLiteral("CLASSCOOKIE")),
                   QStringLiteral("class-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("ClassAllBase"), QStringLiteral("AllBase"), QStringLiteral("CLASSALLBASE")),
                   QStringLiteral("class-name"), [](Case &) {});
@@ -145,6 +154,8 @@ inline QList<Case> Cases()
                   QStringLiteral("declared-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("ClassCon"), QStringLiteral("con"), QStringLiteral("CLASSCON")),
                   QStringLiteral("declared-name"), [](Case &) {});
+    cases << With(Clean(QStringLiteral("ClassLog"), QStringLiteral("log"), QStringLiteral("CLASSLOG")),
+                  QStringLiteral("declared-name"), [](Case &) {});
     cases << With(Clean(QStringLiteral("KeySecond"), QStringLiteral("KeySecond"), QStringLiteral("KEYSECOND")),
                   QStringLiteral("key-parameter"), [](Case &c) { c.fields.first().NextPrim = true; });
     cases << With(Clean(QStringLiteral("KeyCon"), QStringLiteral("KeyCon"), QStringLiteral("KEYCON")),
@@ -153,6 +164,35 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("KeyFunction"), QStringLiteral("KeyFunction"), QStringLiteral("KEYFUNCTION")),
                   QStringLiteral("key-parameter"),
                   [](Case &c) { c.fields.first().FieldName = QStringLiteral("function"); });
+    // The key's type and names the key methods use: only int and String keys travel as text.
+    cases << With(Clean(QStringLiteral("KeyTimestamp"), QStringLiteral("KeyTimestamp"), QStringLiteral("KEYTIMESTAMP")),
+                  QStringLiteral("key-type"), [](Case &c) {
+                      FieldRow &key = c.fields.first();
+                      key.JavaType = QStringLiteral("Timestamp");
+                      key.FieldType = QStringLiteral("DATE");
+                      key.Length = 7;
+                  });
+    cases << With(Clean(QStringLiteral("SecondTimestamp"), QStringLiteral("SecondTimestamp"),
+                        QStringLiteral("SECONDTIMESTAMP")),
+                  QStringLiteral("key-type"), [](Case &c) { Field(c, QStringLiteral("Made")).NextPrim = true; });
+    cases << With(Clean(QStringLiteral("KeyException"), QStringLiteral("KeyException"), QStringLiteral("KEYEXCEPTION")),
+                  QStringLiteral("key-parameter"),
+                  [](Case &c) { c.fields.first().FieldName = QStringLiteral("sqlException"); });
+    cases << With(Clean(QStringLiteral("KeyLog"), QStringLiteral("KeyLog"), QStringLiteral("KEYLOG")),
+                  QStringLiteral("key-parameter"), [](Case &c) { c.fields.first().FieldName = QStringLiteral("log"); });
+    cases << With(Clean(QStringLiteral("KeyUpdateCon"), QStringLiteral("KeyUpdateCon"), QStringLiteral("KEYUPDATECON")),
+                  QStringLiteral("key-parameter"),
+                  [](Case &c) { c.fields.first().FieldName = QStringLiteral("updateCon"); });
+    // Names the pages' scripts reach through the form or use beside FindEdit's parameters.
+    for (const char *name : {"submit", "form1", "Act"})
+        cases << With(Clean(QStringLiteral("Field_") + QString::fromLatin1(name),
+                            QStringLiteral("Field") + QString::fromLatin1(name).toUpper(),
+                            QStringLiteral("FIELD_") + QString::fromLatin1(name).toUpper()),
+                      QStringLiteral("page-script"),
+                      [name](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QString::fromLatin1(name); });
+    cases << With(Clean(QStringLiteral("KeyDocument"), QStringLiteral("KeyDocument"), QStringLiteral("KEYDOCUMENT")),
+                  QStringLiteral("key-parameter"),
+                  [](Case &c) { c.fields.first().FieldName = QStringLiteral("document"); });
     cases << With(Clean(QStringLiteral("SameName"), QStringLiteral("SameName"), QStringLiteral("SAMENAME")),
                   QStringLiteral("same-name"),
                   [](Case &c) { Field(c, QStringLiteral("Made")).FieldName = QStringLiteral("Remark"); });
@@ -185,6 +225,9 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("CNameBackslash"), QStringLiteral("CNameBackslash"), QStringLiteral("CNAMEBACKSLASH")),
                   QStringLiteral("cname-script"),
                   [](Case &c) { c.fields[1].CName = QStringLiteral("名称\\"); });
+    cases << With(Clean(QStringLiteral("CNameScriptEnd"), QStringLiteral("CNameScriptEnd"), QStringLiteral("CNAMESCRIPTEND")),
+                  QStringLiteral("cname-script"),
+                  [](Case &c) { c.fields[1].CName = QStringLiteral("名称</Script>"); });
     cases << With(Clean(QStringLiteral("DescaEscape"), QStringLiteral("DescaEscape"), QStringLiteral("DESCAESCAPE")),
                   QStringLiteral("comment-text"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("see C:\\users\\notes"); });

@@ -12,7 +12,8 @@
 #       each store program's store has no error finding (orvane-gen check --all exits 0)
 #   check_proof.sh TOOL WORK CASE clean|TEXT
 #       TOOL is javac (value object, DAO and action), form or list (the page, compiled by
-#       JspC), script (the edit and list page scripts, parsed by node), oracle (the Oracle
+#       JspC), script (the edit and list page scripts, parsed by node), browser (the pages'
+#       scripts run in headless Chromium, each button's function called), oracle (the Oracle
 #       script in H2) or dao (CREATE TABLE, then the DAO's findAll in H2).
 #       clean: the tool accepts the code; TEXT: the tool refuses it and its output holds TEXT.
 set -uo pipefail
@@ -155,6 +156,40 @@ script)
     perl -0ne 'while (/<script >(.*?)<\/script>/gs) { my $s = $1; $s =~ s/<%.*?%>//gs; print $s, "\n"; }' \
       "$dir/$p" > "$work/script_${id}_$p.js"
     node --check "$work/script_${id}_$p.js" >> "$log" 2>&1 || rc=1
+  done
+  judge $rc "$log" "$4"
+  ;;
+browser)
+  lookup "$3"
+  log="$work/browser_$id.log"
+  : > "$log"
+  rc=0
+  for p in List Form; do
+    page="$(cd "$work" && pwd)/browser_${id}_$p.html"
+    # The page as the browser gets it for an empty list: the action's hidden inputs in place of
+    # PageInput, the other Java pieces taken out; then every button's function, each with the
+    # Act values the form would send, or the error it stops with.
+    perl -0pe 's/<%=request\.getAttribute\("PageInput"\)%>/<input type=hidden name=CurPage value=1><input type=hidden name=Pages value=1><input type=hidden name=Condition value="">/; s/<%.*?%>//gs' \
+      "$dir/${cls}$p.jsp" > "$page"
+    cat >> "$page" <<'DRIVER'
+<script>
+function MM_validateForm(){return true;}
+window.confirm=function(){return true;};
+var report=[], sent=null;
+HTMLFormElement.prototype.submit=function(){sent=new FormData(this).getAll('Act').join('|');};
+function press(call,f){sent=null;try{f();report.push(call+': sent Act='+sent);}catch(e){report.push(call+': '+e);}}
+if(document.title!=='')report.push('page: '+document.title);
+if(window.FindAdd){press('FindAdd',function(){FindAdd();});press('FindEdit',function(){FindEdit('1','1');});press('Query',function(){Query();});}
+if(window.Save){press('Save',function(){Save();});press('Del',function(){Del();});press('reback',function(){reback();});}
+if(report.length===0)report.push('no script ran');
+document.title=report.join(' ; ');
+</script>
+DRIVER
+    title=$(timeout 120 chromium --headless --no-sandbox --disable-gpu --dump-dom "file://$page" 2>/dev/null \
+            | perl -ne 'print "$1\n" if /<title>(.*?)<\/title>/')
+    echo "$p: $title" >> "$log"
+    # Clean: every function ran and sent one Act.
+    if [ -z "$title" ] || grep -q 'Error\|no script ran\|sent Act=[^;]*|' <<< "$title"; then rc=1; fi
   done
   judge $rc "$log" "$4"
   ;;
