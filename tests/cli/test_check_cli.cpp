@@ -220,11 +220,11 @@ private slots:
             "create or replace trigger trg_user before insert on t_user for each row\n"
             "begin\n  :new.user_id := sys_guid();\nend;\n/\n");
         QTest::newRow("application, lower case") << app << QStringList();
-        // A doubled quote in the comment of a NOT NULL column stands in the edit page's Save
-        // script as a lone quote: a true error.
+        // A doubled quote in the comment of a NOT NULL column would stand in the edit page's
+        // Save script as a lone quote; the import writes it as ’ (with a warning), so no error.
         QTest::newRow("quote in a required field's comment")
             << app + QStringLiteral("comment on column t_user.user_name is 'the user''s login';\n")
-            << QStringList{"t_user.user_name"};
+            << QStringList();
     }
     void importedScripts()
     {
