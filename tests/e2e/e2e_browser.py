@@ -214,9 +214,11 @@ class GeneratedApplication(unittest.TestCase):
 
     def listed(self):
         """The result table's records, each as the texts of its cells."""
-        rows = self.driver.find_elements(By.CSS_SELECTOR, "#Table4 tr[bgcolor='#F6EF8A']")
-        return [tuple(c.get_attribute("textContent").strip() for c in r.find_elements(By.TAG_NAME, "td"))
-                for r in rows]
+        # Read in one script, so that no element reference can go stale between two calls.
+        rows = self.driver.execute_script("""
+            return Array.from(document.querySelectorAll("#Table4 tr[bgcolor='#F6EF8A']")).map(
+                r => Array.from(r.querySelectorAll("td")).map(c => c.textContent.trim()));""")
+        return [tuple(r) for r in rows]
 
     def assert_no_script_ran(self, where):
         text = self.dialog()
