@@ -5,6 +5,7 @@
 // code will do wrong. Findings never stop a generation run.
 
 #include "model/records.h"
+#include "text/identifiers.h"
 
 #include <QList>
 #include <QString>
@@ -91,16 +92,5 @@ void SortFindings(Findings &findings);
 QString SeverityName(Severity severity); // "error" or "warning"
 bool HasError(const Findings &findings);
 
-// Name rules, shared with the tests.
-// A Java identifier by Java's isJavaIdentifierStart/Part, approximated with Qt's Unicode
-// categories; keywords and the literals true/false/null are not identifiers.
-bool IsJavaIdentifier(const QString &name);
-bool IsJavaKeyword(const QString &name); // reserved keywords, literals and "_"
-// A name that may not name a class (var, yield, record, sealed, permits).
-bool IsRestrictedTypeName(const QString &name);
-// A nonquoted Oracle identifier: a letter, then letters, digits, _, $ and #. Letters of every
-// script count, as in a database with a Unicode character set.
-bool IsOracleIdentifier(const QString &name);
-bool IsOracleReservedWord(const QString &name); // any case
 
 } // namespace orvane

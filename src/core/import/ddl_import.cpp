@@ -1,6 +1,7 @@
 #include "import/ddl_import.h"
 
 #include "import/ddl_parser.h"
+#include "text/identifiers.h"
 
 #include <QFile>
 #include <QHash>
@@ -49,25 +50,6 @@ QString OneLine(const QString &text)
         out += (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) ? QChar(QLatin1Char(' ')) : c;
     }
     return out;
-}
-
-// Whether the generated classes can use `name` as it is: a Java identifier.
-bool IsJavaIdentifier(const QString &name)
-{
-    static const QSet<QString> keywords = {
-        "abstract", "assert",    "boolean",   "break",      "byte",     "case",      "catch",        "char",
-        "class",    "const",     "continue",  "default",    "do",       "double",    "else",         "enum",
-        "extends",  "final",     "finally",   "float",      "for",      "goto",      "if",           "implements",
-        "import",   "instanceof", "int",      "interface",  "long",     "native",    "new",          "package",
-        "private",  "protected", "public",    "return",     "short",    "static",    "strictfp",     "super",
-        "switch",   "synchronized", "this",   "throw",      "throws",   "transient", "try",          "void",
-        "volatile", "while",     "true",      "false",      "null",     "var",       "record",       "yield"};
-    if (name.isEmpty() || name[0].isDigit() || keywords.contains(name))
-        return false;
-    for (const QChar c : name)
-        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('$'))
-            return false;
-    return true;
 }
 
 // The display name: the comment up to its first line break, '。', '；' or ". ".

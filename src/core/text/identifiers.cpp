@@ -1,5 +1,5 @@
-// Java and Oracle name rules of the check.
-#include "check/check.h"
+// Java and Oracle name rules, for the check and the import.
+#include "text/identifiers.h"
 
 #include <QSet>
 

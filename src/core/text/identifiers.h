@@ -1,0 +1,20 @@
+#pragma once
+
+// Java and Oracle name rules: what the check reports and what the import warns of.
+
+#include <QString>
+
+namespace orvane {
+
+// A Java identifier by Java's isJavaIdentifierStart/Part, approximated with Qt's Unicode
+// categories; keywords and the literals true/false/null are not identifiers.
+bool IsJavaIdentifier(const QString &name);
+bool IsJavaKeyword(const QString &name); // reserved keywords, literals and "_"
+// A name that may not name a class (var, yield, record, sealed, permits).
+bool IsRestrictedTypeName(const QString &name);
+// A nonquoted Oracle identifier: a letter, then letters, digits, _, $ and #. Letters of every
+// script count, as in a database with a Unicode character set.
+bool IsOracleIdentifier(const QString &name);
+bool IsOracleReservedWord(const QString &name); // any case
+
+} // namespace orvane
