@@ -3,6 +3,7 @@
 //   build/bench/orvane-bench --benchmark_filter=Export
 #include "cli.h"
 #include "run/run.h"
+#include "bench_tables.h"
 #include "store/store.h"
 
 #include <QCoreApplication>
@@ -14,36 +15,11 @@ using namespace orvane;
 
 namespace {
 
-void addTable(Store &store, int index, int fields)
-{
-    TableRow t;
-    t.TableName = QStringLiteral("T_BENCH_%1").arg(index);
-    t.ClassName = QStringLiteral("Bench%1").arg(index);
-    t.PackName = QStringLiteral("com.dao.bench");
-    t.HeadInfo = QStringLiteral("// bench");
-    const qint64 id = store.insertTable(t);
-    static const char *const types[] = {"String", "int", "Timestamp"};
-    for (int i = 0; i < fields; ++i) {
-        FieldRow f;
-        f.TableID = id;
-        f.Seq = i + 1;
-        f.FieldName = QStringLiteral("Field%1").arg(i);
-        f.CName = QStringLiteral("字段%1").arg(i);
-        f.JavaType = QString::fromLatin1(types[i % 3]);
-        f.FieldType = i % 3 == 2 ? QStringLiteral("DATE") : QStringLiteral("VARCHAR2");
-        f.Length = 20;
-        f.Prim = i == 0;
-        f.NextPrim = i == 1;
-        f.YNNull = i % 2 == 0;
-        store.insertField(f);
-    }
-}
-
 void BM_RunOneTableOf1000Fields(benchmark::State &state)
 {
     QTemporaryDir dir;
     auto store = Store::create(dir.filePath(QStringLiteral("Orvane.mdb")));
-    store->transaction([&] { addTable(*store, 1, 1000); });
+    store->transaction([&] { bench::AddTable(*store, 1, 1000); });
     const qint64 id = store->tables().first().TableID;
     const Templates templates = Templates::defaults();
     qsizetype bytes = 0;
@@ -65,7 +41,7 @@ void BM_ExportAll1000TablesOf30Fields(benchmark::State &state)
         auto store = Store::create(path);
         store->transaction([&] {
             for (int i = 1; i <= 1000; ++i)
-                addTable(*store, i, 30);
+                bench::AddTable(*store, i, 30);
         });
     }
     QString none;

@@ -3,6 +3,7 @@
 #include "code_pane.h"
 #include "main_window.h"
 #include "run/run.h"
+#include "bench_tables.h"
 #include "store/store.h"
 
 #include <QApplication>
@@ -14,31 +15,6 @@ using namespace orvane;
 
 namespace {
 
-void addTable(Store &store, int fields)
-{
-    TableRow t;
-    t.TableName = QStringLiteral("T_BENCH");
-    t.ClassName = QStringLiteral("Bench");
-    t.PackName = QStringLiteral("com.dao.bench");
-    t.HeadInfo = QStringLiteral("// bench");
-    const qint64 id = store.insertTable(t);
-    static const char *const types[] = {"String", "int", "Timestamp"};
-    for (int i = 0; i < fields; ++i) {
-        FieldRow f;
-        f.TableID = id;
-        f.Seq = i + 1;
-        f.FieldName = QStringLiteral("Field%1").arg(i);
-        f.CName = QStringLiteral("字段%1").arg(i);
-        f.JavaType = QString::fromLatin1(types[i % 3]);
-        f.FieldType = i % 3 == 2 ? QStringLiteral("DATE") : QStringLiteral("VARCHAR2");
-        f.Length = 20;
-        f.Prim = i == 0;
-        f.NextPrim = i == 1;
-        f.YNNull = i % 2 == 0;
-        store.insertField(f);
-    }
-}
-
 // Generate as the button runs it (store read, run, eight panes filled) and the shown code tab
 // drawn with its highlighting. reOther grows with every run; it is reset outside the timing.
 void BM_WindowGenerate1000Fields(benchmark::State &state)
@@ -47,7 +23,7 @@ void BM_WindowGenerate1000Fields(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("Orvane.mdb"));
     {
         auto store = Store::create(path);
-        store->transaction([&] { addTable(*store, 1000); });
+        store->transaction([&] { bench::AddTable(*store, 1, 1000); });
     }
     MainWindow form(path);
     form.show();
@@ -77,7 +53,7 @@ void BM_FillEightPanes1000Fields(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("Orvane.mdb"));
     {
         auto store = Store::create(path);
-        store->transaction([&] { addTable(*store, 1000); });
+        store->transaction([&] { bench::AddTable(*store, 1, 1000); });
     }
     MainWindow form(path);
     form.show();
