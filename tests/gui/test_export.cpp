@@ -25,7 +25,7 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-class TestExport : public QObject {
+class TestExport : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -40,16 +40,6 @@ private slots:
     void folderIsRememberedAndOpened();
     void cancelledQuestionsWriteNothing_data();
     void cancelledQuestionsWriteNothing();
-
-private:
-    QString newDir()
-    {
-        const QString path = m_dir.filePath(QStringLiteral("d%1").arg(++m_count));
-        QDir().mkpath(path);
-        return path;
-    }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 namespace {

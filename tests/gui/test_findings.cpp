@@ -16,7 +16,7 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-class TestFindings : public QObject {
+class TestFindings : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -25,11 +25,6 @@ private slots:
     void clickMakesFieldRowCurrent();
     void noFindingIsOneLine();
     void checkOnDemandStoresEditFirst();
-
-private:
-    QString storePath() { return m_dir.filePath(QStringLiteral("f%1.mdb").arg(++m_count)); }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 namespace {

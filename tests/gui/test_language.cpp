@@ -12,7 +12,7 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-class TestLanguage : public QObject {
+class TestLanguage : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -22,11 +22,6 @@ private slots:
     void englishWindow();
     void systemLocale_data();
     void systemLocale();
-
-private:
-    QString storePath() { return m_dir.filePath(QStringLiteral("l%1.mdb").arg(++m_count)); }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 void TestLanguage::chosenByLocale_data()
