@@ -371,6 +371,8 @@ void TestKeyboard::copyOpensClassName()
     QCOMPARE(StoredRows(path, "SELECT TableName || '|' || ClassName || '|' || ifnull(PackName, '~') FROM TTableName "
                         "ORDER BY TableID DESC LIMIT 1"),
              QStringList({"DEPT|DeptCopy|~"}));
+    // With its class name stored, the copy needs nothing more: the request goes.
+    QCOMPARE(w.form.statusBar()->currentMessage(), QString());
 }
 
 // In a code pane Ctrl+D is the editor's own: it duplicates the line, and no table is copied

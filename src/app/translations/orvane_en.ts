@@ -422,6 +422,10 @@ To use another store, start Orvane with --store FILE.</translation>
         <source>把当前表或全部表的八个文件写入一个文件夹 (Ctrl+E)</source>
         <translation>Write the eight files of the current table or of all tables into a folder (Ctrl+E)</translation>
     </message>
+    <message>
+        <source>检查过的表已经删除。</source>
+        <translation>The checked table has been deleted.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::PaneStatus</name>
