@@ -68,8 +68,8 @@ void FindingsPanel::showFindings(const TableRow &table, const Findings &findings
     for (const Finding &f : std::as_const(sorted)) {
         const bool error = f.severity == Severity::Error;
         const QString where = f.hasField() ? f.FieldName : tr("表");
-        const QString text =
-            (error ? tr("错误") : tr("警告")) + QStringLiteral("  ") + where + QStringLiteral("：") + f.message;
+        // Kind, place and message, with the separator of the window's language.
+        const QString text = tr("%1  %2：%3").arg(error ? tr("错误") : tr("警告"), where, f.message);
         auto *item = new QListWidgetItem(error ? errorIcon : warningIcon, text, m_list);
         item->setData(TableIdRole, f.TableID);
         item->setData(FieldRowIdRole, f.FieldRowID);

@@ -5,6 +5,7 @@
 #include "translation.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -87,6 +88,11 @@ void TestLanguage::englishWindow()
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("exportButton"))->text(), QStringLiteral("Export…"));
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("importButton"))->text(), QStringLiteral("Import…"));
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("loadTemplate"))->text(), QStringLiteral("Load template…"));
+    // A finding: its kind and place in English, the separator too.
+    auto *findings = form.findChild<QListWidget *>(QStringLiteral("findingsList"));
+    QVERIFY(findings->count() > 0);
+    const QString finding = findings->item(0)->text();
+    QVERIFY2(finding.startsWith(QStringLiteral("Warning  table: ")), qPrintable(finding));
 }
 
 void TestLanguage::systemLocale_data()

@@ -180,6 +180,10 @@
         <source>按“产生代码”或“检查”后，这里列出当前表的问题。</source>
         <translation>After Generate or Check, the problems of the current table are listed here.</translation>
     </message>
+    <message>
+        <source>%1  %2：%3</source>
+        <translation>%1  %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>orvane::GridDataSet</name>
