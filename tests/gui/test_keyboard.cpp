@@ -35,6 +35,8 @@ private slots:
     void ctrlDInPaneDuplicatesLine();
     void firstKeysOfAnEdit_data();
     void firstKeysOfAnEdit();
+    void ctrlTabLeavesGrid_data();
+    void ctrlTabLeavesGrid();
 };
 
 namespace {
@@ -456,6 +458,40 @@ void TestKeyboard::firstKeysOfAnEdit()
                                  tables ? QStringLiteral("TableID") : QStringLiteral("ID"))
                             .arg(key)),
              QStringList({"订单"}));
+}
+
+void TestKeyboard::ctrlTabLeavesGrid_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("table grid to field grid") << "DBGrid1" << false << "DBGrid2";
+    QTest::newRow("field grid back to table grid") << "DBGrid2" << true << "DBGrid1";
+}
+
+// Tab moves between cells without end; Ctrl+Tab is the way out of a grid to the other one.
+void TestKeyboard::ctrlTabLeavesGrid()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+    QFETCH(QString, to);
+    const QString path = storePath();
+    MakeTwoTables(path);
+    Window w(path);
+    DataGrid *grid = Grid(w.form, from.toLatin1().constData());
+    Click(grid, 0, from == QLatin1String("DBGrid1") ? "TableName" : "FieldName");
+    QCOMPARE(QApplication::focusWidget(), grid);
+    // Plain Tab stays inside the grid, also past its last cell.
+    for (int i = 0; i < 40; ++i)
+        key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    if (backwards)
+        key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        key(Qt::Key_Tab, Qt::ControlModifier);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), to);
 }
 
 QTEST_MAIN(TestKeyboard)
