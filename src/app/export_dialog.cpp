@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <optional>
 
@@ -29,12 +31,48 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(ExportFromWindow)
 };
 
-void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QString &details = {})
+// `reason` says in the user's words why; `details`, the core's or the store's own text, goes to
+// the box's 详细信息 part.
+void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QString &reason = {},
+          const QString &details = {})
 {
     QMessageBox box(icon, window->windowTitle(), text, QMessageBox::Ok, window);
-    box.setInformativeText(details);
+    box.setInformativeText(reason);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.button(QMessageBox::Ok)->setText(Text::tr("确定"));
     box.exec();
+}
+
+// Why the core refused, in the user's words: a table's names, found by the core's own check of
+// each table alone (against a folder that does not exist, so that only the names are checked);
+// two tables that would write into one folder; or else what stands in the chosen folder.
+QString refusalReason(const Store &store, const ExportRequest &request, const QList<TableRow> &tables)
+{
+    const QTemporaryDir scratch;
+    for (const TableRow &t : tables) {
+        ExportRequest one = request;
+        one.allTables = false;
+        one.tableIds = {t.TableID};
+        one.outDir = scratch.filePath(QStringLiteral("none"));
+        bool accepted = false;
+        ExportTables(store, one, [&](int, int) {
+            accepted = true;
+            return false;
+        });
+        if (!accepted)
+            return Text::tr("表 %1（类名“%2”）的类名或表名不能用作文件夹和文件的名字：它们不能为空，不能含 /、\\、.. 或控制字符，也不能以 .orvane- 开头。")
+                .arg(t.TableName, t.ClassName);
+    }
+    QHash<QString, const TableRow *> seen;
+    for (const TableRow &t : tables) {
+        const QString key = t.ClassName.normalized(QString::NormalizationForm_C).toCaseFolded();
+        if (const TableRow *other = seen.value(key))
+            return Text::tr("表 %1 和表 %2 的类名都是“%3”，会写进同一个文件夹。").arg(other->TableName, t.TableName, t.ClassName);
+        seen.insert(key, &t);
+    }
+    return Text::tr("文件夹 %1 里有导出不能替换的东西（链接，或者文件该在的地方是一个文件夹）。")
+        .arg(QDir::toNativeSeparators(request.outDir));
 }
 
 // Current table or every table; nullopt when the user cancelled.
@@ -131,7 +169,7 @@ void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId
         if (currentTableId >= 0)
             current = store.table(currentTableId);
     } catch (const StoreError &e) {
-        tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), e.message());
+        tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, e.message());
         return;
     }
     if (all.isEmpty()) {
@@ -161,7 +199,8 @@ void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId
         return false;
     });
     if (!namesAccepted) {
-        tell(window, QMessageBox::Critical, Text::tr("导出被拒绝，没有写入任何文件。"), checked.error);
+        tell(window, QMessageBox::Critical, Text::tr("导出被拒绝，没有写入任何文件。"),
+             refusalReason(store, request, *allTables ? all : QList<TableRow>{*current}), checked.error);
         return;
     }
     const QStringList existing = existingFiles(*allTables ? all : QList<TableRow>{*current}, folder);
@@ -193,8 +232,13 @@ void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId
     dialog.reset();
     if (cancelled)
         tell(window, QMessageBox::Information, Text::tr("导出已取消，没有写入任何文件。"));
+    else if (!result.ok() && result.filesWritten > 0)
+        tell(window, QMessageBox::Critical,
+             Text::tr("导出没有完成：%1 个表的 %2 个文件已写入，其余的没有写入。").arg(result.tablesWritten).arg(result.filesWritten),
+             Text::tr("请检查文件夹 %1 是否可以写入。").arg(QDir::toNativeSeparators(folder)), result.error);
     else if (!result.ok())
-        tell(window, QMessageBox::Critical, Text::tr("导出失败，没有写入任何文件。"), result.error);
+        tell(window, QMessageBox::Critical, Text::tr("导出失败，没有写入任何文件。"),
+             Text::tr("请检查文件夹 %1 是否可以写入。").arg(QDir::toNativeSeparators(folder)), result.error);
     else
         showWritten(window, result, folder);
 }

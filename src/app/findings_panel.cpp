@@ -49,6 +49,7 @@ FindingsPanel::FindingsPanel(QWidget *parent) : QWidget(parent)
 void FindingsPanel::showFindings(const TableRow &table, const Findings &findings)
 {
     m_list->clear();
+    m_tableId = table.TableID;
     const QString name = table.TableName.isEmpty() ? table.ClassName : table.TableName;
     Findings sorted = findings;
     std::stable_partition(sorted.begin(), sorted.end(), [](const Finding &f) { return f.severity == Severity::Error; });
@@ -67,8 +68,8 @@ void FindingsPanel::showFindings(const TableRow &table, const Findings &findings
     for (const Finding &f : std::as_const(sorted)) {
         const bool error = f.severity == Severity::Error;
         const QString where = f.hasField() ? f.FieldName : tr("表");
-        const QString text =
-            (error ? tr("错误") : tr("警告")) + QStringLiteral("  ") + where + QStringLiteral("：") + f.message;
+        // Kind, place and message, with the separator of the window's language.
+        const QString text = tr("%1  %2：%3").arg(error ? tr("错误") : tr("警告"), where, f.message);
         auto *item = new QListWidgetItem(error ? errorIcon : warningIcon, text, m_list);
         item->setData(TableIdRole, f.TableID);
         item->setData(FieldRowIdRole, f.FieldRowID);
@@ -81,6 +82,7 @@ void FindingsPanel::showFindings(const TableRow &table, const Findings &findings
 void FindingsPanel::clear(const QString &reason)
 {
     m_list->clear();
+    m_tableId = -1;
     m_caption->setText(tr("检查结果"));
     auto *line =
         new QListWidgetItem(reason.isEmpty() ? tr("按“产生代码”或“检查”后，这里列出当前表的问题。") : reason, m_list);

@@ -24,6 +24,8 @@ public:
     // Nothing checked: no current table, or its rows could not be read (`reason` says which).
     void clear(const QString &reason = QString());
 
+    // The table whose findings the list shows; -1 when it shows none.
+    qint64 tableId() const { return m_tableId; }
     QListWidget *list() const { return m_list; }
     QPushButton *checkButton() const { return m_check; }
 
@@ -39,6 +41,7 @@ private:
     QLabel *m_caption;
     QPushButton *m_check;
     QListWidget *m_list;
+    qint64 m_tableId = -1;
 };
 
 } // namespace orvane

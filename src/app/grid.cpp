@@ -114,6 +114,14 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
             break;
         }
     }
+    // Tab moves between cells and wraps around; Ctrl+Tab leaves the grid (to the other grid, or
+    // back), so that the keyboard reaches every part of the window.
+    if (mods.testFlag(Qt::ControlModifier) && !isEditing()
+        && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const bool forward = event->key() == Qt::Key_Tab && !mods.testFlag(Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(forward);
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 

@@ -339,8 +339,10 @@ void MainWindow::buildDataSets()
     m_paneStatus = new PaneStatus(m_statusBar, this);
     for (GridDataSet *ds : {m_tables, m_fields}) {
         auto check = [this] {
-            if (m_store)
-                m_paneStatus->check(*m_store);
+            if (!m_store)
+                return;
+            m_paneStatus->check(*m_store);
+            forgetStaleNotes();
         };
         connect(ds, &GridDataSet::currentRowChanged, this, check);
         connect(ds, &GridDataSet::stateChanged, this, check);
@@ -719,6 +721,25 @@ void MainWindow::showFindings(const TableRow &table, const FieldRows &fields)
     m_findings->showFindings(table, CheckTable(table, fields, all));
 }
 
+// What the window said about a table that is gone, or about a copy that has its class name now,
+// no longer stands.
+void MainWindow::forgetStaleNotes()
+{
+    try {
+        if (m_findings->tableId() >= 0 && !m_store->table(m_findings->tableId()))
+            m_findings->clear(tr("检查过的表已经删除。"));
+    } catch (const StoreError &) {
+        // A busy store says nothing either way: the next change decides.
+    }
+    if (m_copyId < 0 || m_tables->isEditing())
+        return;
+    const int row = m_tables->rowOfKey(m_copyId);
+    if (row < 0 || !m_tables->value(row, QStringLiteral("ClassName")).toString().isEmpty()) {
+        m_copyId = -1;
+        m_statusBar->clearMessage();
+    }
+}
+
 void MainWindow::goToFinding(qint64 tableId, qint64 fieldRowId)
 {
     if (!m_store)
@@ -789,6 +810,7 @@ void MainWindow::copyTable()
     m_tables->setCurrent(row, m_tableModel->fieldIndex(QStringLiteral("ClassName")));
     m_tableGrid->setFocus();
     m_tables->edit();
+    m_copyId = copy;
     m_statusBar->showMessage(tr("已复制表“%1”：副本还需要一个类名。")
                                  .arg(m_tables->value(row, QStringLiteral("TableName")).toString()));
 }

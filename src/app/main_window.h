@@ -98,6 +98,7 @@ private:
     bool confirm(const QString &question);
     void showFindings(const TableRow &table, const FieldRows &fields);
     // A finding chosen in the list: its table row, then its field row, becomes current.
+    void forgetStaleNotes();
     void goToFinding(qint64 tableId, qint64 fieldRowId);
 
     std::unique_ptr<Store> m_store;
@@ -125,6 +126,7 @@ private:
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_importButton = nullptr;
     PaneStatus *m_paneStatus = nullptr;
+    qint64 m_copyId = -1; // the copy whose class name the status bar asks for
     QList<TemplateBar *> m_templateBars;
 };
 

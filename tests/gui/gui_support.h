@@ -14,9 +14,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +41,40 @@ Q_COREAPP_STARTUP_FUNCTION(IsolateSettings)
 
 // Forgets what earlier windows of this program remembered.
 inline void ClearSettings() { WindowSettings().clear(); }
+
+// The base of the window tests: a temporary folder of the program's own, in which every case
+// gets a store or a folder no earlier case used.
+class GuiTestCase : public QObject {
+protected:
+    QString storePath() { return m_dir.filePath(QStringLiteral("s%1.mdb").arg(++m_count)); }
+    QString newDir()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("d%1").arg(++m_count));
+        QDir().mkpath(path);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
+
+// The rows a query reads from the store at `path` as "a|b|c" lines, NULL shown as "~"; a query
+// that fails gives one line naming it.
+inline QStringList StoredRows(const QString &path, const QString &sql)
+{
+    auto store = Store::open(path);
+    QSqlQuery q(store->database());
+    QStringList out;
+    if (!q.exec(sql))
+        return {QStringLiteral("error: ") + sql};
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.value(i).isNull() ? QStringLiteral("~") : q.value(i).toString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
 
 // Answers every message box that opens and keeps its text and its 详细信息 part.
 class DialogWatcher : public QObject {

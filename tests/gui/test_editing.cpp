@@ -13,7 +13,7 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-class TestEditing : public QObject {
+class TestEditing : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -32,33 +32,11 @@ private slots:
     void twoWindowsOnOneStore();
     void busyStoreWaitsBriefly();
     void storeBusyTooLongKeepsTheEdit();
-
-private:
-    QString storePath() { return m_dir.filePath(QStringLiteral("e%1.mdb").arg(++m_count)); }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 namespace {
 
-// Rows of a query as "a|b|c" lines, NULL shown as "~".
-QStringList rows(const QString &path, const QString &sql)
-{
-    auto store = Store::open(path);
-    QSqlQuery q(store->database());
-    QStringList out;
-    if (!q.exec(sql))
-        return {QStringLiteral("error: ") + sql};
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << (q.value(i).isNull() ? QStringLiteral("~") : q.value(i).toString());
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-QString one(const QString &path, const QString &sql) { return rows(path, sql).value(0); }
+QString one(const QString &path, const QString &sql) { return StoredRows(path, sql).value(0); }
 
 // TableIDs of the rows the field grid shows.
 QSet<qint64> shownTableIds(MainWindow &form)
@@ -226,7 +204,8 @@ void TestEditing::cascadeDelete()
         auto store = Store::open(path);
         store->insertField(MakeField(999, 1, QStringLiteral("Orphan"), QStringLiteral("int")));
     }
-    const QStringList deptFields = rows(path, QStringLiteral("SELECT * FROM TFieldName WHERE TableID = %1").arg(ids[1]));
+    const QStringList deptFields =
+        StoredRows(path, QStringLiteral("SELECT * FROM TFieldName WHERE TableID = %1").arg(ids[1]));
     DialogWatcher dialogs;
     MainWindow form(path);
     form.show();
@@ -241,8 +220,8 @@ void TestEditing::cascadeDelete()
     dialogs.answer = QMessageBox::Ok;
     Press(form, "DBNavigator1", RecordNavigator::Delete);
     QCOMPARE(dialogs.texts.size(), 2);
-    QCOMPARE(rows(path, "SELECT TableID FROM TTableName"), QStringList({QString::number(ids[1])}));
-    QCOMPARE(rows(path, QStringLiteral("SELECT * FROM TFieldName WHERE TableID = %1").arg(ids[1])), deptFields);
+    QCOMPARE(StoredRows(path, "SELECT TableID FROM TTableName"), QStringList({QString::number(ids[1])}));
+    QCOMPARE(StoredRows(path, QStringLiteral("SELECT * FROM TFieldName WHERE TableID = %1").arg(ids[1])), deptFields);
     QCOMPARE(one(path, "SELECT count(*) FROM TFieldName WHERE TableID = 999"), QStringLiteral("1"));
     QCOMPARE(one(path, QStringLiteral("SELECT count(*) FROM TFieldName WHERE TableID = %1").arg(ids[0])),
              QStringLiteral("0"));
@@ -255,7 +234,7 @@ void TestEditing::cascadeDelete()
     Press(form, "DBNavigator1", RecordNavigator::Delete);
     QCOMPARE(form.tables()->rowCount(), 0);
     QCOMPARE(form.fields()->rowCount(), 0);
-    QCOMPARE(rows(path, "SELECT FieldName FROM TFieldName"), QStringList({"Orphan"}));
+    QCOMPARE(StoredRows(path, "SELECT FieldName FROM TFieldName"), QStringList({"Orphan"}));
 }
 
 void TestEditing::failedDeleteRemovesNothing()
@@ -267,7 +246,7 @@ void TestEditing::failedDeleteRemovesNothing()
         QSqlQuery q(store->database());
         QVERIFY(q.exec("CREATE TRIGGER keep BEFORE DELETE ON TTableName BEGIN SELECT RAISE(ABORT, 'kept by test'); END"));
     }
-    const QStringList before = rows(path, "SELECT * FROM TFieldName ORDER BY ID");
+    const QStringList before = StoredRows(path, "SELECT * FROM TFieldName ORDER BY ID");
     DialogWatcher dialogs;
     MainWindow form(path);
     form.show();
@@ -276,7 +255,7 @@ void TestEditing::failedDeleteRemovesNothing()
     QCOMPARE(dialogs.texts.size(), 2); // the confirmation, then the store's error
     QCOMPARE(dialogs.texts[1], QStringLiteral("表没有删除。"));
     QVERIFY2(dialogs.details[1].contains(QStringLiteral("kept by test")), qPrintable(dialogs.details[1]));
-    QCOMPARE(rows(path, "SELECT * FROM TFieldName ORDER BY ID"), before);
+    QCOMPARE(StoredRows(path, "SELECT * FROM TFieldName ORDER BY ID"), before);
     QCOMPARE(one(path, "SELECT count(*) FROM TTableName"), QStringLiteral("2"));
     QCOMPARE(form.tables()->rowCount(), 2);
     QCOMPARE(form.tables()->key(form.tables()->currentRow()), ids[0]);
@@ -311,15 +290,15 @@ void TestEditing::copyTable()
     Settle();
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
 
-    const QStringList tables = rows(path, "SELECT TableID, TableName, PackName, HeadInfo, ClassName, Desca "
+    const QStringList tables = StoredRows(path, "SELECT TableID, TableName, PackName, HeadInfo, ClassName, Desca "
                                           "FROM TTableName ORDER BY TableID");
     QCOMPARE(tables.size(), 3);
     const qint64 copy = tables[2].section(QLatin1Char('|'), 0, 0).toLongLong();
     QCOMPARE(tables[2].section(QLatin1Char('|'), 1), name + QStringLiteral("|~|~|~|~"));
     const QString fieldsOf = QStringLiteral("SELECT %1 FROM TFieldName WHERE TableID = %2 ORDER BY Seq, ID")
                                  .arg(QString::fromLatin1(kFieldColumns));
-    QCOMPARE(rows(path, fieldsOf.arg(copy)), rows(path, fieldsOf.arg(ids[0])));
-    QCOMPARE(rows(path, fieldsOf.arg(copy)).size(), 4);
+    QCOMPARE(StoredRows(path, fieldsOf.arg(copy)), StoredRows(path, fieldsOf.arg(ids[0])));
+    QCOMPARE(StoredRows(path, fieldsOf.arg(copy)).size(), 4);
 
     // The copy is current, in both grids.
     QCOMPARE(form.tables()->key(form.tables()->currentRow()), copy);
@@ -397,19 +376,19 @@ void TestEditing::twoWindowsOnOneStore()
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
 
     QCOMPARE(one(path, "PRAGMA integrity_check"), QStringLiteral("ok"));
-    QCOMPARE(rows(path, "SELECT TableName, Desca FROM TTableName ORDER BY TableID"),
+    QCOMPARE(StoredRows(path, "SELECT TableName, Desca FROM TTableName ORDER BY TableID"),
              QStringList({"USERS|~", "DEPT|edited here", "PEER|~", "PEER|~", "DEPT|~"}));
     // Every copy got its own table's field rows, not the other window's.
-    const QStringList tableIds = rows(path, "SELECT TableID FROM TTableName ORDER BY TableID");
-    QCOMPARE(rows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1").arg(tableIds[2])),
+    const QStringList tableIds = StoredRows(path, "SELECT TableID FROM TTableName ORDER BY TableID");
+    QCOMPARE(StoredRows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1").arg(tableIds[2])),
              QStringList({"PEERID"}));
-    QCOMPARE(rows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1").arg(tableIds[3])),
+    QCOMPARE(StoredRows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1").arg(tableIds[3])),
              QStringList({"PEERID"}));
-    QCOMPARE(rows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1 ORDER BY Seq, ID")
+    QCOMPARE(StoredRows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1 ORDER BY Seq, ID")
                             .arg(tableIds[4])),
-             rows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1 ORDER BY Seq, ID")
+             StoredRows(path, QStringLiteral("SELECT FieldName FROM TFieldName WHERE TableID = %1 ORDER BY Seq, ID")
                             .arg(ids[1])));
-    QVERIFY(rows(path, "SELECT FieldName FROM TFieldName").contains(QStringLiteral("Here")));
+    QVERIFY(StoredRows(path, "SELECT FieldName FROM TFieldName").contains(QStringLiteral("Here")));
     // Refresh shows the other window's rows here.
     Press(form, "DBNavigator1", RecordNavigator::Refresh);
     QCOMPARE(form.tables()->rowCount(), 5);

@@ -25,7 +25,7 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-class TestExport : public QObject {
+class TestExport : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -40,16 +40,6 @@ private slots:
     void folderIsRememberedAndOpened();
     void cancelledQuestionsWriteNothing_data();
     void cancelledQuestionsWriteNothing();
-
-private:
-    QString newDir()
-    {
-        const QString path = m_dir.filePath(QStringLiteral("d%1").arg(++m_count));
-        QDir().mkpath(path);
-        return path;
-    }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 namespace {
@@ -225,16 +215,21 @@ void TestExport::existingFilesAreReplacedOnlyWhenAgreed()
 void TestExport::refusalWritesNothing_data()
 {
     QTest::addColumn<QString>("className"); // of a third table
-    QTest::addColumn<QString>("reason");    // part of the core's message
-    QTest::newRow("leaves its folder") << "../Escape" << "would leave its folder";
-    QTest::newRow("empty class name") << "" << "empty ClassName";
-    QTest::newRow("chosen twice") << "User" << "chosen twice";
+    QTest::addColumn<bool>("linkedFolder"); // out/User is a symbolic link
+    QTest::addColumn<QString>("reason");    // part of the core's message, under 详细信息
+    QTest::addColumn<QString>("told");      // part of what the box says in the user's words
+    QTest::newRow("leaves its folder") << "../Escape" << false << "would leave its folder" << "表 THIRD（类名“../Escape”）";
+    QTest::newRow("empty class name") << "" << false << "empty ClassName" << "表 THIRD（类名“”）";
+    QTest::newRow("chosen twice") << "User" << false << "chosen twice" << "表 USERS 和表 THIRD 的类名都是“User”";
+    QTest::newRow("link in the folder") << "Third" << true << "a symbolic link" << "里有导出不能替换的东西";
 }
 
 void TestExport::refusalWritesNothing()
 {
     QFETCH(QString, className);
+    QFETCH(bool, linkedFolder);
     QFETCH(QString, reason);
+    QFETCH(QString, told);
     const QString base = newDir();
     const QString store = base + QStringLiteral("/s.mdb");
     MakeTwoTables(store);
@@ -249,15 +244,24 @@ void TestExport::refusalWritesNothing()
     }
     const QString out = base + QStringLiteral("/out");
     QDir().mkpath(out);
+    QStringList before = {"out", "s.mdb"};
+    if (linkedFolder) {
+        QVERIFY(QFile::link(base, out + QStringLiteral("/User")));
+        before.insert(1, QStringLiteral("out/User"));
+    }
     MainWindow form(store);
     form.show();
     Settle();
     ModalScript script;
     script.click(QStringLiteral("全部表")).choose(out).click(QStringLiteral("确定"));
     runExport(form, script);
-    QCOMPARE(script.boxes.last().text, QStringLiteral("导出被拒绝，没有写入任何文件。"));
-    QVERIFY2(script.boxes.last().informative.contains(reason), qPrintable(script.boxes.last().informative));
-    QCOMPARE(entriesBelow(base), QStringList({"out", "s.mdb"}));
+    const auto &box = script.boxes.last();
+    QCOMPARE(box.text, QStringLiteral("导出被拒绝，没有写入任何文件。"));
+    QVERIFY2(box.informative.contains(told), qPrintable(box.informative));
+    // The core's own text, English and with paths, only under 详细信息.
+    QVERIFY2(box.detailed.contains(reason), qPrintable(box.detailed));
+    QVERIFY2(!box.informative.contains(QLatin1String("nothing written")), qPrintable(box.informative));
+    QCOMPARE(entriesBelow(base), before);
 }
 
 void TestExport::cancelledExportWritesNothing_data()

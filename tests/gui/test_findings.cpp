@@ -16,7 +16,7 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-class TestFindings : public QObject {
+class TestFindings : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -25,11 +25,8 @@ private slots:
     void clickMakesFieldRowCurrent();
     void noFindingIsOneLine();
     void checkOnDemandStoresEditFirst();
-
-private:
-    QString storePath() { return m_dir.filePath(QStringLiteral("f%1.mdb").arg(++m_count)); }
-    QTemporaryDir m_dir;
-    int m_count = 0;
+    void deletedTableTakesItsFindings_data();
+    void deletedTableTakesItsFindings();
 };
 
 namespace {
@@ -203,6 +200,40 @@ void TestFindings::checkOnDemandStoresEditFirst()
     QVERIFY2(!lines.isEmpty() && lines.first().startsWith(QStringLiteral("错误  request：")),
              qPrintable(lines.join('\n')));
     QCOMPARE(lines, expectedList(path, ids[1]));
+}
+
+void TestFindings::deletedTableTakesItsFindings_data()
+{
+    QTest::addColumn<int>("deletedRow"); // of the table grid; DEPT (row 1) was checked
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the checked table") << 1 << false;
+    QTest::newRow("another table") << 0 << true;
+}
+
+// Findings of a table that is gone would name fields no grid shows; those of another table stay.
+void TestFindings::deletedTableTakesItsFindings()
+{
+    QFETCH(int, deletedRow);
+    QFETCH(bool, kept);
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    DialogWatcher dialogs;
+    MainWindow form(path);
+    form.show();
+    Settle();
+    Click(Grid(form, "DBGrid1"), 1, "TableName");
+    form.generate();
+    Settle();
+    const QStringList before = shown(form);
+    Click(Grid(form, "DBGrid1"), deletedRow, "TableName");
+    Press(form, "DBNavigator1", RecordNavigator::Delete);
+    QCOMPARE(dialogs.texts.size(), 1); // the delete prompt
+    QCOMPARE(StoredRows(path, "SELECT count(*) FROM TTableName"), QStringList({"1"}));
+    if (kept)
+        QCOMPARE(shown(form), before);
+    else
+        QCOMPARE(shown(form), QStringList({"检查过的表已经删除。"}));
+    QCOMPARE(form.findChild<FindingsPanel *>()->tableId(), kept ? ids[1] : -1);
 }
 
 QTEST_MAIN(TestFindings)

@@ -16,7 +16,7 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -35,26 +35,11 @@ private slots:
     void ctrlDInPaneDuplicatesLine();
     void firstKeysOfAnEdit_data();
     void firstKeysOfAnEdit();
-
-private:
-    QString storePath() { return m_dir.filePath(QStringLiteral("k%1.mdb").arg(++m_count)); }
-    QTemporaryDir m_dir;
-    int m_count = 0;
+    void ctrlTabLeavesGrid_data();
+    void ctrlTabLeavesGrid();
 };
 
 namespace {
-
-QStringList rows(const QString &path, const QString &sql)
-{
-    auto store = Store::open(path);
-    QSqlQuery q(store->database());
-    QStringList out;
-    if (!q.exec(sql))
-        return {QStringLiteral("error: ") + sql};
-    while (q.next())
-        out << (q.value(0).isNull() ? QStringLiteral("~") : q.value(0).toString());
-    return out;
-}
 
 // A window on the two test tables, shown and active, so that keys reach the focus widget.
 struct Window {
@@ -128,7 +113,7 @@ void TestKeyboard::insertKeyAppendsFieldRows()
         QVERIFY(!w.form.fields()->isEditing());
     }
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
-    QCOMPARE(rows(path, QStringLiteral("SELECT FieldName || ':' || Seq FROM TFieldName WHERE TableID = %1 "
+    QCOMPARE(StoredRows(path, QStringLiteral("SELECT FieldName || ':' || Seq FROM TFieldName WHERE TableID = %1 "
                                        "ORDER BY Seq")
                             .arg(ids[0])),
              QStringList({"UserID:1", "LoginName:2", "Email:3", "CreateTime:4", "Added:5", "Second:6"}));
@@ -175,7 +160,7 @@ void TestKeyboard::insertOpensFirstCell()
     key(Qt::Key_Return);
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     const QString table = tables ? QStringLiteral("TTableName") : QStringLiteral("TFieldName");
-    QCOMPARE(rows(path, QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 'NEWROW'").arg(table, column)),
+    QCOMPARE(StoredRows(path, QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 'NEWROW'").arg(table, column)),
              QStringList({"1"}));
 }
 
@@ -202,7 +187,8 @@ void TestKeyboard::deleteKeyAsks()
         empty.TableName = QStringLiteral("EMPTY");
         store->insertTable(empty);
     }
-    const QStringList before = rows(path, "SELECT count(*) FROM TTableName UNION ALL SELECT count(*) FROM TFieldName");
+    const QStringList before =
+        StoredRows(path, "SELECT count(*) FROM TTableName UNION ALL SELECT count(*) FROM TFieldName");
     DialogWatcher dialogs;
     Window w(path);
     DataGrid *view = Grid(w.form, grid.toLatin1().constData());
@@ -210,7 +196,7 @@ void TestKeyboard::deleteKeyAsks()
     dialogs.answer = QMessageBox::Cancel;
     key(Qt::Key_Delete);
     QCOMPARE(dialogs.texts, QStringList({question}));
-    QCOMPARE(rows(path, "SELECT count(*) FROM TTableName UNION ALL SELECT count(*) FROM TFieldName"), before);
+    QCOMPARE(StoredRows(path, "SELECT count(*) FROM TTableName UNION ALL SELECT count(*) FROM TFieldName"), before);
 
     // In an open editor Delete deletes text, never the row.
     w.activate();
@@ -225,7 +211,7 @@ void TestKeyboard::deleteKeyAsks()
     QVERIFY(!view->isEditing());
     key(Qt::Key_Delete);
     QCOMPARE(dialogs.texts.size(), 2);
-    QVERIFY(rows(path, "SELECT count(*) FROM TTableName UNION ALL SELECT count(*) FROM TFieldName") != before);
+    QVERIFY(StoredRows(path, "SELECT count(*) FROM TTableName UNION ALL SELECT count(*) FROM TFieldName") != before);
 }
 
 void TestKeyboard::enterStoresEscCancels_data()
@@ -276,7 +262,7 @@ void TestKeyboard::enterStoresEscCancels()
     QVERIFY(!w.form.fields()->isEditing());
     QVERIFY(!grid->isEditing());
     const QString want = stored ? QStringLiteral("中文EmailX|int") : QStringLiteral("中文Email|String");
-    QCOMPARE(rows(path, QStringLiteral("SELECT CName || '|' || JavaType FROM TFieldName WHERE TableID = %1 "
+    QCOMPARE(StoredRows(path, QStringLiteral("SELECT CName || '|' || JavaType FROM TFieldName WHERE TableID = %1 "
                                        "AND FieldName = 'Email'")
                             .arg(ids[0])),
              QStringList({want}));
@@ -384,9 +370,11 @@ void TestKeyboard::copyOpensClassName()
     QTest::keyClicks(line, QStringLiteral("DeptCopy"));
     key(Qt::Key_Return);
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
-    QCOMPARE(rows(path, "SELECT TableName || '|' || ClassName || '|' || ifnull(PackName, '~') FROM TTableName "
+    QCOMPARE(StoredRows(path, "SELECT TableName || '|' || ClassName || '|' || ifnull(PackName, '~') FROM TTableName "
                         "ORDER BY TableID DESC LIMIT 1"),
              QStringList({"DEPT|DeptCopy|~"}));
+    // With its class name stored, the copy needs nothing more: the request goes.
+    QCOMPARE(w.form.statusBar()->currentMessage(), QString());
 }
 
 // In a code pane Ctrl+D is the editor's own: it duplicates the line, and no table is copied
@@ -405,7 +393,7 @@ void TestKeyboard::ctrlDInPaneDuplicatesLine()
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     QCOMPARE(pane->toPlainText(), QStringLiteral("one\none\ntwo\n"));
     QCOMPARE(w.form.tables()->rowCount(), 2);
-    QCOMPARE(rows(path, "SELECT count(*) FROM TTableName"), QStringList({"2"}));
+    QCOMPARE(StoredRows(path, "SELECT count(*) FROM TTableName"), QStringList({"2"}));
 }
 
 void TestKeyboard::firstKeysOfAnEdit_data()
@@ -465,11 +453,45 @@ void TestKeyboard::firstKeysOfAnEdit()
     const bool tables = grid == QLatin1String("DBGrid1");
     QCOMPARE((tables ? w.form.tables() : w.form.fields())->value(1, column).toString(), QStringLiteral("订单"));
     const qint64 key = (tables ? w.form.tables() : w.form.fields())->key(1);
-    QCOMPARE(rows(path, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+    QCOMPARE(StoredRows(path, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
                             .arg(column, tables ? QStringLiteral("TTableName") : QStringLiteral("TFieldName"),
                                  tables ? QStringLiteral("TableID") : QStringLiteral("ID"))
                             .arg(key)),
              QStringList({"订单"}));
+}
+
+void TestKeyboard::ctrlTabLeavesGrid_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("table grid to field grid") << "DBGrid1" << false << "DBGrid2";
+    QTest::newRow("field grid back to table grid") << "DBGrid2" << true << "DBGrid1";
+}
+
+// Tab moves between cells without end; Ctrl+Tab is the way out of a grid to the other one.
+void TestKeyboard::ctrlTabLeavesGrid()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+    QFETCH(QString, to);
+    const QString path = storePath();
+    MakeTwoTables(path);
+    Window w(path);
+    DataGrid *grid = Grid(w.form, from.toLatin1().constData());
+    Click(grid, 0, from == QLatin1String("DBGrid1") ? "TableName" : "FieldName");
+    QCOMPARE(QApplication::focusWidget(), grid);
+    // Plain Tab stays inside the grid, also past its last cell.
+    for (int i = 0; i < 40; ++i)
+        key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    if (backwards)
+        key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        key(Qt::Key_Tab, Qt::ControlModifier);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), to);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -5,6 +5,7 @@
 #include "translation.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,7 +13,7 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-class TestLanguage : public QObject {
+class TestLanguage : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -22,11 +23,6 @@ private slots:
     void englishWindow();
     void systemLocale_data();
     void systemLocale();
-
-private:
-    QString storePath() { return m_dir.filePath(QStringLiteral("l%1.mdb").arg(++m_count)); }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 void TestLanguage::chosenByLocale_data()
@@ -92,6 +88,11 @@ void TestLanguage::englishWindow()
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("exportButton"))->text(), QStringLiteral("Export…"));
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("importButton"))->text(), QStringLiteral("Import…"));
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("loadTemplate"))->text(), QStringLiteral("Load template…"));
+    // A finding: its kind and place in English, the separator too.
+    auto *findings = form.findChild<QListWidget *>(QStringLiteral("findingsList"));
+    QVERIFY(findings->count() > 0);
+    const QString finding = findings->item(0)->text();
+    QVERIFY2(finding.startsWith(QStringLiteral("Warning  table: ")), qPrintable(finding));
 }
 
 void TestLanguage::systemLocale_data()

@@ -21,7 +21,7 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-class TestPanes : public QObject {
+class TestPanes : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -36,11 +36,6 @@ private slots:
     void unreadableTemplateKeepsPane();
     void closingAsksAboutEditedTemplates_data();
     void closingAsksAboutEditedTemplates();
-
-private:
-    QString storePath() { return m_dir.filePath(QStringLiteral("p%1.mdb").arg(++m_count)); }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 namespace {

@@ -12,7 +12,7 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-class TestSettings : public QObject {
+class TestSettings : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -22,11 +22,6 @@ private slots:
     void withoutStoreKeepsColumnWidths();
     void lastColumnStretches();
     void doubleClickOnBorderFitsColumn();
-
-private:
-    QString storePath() { return m_dir.filePath(QStringLiteral("w%1.mdb").arg(++m_count)); }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 namespace {

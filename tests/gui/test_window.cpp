@@ -29,7 +29,7 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-class TestWindow : public QObject {
+class TestWindow : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -50,11 +50,6 @@ private slots:
     void closingWithRefusedEditAsksFirst();
     void missingStoreIsCreatedWithExample();
     void brokenStoreStillOpensWindow();
-
-private:
-    QString storePath() { return m_dir.filePath(QStringLiteral("s%1.mdb").arg(++m_count)); }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 namespace {

@@ -23,7 +23,7 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-class TestWindowImport : public QObject {
+class TestWindowImport : public GuiTestCase {
     Q_OBJECT
 
 private slots:
@@ -36,16 +36,6 @@ private slots:
     void choiceInDialogMendsScript_data();
     void choiceInDialogMendsScript();
     void refusedWriteImportsNothing();
-
-private:
-    QString newDir()
-    {
-        const QString path = m_dir.filePath(QStringLiteral("d%1").arg(++m_count));
-        QDir().mkpath(path);
-        return path;
-    }
-    QTemporaryDir m_dir;
-    int m_count = 0;
 };
 
 namespace {
@@ -78,20 +68,8 @@ QString writeScript(const QString &dir, const QString &name, const QByteArray &b
 // Every row of both tables, in key order, for comparing two stores.
 QStringList allRows(const QString &path)
 {
-    QStringList out;
-    auto store = Store::open(path);
-    for (const char *sql : {"SELECT * FROM TTableName ORDER BY TableID", "SELECT * FROM TFieldName ORDER BY ID"}) {
-        QSqlQuery q(store->database());
-        if (!q.exec(QString::fromLatin1(sql)))
-            return {QStringLiteral("error: ") + QString::fromLatin1(sql)};
-        while (q.next()) {
-            QStringList cells;
-            for (int c = 0; c < q.record().count(); ++c)
-                cells << (q.value(c).isNull() ? QStringLiteral("~") : q.value(c).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-    }
-    return out;
+    return StoredRows(path, QStringLiteral("SELECT * FROM TTableName ORDER BY TableID"))
+           + StoredRows(path, QStringLiteral("SELECT * FROM TFieldName ORDER BY ID"));
 }
 
 int orvaneGen(const QStringList &args, QString *out, QString *err)

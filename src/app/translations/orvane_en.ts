@@ -71,6 +71,26 @@
         <source>导出失败，没有写入任何文件。</source>
         <translation>The export failed; no file was written.</translation>
     </message>
+    <message>
+        <source>表 %1（类名“%2”）的类名或表名不能用作文件夹和文件的名字：它们不能为空，不能含 /、\、.. 或控制字符，也不能以 .orvane- 开头。</source>
+        <translation>The class name or table name of table %1 (class name “%2”) cannot name a folder or file: they may not be empty, hold /, \, .. or control characters, or start with .orvane-.</translation>
+    </message>
+    <message>
+        <source>表 %1 和表 %2 的类名都是“%3”，会写进同一个文件夹。</source>
+        <translation>Tables %1 and %2 both have the class name “%3” and would write into one folder.</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 里有导出不能替换的东西（链接，或者文件该在的地方是一个文件夹）。</source>
+        <translation>The folder %1 holds something the export cannot replace (a link, or a folder where a file goes).</translation>
+    </message>
+    <message>
+        <source>导出没有完成：%1 个表的 %2 个文件已写入，其余的没有写入。</source>
+        <translation>The export did not finish: %2 files of %1 tables were written, the rest were not.</translation>
+    </message>
+    <message>
+        <source>请检查文件夹 %1 是否可以写入。</source>
+        <translation>Check that the folder %1 can be written to.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -159,6 +179,10 @@
     <message>
         <source>按“产生代码”或“检查”后，这里列出当前表的问题。</source>
         <translation>After Generate or Check, the problems of the current table are listed here.</translation>
+    </message>
+    <message>
+        <source>%1  %2：%3</source>
+        <translation>%1  %2: %3</translation>
     </message>
 </context>
 <context>
@@ -401,6 +425,10 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>把当前表或全部表的八个文件写入一个文件夹 (Ctrl+E)</source>
         <translation>Write the eight files of the current table or of all tables into a folder (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>检查过的表已经删除。</source>
+        <translation>The checked table has been deleted.</translation>
     </message>
 </context>
 <context>
