@@ -1,4 +1,5 @@
 // orvane-gen check, and the findings show and export print, through the executable.
+#include "program.h"
 #include "run/run.h"
 #include "store/store.h"
 
@@ -12,23 +13,9 @@ using namespace orvane;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = test::ProgramResult;
 
-Result gen(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_GEN), args);
-    p.waitForFinished(30000);
-    Result r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
+Result gen(const QStringList &args) { return test::RunProgram(QStringLiteral(ORVANE_GEN), args); }
 
 FieldRow Field(qint64 table, qint64 seq, const QString &name, const QString &java, bool prim = false)
 {

@@ -1,3 +1,4 @@
+#include "program.h"
 #include "run/run.h"
 #include "store/store.h"
 
@@ -14,26 +15,12 @@ using namespace orvane;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = test::ProgramResult;
 
 Result gen(const QStringList &args, const QString &program = QStringLiteral(ORVANE_GEN),
            const QString &workDir = QString(), const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    p.start(program, args);
-    p.waitForFinished(30000);
-    Result r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::RunProgram(program, args, {.workDir = workDir, .env = env, .timeoutMs = 30000});
 }
 
 QByteArray hashOf(const QString &path)

@@ -1,4 +1,5 @@
 // orvane-gen import through its executable.
+#include "program.h"
 #include "store/store.h"
 #include "store_faults.h"
 
@@ -15,23 +16,11 @@ using namespace orvane;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = test::ProgramResult;
 
 Result gen(const QStringList &args, const QString &workDir)
 {
-    QProcess p;
-    p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral(ORVANE_GEN), args);
-    p.waitForFinished(30000);
-    Result r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::RunProgram(QStringLiteral(ORVANE_GEN), args, {.workDir = workDir});
 }
 
 QString fixture(const char *name) { return QDir(QStringLiteral(ORVANE_IMPORT_FIXTURES)).filePath(QString::fromLatin1(name)); }

@@ -1,6 +1,7 @@
 // orvane-gen on stores that are damaged, locked, interrupted, foreign or newer: exit 1 with
 // one line that says what happened, nothing written, the store left as it was.
 
+#include "program.h"
 #include "store/store.h"
 #include "store_faults.h"
 
@@ -28,28 +29,12 @@ using namespace orvane;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = test::ProgramResult;
 
-// Runs orvane-gen. With `asUser`, a root test drops the powers that let root write into
-// read-only folders, so that the program meets them as any user does.
+// Runs orvane-gen; with `asUser`, as any user meets read-only folders even when the test runs as root.
 Result gen(const QStringList &args, bool asUser = false)
 {
-    QProcess p;
-    if (asUser && ::geteuid() == 0)
-        p.start(QStringLiteral("setpriv"),
-                QStringList{"--bounding-set=-dac_override,-dac_read_search", QStringLiteral(ORVANE_GEN)} + args);
-    else
-        p.start(QStringLiteral(ORVANE_GEN), args);
-    p.waitForFinished(60000);
-    Result r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::RunProgram(QStringLiteral(ORVANE_GEN), args, {.asUser = asUser});
 }
 
 QStringList filesBelow(const QString &dir)
