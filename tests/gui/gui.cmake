@@ -9,6 +9,9 @@ if(TARGET orvane_window)
     target_compile_definitions(${test} PRIVATE ORVANE_GUI_PEER="$<TARGET_FILE:orvane-gui-peer>")
     add_dependencies(${test} orvane-gui-peer)
   endforeach()
+  # The core's messages in the window's language, against what orvane-gen prints.
+  target_compile_definitions(test_language PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
+  add_dependencies(test_language orvane-gen)
 
   # Export, code panes, find, templates and the status bar.
   orvane_add_qtest(test_panes ${CMAKE_CURRENT_LIST_DIR}/test_panes.cpp LIBS orvane_window)
