@@ -35,6 +35,7 @@ void install(QTranslator *&slot, const QString &file, const QString &directory)
 }
 
 QTranslator *programTranslator = nullptr;
+QTranslator *coreTranslator = nullptr;
 QTranslator *qtTranslator = nullptr;
 
 } // namespace
@@ -45,6 +46,9 @@ bool InstallTranslations(const QLocale &locale)
     // The sources are Chinese: only English needs a translation of the program's texts. Qt's
     // own texts (dialog buttons, "Show Details...") are English unless translated.
     install(programTranslator, english ? QStringLiteral("orvane_en") : QString(), QStringLiteral(":/i18n"));
+    // The core's findings and import messages are English (the command line prints them so):
+    // only Chinese needs their translation.
+    install(coreTranslator, english ? QString() : QStringLiteral("orvane_core_zh_CN"), QStringLiteral(":/i18n"));
     install(qtTranslator, english ? QString() : QStringLiteral("qtbase_zh_CN"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return english;

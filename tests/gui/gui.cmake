@@ -9,6 +9,9 @@ if(TARGET orvane_window)
     target_compile_definitions(${test} PRIVATE ORVANE_GUI_PEER="$<TARGET_FILE:orvane-gui-peer>")
     add_dependencies(${test} orvane-gui-peer)
   endforeach()
+  # The core's messages in the window's language, against what orvane-gen prints.
+  target_compile_definitions(test_language PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
+  add_dependencies(test_language orvane-gen)
 
   # Export, code panes, find, templates and the status bar.
   orvane_add_qtest(test_panes ${CMAKE_CURRENT_LIST_DIR}/test_panes.cpp LIBS orvane_window)
@@ -35,12 +38,17 @@ if(TARGET orvane_window)
   target_link_libraries(orvane-screenshot PRIVATE orvane_window)
 endif()
 
-# Every text of the window has its English translation.
+# Every text of the window has its English translation, every message of the core's check and
+# import its Chinese one, each with the placeholders of its source.
 if(TARGET orvane_window AND TARGET Qt6::lupdate)
+  find_package(Python3 COMPONENTS Interpreter)
+  set(core ${PROJECT_SOURCE_DIR}/src/core)
   add_test(NAME translations_complete
-           COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
-                   -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src/app
-                   -DTS=${PROJECT_SOURCE_DIR}/src/app/translations/orvane_en.ts
+           COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DPYTHON=${Python3_EXECUTABLE}
                    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations_complete
+                   -DTS0=${PROJECT_SOURCE_DIR}/src/app/translations/orvane_en.ts
+                   -DSOURCES0=${PROJECT_SOURCE_DIR}/src/app
+                   -DTS1=${PROJECT_SOURCE_DIR}/src/app/translations/orvane_core_zh_CN.ts
+                   -DSOURCES1=${core}/check,${core}/import -DINCLUDES1=${core}
                    -P ${CMAKE_CURRENT_LIST_DIR}/scripts/translations_complete.cmake)
 endif()

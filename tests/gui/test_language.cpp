@@ -2,8 +2,12 @@
 // window's design stay as they are in both.
 
 #include "gui_support.h"
+#include "modal_script.h"
 #include "translation.h"
 
+#include "import_dialog.h"
+
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -23,7 +27,25 @@ private slots:
     void englishWindow();
     void systemLocale_data();
     void systemLocale();
+    void coreMessages_data();
+    void coreMessages();
 };
+
+namespace {
+
+// orvane-gen's standard output and error.
+bool orvaneGen(const QStringList &args, QString *out, QString *err)
+{
+    QProcess p;
+    p.start(QStringLiteral(ORVANE_GEN), args);
+    if (!p.waitForFinished(60000))
+        return false;
+    *out = QString::fromUtf8(p.readAllStandardOutput());
+    *err = QString::fromUtf8(p.readAllStandardError());
+    return true;
+}
+
+} // namespace
 
 void TestLanguage::chosenByLocale_data()
 {
@@ -127,6 +149,79 @@ void TestLanguage::systemLocale()
     QVERIFY(peer.waitForFinished(30000));
     QCOMPARE(peer.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(peer.readAllStandardOutput()).trimmed(), tooltip);
+}
+
+void TestLanguage::coreMessages_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China);
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// What the core says, a finding of the check and a warning of the import, in the window's
+// language: Chinese in the Chinese window, in the English one the command line's English.
+void TestLanguage::coreMessages()
+{
+    QFETCH(QLocale, locale);
+    const bool english = InstallTranslations(locale);
+    const QString dir = newDir();
+    const QString path = dir + QStringLiteral("/s.mdb");
+    const QList<qint64> ids = MakeTwoTables(path);
+    {
+        FieldRow wide = MakeField(ids[0], 5, QStringLiteral("Wide"), QStringLiteral("String"));
+        wide.JavaType = QStringLiteral("long");
+        Store::open(path)->insertField(wide);
+    }
+    const QString script = dir + QStringLiteral("/orders.sql");
+    {
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("CREATE TABLE T_ORDER (\n  ORDER_ID NUMBER(9) PRIMARY KEY,\n  CUSTOMER VARCHAR2(40 CHAR)\n);\n");
+    }
+    QString checkOut, importErr, ignored;
+    QVERIFY(orvaneGen({"--store", path, "check", QString::number(ids[0])}, &checkOut, &ignored));
+    QVERIFY(orvaneGen({"--store", path, "import", script, "--dry-run"}, &ignored, &importErr));
+
+    MainWindow form(path);
+    form.show();
+    Settle();
+    form.generate();
+    Settle();
+    QString finding;
+    auto *list = form.findChild<QListWidget *>(QStringLiteral("findingsList"));
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->toolTip() == QLatin1String("java-type"))
+            finding = list->item(i)->text();
+    if (english) {
+        const QStringList lines = checkOut.split(QLatin1Char('\n')).filter(QStringLiteral("\tUSERS.Wide\terror\t"));
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(finding, QStringLiteral("Error  Wide: ") + lines.first().section(QLatin1Char('\t'), 3));
+    } else {
+        QCOMPARE(finding, QStringLiteral("错误  Wide：Java类型 \"long\" 不完全是 int、String 或 Timestamp：Action 类的 "
+                                         "getBean 没有办法把请求参数读成这个类型，因而无法编译（javac）。"));
+    }
+
+    QStringList warnings;
+    ModalScript steps;
+    steps.chooseFiles({script}).then([&](QWidget *w) {
+        auto *dialog = qobject_cast<ImportDialog *>(w);
+        if (!dialog)
+            return false;
+        auto *shown = dialog->findChild<QListWidget *>(QStringLiteral("importWarnings"));
+        for (int i = 0; i < shown->count(); ++i)
+            warnings << shown->item(i)->text();
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        return true;
+    });
+    form.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+    Settle();
+    QVERIFY2(steps.done(), "the import dialog did not open");
+    QVERIFY2(steps.unexpected.isEmpty(), qPrintable(steps.unexpected.join(QLatin1Char('\n'))));
+    if (english)
+        QCOMPARE(warnings, importErr.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    else
+        QCOMPARE(warnings, QStringList{script + QStringLiteral(":3: T_ORDER.CUSTOMER: CHAR 长度语义：写回时按 40 个字节")});
+    QCOMPARE(warnings.size(), 1);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -564,6 +564,19 @@ private slots:
         QCOMPARE(across[1].TableID, qint64(8));
     }
 
+    // A TableName holding %1 or %2 is written as it is: the values go into the message in one pass.
+    void percentInNames()
+    {
+        Case a = Base(), b = Base();
+        a.table.TableName = QStringLiteral("T%1%2");
+        b.table.TableID = 8;
+        const Findings onB = CheckTable(b.table, b.fields, {a.table, b.table});
+        QCOMPARE(Kinds(onB), QStringList{"warning:same-class"});
+        QCOMPARE(onB.first().message, QStringLiteral("Table \"T%1%2\" (TableID 7) has the same ClassName and "
+                                                     "PackName: the generated classes of the two replace each other "
+                                                     "in one application."));
+    }
+
     // Every rule function makes findings of the severity the rule list gives it.
     void ruleSeverities()
     {

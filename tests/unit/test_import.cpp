@@ -478,6 +478,20 @@ private slots:
         }
     }
 
+    // A file name holding %1 is named as it is in a message about another file.
+    void percentInFileName()
+    {
+        const QList<ImportFile> files{{QStringLiteral("50%1.sql"), "CREATE TABLE dept (a NUMBER(1));"},
+                                      {QStringLiteral("b.sql"), "CREATE TABLE DEPT (b NUMBER(1));"}};
+        try {
+            PreviewImport(files, ImportOptions(), {});
+            QFAIL("no error");
+        } catch (const ImportError &e) {
+            QCOMPARE(e.message(), QStringLiteral("b.sql:1: DEPT: table defined twice (first at 50%1.sql:1); --replace "
+                                                 "keeps the last definition"));
+        }
+    }
+
     // Scripts cut anywhere or shuffled from pieces of real statements: an import or an
     // ImportError, never a crash or a hang.
     void brokenScriptsFailCleanly()

@@ -7,6 +7,7 @@
 #include "model/field_set.h"
 #include "text/text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -14,6 +15,18 @@
 namespace orvane {
 
 namespace {
+
+// The findings are written in English; the window installs their Chinese translation, the
+// command line none.
+struct CheckText {
+    Q_DECLARE_TR_FUNCTIONS(orvane::Check)
+};
+
+// The clauses of one finding, one after the other.
+QString Clauses(const QStringList &clauses)
+{
+    return clauses.join(CheckText::tr("; ", "between the clauses of one finding"));
+}
 
 const QString kInt = QStringLiteral("int");
 const QString kString = QStringLiteral("String");
@@ -146,13 +159,16 @@ const QSet<QString> &DaoKeyMethodFields()
 
 // The classes the generated code names without their package where the value object's package
 // would take their place or make them ambiguous (java.lang, the on-demand imports, and
-// java.sql.Timestamp in the value object's own file), with the code that names them.
-const QHash<QString, QString> &UsedTypes()
+// java.sql.Timestamp in the value object's own file), with the code that names them (a text
+// to translate).
+const QHash<QString, const char *> &UsedTypes()
 {
-    static const QHash<QString, QString> types = [] {
-        QHash<QString, QString> h;
-        const QString vo = QStringLiteral("the value object"), dao = QStringLiteral("the data-access class"),
-                      action = QStringLiteral("the action"), edit = QStringLiteral("the edit page");
+    static const QHash<QString, const char *> types = [] {
+        QHash<QString, const char *> h;
+        const char *const vo = QT_TRANSLATE_NOOP("orvane::Check", "the value object"),
+                          *const dao = QT_TRANSLATE_NOOP("orvane::Check", "the data-access class"),
+                          *const action = QT_TRANSLATE_NOOP("orvane::Check", "the action"),
+                          *const edit = QT_TRANSLATE_NOOP("orvane::Check", "the edit page");
         for (const char *n : {"String", "StringBuffer"})
             h.insert(QString::fromLatin1(n), vo);
         h.insert(QStringLiteral("Timestamp"), vo);
@@ -264,25 +280,25 @@ QString ImportClash(const TableRow &t)
     // The default import template imports these by name into the data-access class, where they
     // win over the value object of the class's own package.
     if (Latin1Set({"Properties", "Collection", "ArrayList", "DbConn", "Log", "LogFactory"}).contains(name))
-        where << QStringLiteral("the data-access class imports %1 by name (the import template) (javac)").arg(name);
+        where << CheckText::tr("the data-access class imports %1 by name (the import template) (javac)").arg(name);
     // The action imports the value object's package on demand; from its own package (PackName
     // with "dao" made "struts") that is as weak as java.util.* and the others.
     GenerationContext ctx;
     ctx.PackName = t.PackName;
     const bool actionElsewhere = ActionPackName(ctx) != t.PackName;
     if (Latin1Set({"Log", "LogFactory"}).contains(name))
-        where << QStringLiteral("the action imports %1 by name (javac)").arg(name);
+        where << CheckText::tr("the action imports %1 by name (javac)").arg(name);
     else if (actionElsewhere
              && (JavaUtilTypes().contains(name) || StrutsActionTypes().contains(name)
                  || ServletHttpTypes().contains(name)))
-        where << QStringLiteral("the action imports java.util.*, javax.servlet.http.* and "
-                                "org.apache.struts.action.*, so %1 there is ambiguous (javac)")
+        where << CheckText::tr("the action imports java.util.*, javax.servlet.http.* and "
+                               "org.apache.struts.action.*, so %1 there is ambiguous (javac)")
                      .arg(name);
     if (ServletPageTypes().contains(name) || ServletHttpTypes().contains(name))
-        where << QStringLiteral("Jasper imports javax.servlet.*, javax.servlet.http.* and javax.servlet.jsp.* into "
-                                "the list and edit pages, so %1 there is ambiguous (JSP compiler)")
+        where << CheckText::tr("Jasper imports javax.servlet.*, javax.servlet.http.* and javax.servlet.jsp.* into "
+                               "the list and edit pages, so %1 there is ambiguous (JSP compiler)")
                      .arg(name);
-    return where.join(QStringLiteral("; "));
+    return Clauses(where);
 }
 
 // The words a JavaScript page script may not use as a parameter name that Java allows as one.
@@ -304,21 +320,21 @@ QString ScriptStringFault(const QString &text)
 {
     // The page's HTML ends the script element there, inside the string.
     if (text.contains(QLatin1String("</script"), Qt::CaseInsensitive))
-        return QStringLiteral("\"</script\", which ends the page's script element");
+        return CheckText::tr("\"</script\", which ends the page's script element");
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\'')
-            return QStringLiteral("a quote");
+            return CheckText::tr("a quote");
         if (c == u'\n' || c == u'\r')
-            return QStringLiteral("a line break");
+            return CheckText::tr("a line break");
         if (c != u'\\')
             continue;
         if (i + 1 >= text.size())
-            return QStringLiteral("a backslash at its end");
+            return CheckText::tr("a backslash at its end");
         const QChar e = text.at(i + 1);
         if (e == u'x') {
             if (i + 3 >= text.size() || !IsHex(text.at(i + 2)) || !IsHex(text.at(i + 3)))
-                return QStringLiteral("a backslash before a malformed \\x escape");
+                return CheckText::tr("a backslash before a malformed \\x escape");
         } else if (e == u'u') {
             if (i + 2 < text.size() && text.at(i + 2) == u'{') {
                 const qsizetype close = text.indexOf(u'}', i + 3);
@@ -326,13 +342,13 @@ QString ScriptStringFault(const QString &text)
                 for (qsizetype k = i + 3; ok && k < close; ++k)
                     ok = IsHex(text.at(k));
                 if (!ok)
-                    return QStringLiteral("a backslash before a malformed \\u escape");
+                    return CheckText::tr("a backslash before a malformed \\u escape");
             } else {
                 bool ok = i + 5 < text.size();
                 for (qsizetype k = i + 2; ok && k < i + 6; ++k)
                     ok = IsHex(text.at(k));
                 if (!ok)
-                    return QStringLiteral("a backslash before a malformed \\u escape");
+                    return CheckText::tr("a backslash before a malformed \\u escape");
             }
         }
         ++i; // the escaped character
@@ -445,9 +461,9 @@ void CheckNoKey(const TableRow &t, const FieldRows &fields, Findings &out)
         if (InFieldSet(f, FieldSet::KeyFields))
             return;
     out << TableFinding(t, Severity::Error, "no-key",
-                        QStringLiteral("The table has no key field (no row with Prim): the data-access class's find, "
-                                       "delete and update and the action's getBean are written without a key and do "
-                                       "not compile (javac), and the list page's FindEdit script does not parse."));
+                        CheckText::tr("The table has no key field (no row with Prim): the data-access class's find, "
+                                      "delete and update and the action's getBean are written without a key and do "
+                                      "not compile (javac), and the list page's FindEdit script does not parse."));
 }
 
 void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
@@ -455,32 +471,31 @@ void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
     const QString &name = t.ClassName;
     QString why;
     if (name.isEmpty())
-        why = QStringLiteral("ClassName is empty: every generated class is declared without a name and does not "
-                             "compile (javac).");
+        why = CheckText::tr("ClassName is empty: every generated class is declared without a name and does not "
+                            "compile (javac).");
     else if (IsJavaKeyword(name))
-        why = QStringLiteral("ClassName %1 is a Java keyword: \"public class %2\" of the value object does not "
-                             "compile (javac).")
+        why = CheckText::tr("ClassName %1 is a Java keyword: \"public class %2\" of the value object does not "
+                            "compile (javac).")
                   .arg(Q(name), name);
     else if (!IsJavaIdentifier(name))
-        why = QStringLiteral("ClassName %1 is not a Java identifier: the value object's class does not compile or "
-                             "does not match its file %2.java (javac).")
+        why = CheckText::tr("ClassName %1 is not a Java identifier: the value object's class does not compile or "
+                            "does not match its file %2.java (javac).")
                   .arg(Q(name), name);
     else if (IsRestrictedTypeName(name))
-        why = QStringLiteral("ClassName %1 may not name a class in Java 17: \"public class %2\" of the value object "
-                             "does not compile (javac).")
+        why = CheckText::tr("ClassName %1 may not name a class in Java 17: \"public class %2\" of the value object "
+                            "does not compile (javac).")
                   .arg(Q(name), name);
     if (why.isEmpty()) {
-        const QString user = UsedTypes().value(name);
-        if (!user.isEmpty())
-            why = QStringLiteral("ClassName %1 is also a class that %2 names without its package: there it means the "
-                                 "value object or is ambiguous, and it does not compile (javac).")
-                      .arg(Q(name), user);
+        if (const char *user = UsedTypes().value(name))
+            why = CheckText::tr("ClassName %1 is also a class that %2 names without its package: there it means the "
+                                "value object or is ambiguous, and it does not compile (javac).")
+                      .arg(Q(name), CheckText::tr(user));
         else if (const QString clash = ImportClash(t); !clash.isEmpty())
-            why = QStringLiteral("ClassName %1 is also the name of a class the generated code imports: %2.")
+            why = CheckText::tr("ClassName %1 is also the name of a class the generated code imports: %2.")
                       .arg(Q(name), clash);
         else if (name + QStringLiteral("Action") == QLatin1String("AllBaseAction"))
-            why = QStringLiteral("ClassName %1 makes the action class AllBaseAction, which then extends itself "
-                                 "(javac).")
+            why = CheckText::tr("ClassName %1 makes the action class AllBaseAction, which then extends itself "
+                                "(javac).")
                       .arg(Q(name));
     }
     if (!why.isEmpty())
@@ -492,19 +507,19 @@ void CheckPackName(const TableRow &t, const FieldRows &, Findings &out)
     const QString pack = Trimmed(t.PackName);
     QString why;
     if (pack.isEmpty()) {
-        why = QStringLiteral("PackName is empty: \"package  ;\" of the value object does not compile (javac).");
+        why = CheckText::tr("PackName is empty: \"package  ;\" of the value object does not compile (javac).");
     } else {
         for (const QString &part : pack.split(QLatin1Char('.'))) {
             const QString p = part.trimmed();
             if (IsJavaKeyword(p)) {
-                why = QStringLiteral("PackName %1 is not a Java package name (%2 is a Java keyword): the package line "
-                                     "of every generated class does not compile (javac).")
+                why = CheckText::tr("PackName %1 is not a Java package name (%2 is a Java keyword): the package line "
+                                    "of every generated class does not compile (javac).")
                           .arg(Q(t.PackName), Q(p));
                 break;
             }
             if (!IsJavaIdentifier(p)) {
-                why = QStringLiteral("PackName %1 is not a Java package name (%2 is not a Java identifier): the "
-                                     "package line of every generated class does not compile (javac).")
+                why = CheckText::tr("PackName %1 is not a Java package name (%2 is not a Java identifier): the "
+                                    "package line of every generated class does not compile (javac).")
                           .arg(Q(t.PackName), Q(p));
                 break;
             }
@@ -520,19 +535,19 @@ void CheckFieldName(const TableRow &t, const FieldRows &fields, Findings &out)
         const QString name = TrimEnd(f.FieldName);
         QString why;
         if (Trimmed(f.FieldName).isEmpty())
-            why = QStringLiteral("FieldName is empty: the value object declares a field without a name and does not "
-                                 "compile (javac).");
+            why = CheckText::tr("FieldName is empty: the value object declares a field without a name and does not "
+                                "compile (javac).");
         else if (StartsBlank(f.FieldName))
-            why = QStringLiteral("FieldName %1 starts with a blank: the value object's accessor \"get%2()\" splits "
-                                 "in two and does not compile (javac).")
+            why = CheckText::tr("FieldName %1 starts with a blank: the value object's accessor \"get%2()\" splits "
+                                "in two and does not compile (javac).")
                       .arg(Q(f.FieldName), f.FieldName);
         else if (IsJavaKeyword(name))
-            why = QStringLiteral("FieldName %1 is a Java keyword: the value object's \"private %2  %3;\" does not "
-                                 "compile (javac).")
+            why = CheckText::tr("FieldName %1 is a Java keyword: the value object's \"private %2  %3;\" does not "
+                                "compile (javac).")
                       .arg(Q(name), f.JavaType, name);
         else if (!IsJavaIdentifier(name))
-            why = QStringLiteral("FieldName %1 is not a Java identifier: the value object's \"private %2  %3;\" does "
-                                 "not compile (javac).")
+            why = CheckText::tr("FieldName %1 is not a Java identifier: the value object's \"private %2  %3;\" does "
+                                "not compile (javac).")
                       .arg(Q(name), f.JavaType, name);
         if (!why.isEmpty())
             out << FieldFinding(t, f, Severity::Error, "field-name", why);
@@ -545,17 +560,17 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
     // The class name itself, as the variables the generated code names after it.
     if (JspNames().contains(lower))
         out << TableFinding(t, Severity::Error, "declared-name",
-                            QStringLiteral("ClassName %1 in lower case is %2, which the JSP compiler declares itself: "
-                                           "the edit page's \"%3 %2=...\" does not compile (JSP compiler)%4.")
+                            CheckText::tr("ClassName %1 in lower case is %2, which the JSP compiler declares itself: "
+                                          "the edit page's \"%3 %2=...\" does not compile (JSP compiler)%4.")
                                 .arg(Q(t.ClassName), lower, t.ClassName,
                                      lower == QLatin1String("request")
-                                         ? QStringLiteral(", nor do the action's add, edit and getBean, whose "
-                                                          "parameter is request (javac)")
+                                         ? CheckText::tr(", nor do the action's add, edit and getBean, whose "
+                                                         "parameter is request (javac)")
                                          : QString()));
     if (DaoObjectMethodLocals().contains(t.ClassName))
         out << TableFinding(t, Severity::Error, "declared-name",
-                            QStringLiteral("ClassName %1 is also a name the data-access class's insert(%1 %1) "
-                                           "declares or uses itself, so it does not compile (javac).")
+                            CheckText::tr("ClassName %1 is also a name the data-access class's insert(%1 %1) "
+                                          "declares or uses itself, so it does not compile (javac).")
                                 .arg(t.ClassName));
 
     for (const FieldRow &f : fields) {
@@ -564,29 +579,29 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
             continue; // the name rule speaks for it
         QStringList where;
         if (name == QLatin1String("Msg"))
-            where << QStringLiteral("the value object declares Msg itself (\"public String Msg;\") and does not "
-                                    "compile (javac)");
+            where << CheckText::tr("the value object declares Msg itself (\"public String Msg;\") and does not "
+                                   "compile (javac)");
         if (name == QLatin1String("Class"))
-            where << QStringLiteral("the value object's accessor getClass() would override Object's final "
-                                    "getClass() (javac)");
+            where << CheckText::tr("the value object's accessor getClass() would override Object's final "
+                                   "getClass() (javac)");
         if (name == QLatin1String("Status") || name == QLatin1String("Exc"))
-            where << QStringLiteral("the edit page declares %1 itself, so its String  %1=\"\" does not compile "
-                                    "(JSP compiler)")
+            where << CheckText::tr("the edit page declares %1 itself, so its String  %1=\"\" does not compile "
+                                   "(JSP compiler)")
                          .arg(name);
         if (JspNames().contains(name))
-            where << QStringLiteral("the JSP compiler declares %1 in every page, so the edit page's String  %1=\"\" "
-                                    "does not compile (JSP compiler)")
+            where << CheckText::tr("the JSP compiler declares %1 in every page, so the edit page's String  %1=\"\" "
+                                   "does not compile (JSP compiler)")
                          .arg(name);
         if (name == lower && !lower.isEmpty())
-            where << QStringLiteral("the edit page and the action's getBean name the value object %1, so \"String  "
-                                    "%1\" is declared twice (JSP compiler, javac)")
+            where << CheckText::tr("the edit page and the action's getBean name the value object %1, so \"String  "
+                                   "%1\" is declared twice (JSP compiler, javac)")
                          .arg(name);
         if (name == QLatin1String("request"))
-            where << QStringLiteral("the action's getBean takes the parameter request and declares it again (javac)");
+            where << CheckText::tr("the action's getBean takes the parameter request and declares it again (javac)");
         if (!where.isEmpty())
             out << FieldFinding(t, f, Severity::Error, "declared-name",
-                                QStringLiteral("FieldName %1 is a name the generated code declares itself: %2.")
-                                    .arg(Q(name), where.join(QStringLiteral("; "))));
+                                CheckText::tr("FieldName %1 is a name the generated code declares itself: %2.")
+                                    .arg(Q(name), Clauses(where)));
     }
 }
 
@@ -597,8 +612,8 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
     const FieldRow *second = FirstIn(ordered, FieldSet::SecondKeyFields);
     if (key && key == second) {
         out << FieldFinding(t, *key, Severity::Error, "key-parameter",
-                            QStringLiteral("The field is the key and the second key at once: the data-access class's "
-                                           "delete and find take %1 twice as a parameter and do not compile (javac).")
+                            CheckText::tr("The field is the key and the second key at once: the data-access class's "
+                                          "delete and find take %1 twice as a parameter and do not compile (javac).")
                                 .arg(TrimEnd(key->FieldName)));
         return;
     }
@@ -609,32 +624,32 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
             continue;
         QStringList where;
         if (DaoKeyMethodLocals().contains(name))
-            where << QStringLiteral("the data-access class's delete or find takes it as a parameter and declares a "
-                                    "local %1 too (javac)")
+            where << CheckText::tr("the data-access class's delete or find takes it as a parameter and declares a "
+                                   "local %1 too (javac)")
                          .arg(name);
         if (DaoKeyMethodFields().contains(name))
-            where << QStringLiteral("the data-access class's delete or find takes it as a parameter, which hides "
-                                    "the class's own %1 that the method uses (javac)")
+            where << CheckText::tr("the data-access class's delete or find takes it as a parameter, which hides "
+                                   "the class's own %1 that the method uses (javac)")
                          .arg(name);
         if (name == QLatin1String("i"))
-            where << QStringLiteral("the data-access class's delete(String[]) takes it as a parameter and counts "
-                                    "with a local i too (javac)");
+            where << CheckText::tr("the data-access class's delete(String[]) takes it as a parameter and counts "
+                                   "with a local i too (javac)");
         if (JavaScriptReserved().contains(name))
-            where << QStringLiteral("the list page's FindEdit script takes it as a parameter, and %1 is a reserved "
-                                    "word of JavaScript, so the script does not parse (browser)")
+            where << CheckText::tr("the list page's FindEdit script takes it as a parameter, and %1 is a reserved "
+                                   "word of JavaScript, so the script does not parse (browser)")
                          .arg(name);
         if (FindEditNames().contains(name))
-            where << QStringLiteral("the list page's FindEdit script takes it as a parameter, which hides the %1 "
-                                    "the script uses, so a click on a key fails (browser)")
+            where << CheckText::tr("the list page's FindEdit script takes it as a parameter, which hides the %1 "
+                                   "the script uses, so a click on a key fails (browser)")
                          .arg(name);
         if (row == key && lower == QLatin1Char('a') + name)
-            where << QStringLiteral("the action's findEdit and detail declare a%1 for its values and %2 for the "
-                                    "value object, the same name (javac)")
+            where << CheckText::tr("the action's findEdit and detail declare a%1 for its values and %2 for the "
+                                   "value object, the same name (javac)")
                          .arg(name, lower);
         if (!where.isEmpty())
             out << FieldFinding(t, *row, Severity::Error, "key-parameter",
-                                QStringLiteral("Key field %1 clashes with a name the generated code declares: %2.")
-                                    .arg(Q(name), where.join(QStringLiteral("; "))));
+                                CheckText::tr("Key field %1 clashes with a name the generated code declares: %2.")
+                                    .arg(Q(name), Clauses(where)));
     }
 }
 
@@ -660,13 +675,13 @@ void CheckSameNames(const TableRow &t, const FieldRows &fields, Findings &out)
             continue;
         if (other == name)
             out << FieldFinding(t, f, Severity::Error, "same-name",
-                                QStringLiteral("FieldName %1 is used twice: the value object declares the field %2 "
-                                               "twice and does not compile (javac).")
+                                CheckText::tr("FieldName %1 is used twice: the value object declares the field %2 "
+                                              "twice and does not compile (javac).")
                                     .arg(Q(name), name));
         else
             out << FieldFinding(t, f, Severity::Error, "same-name",
-                                QStringLiteral("FieldNames %1 and %2 differ only in case: the Oracle script declares "
-                                               "the column %3 twice, which Oracle refuses.")
+                                CheckText::tr("FieldNames %1 and %2 differ only in case: the Oracle script declares "
+                                              "the column %3 twice, which Oracle refuses.")
                                     .arg(Q(other), Q(name), Q(upper)));
     }
 }
@@ -681,9 +696,9 @@ void CheckJavaType(const TableRow &t, const FieldRows &fields, Findings &out)
         if (!StartsBlank(f.JavaType) && (TrimEnd(f.JavaType) == kString || TrimEnd(f.JavaType) == kObject))
             continue;
         out << FieldFinding(t, f, Severity::Error, "java-type",
-                            QStringLiteral("JavaType %1 is not exactly int, String or Timestamp: the action's getBean "
-                                           "has no way to read the request parameter into it and does not compile "
-                                           "(javac).")
+                            CheckText::tr("JavaType %1 is not exactly int, String or Timestamp: the action's getBean "
+                                          "has no way to read the request parameter into it and does not compile "
+                                          "(javac).")
                                 .arg(Q(f.JavaType)));
     }
 }
@@ -695,8 +710,8 @@ void CheckKeyLength(const TableRow &t, const FieldRows &fields, Findings &out)
     if (!key || key->JavaType == kInt || key->Length)
         return;
     out << FieldFinding(t, *key, Severity::Error, "key-length",
-                        QStringLiteral("The key is not an int and has no Length: the data-access class's insertMax "
-                                       "pads the new key with \"getMax(rs.getInt(1),)\" and does not compile (javac)."));
+                        CheckText::tr("The key is not an int and has no Length: the data-access class's insertMax "
+                                      "pads the new key with \"getMax(rs.getInt(1),)\" and does not compile (javac)."));
 }
 
 void CheckKeyType(const TableRow &t, const FieldRows &fields, Findings &out)
@@ -706,14 +721,14 @@ void CheckKeyType(const TableRow &t, const FieldRows &fields, Findings &out)
     const FieldRow *second = FirstIn(ordered, FieldSet::SecondKeyFields);
     if (key && key->JavaType == kTimestamp)
         out << FieldFinding(t, *key, Severity::Error, "key-type",
-                            QStringLiteral("The key is a Timestamp: the action's getBean assigns it the request's text "
-                                           "and the data-access class's delete(String[]) passes it on as text, which "
-                                           "do not compile (javac); a key is an int or a String."));
+                            CheckText::tr("The key is a Timestamp: the action's getBean assigns it the request's text "
+                                          "and the data-access class's delete(String[]) passes it on as text, which "
+                                          "do not compile (javac); a key is an int or a String."));
     if (second && second != key && key && second->JavaType == kTimestamp)
         out << FieldFinding(t, *second, Severity::Error, "key-type",
-                            QStringLiteral("The second key is a Timestamp: the action's findEdit and detail and the "
-                                           "data-access class's delete(String[]) pass the request's text for it, "
-                                           "which does not compile (javac); a key is an int or a String."));
+                            CheckText::tr("The second key is a Timestamp: the action's findEdit and detail and the "
+                                          "data-access class's delete(String[]) pass the request's text for it, "
+                                          "which does not compile (javac); a key is an int or a String."));
 }
 
 void CheckOracleTypeLength(const TableRow &t, const FieldRows &fields, Findings &out)
@@ -725,14 +740,14 @@ void CheckOracleTypeLength(const TableRow &t, const FieldRows &fields, Findings 
             f.Length && !(f.FieldType == QLatin1String("DATE") || f.FieldType == QLatin1String("LONG"));
         QString why;
         if (type.isEmpty())
-            why = QStringLiteral("FieldType is empty: the Oracle script declares the column %1 without a type, which "
-                                 "Oracle refuses.")
+            why = CheckText::tr("FieldType is empty: the Oracle script declares the column %1 without a type, which "
+                                "Oracle refuses.")
                       .arg(Column(f));
         else if (written && OracleTypesWithoutLength().contains(type))
-            why = QStringLiteral("FieldType %1 takes no length: the Oracle script declares %2 %3, which Oracle refuses.")
+            why = CheckText::tr("FieldType %1 takes no length: the Oracle script declares %2 %3, which Oracle refuses.")
                       .arg(Q(f.FieldType), Column(f), ScriptType(f));
         else if (!f.Length && OracleTypesNeedingLength().contains(type))
-            why = QStringLiteral("FieldType %1 needs a Length: the Oracle script declares %2 %3, which Oracle refuses.")
+            why = CheckText::tr("FieldType %1 needs a Length: the Oracle script declares %2 %3, which Oracle refuses.")
                       .arg(Q(f.FieldType), Column(f), ScriptType(f));
         if (!why.isEmpty())
             out << FieldFinding(t, f, Severity::Error, "oracle-type-length", why);
@@ -750,12 +765,10 @@ void CheckOracleLengthRange(const TableRow &t, const FieldRows &fields, Findings
         if (*f.Length >= range.min && *f.Length <= range.max)
             continue;
         out << FieldFinding(t, f, Severity::Error, "oracle-length-range",
-                            QStringLiteral("Length %1 is outside %2 to %3, what Oracle allows for %4: the Oracle "
-                                           "script's %5 %6 is refused by Oracle.")
-                                .arg(*f.Length)
-                                .arg(range.min)
-                                .arg(range.max)
-                                .arg(type, Column(f), ScriptType(f)));
+                            CheckText::tr("Length %1 is outside %2 to %3, what Oracle allows for %4: the Oracle "
+                                          "script's %5 %6 is refused by Oracle.")
+                                .arg(QString::number(*f.Length), QString::number(range.min),
+                                     QString::number(range.max), type, Column(f), ScriptType(f)));
     }
 }
 
@@ -768,8 +781,8 @@ void CheckCNameScript(const TableRow &t, const FieldRows &fields, Findings &out)
         if (fault.isEmpty())
             continue;
         out << FieldFinding(t, f, Severity::Error, "cname-script",
-                            QStringLiteral("CName %1 holds %2: it stands in a quoted string of the edit page's Save "
-                                           "script, which then does not run, so no record can be saved (browser).")
+                            CheckText::tr("CName %1 holds %2: it stands in a quoted string of the edit page's Save "
+                                          "script, which then does not run, so no record can be saved (browser).")
                                 .arg(Q(f.CName), fault));
     }
 }
@@ -782,18 +795,18 @@ void CheckComments(const TableRow &t, const FieldRows &fields, Findings &out)
         if (InFieldSet(f, FieldSet::NonKeyFields)) {
             const QString fault = CommentFault(f.CName + QStringLiteral("  ") + f.Desca);
             if (!fault.isEmpty())
-                where << QStringLiteral("the action's getBean (javac)");
+                where << CheckText::tr("the action's getBean (javac)");
         }
         // The edit page: "//«CName»    «Desca»", both trimmed, when CName is not empty.
         const QString cname = Trimmed(f.CName);
         if (!cname.isEmpty() && !CommentFault(cname + QStringLiteral("    ") + Trimmed(f.Desca)).isEmpty())
-            where << QStringLiteral("the edit page (JSP compiler)");
+            where << CheckText::tr("the edit page (JSP compiler)");
         if (where.isEmpty())
             continue;
         out << FieldFinding(t, f, Severity::Error, "comment-text",
-                            QStringLiteral("CName or Desca holds a line break or a malformed \\u escape: it stands in "
-                                           "a // comment of %1, which then does not compile.")
-                                .arg(where.join(QStringLiteral(" and "))));
+                            CheckText::tr("CName or Desca holds a line break or a malformed \\u escape: it stands in "
+                                          "a // comment of %1, which then does not compile.")
+                                .arg(where.join(CheckText::tr(" and ", "between the two places of one finding"))));
     }
 }
 
@@ -805,18 +818,18 @@ void CheckPageScript(const TableRow &t, const FieldRows &fields, Findings &out)
         const QString name = Trimmed(f.FieldName);
         QString why;
         if (name == QLatin1String("submit"))
-            why = QStringLiteral("the list and edit pages' forms get an input named submit, which hides the form's "
-                                 "submit() from their scripts, so no button does anything (browser).");
+            why = CheckText::tr("the list and edit pages' forms get an input named submit, which hides the form's "
+                                "submit() from their scripts, so no button does anything (browser).");
         else if (name == QLatin1String("form1"))
-            why = QStringLiteral("the list page's search box for it has the id form1, so form1 in the page's scripts "
-                                 "is no longer the form and every button fails (browser).");
+            why = CheckText::tr("the list page's search box for it has the id form1, so form1 in the page's scripts "
+                                "is no longer the form and every button fails (browser).");
         else if (name == QLatin1String("Act"))
-            why = QStringLiteral("the list and edit pages then have two inputs named Act, so their scripts cannot "
-                                 "set form1.Act and the action gets no Act: adding, editing and deleting do nothing "
-                                 "(browser).");
+            why = CheckText::tr("the list and edit pages then have two inputs named Act, so their scripts cannot "
+                                "set form1.Act and the action gets no Act: adding, editing and deleting do nothing "
+                                "(browser).");
         if (!why.isEmpty())
             out << FieldFinding(t, f, Severity::Error, "page-script",
-                                QStringLiteral("FieldName %1 is a name the pages' scripts use: %2").arg(Q(name), why));
+                                CheckText::tr("FieldName %1 is a name the pages' scripts use: %2").arg(Q(name), why));
     }
 }
 
@@ -825,18 +838,18 @@ void CheckOracleNames(const TableRow &t, const FieldRows &fields, Findings &out)
     const QString table = Trimmed(t.TableName);
     if (table.isEmpty())
         out << TableFinding(t, Severity::Error, "oracle-name",
-                            QStringLiteral("TableName is empty: the Oracle script's \"CREATE TABLE (\" and the "
-                                           "data-access SQL name no table, which Oracle refuses."));
+                            CheckText::tr("TableName is empty: the Oracle script's \"CREATE TABLE (\" and the "
+                                          "data-access SQL name no table, which Oracle refuses."));
     else if (IsOracleReservedWord(table))
         out << TableFinding(t, Severity::Error, "oracle-name",
-                            QStringLiteral("TableName %1 is an Oracle reserved word: the Oracle script and the "
-                                           "data-access SQL name the table unquoted, which Oracle refuses.")
+                            CheckText::tr("TableName %1 is an Oracle reserved word: the Oracle script and the "
+                                          "data-access SQL name the table unquoted, which Oracle refuses.")
                                 .arg(Q(table)));
     else if (!IsOracleIdentifier(table))
         out << TableFinding(t, Severity::Error, "oracle-name",
-                            QStringLiteral("TableName %1 is not a nonquoted Oracle identifier (a letter, then letters, "
-                                           "digits, _, $ or #): the Oracle script and the data-access SQL name it "
-                                           "unquoted, which Oracle refuses.")
+                            CheckText::tr("TableName %1 is not a nonquoted Oracle identifier (a letter, then letters, "
+                                          "digits, _, $ or #): the Oracle script and the data-access SQL name it "
+                                          "unquoted, which Oracle refuses.")
                                 .arg(Q(table)));
     for (const FieldRow &f : fields) {
         const QString name = Trimmed(f.FieldName);
@@ -844,14 +857,14 @@ void CheckOracleNames(const TableRow &t, const FieldRows &fields, Findings &out)
             continue; // the name rule speaks for it
         if (IsOracleReservedWord(name))
             out << FieldFinding(t, f, Severity::Error, "oracle-name",
-                                QStringLiteral("FieldName %1 is an Oracle reserved word: the data-access SQL and the "
-                                               "Oracle script's select name columns unquoted, which Oracle refuses.")
+                                CheckText::tr("FieldName %1 is an Oracle reserved word: the data-access SQL and the "
+                                              "Oracle script's select name columns unquoted, which Oracle refuses.")
                                     .arg(Q(name)));
         else if (!IsOracleIdentifier(name))
             out << FieldFinding(t, f, Severity::Error, "oracle-name",
-                                QStringLiteral("FieldName %1 is not a nonquoted Oracle identifier (a letter, then "
-                                               "letters, digits, _, $ or #): the data-access SQL and the Oracle "
-                                               "script's select name columns unquoted, which Oracle refuses.")
+                                CheckText::tr("FieldName %1 is not a nonquoted Oracle identifier (a letter, then "
+                                              "letters, digits, _, $ or #): the data-access SQL and the Oracle "
+                                              "script's select name columns unquoted, which Oracle refuses.")
                                     .arg(Q(name)));
     }
 }
@@ -866,9 +879,9 @@ void CheckDollarHash(const TableRow &t, const FieldRows &fields, Findings &out)
             continue;
         // The action takes only letters, digits and _ as sort order and in a search condition.
         out << FieldFinding(t, f, Severity::Warning, "dollar-hash",
-                            QStringLiteral("FieldName %1 holds $ or #: legal in Oracle, but the list page can neither "
-                                           "search nor sort by it (the action drops a condition or an order that "
-                                           "names it).")
+                            CheckText::tr("FieldName %1 holds $ or #: legal in Oracle, but the list page can neither "
+                                          "search nor sort by it (the action drops a condition or an order that "
+                                          "names it).")
                                 .arg(Q(name)));
     }
 }
@@ -882,8 +895,8 @@ void CheckSecondKeyWithoutKey(const TableRow &t, const FieldRows &fields, Findin
         return;
     if (const FieldRow *second = FirstIn(InRunOrder(fields), FieldSet::SecondKeyFields))
         out << FieldFinding(t, *second, Severity::Warning, "second-key-without-key",
-                            QStringLiteral("A second key (NextPrim) without a key: it only works together with a key "
-                                           "field (Prim)."));
+                            CheckText::tr("A second key (NextPrim) without a key: it only works together with a key "
+                                          "field (Prim)."));
 }
 
 void CheckSeveralKeys(const TableRow &t, const FieldRows &fields, Findings &out)
@@ -893,9 +906,9 @@ void CheckSeveralKeys(const TableRow &t, const FieldRows &fields, Findings &out)
     for (const FieldRow *f : ordered)
         if (InFieldSet(*f, FieldSet::KeyFields) && f != key)
             out << FieldFinding(t, *f, Severity::Warning, "several-keys",
-                                QStringLiteral("More than one row has Prim: only the first, %1, is the key; this field "
-                                               "is left out of the data-access class's insert, insertMax and update "
-                                               "and of the action's getBean.")
+                                CheckText::tr("More than one row has Prim: only the first, %1, is the key; this field "
+                                              "is left out of the data-access class's insert, insertMax and update "
+                                              "and of the action's getBean.")
                                     .arg(Q(TrimEnd(key->FieldName))));
 }
 
@@ -906,8 +919,8 @@ void CheckTextKey(const TableRow &t, const FieldRows &fields, Findings &out)
     if (!key || key->JavaType == kInt)
         return;
     out << FieldFinding(t, *key, Severity::Warning, "text-key",
-                        QStringLiteral("The key is not an int: the data-access class's insertMax reads the largest key "
-                                       "as a number (rs.getInt) and fails at run time once a key is not numeric."));
+                        CheckText::tr("The key is not an int: the data-access class's insertMax reads the largest key "
+                                      "as a number (rs.getInt) and fails at run time once a key is not numeric."));
 }
 
 void CheckTimestampColumn(const TableRow &t, const FieldRows &fields, Findings &out)
@@ -917,8 +930,8 @@ void CheckTimestampColumn(const TableRow &t, const FieldRows &fields, Findings &
         if (f.JavaType != kTimestamp || type == QLatin1String("DATE") || type == QLatin1String("TIMESTAMP"))
             continue;
         out << FieldFinding(t, f, Severity::Warning, "timestamp-column",
-                            QStringLiteral("JavaType Timestamp on a column of type %1: the data-access class reads and "
-                                           "writes it with getTimestamp/setTimestamp, which expects DATE or TIMESTAMP.")
+                            CheckText::tr("JavaType Timestamp on a column of type %1: the data-access class reads and "
+                                          "writes it with getTimestamp/setTimestamp, which expects DATE or TIMESTAMP.")
                                 .arg(Q(f.FieldType)));
     }
 }
@@ -936,10 +949,9 @@ void CheckSameSeq(const TableRow &t, const FieldRows &fields, Findings &out)
             continue;
         }
         out << FieldFinding(t, f, Severity::Warning, "same-seq",
-                            QStringLiteral("Seq %1 is also the Seq of %2: their order in the generated code follows the "
-                                           "order the rows were added.")
-                                .arg(*f.Seq)
-                                .arg(Q(TrimEnd((*it)->FieldName))));
+                            CheckText::tr("Seq %1 is also the Seq of %2: their order in the generated code follows the "
+                                          "order the rows were added.")
+                                .arg(QString::number(*f.Seq), Q(TrimEnd((*it)->FieldName))));
     }
 }
 
@@ -949,19 +961,19 @@ void CheckOracleNameLength(const TableRow &t, const FieldRows &fields, Findings 
     const QString table = Trimmed(t.TableName);
     if (tooLong(table))
         out << TableFinding(t, Severity::Warning, "oracle-name-length",
-                            QStringLiteral("TableName %1 is longer than 30 bytes, which Oracle before 12.2 refuses.")
+                            CheckText::tr("TableName %1 is longer than 30 bytes, which Oracle before 12.2 refuses.")
                                 .arg(Q(table)));
     const QString constraint = QStringLiteral("PK_") + t.TableName.toUpper();
     if (!tooLong(table) && tooLong(constraint))
         out << TableFinding(t, Severity::Warning, "oracle-name-length",
-                            QStringLiteral("The key constraint %1 of the Oracle script is longer than 30 bytes, which "
-                                           "Oracle before 12.2 refuses.")
+                            CheckText::tr("The key constraint %1 of the Oracle script is longer than 30 bytes, which "
+                                          "Oracle before 12.2 refuses.")
                                 .arg(Q(constraint)));
     for (const FieldRow &f : fields) {
         const QString name = Trimmed(f.FieldName).toUpper();
         if (tooLong(name))
             out << FieldFinding(t, f, Severity::Warning, "oracle-name-length",
-                                QStringLiteral("Column %1 is longer than 30 bytes, which Oracle before 12.2 refuses.")
+                                CheckText::tr("Column %1 is longer than 30 bytes, which Oracle before 12.2 refuses.")
                                     .arg(Q(name)));
     }
 }
@@ -977,8 +989,8 @@ void CheckSelectionFields(const TableRow &t, const FieldRows &fields, Findings &
     if (id && name)
         return;
     out << TableFinding(t, Severity::Warning, "selection-fields",
-                        QStringLiteral("The selection fragment calls get%1ID() and get%1Name(), but the table lacks "
-                                       "the field %2: a page that includes the fragment does not compile.")
+                        CheckText::tr("The selection fragment calls get%1ID() and get%1Name(), but the table lacks "
+                                      "the field %2: a page that includes the fragment does not compile.")
                             .arg(t.ClassName, !id ? t.ClassName + QStringLiteral("ID") : t.ClassName + QStringLiteral("Name")));
 }
 
@@ -988,10 +1000,10 @@ void CheckTrailingBlanks(const TableRow &t, const FieldRows &fields, Findings &o
         if (StartsBlank(f.FieldName) || TrimEnd(f.FieldName) == f.FieldName || TrimEnd(f.FieldName).isEmpty())
             continue;
         out << FieldFinding(t, f, Severity::Error, "trailing-blank",
-                            QStringLiteral("FieldName %1 ends in blanks: the Oracle script creates the column %2 with "
-                                           "them, but the data-access SQL names it unquoted as %3, which Oracle does "
-                                           "not find (and the edit page sends the value as %4, which the action "
-                                           "does not read).")
+                            CheckText::tr("FieldName %1 ends in blanks: the Oracle script creates the column %2 with "
+                                          "them, but the data-access SQL names it unquoted as %3, which Oracle does "
+                                          "not find (and the edit page sends the value as %4, which the action "
+                                          "does not read).")
                                 .arg(Q(f.FieldName), Column(f), TrimEnd(f.FieldName).toUpper(),
                                      Q(TrimEnd(f.FieldName))));
     }
@@ -1003,8 +1015,8 @@ void CheckBackslashText(const TableRow &t, const FieldRows &fields, Findings &ou
         if (f.YNNull || !f.CName.contains(QLatin1Char('\\')) || !ScriptStringFault(f.CName).isEmpty())
             continue;
         out << FieldFinding(t, f, Severity::Warning, "cname-backslash",
-                            QStringLiteral("CName %1 holds a backslash: in the edit page's Save script it starts an "
-                                           "escape, so the message for an empty field does not show it as written.")
+                            CheckText::tr("CName %1 holds a backslash: in the edit page's Save script it starts an "
+                                          "escape, so the message for an empty field does not show it as written.")
                                 .arg(Q(f.CName)));
     }
 }
@@ -1021,9 +1033,9 @@ void CheckPageParameters(const TableRow &t, const FieldRows &fields, Findings &o
         if (!params.contains(name))
             continue;
         out << FieldFinding(t, f, Severity::Warning, "page-parameter",
-                            QStringLiteral("FieldName %1 is also a request parameter the generated pages send "
-                                           "themselves: the action reads the page's value for the field (an int "
-                                           "field fails to parse it).")
+                            CheckText::tr("FieldName %1 is also a request parameter the generated pages send "
+                                          "themselves: the action reads the page's value for the field (an int "
+                                          "field fails to parse it).")
                                 .arg(Q(name)));
     }
 }
@@ -1034,9 +1046,9 @@ void CheckObjectType(const TableRow &t, const FieldRows &fields, Findings &out)
         if (StartsBlank(f.JavaType) || TrimEnd(f.JavaType) != kObject)
             continue;
         out << FieldFinding(t, f, Severity::Warning, "object-type",
-                            QStringLiteral("JavaType Object compiles, but the action stores the request's text as it "
-                                           "comes and the data-access class binds it with setObject, so the database "
-                                           "converts it."));
+                            CheckText::tr("JavaType Object compiles, but the action stores the request's text as it "
+                                          "comes and the data-access class binds it with setObject, so the database "
+                                          "converts it."));
     }
 }
 
@@ -1048,11 +1060,10 @@ void SameClassOf(const TableRow &t, const QList<TableRow> &tables, Findings &out
     for (const TableRow &other : tables)
         if (other.TableID != t.TableID && other.ClassName == t.ClassName && other.PackName == t.PackName) {
             out << TableFinding(t, Severity::Warning, "same-class",
-                                QStringLiteral("Table %1 (TableID %2) has the same ClassName and PackName: the "
-                                               "generated classes of the two replace each other in one "
-                                               "application.")
-                                    .arg(Q(other.TableName))
-                                    .arg(other.TableID));
+                                CheckText::tr("Table %1 (TableID %2) has the same ClassName and PackName: the "
+                                              "generated classes of the two replace each other in one "
+                                              "application.")
+                                    .arg(Q(other.TableName), QString::number(other.TableID)));
             return;
         }
 }

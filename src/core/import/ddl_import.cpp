@@ -1,6 +1,7 @@
 #include "import/ddl_import.h"
 
 #include "import/ddl_parser.h"
+#include "import/import_text.h"
 #include "text/identifiers.h"
 
 #include <QFile>
@@ -90,12 +91,12 @@ struct Mapper {
     }
 
     // Cuts a text to the store's limit, with a warning when that loses something.
-    QString fit(const QString &text, qsizetype limit, const char *what, const TableDef &t, int line,
+    QString fit(const QString &text, qsizetype limit, const QString &what, const TableDef &t, int line,
                 const QString &column)
     {
         if (CharacterCount(text) <= limit)
             return text;
-        warn(t, line, column, QStringLiteral("%1 cut to %2 characters, the store's limit").arg(QLatin1String(what)).arg(limit));
+        warn(t, line, column, ImportText::tr("%1 cut to %2 characters, the store's limit").arg(what, QString::number(limit)));
         return CutTo(text, limit);
     }
 
@@ -105,19 +106,21 @@ struct Mapper {
         out.file = t.file;
         out.line = t.line;
         out.table.TableName = t.name;
-        out.table.ClassName = fit(ClassNameOf(t.name), kClassNameLimit, "ClassName", t, t.line, QString());
+        out.table.ClassName =
+            fit(ClassNameOf(t.name), kClassNameLimit, ImportText::tr("ClassName"), t, t.line, QString());
         if (!IsJavaIdentifier(out.table.ClassName))
             warn(t, t.line, QString(),
-                 QStringLiteral("ClassName '%1' is no Java name: change it before generating").arg(out.table.ClassName));
+                 ImportText::tr("ClassName '%1' is no Java name: change it before generating").arg(out.table.ClassName));
         out.table.PackName = options.packName;
         if (t.comment)
-            out.table.Desca = fit(OneLine(*t.comment), kTableDescaLimit, "table comment (Desca)", t, t.commentLine, QString());
+            out.table.Desca = fit(OneLine(*t.comment), kTableDescaLimit, ImportText::tr("table comment (Desca)"), t,
+                                  t.commentLine, QString());
 
         for (qsizetype k = 2; k < t.primaryKey.size(); ++k) {
             for (const ColumnDef &c : t.columns)
                 if (c.key == t.primaryKey[k])
                     warn(t, t.primaryKeyLine, c.name,
-                         QStringLiteral("a key of more than two columns: this column is neither Prim nor NextPrim"));
+                         ImportText::tr("a key of more than two columns: this column is neither Prim nor NextPrim"));
         }
 
         qint64 seq = 1;
@@ -126,22 +129,22 @@ struct Mapper {
             f.Seq = seq++;
             f.FieldName = c.name;
             if (!IsJavaIdentifier(c.name))
-                warn(t, c.line, c.name, QStringLiteral("no Java name: the generated classes will not compile with it"));
+                warn(t, c.line, c.name, ImportText::tr("no Java name: the generated classes will not compile with it"));
             const qsizetype keyIndex = t.primaryKey.indexOf(c.key);
             f.Prim = keyIndex == 0;
             f.NextPrim = keyIndex == 1;
             MappedType m = MapOracleType(c.type, f.Prim || f.NextPrim);
             for (const QString &w : std::as_const(m.warnings))
                 warn(t, c.line, c.name, w);
-            f.FieldType = fit(m.fieldType, kFieldTypeLimit, "FieldType", t, c.line, c.name);
+            f.FieldType = fit(m.fieldType, kFieldTypeLimit, ImportText::tr("FieldType"), t, c.line, c.name);
             f.Length = m.length;
             f.JavaType = m.javaType;
             f.YNNull = !(c.notNull || keyIndex >= 0);
             f.FKey = c.foreignKey;
             if (c.defaultText)
-                f.Default = fit(OneLine(*c.defaultText), kDefaultLimit, "DEFAULT", t, c.line, c.name);
+                f.Default = fit(OneLine(*c.defaultText), kDefaultLimit, QStringLiteral("DEFAULT"), t, c.line, c.name);
             if (c.isVirtual)
-                warn(t, c.line, c.name, QStringLiteral("virtual column: the data-access class writes it like any other"));
+                warn(t, c.line, c.name, ImportText::tr("virtual column: the data-access class writes it like any other"));
             if (c.comment) {
                 const QString cname = CNameOf(*c.comment);
                 const QString desca = OneLine(*c.comment);
@@ -149,14 +152,14 @@ struct Mapper {
                 const QString safeDesca = CodeSafe(desca, false);
                 if (safeCName != cname)
                     warn(t, c.commentLine, c.name,
-                         QStringLiteral("CName: a quote or backslash of the comment written as ’ or ＼ "
+                         ImportText::tr("CName: a quote or backslash of the comment written as ’ or ＼ "
                                         "(CName stands in a quoted script string and // comments of the generated code)"));
                 if (safeDesca != desca)
                     warn(t, c.commentLine, c.name,
-                         QStringLiteral("comment (Desca): a backslash written as ＼ (javac reads \\u escapes even "
+                         ImportText::tr("comment (Desca): a backslash written as ＼ (javac reads \\u escapes even "
                                         "in the // comments the generated code puts it in)"));
-                f.CName = fit(safeCName, kCNameLimit, "CName", t, c.commentLine, c.name);
-                f.Desca = fit(safeDesca, kFieldDescaLimit, "comment (Desca)", t, c.commentLine, c.name);
+                f.CName = fit(safeCName, kCNameLimit, ImportText::tr("CName"), t, c.commentLine, c.name);
+                f.Desca = fit(safeDesca, kFieldDescaLimit, ImportText::tr("comment (Desca)"), t, c.commentLine, c.name);
             }
             out.fields << f;
         }
@@ -169,7 +172,7 @@ QString Decode(const ImportFile &file, const QString &encoding)
     const QByteArray name = encoding.isEmpty() ? QByteArrayLiteral("UTF-8") : encoding.toUtf8();
     QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
-        throw ImportError(ImportMessage{QString(), 0, QString(), QString(), QStringLiteral("unknown encoding '%1'").arg(encoding)});
+        throw ImportError(ImportMessage{QString(), 0, QString(), QString(), ImportText::tr("unknown encoding '%1'").arg(encoding)});
     // No script holds a NUL byte, though UTF-8 and GB18030 take it: a UTF-16 file read in them
     // would otherwise pass for a script without tables.
     const QByteArray upper = name.toUpper();
@@ -179,7 +182,7 @@ QString Decode(const ImportFile &file, const QString &encoding)
     if (nul >= 0)
         throw ImportError(ImportMessage{file.name, int(QByteArrayView(file.bytes).first(nul).count('\n')) + 1, QString(),
                                         QString(),
-                                        QStringLiteral("a NUL byte: not a text script in the encoding %1 (a UTF-16 "
+                                        ImportText::tr("a NUL byte: not a text script in the encoding %1 (a UTF-16 "
                                                        "file needs --encoding UTF-16)")
                                             .arg(QString::fromUtf8(name))});
     QString text = decoder(file.bytes);
@@ -203,7 +206,7 @@ QString Decode(const ImportFile &file, const QString &encoding)
         ++line;
     }
     throw ImportError(ImportMessage{file.name, line, QString(), QString(),
-                                    QStringLiteral("bytes invalid for the encoding %1").arg(QString::fromUtf8(name))});
+                                    ImportText::tr("bytes invalid for the encoding %1").arg(QString::fromUtf8(name))});
 }
 
 } // namespace
@@ -233,7 +236,7 @@ ImportFile ReadImportFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw ImportError(ImportMessage{path, 0, QString(), QString(), QStringLiteral("cannot read: %1").arg(f.errorString())});
+        throw ImportError(ImportMessage{path, 0, QString(), QString(), ImportText::tr("cannot read: %1").arg(f.errorString())});
     return ImportFile{path, f.readAll()};
 }
 
@@ -276,7 +279,7 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
 {
     if (CharacterCount(options.packName) > kPackNameLimit)
         throw ImportError(ImportMessage{QString(), 0, QString(), QString(),
-                                        QStringLiteral("package name longer than %1 characters, the store's limit").arg(kPackNameLimit)});
+                                        ImportText::tr("package name longer than %1 characters, the store's limit").arg(kPackNameLimit)});
     Schema schema(options.replace);
     for (qsizetype index = 0; index < files.size(); ++index) {
         const ImportFile &file = files[index];
@@ -302,15 +305,15 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
             const TableRow &row = *hit->first();
             if (!options.replace)
                 throw ImportError(ImportMessage{def.file, def.line, def.name, QString(),
-                                                QStringLiteral("table is in the store already (TableID %1); --replace "
+                                                ImportText::tr("table is in the store already (TableID %1); --replace "
                                                                "replaces its columns")
                                                     .arg(row.TableID)});
             if (hit->size() > 1)
                 warnings << Warning{def.fileIndex, ImportMessage{def.file, def.line, def.name, QString(),
-                                                                 QStringLiteral("%1 tables of the store have this name: "
+                                                                 ImportText::tr("%1 tables of the store have this name: "
                                                                                 "the columns of TableID %2 are replaced")
-                                                                     .arg(hit->size())
-                                                                     .arg(row.TableID)}};
+                                                                     .arg(QString::number(hit->size()),
+                                                                          QString::number(row.TableID))}};
             table.table = row;
         }
         preview.tables << std::move(table);
@@ -318,7 +321,7 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
     if (preview.tables.isEmpty())
         for (qsizetype index = 0; index < files.size(); ++index)
             warnings << Warning{int(index), ImportMessage{files[index].name, 0, QString(), QString(),
-                                                          QStringLiteral("no CREATE TABLE in this script: nothing imported")}};
+                                                          ImportText::tr("no CREATE TABLE in this script: nothing imported")}};
     std::stable_sort(warnings.begin(), warnings.end(), [](const Warning &a, const Warning &b) {
         return a.fileIndex != b.fileIndex ? a.fileIndex < b.fileIndex : a.message.line < b.message.line;
     });

@@ -1,5 +1,7 @@
 #include "import/ddl_lexer.h"
 
+#include "import/import_text.h"
+
 #include <QSet>
 
 namespace orvane::ddl {
@@ -108,7 +110,7 @@ private:
                 m_pos += 2;
                 for (;;) {
                     if (atEnd())
-                        throw LexError{startLine, QStringLiteral("unterminated comment: /* is never closed")};
+                        throw LexError{startLine, ImportText::tr("unterminated comment: /* is never closed")};
                     const QChar d = m_s[m_pos++];
                     if (d == QLatin1Char('\n'))
                         newline();
@@ -253,7 +255,7 @@ private:
                 }
             }
             if (atEnd())
-                throw LexError{startLine, QStringLiteral("unterminated quoted name: \" is never closed")};
+                throw LexError{startLine, ImportText::tr("unterminated quoted name: \" is never closed")};
             t.kind = TokenKind::Quoted;
             t.text = m_s.sliced(start, m_pos - start);
             ++m_pos;
@@ -302,7 +304,7 @@ private:
         qsizetype chunk = m_pos;
         for (;;) {
             if (atEnd())
-                throw LexError{startLine, QStringLiteral("unterminated string: ' is never closed")};
+                throw LexError{startLine, ImportText::tr("unterminated string: ' is never closed")};
             const QChar d = m_s[m_pos];
             if (d == QLatin1Char('\'')) {
                 value += m_s.sliced(chunk, m_pos - chunk);
@@ -330,7 +332,7 @@ private:
         const qsizetype start = m_pos;
         for (;;) {
             if (atEnd())
-                throw LexError{startLine, QStringLiteral("unterminated string: q' is never closed")};
+                throw LexError{startLine, ImportText::tr("unterminated string: q' is never closed")};
             const QChar d = m_s[m_pos];
             if (d == close && at(m_pos + 1) == QLatin1Char('\'')) {
                 const QString value = m_s.sliced(start, m_pos - start).toString();

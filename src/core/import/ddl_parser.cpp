@@ -1,5 +1,7 @@
 #include "import/ddl_parser.h"
 
+#include "import/import_text.h"
+
 namespace orvane::ddl {
 
 namespace {
@@ -75,7 +77,7 @@ private:
     int lineHere() const { return atEnd() ? (m_t.isEmpty() ? m_st.line : m_t.last().line) : m_t[m_i].line; }
     QString shown(const Token *t) const
     {
-        return t ? QStringLiteral("'%1'").arg(t->text) : QStringLiteral("the end of the statement");
+        return t ? QStringLiteral("'%1'").arg(t->text) : ImportText::tr("the end of the statement");
     }
 
     [[noreturn]] void fail(int line, const QString &table, const QString &column, const QString &what) const
@@ -91,7 +93,7 @@ private:
     {
         const Token *t = peek();
         if (!t || (t->kind != TokenKind::Word && t->kind != TokenKind::Quoted))
-            fail(lineHere(), table, QString(), QStringLiteral("expected %1, found %2").arg(what, shown(t)));
+            fail(lineHere(), table, QString(), ImportText::tr("expected %1, found %2").arg(what, shown(t)));
         ++m_i;
         return Name{t->text.toString(), t->kind == TokenKind::Quoted, t->line};
     }
@@ -119,10 +121,10 @@ private:
     void checkName(const Name &n, const QString &table, const QString &column) const
     {
         if (n.text.isEmpty())
-            fail(n.line, table, column, QStringLiteral("empty quoted name"));
+            fail(n.line, table, column, ImportText::tr("empty quoted name"));
         if (CharacterCount(n.text) > kNameLimit)
             fail(n.line, table, column,
-                 QStringLiteral("name longer than %1 characters, the store's limit").arg(kNameLimit));
+                 ImportText::tr("name longer than %1 characters, the store's limit").arg(kNameLimit));
     }
 
     // m_i on '('; moves past its ')'. The statement ending first is a script fault.
@@ -137,7 +139,7 @@ private:
             else if (t.isSymbol(')') && --depth == 0)
                 return;
         }
-        fail(openLine, table, QString(), QStringLiteral("unbalanced parentheses: '(' is never closed"));
+        fail(openLine, table, QString(), ImportText::tr("unbalanced parentheses: '(' is never closed"));
     }
 
     // Tokens up to the ',' or ')' that ends the current list element (not consumed).
@@ -170,7 +172,7 @@ private:
         ++m_i; // TABLE
         if (nextIs("IF") && nextIs("NOT", 1) && nextIs("EXISTS", 2))
             m_i += 3;
-        const QList<Name> parts = readQualified(QString(), QStringLiteral("a table name"));
+        const QList<Name> parts = readQualified(QString(), ImportText::tr("a table name"));
         const Name &name = parts.last();
         checkName(name, name.text, QString());
 
@@ -182,27 +184,27 @@ private:
         def.key = name.key();
 
         if (nextIs("OF")) {
-            warn(def.line, def.name, QString(), QStringLiteral("object table (CREATE TABLE … OF): skipped"));
+            warn(def.line, def.name, QString(), ImportText::tr("object table (CREATE TABLE … OF): skipped"));
             return;
         }
         if (nextIs("AS")) {
-            warn(def.line, def.name, QString(), QStringLiteral("CREATE TABLE … AS SELECT has no column definitions: skipped"));
+            warn(def.line, def.name, QString(), ImportText::tr("CREATE TABLE … AS SELECT has no column definitions: skipped"));
             return;
         }
         if (!nextIsSymbol('('))
-            fail(lineHere(), def.name, QString(), QStringLiteral("expected '(' after the table name, found %1").arg(shown(peek())));
+            fail(lineHere(), def.name, QString(), ImportText::tr("expected '(' after the table name, found %1").arg(shown(peek())));
         const qsizetype listStart = m_i;
         skipGroup(def.name);
         // CREATE TABLE t (a, b) AS SELECT ...: names only, the types come from the query.
         if (nextIs("AS")) {
-            warn(def.line, def.name, QString(), QStringLiteral("CREATE TABLE … AS SELECT has no column definitions: skipped"));
+            warn(def.line, def.name, QString(), ImportText::tr("CREATE TABLE … AS SELECT has no column definitions: skipped"));
             return;
         }
         checkTail(def.name);
         m_i = listStart + 1;
         columnList(def);
         if (def.columns.isEmpty())
-            fail(def.line, def.name, QString(), QStringLiteral("a table without columns"));
+            fail(def.line, def.name, QString(), ImportText::tr("a table without columns"));
 
         Schema &s = m_schema;
         const auto known = s.m_byKey.constFind(def.key);
@@ -210,9 +212,8 @@ private:
             const TableDef &first = *s.m_tables[*known];
             if (!s.m_replace)
                 fail(def.line, def.name, QString(),
-                     QStringLiteral("table defined twice (first at %1:%2); --replace keeps the last definition")
-                         .arg(first.file)
-                         .arg(first.line));
+                     ImportText::tr("table defined twice (first at %1:%2); --replace keeps the last definition")
+                         .arg(first.file, QString::number(first.line)));
             s.m_tables[*known].reset();
         }
         s.m_byKey.insert(def.key, s.m_tables.size());
@@ -225,7 +226,7 @@ private:
     {
         while (!atEnd()) {
             if (nextIsSymbol(')'))
-                fail(lineHere(), table, QString(), QStringLiteral("unbalanced parentheses: ')' without '('"));
+                fail(lineHere(), table, QString(), ImportText::tr("unbalanced parentheses: ')' without '('"));
             if (nextIsSymbol('('))
                 skipGroup(table);
             else
@@ -238,7 +239,7 @@ private:
         QList<KeyConstraint> constraints;
         for (;;) {
             if (atEnd() || nextIsSymbol(')'))
-                fail(lineHere(), def.name, QString(), QStringLiteral("expected a column definition, found %1").arg(shown(peek())));
+                fail(lineHere(), def.name, QString(), ImportText::tr("expected a column definition, found %1").arg(shown(peek())));
             if (constraintStartsHere()) {
                 if (const std::optional<KeyConstraint> k = tableConstraint(def.name))
                     constraints << *k;
@@ -257,7 +258,7 @@ private:
                     applyConstraint(def, k);
                 return;
             }
-            fail(lineHere(), def.name, QString(), QStringLiteral("expected ',' or ')', found %1").arg(shown(peek())));
+            fail(lineHere(), def.name, QString(), ImportText::tr("expected ',' or ')', found %1").arg(shown(peek())));
         }
     }
 
@@ -280,16 +281,16 @@ private:
 
     void column(TableDef &def)
     {
-        const Name n = readName(def.name, QStringLiteral("a column name"));
+        const Name n = readName(def.name, ImportText::tr("a column name"));
         checkName(n, def.name, n.text);
         if (def.column(n.key()))
-            fail(n.line, def.name, n.text, QStringLiteral("column defined twice"));
+            fail(n.line, def.name, n.text, ImportText::tr("column defined twice"));
         ColumnDef c;
         c.name = n.text;
         c.key = n.key();
         c.line = n.line;
         if (atEnd() || nextIsSymbol(',') || nextIsSymbol(')'))
-            fail(n.line, def.name, c.name, QStringLiteral("column without a type"));
+            fail(n.line, def.name, c.name, ImportText::tr("column without a type"));
         if (!nextIs("AS") && !nextIs("GENERATED"))
             c.type = readType(def.name, c.name);
         columnClauses(def, c);
@@ -301,7 +302,7 @@ private:
         OracleType type;
         const Token *t = peek();
         if (!t || (t->kind != TokenKind::Word && t->kind != TokenKind::Quoted))
-            fail(lineHere(), table, column, QStringLiteral("expected a type, found %1").arg(shown(t)));
+            fail(lineHere(), table, column, ImportText::tr("expected a type, found %1").arg(shown(t)));
         ++m_i;
         QString name = t->text.toString().toUpper();
         while (nextIsSymbol('.') && peek(1) && (peek(1)->kind == TokenKind::Word || peek(1)->kind == TokenKind::Quoted)) {
@@ -397,7 +398,7 @@ private:
             bool ok = false;
             const qint64 v = t && t->kind == TokenKind::Number ? t->text.toLongLong(&ok) : 0;
             if (!ok)
-                fail(line, table, column, QStringLiteral("unreadable type arguments at %1").arg(shown(t)));
+                fail(line, table, column, ImportText::tr("unreadable type arguments at %1").arg(shown(t)));
             ++m_i;
             return negative ? -v : v;
         };
@@ -415,7 +416,7 @@ private:
             ++m_i;
         }
         if (!nextIsSymbol(')'))
-            fail(line, table, column, QStringLiteral("unreadable type arguments at %1").arg(shown(peek())));
+            fail(line, table, column, ImportText::tr("unreadable type arguments at %1").arg(shown(peek())));
         ++m_i;
     }
 
@@ -483,7 +484,7 @@ private:
             } else if (nextIs("PRIMARY") && nextIs("KEY", 1)) {
                 m_i += 2;
                 if (!def.primaryKey.isEmpty())
-                    warn(c.line, def.name, c.name, QStringLiteral("a second primary key: ignored"));
+                    warn(c.line, def.name, c.name, ImportText::tr("a second primary key: ignored"));
                 else {
                     def.primaryKey = {c.key};
                     def.primaryKeyLine = c.line;
@@ -491,7 +492,7 @@ private:
             } else if (nextIs("REFERENCES")) {
                 ++m_i;
                 c.foreignKey = true;
-                readQualified(def.name, QStringLiteral("a table name"));
+                readQualified(def.name, ImportText::tr("a table name"));
                 if (nextIsSymbol('('))
                     skipGroup(def.name);
             } else if (nextIsSymbol('(')) {
@@ -501,7 +502,7 @@ private:
                 // a missing comma does not lose a column without a word.
                 if (!PlainClauseWord(*peek(), freeForm) && !warned) {
                     warn(peek()->line, def.name, c.name,
-                         QStringLiteral("'%1' not understood: skipped up to the next clause").arg(peek()->text));
+                         ImportText::tr("'%1' not understood: skipped up to the next clause").arg(peek()->text));
                     warned = true;
                 }
                 ++m_i;
@@ -573,11 +574,11 @@ private:
     QList<Name> columnNames(const QString &table)
     {
         if (!nextIsSymbol('('))
-            fail(lineHere(), table, QString(), QStringLiteral("expected '(' and column names, found %1").arg(shown(peek())));
+            fail(lineHere(), table, QString(), ImportText::tr("expected '(' and column names, found %1").arg(shown(peek())));
         ++m_i;
         QList<Name> names;
         for (;;) {
-            names << readName(table, QStringLiteral("a column name"));
+            names << readName(table, ImportText::tr("a column name"));
             if (nextIsSymbol(',')) {
                 ++m_i;
                 continue;
@@ -586,7 +587,7 @@ private:
                 ++m_i;
                 return names;
             }
-            fail(lineHere(), table, QString(), QStringLiteral("expected ',' or ')' in the column names, found %1").arg(shown(peek())));
+            fail(lineHere(), table, QString(), ImportText::tr("expected ',' or ')' in the column names, found %1").arg(shown(peek())));
         }
     }
 
@@ -594,7 +595,7 @@ private:
     {
         ColumnDef *c = def.column(n.key());
         if (!c)
-            fail(n.line, def.name, n.text, QStringLiteral("%1 names a column the table does not have").arg(QLatin1String(what)));
+            fail(n.line, def.name, n.text, ImportText::tr("%1 names a column the table does not have").arg(QLatin1String(what)));
         return *c;
     }
 
@@ -634,7 +635,7 @@ private:
         for (const Name &n : k.columns)
             keys << knownColumn(def, n, "PRIMARY KEY").key;
         if (!def.primaryKey.isEmpty()) {
-            warn(k.line, def.name, QString(), QStringLiteral("a second primary key: ignored"));
+            warn(k.line, def.name, QString(), ImportText::tr("a second primary key: ignored"));
         } else {
             def.primaryKey = keys;
             def.primaryKeyLine = k.line;
@@ -645,7 +646,7 @@ private:
     void alterTable()
     {
         m_i = 2;
-        const QList<Name> parts = readQualified(QString(), QStringLiteral("a table name"));
+        const QList<Name> parts = readQualified(QString(), ImportText::tr("a table name"));
         const Name &name = parts.last();
         TableDef *def = known(name.key());
         if (nextIs("MODIFY")) {
@@ -662,11 +663,11 @@ private:
             ++m_i;
         if (!constraintStartsHere()) {
             if (def)
-                warn(m_st.line, def->name, QString(), QStringLiteral("ALTER TABLE … ADD of a column: skipped"));
+                warn(m_st.line, def->name, QString(), ImportText::tr("ALTER TABLE … ADD of a column: skipped"));
             return;
         }
         if (!def) {
-            warn(m_st.line, name.text, QString(), QStringLiteral("ALTER TABLE of a table this import does not define: skipped"));
+            warn(m_st.line, name.text, QString(), ImportText::tr("ALTER TABLE of a table this import does not define: skipped"));
             return;
         }
         for (;;) {
@@ -692,7 +693,7 @@ private:
         if (grouped)
             ++m_i;
         while (!atEnd()) {
-            const Name n = readName(def.name, QStringLiteral("a column name"));
+            const Name n = readName(def.name, ImportText::tr("a column name"));
             ColumnDef *c = def.column(n.key());
             bool other = false;
             std::optional<bool> notNull;
@@ -716,12 +717,12 @@ private:
                 }
             }
             if (!c)
-                warn(n.line, def.name, n.text, QStringLiteral("ALTER TABLE … MODIFY of a column the table does not have: skipped"));
+                warn(n.line, def.name, n.text, ImportText::tr("ALTER TABLE … MODIFY of a column the table does not have: skipped"));
             else {
                 if (notNull)
                     c->notNull = *notNull;
                 if (other)
-                    warn(n.line, def.name, n.text, QStringLiteral("ALTER TABLE … MODIFY: only NULL and NOT NULL are read"));
+                    warn(n.line, def.name, n.text, ImportText::tr("ALTER TABLE … MODIFY: only NULL and NOT NULL are read"));
             }
             if (!grouped || !nextIsSymbol(','))
                 break;
@@ -748,25 +749,25 @@ private:
             if (peek(1) && peek(1)->kind == TokenKind::Word
                 && (what == QLatin1String("MATERIALIZED") || what == QLatin1String("MINING") || what == QLatin1String("AUDIT")))
                 what += QLatin1Char(' ') + peek(1)->text.toString().toUpper();
-            warn(m_st.line, QString(), QString(), QStringLiteral("COMMENT ON %1: skipped").arg(what));
+            warn(m_st.line, QString(), QString(), ImportText::tr("COMMENT ON %1: skipped").arg(what));
             return;
         }
         ++m_i;
-        const QList<Name> parts = readQualified(QString(), QStringLiteral("a name"));
+        const QList<Name> parts = readQualified(QString(), ImportText::tr("a name"));
         if (!nextIs("IS") || !peek(1) || peek(1)->kind != TokenKind::String) {
-            warn(m_st.line, QString(), QString(), QStringLiteral("COMMENT without IS '…': skipped"));
+            warn(m_st.line, QString(), QString(), ImportText::tr("COMMENT without IS '…': skipped"));
             return;
         }
         const QString text = peek(1)->value;
         if (onColumn && parts.size() < 2) {
-            warn(m_st.line, QString(), parts.last().text, QStringLiteral("COMMENT ON COLUMN without its table: skipped"));
+            warn(m_st.line, QString(), parts.last().text, ImportText::tr("COMMENT ON COLUMN without its table: skipped"));
             return;
         }
         const Name &table = onColumn ? parts[parts.size() - 2] : parts.last();
         TableDef *def = known(table.key());
         if (!def) {
             warn(m_st.line, table.text, onColumn ? parts.last().text : QString(),
-                 QStringLiteral("comment on a view or a table this import does not define: skipped"));
+                 ImportText::tr("comment on a view or a table this import does not define: skipped"));
             return;
         }
         if (onTable) {
@@ -776,7 +777,7 @@ private:
         }
         ColumnDef *c = def->column(parts.last().key());
         if (!c) {
-            warn(m_st.line, def->name, parts.last().text, QStringLiteral("comment on a column the table does not have: skipped"));
+            warn(m_st.line, def->name, parts.last().text, ImportText::tr("comment on a column the table does not have: skipped"));
             return;
         }
         c->comment = text;

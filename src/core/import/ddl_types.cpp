@@ -1,5 +1,7 @@
 #include "import/ddl_types.h"
 
+#include "import/import_text.h"
+
 namespace orvane::ddl {
 
 namespace {
@@ -38,21 +40,21 @@ MappedType MapOracleType(const OracleType &type, bool key)
     if (name == QLatin1String("NUMBER")) {
         if (!p) {
             m.javaType = key ? kInt : kString;
-            m.warnings << (key ? QStringLiteral("NUMBER without precision read as int: values beyond the range of int are lost")
-                               : QStringLiteral("NUMBER without precision read as String"));
+            m.warnings << (key ? ImportText::tr("NUMBER without precision read as int: values beyond the range of int are lost")
+                               : ImportText::tr("NUMBER without precision read as String"));
         } else {
             m.length = p;
             m.javaType = (s == 0 && *p <= 9) ? kInt : kString;
             if (s != 0)
-                m.warnings << QStringLiteral("scale %1 dropped (the store keeps no scale): read as String").arg(s);
+                m.warnings << ImportText::tr("scale %1 dropped (the store keeps no scale): read as String").arg(s);
             if (*p > 9)
-                m.warnings << QStringLiteral("precision %1 is beyond the range of int: read as String").arg(*p);
+                m.warnings << ImportText::tr("precision %1 is beyond the range of int: read as String").arg(*p);
         }
     } else if (name == QLatin1String("INTEGER") || name == QLatin1String("INT") || name == QLatin1String("SMALLINT")) {
         m.fieldType = QStringLiteral("NUMBER");
         m.length = 38;
         m.javaType = kInt;
-        m.warnings << QStringLiteral("%1 is NUMBER(38): values beyond the range of int are lost").arg(name);
+        m.warnings << ImportText::tr("%1 is NUMBER(38): values beyond the range of int are lost").arg(name);
     } else if (name == QLatin1String("DATE")) {
         m.length = 7;
         m.javaType = kTimestamp;
@@ -66,37 +68,36 @@ MappedType MapOracleType(const OracleType &type, bool key)
         // CHAR and NCHAR without a length hold one character, as Oracle makes them.
         m.length = p ? p : (fixed ? std::optional<qint64>(1) : std::nullopt);
         if (!m.length)
-            m.warnings << QStringLiteral("%1 without a length: the script writes it so and Oracle refuses it").arg(name);
+            m.warnings << ImportText::tr("%1 without a length: the script writes it so and Oracle refuses it").arg(name);
         if (type.charSemantics)
-            m.warnings << QStringLiteral("CHAR length semantics: written back as %1 bytes").arg(p.value_or(1));
+            m.warnings << ImportText::tr("CHAR length semantics: written back as %1 bytes").arg(p.value_or(1));
     } else {
         m.javaType = kString;
-        m.warnings << QStringLiteral("%1 read as String").arg(name.isEmpty() ? QStringLiteral("a column without a type") : name);
+        m.warnings << ImportText::tr("%1 read as String").arg(name.isEmpty() ? ImportText::tr("a column without a type") : name);
         if (type.otherArguments)
-            m.warnings << QStringLiteral("its arguments are not kept: the script writes %1 without them").arg(name);
+            m.warnings << ImportText::tr("its arguments are not kept: the script writes %1 without them").arg(name);
         if (type.innerPrecision) {
             // TIMESTAMP(3) WITH TIME ZONE: the script puts a Length after the whole type.
-            m.warnings << QStringLiteral("precision %1 dropped: the script cannot write it back inside the type").arg(p.value_or(0));
+            m.warnings << ImportText::tr("precision %1 dropped: the script cannot write it back inside the type").arg(p.value_or(0));
         } else {
             m.length = p;
             if (s != 0)
-                m.warnings << QStringLiteral("scale %1 dropped (the store keeps no scale)").arg(s);
+                m.warnings << ImportText::tr("scale %1 dropped (the store keeps no scale)").arg(s);
         }
     }
 
     if (key && m.javaType == kTimestamp) {
         m.javaType = kString;
-        m.warnings << QStringLiteral("the key travels as text (String)");
+        m.warnings << ImportText::tr("the key travels as text (String)");
     }
     if (m.length && (*m.length > 2147483647 || *m.length < 0)) {
-        m.warnings << QStringLiteral("length %1 is beyond what the store holds: dropped").arg(*m.length);
+        m.warnings << ImportText::tr("length %1 is beyond what the store holds: dropped").arg(*m.length);
         m.length.reset();
     }
     if (key && m.javaType == kString && !m.length) {
         m.length = ReportedLength(m.fieldType);
-        m.warnings << QStringLiteral("the key needs a Length for its padding: %1 taken; the script writes %2(%1)")
-                          .arg(*m.length)
-                          .arg(m.fieldType);
+        m.warnings << ImportText::tr("the key needs a Length for its padding: %1 taken; the script writes %2(%1)")
+                          .arg(QString::number(*m.length), m.fieldType);
     }
     return m;
 }
