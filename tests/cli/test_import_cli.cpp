@@ -127,6 +127,45 @@ private slots:
         QCOMPARE(gbk.out, gb.out);
     }
 
+    // A script is read whole, so an endless device or a huge file is refused before it fills
+    // the memory; a script from another program through a pipe is read as a file.
+    void scriptSources_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("endless device") << "/dev/zero" << 1 << "/dev/zero: cannot read: larger than 256 MiB\n";
+        QTest::newRow("huge file") << "huge.sql" << 1 << "huge.sql: cannot read: larger than 256 MiB\n";
+        QTest::newRow("pipe") << "pipe" << 0 << "";
+    }
+    void scriptSources()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, code);
+        QFETCH(QString, err);
+        const QString store = newStore("sources.mdb");
+        const QStringList before = contentsOf(store);
+        QProcess writer;
+        if (source == QLatin1String("huge.sql")) {
+            QFile f(dir.filePath(source));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(257LL * 1024 * 1024)); // sparse
+        } else if (source == QLatin1String("pipe")) {
+            // bash's process substitution hands the program a /dev/fd path to a pipe.
+            writer.setWorkingDirectory(dir.path());
+            writer.start("bash", {"-c", QStringLiteral("\"$0\" --store '%1' import <(printf 'CREATE TABLE p (id NUMBER(2));')")
+                                            .arg(store), QStringLiteral(ORVANE_GEN)});
+            QVERIFY(writer.waitForFinished(30000));
+            QCOMPARE(writer.exitCode(), code);
+            QCOMPARE(QString::fromUtf8(writer.readAllStandardOutput()), "2\tp\t1\n");
+            QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), err);
+            return;
+        }
+        const Result r = gen({"--store", store, "import", source}, dir.path());
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.err, err);
+        QCOMPARE(contentsOf(store), before);
+    }
+
     void dryRunChangesNothing()
     {
         const QString store = newStore("dry.mdb");

@@ -648,5 +648,9 @@
         <source>the key needs a Length for its padding: %1 taken; the script writes %2(%1)</source>
         <translation>主键填充需要长度：取 %1；脚本写出 %2(%1)</translation>
     </message>
+    <message>
+        <source>larger than 256 MiB</source>
+        <translation>超过 256 MiB</translation>
+    </message>
 </context>
 </TS>

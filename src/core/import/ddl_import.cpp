@@ -232,12 +232,33 @@ QList<std::pair<TableRow, FieldRows>> ImportPreview::storeRows() const
     return rows;
 }
 
+// Far above any schema script, yet a device such as /dev/zero or a wrong file cannot fill the
+// memory. Pipes stay allowed: a script may come from another program through <(…).
+constexpr qint64 kScriptLimit = 256LL * 1024 * 1024;
+
 ImportFile ReadImportFile(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ImportError(ImportMessage{path, 0, QString(), QString(), ImportText::tr("cannot read: %1").arg(f.errorString())});
-    return ImportFile{path, f.readAll()};
+    auto refuse = [&](const QString &why) {
+        return ImportError(ImportMessage{path, 0, QString(), QString(), ImportText::tr("cannot read: %1").arg(why)});
+    };
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw refuse(f.errorString());
+    if (f.size() > kScriptLimit)
+        throw refuse(ImportText::tr("larger than 256 MiB"));
+    QByteArray bytes;
+    QByteArray chunk(1024 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = f.read(chunk.data(), chunk.size());
+        if (n < 0)
+            throw refuse(f.errorString());
+        if (n == 0)
+            break;
+        bytes.append(chunk.constData(), n);
+        if (bytes.size() > kScriptLimit)
+            throw refuse(ImportText::tr("larger than 256 MiB"));
+    }
+    return ImportFile{path, bytes};
 }
 
 bool IsKnownEncoding(const QString &name)
