@@ -3,6 +3,7 @@
 // Usage: orvane-screenshot OUT.png [PAGE...]   (PAGE: tab caption, default "Main")
 
 #include "main_window.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: orvane-screenshot OUT.png [PAGE...]\n";
         return 2;
     }
+    // The picture shows the window as it starts in Chinese, whatever this machine's locale.
+    orvane::InstallTranslations(QLocale(QLocale::Chinese, QLocale::China));
     QTemporaryDir dir;
     // Drawn at the first start's size and place, whatever the user's window remembers.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
