@@ -164,6 +164,12 @@ private slots:
         QTest::newRow("a file arrives in an old folder, --force")
             << "old export" << true << 2 << "plant:Beta/notes.txt" << 0 << ""
             << QStringList{"new", "new+notes", "new"};
+        // Without --force a file under one of the export's names is someone else's: it goes to
+        // the kept folder, and the folder it arrived in is replaced all the same.
+        QTest::newRow("one of the export's files arrives, no --force")
+            << "user's file in Beta" << false << 2 << "plant:Beta/Beta.java" << 1
+            << "@OUT/Beta/Beta.java arrived during the export; it is kept in @KEPT; " + twoReplaced
+            << QStringList{"new", "new+notes", "none"};
     }
 
     void faultBetweenSwaps()
