@@ -1,10 +1,9 @@
 // Faults met by orvane-gen, each driven through the executable: the exit code, the one line it
 // says and what is on disk afterwards.
+#include "disk.h"
 #include "store/store.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,6 +17,9 @@
 #include <unistd.h>
 
 using namespace orvane;
+using orvane::test::ReadBytes;
+using orvane::test::Snapshot;
+using orvane::test::WriteBytes;
 
 namespace {
 
@@ -42,43 +44,6 @@ Result finish(QProcess &p)
                                             QRegularExpression::MultilineOption);
     r.err = QString::fromUtf8(p.readAllStandardError()).remove(finding);
     return r;
-}
-
-// Every entry below dir, hidden ones and links included (links are not followed), with its
-// content: "nothing written" means this stays the same.
-QMap<QString, QByteArray> snapshot(const QString &dir)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        QByteArray content;
-        if (info.isSymLink()) {
-            content = "link " + QFile::encodeName(info.symLinkTarget());
-        } else if (info.isDir()) {
-            content = "folder";
-        } else {
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly))
-                content = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
-        }
-        entries.insert(path, content);
-    }
-    return entries;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 qint64 addTable(Store &store, const QString &tableName, const QString &className, int fields = 1)
@@ -368,7 +333,7 @@ private slots:
         for (QString &a : args)
             a.replace("@STORE", store).replace("@OUT", out).replace("@WORK", work.path());
         const QString victim = work.filePath("victim.txt");
-        QVERIFY(writeBytes(victim, "the victim's own text\n"));
+        QVERIFY(WriteBytes(victim, "the victim's own text\n"));
 
         auto exportOnce = [&] {
             QProcess p;
@@ -402,20 +367,20 @@ private slots:
             QProcess first;
             first.start(kGen, {"--store", store, "export", "--all", "--out", out});
             QCOMPARE(finish(first).code, 0);
-            QVERIFY(writeBytes(work.filePath("import.txt"), "import other.*;\n"));
+            QVERIFY(WriteBytes(work.filePath("import.txt"), "import other.*;\n"));
             QVERIFY(QFile::setPermissions(out + "/Second", QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == "read-only out") {
             QVERIFY(QDir().mkpath(out));
             QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == "out below a file") {
-            QVERIFY(writeBytes(work.filePath("plain"), "a file\n"));
+            QVERIFY(WriteBytes(work.filePath("plain"), "a file\n"));
         } else if (setup == "big template") {
-            QVERIFY(writeBytes(work.filePath("big.txt"), QByteArray(1024 * 1024 + 1, 'x')));
-            QVERIFY(writeBytes(work.filePath("limit.txt"), QByteArray(1024 * 1024, 'x')));
+            QVERIFY(WriteBytes(work.filePath("big.txt"), QByteArray(1024 * 1024 + 1, 'x')));
+            QVERIFY(WriteBytes(work.filePath("limit.txt"), QByteArray(1024 * 1024, 'x')));
         } else if (setup == "gbk template") {
-            QVERIFY(writeBytes(work.filePath("gbk.txt"), "import \xb2\xe2\xca\xd4.*;\n"));
+            QVERIFY(WriteBytes(work.filePath("gbk.txt"), "import \xb2\xe2\xca\xd4.*;\n"));
         } else if (setup == "cr template") {
-            QVERIFY(writeBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
+            QVERIFY(WriteBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
         } else if (setup.startsWith("stdout full")) {
             p.setStandardOutputFile("/dev/full");
         } else if (setup.startsWith("hostile ") || setup.startsWith("second ") || setup.startsWith("two ")
@@ -434,8 +399,8 @@ private slots:
             }
         }
         if (setup.endsWith("script"))
-            QVERIFY(writeBytes(work.filePath("a.sql"), "CREATE TABLE a (id NUMBER(2) PRIMARY KEY);\n"));
-        const auto before = snapshot(work.path());
+            QVERIFY(WriteBytes(work.filePath("a.sql"), "CREATE TABLE a (id NUMBER(2) PRIMARY KEY);\n"));
+        const auto before = Snapshot(work.path());
 
         Writer writer(store);
         if (setup == "writer") {
@@ -467,7 +432,7 @@ private slots:
                 const QStringList staged = QDir(out).entryList({".orvane-export-*"}, QDir::Dirs | QDir::Hidden);
                 if (!staged.isEmpty()) {
                     QDir().mkpath(QString("%1/Big%2").arg(out).arg(kBigTables));
-                    made = writeBytes(QString("%1/Big%2/Big%2.java").arg(out).arg(kBigTables), "mine\n");
+                    made = WriteBytes(QString("%1/Big%2/Big%2.java").arg(out).arg(kBigTables), "mine\n");
                 }
                 QThread::usleep(200);
             }
@@ -493,30 +458,30 @@ private slots:
                 QVERIFY(lines.first().startsWith("orvane-gen: "));
         }
 
-        const auto after = snapshot(work.path());
+        const auto after = Snapshot(work.path());
         if (disk == "unchanged") {
             QCOMPARE(after, before);
         } else if (disk == "victim kept") {
-            QCOMPARE(readBytes(victim), QByteArray("the victim's own text\n"));
+            QCOMPARE(ReadBytes(victim), QByteArray("the victim's own text\n"));
             QVERIFY(QFileInfo(out + "/UserInfo/UserInfo.java.orvane-tmp").isSymLink());
             QVERIFY(!QFileInfo(out + "/UserInfo/UserInfo.java").isSymLink());
-            QVERIFY(readBytes(out + "/UserInfo/UserInfo.java").contains("public class UserInfo"));
+            QVERIFY(ReadBytes(out + "/UserInfo/UserInfo.java").contains("public class UserInfo"));
         } else if (disk == "only the appeared file") {
-            QCOMPARE(snapshot(out).keys(), (QStringList{QString("%1/Big%2").arg(out).arg(kBigTables),
+            QCOMPARE(Snapshot(out).keys(), (QStringList{QString("%1/Big%2").arg(out).arg(kBigTables),
                                                         QString("%1/Big%2/Big%2.java").arg(out).arg(kBigTables)}));
-            QCOMPARE(readBytes(QString("%1/Big%2/Big%2.java").arg(out).arg(kBigTables)), QByteArray("mine\n"));
+            QCOMPARE(ReadBytes(QString("%1/Big%2/Big%2.java").arg(out).arg(kBigTables)), QByteArray("mine\n"));
         } else if (disk == "names agree") {
             QVERIFY2(writer.error.isEmpty(), qPrintable(writer.error));
             const QStringList folders = QDir(out).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
             QCOMPARE(folders.size(), kBigTables);
             for (const QString &f : folders) {
-                QVERIFY2(readBytes(out + "/" + f + "/" + f + ".java").contains("public class " + f.toUtf8() + " "),
+                QVERIFY2(ReadBytes(out + "/" + f + "/" + f + ".java").contains("public class " + f.toUtf8() + " "),
                          qPrintable(f));
-                QVERIFY2(readBytes(out + "/" + f + "/" + f + "DAO.java").contains("public class " + f.toUtf8() + "DAO {"),
+                QVERIFY2(ReadBytes(out + "/" + f + "/" + f + "DAO.java").contains("public class " + f.toUtf8() + "DAO {"),
                          qPrintable(f));
             }
         } else if (disk == "exported") {
-            QVERIFY(readBytes(out + "/UserInfo/UserInfo.java").contains("public class UserInfo"));
+            QVERIFY(ReadBytes(out + "/UserInfo/UserInfo.java").contains("public class UserInfo"));
         } else if (disk == "imported") {
             QCOMPARE(Store::open(store)->tables().size(), 2);
         } else if (disk == "store created") {

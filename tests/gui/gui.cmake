@@ -17,7 +17,10 @@ if(TARGET orvane_window)
   orvane_add_qtest(test_panes ${CMAKE_CURRENT_LIST_DIR}/test_panes.cpp LIBS orvane_window)
   orvane_add_qtest(test_export ${CMAKE_CURRENT_LIST_DIR}/test_export.cpp LIBS orvane_window)
   target_compile_definitions(test_export PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
-  add_dependencies(test_export orvane-gen)
+  add_dependencies(test_export orvane-gen orvane_fault_rename)
+  # A failed swap, made by the fault_rename library (tests/cli); it stays idle unless a case
+  # sets ORVANE_FAULT_RENAME, so the other cases and the orvane-gen they start are untouched.
+  set_property(TEST test_export APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=$<TARGET_FILE:orvane_fault_rename>")
 
   # Import of Oracle DDL scripts, against what orvane-gen import stores.
   orvane_add_qtest(test_window_import ${CMAKE_CURRENT_LIST_DIR}/test_window_import.cpp LIBS orvane_window)

@@ -23,6 +23,7 @@ public:
         QString text;
         QString informative;
         QString detailed;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
     };
     QList<Box> boxes;      // every message box the steps answered, in order
     QStringList unexpected; // texts of boxes no step expected
@@ -43,7 +44,7 @@ public:
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box)
                 return false;
-            boxes << Box{box->text(), box->informativeText(), box->detailedText()};
+            boxes << Box{box->text(), box->informativeText(), box->detailedText(), box->icon()};
             for (QAbstractButton *b : box->buttons()) {
                 if (b->text() == buttonText) {
                     b->click();

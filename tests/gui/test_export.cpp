@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -40,6 +42,8 @@ private slots:
     void folderIsRememberedAndOpened();
     void cancelledQuestionsWriteNothing_data();
     void cancelledQuestionsWriteNothing();
+    void failureBetweenSwaps_data();
+    void failureBetweenSwaps();
 };
 
 namespace {
@@ -355,6 +359,114 @@ void TestExport::cancelledQuestionsWriteNothing()
     runExport(form, script);
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(entriesBelow(base), QStringList({"s.mdb"}));
+}
+
+void TestExport::failureBetweenSwaps_data()
+{
+    QTest::addColumn<int>("swap");        // the table whose folder swap is hit, from 1
+    QTest::addColumn<bool>("oldExport");  // an older export is replaced; else new folders, Dept holding a user's file
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("replaced");    // the first tables whose folders hold the new files
+    const QString partly = QStringLiteral("导出没有完成：%1 个表的 %2 个文件已写入，其余的没有写入。");
+    QTest::newRow("first swap fails") << 1 << true << QStringLiteral("导出失败，没有写入任何文件。") << 0;
+    QTest::newRow("second swap fails") << 2 << true << partly.arg(1).arg(8) << 1;
+    QTest::newRow("last swap fails") << 3 << true << partly.arg(2).arg(16) << 2;
+    // Dept's folder is replaced, and then the file that arrived in the old one is kept aside.
+    QTest::newRow("one of the export's files arrives") << 2 << false << partly.arg(2).arg(16) << 2;
+}
+
+// The fault_rename preload (set for this test by CTest) hits one of the export's swaps: the box
+// says how many tables were written, and never that the export succeeded or wrote nothing.
+void TestExport::failureBetweenSwaps()
+{
+    QFETCH(int, swap);
+    QFETCH(bool, oldExport);
+    QFETCH(QString, text);
+    QFETCH(int, replaced);
+    QVERIFY2(qgetenv("LD_PRELOAD").contains("orvane_fault_rename"),
+             "run through ctest, which preloads liborvane_fault_rename.so for this test");
+    const QString base = newDir();
+    const QString store = base + QStringLiteral("/s.mdb");
+    MakeTwoTables(store);
+    {
+        auto s = Store::open(store);
+        TableRow t;
+        t.TableName = QStringLiteral("THIRD");
+        t.ClassName = QStringLiteral("Third");
+        t.PackName = QStringLiteral("com.dao.third");
+        const qint64 id = s->insertTable(t);
+        s->insertField(MakeField(id, 1, QStringLiteral("ThirdID"), QStringLiteral("int"), true));
+    }
+    const QStringList tables = {QStringLiteral("User"), QStringLiteral("Dept"), QStringLiteral("Third")};
+    const QString reference = base + QStringLiteral("/reference");
+    QString output;
+    QCOMPARE(orvaneGen({QStringLiteral("--store"), store, QStringLiteral("export"), QStringLiteral("--all"),
+                        QStringLiteral("--out"), reference},
+                       &output),
+             0);
+    // The older export: the same files, each holding its own name.
+    const QString out = base + QStringLiteral("/out");
+    const QMap<QString, QByteArray> fresh = filesBelow(reference);
+    QCOMPARE(fresh.size(), 24);
+    QDir().mkpath(out + QStringLiteral("/Dept"));
+    if (oldExport) {
+        for (const QString &table : tables)
+            QDir().mkpath(out + QLatin1Char('/') + table);
+        for (const QString &file : fresh.keys())
+            writeFile(out + QLatin1Char('/') + file, "old " + file.toUtf8());
+    } else {
+        writeFile(out + QStringLiteral("/Dept/notes.txt"), "mine\n");
+    }
+
+    GenerationContext dept;
+    dept.ClassName = QStringLiteral("Dept");
+    dept.TableName = QStringLiteral("DEPT");
+    qputenv("ORVANE_FAULT_RENAME", QByteArray::number(swap));
+    if (oldExport)
+        qputenv("ORVANE_FAULT_ERRNO", "EIO");
+    else
+        qputenv("ORVANE_FAULT_PLANT", "Dept/" + QFile::encodeName(ExportFileName(Pane::VO, dept)));
+    const auto disarm = qScopeGuard([] {
+        qunsetenv("ORVANE_FAULT_RENAME");
+        qunsetenv("ORVANE_FAULT_ERRNO");
+        qunsetenv("ORVANE_FAULT_PLANT");
+    });
+    MainWindow form(store);
+    form.show();
+    Settle();
+    ModalScript script;
+    script.click(QStringLiteral("全部表")).choose(out);
+    if (oldExport)
+        script.click(QStringLiteral("替换"));
+    script.click(QStringLiteral("确定"));
+    runExport(form, script);
+    const auto &box = script.boxes.last();
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    // The core's own account under 详细信息: the same count, and the folders by name.
+    const QString told = replaced == 0 ? QStringLiteral("; nothing written")
+                                       : QStringLiteral("; %1 of 3 table folders were replaced (%2), the others left as they were")
+                                             .arg(replaced)
+                                             .arg(tables.mid(0, replaced).join(QStringLiteral(", ")));
+    QVERIFY2(box.detailed.endsWith(told), qPrintable(box.detailed));
+
+    QStringList hidden = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    hidden = hidden.filter(QRegularExpression(QStringLiteral("^\\.")));
+    QCOMPARE(hidden.size(), oldExport ? 0 : 1); // the kept folder of the arrived file
+    for (int i = 0; i < int(tables.size()); ++i) {
+        const QString folder = out + QLatin1Char('/') + tables[i];
+        QMap<QString, QByteArray> expected;
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+            if (it.key().startsWith(tables[i] + QLatin1Char('/')))
+                expected.insert(it.key().section(QLatin1Char('/'), 1), i < replaced ? it.value() : "old " + it.key().toUtf8());
+        }
+        if (!oldExport && tables[i] == QStringLiteral("Dept"))
+            expected.insert(QStringLiteral("notes.txt"), "mine\n");
+        if (!oldExport && i >= replaced)
+            QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
+        else
+            QVERIFY2(filesBelow(folder) == expected, qPrintable(tables[i]));
+    }
 }
 
 QTEST_MAIN(TestExport)

@@ -393,8 +393,9 @@ private:
 
 // Puts one table's staged folder in place. A new folder goes in with RENAME_NOREPLACE; an
 // existing one, still the one that was checked, is swapped with RENAME_EXCHANGE after the
-// files it holds besides the export's are linked into the new folder.
-void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const QString &outPath)
+// files it holds besides the export's are linked into the new folder. `inPlace` is set as soon
+// as the new folder stands there: a failure after the swap has replaced the folder all the same.
+void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const QString &outPath, bool &inPlace)
 {
     if (!t.exists) {
         if (renameAt2(staging.fd(), t.folder, outFd, t.folder, kRenameNoReplace) != 0) {
@@ -402,6 +403,7 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
                 throw Failure{QStringLiteral("%1 appeared during the export and is left as it is").arg(t.folderPath)};
             throw Failure{QStringLiteral("%1: cannot put the folder in place: %2").arg(t.folderPath, reason(errno))};
         }
+        inPlace = true;
         return;
     }
     const Fd old = openFolder(outFd, t.folder);
@@ -431,6 +433,7 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
     ::fchmod(fresh.get(), t.mode);
     if (renameAt2(staging.fd(), t.folder, outFd, t.folder, kRenameExchange) != 0)
         throw Failure{QStringLiteral("%1: cannot swap in the new folder: %2").arg(t.folderPath, reason(errno))};
+    inPlace = true;
 
     // The old folder is in the staging folder now. What arrived in it after the listing moves on.
     for (const QByteArray &name : namesIn(old.get())) {
@@ -620,14 +623,21 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
             checkTarget(outFd.get(), t, request.force);
 
         created.keep = true;
+        auto countWritten = [&] {
+            ++written;
+            result.tablesWritten = written;
+            result.filesWritten = written * kPaneCount;
+        };
+        bool inPlace = false; // the current table's new folder stands at its place
         try {
             for (const Target &t : std::as_const(targets)) {
-                putInPlace(outFd.get(), staging, t, request.force, outPath);
-                ++written;
-                result.tablesWritten = written;
-                result.filesWritten = written * kPaneCount;
+                inPlace = false;
+                putInPlace(outFd.get(), staging, t, request.force, outPath, inPlace);
+                countWritten();
             }
         } catch (const Failure &f) {
+            if (inPlace)
+                countWritten();
             created.keep = written > 0;
             throw Failure{f.message + QStringLiteral("; ") + leftChanged(targets, written)};
         }

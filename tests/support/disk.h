@@ -1,0 +1,53 @@
+#pragma once
+
+// What a folder holds, to compare before and after a command, and small file helpers.
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+
+namespace orvane::test {
+
+// Every entry below dir, hidden ones and links included (links are not followed), with its
+// content: "nothing written" means this stays the same.
+inline QMap<QString, QByteArray> Snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QByteArray content;
+        if (info.isSymLink()) {
+            content = "link " + QFile::encodeName(info.symLinkTarget());
+        } else if (info.isDir()) {
+            content = "folder";
+        } else {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                content = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        }
+        entries.insert(path, content);
+    }
+    return entries;
+}
+
+inline QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace orvane::test
