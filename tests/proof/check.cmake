@@ -27,7 +27,7 @@ set_tests_properties(proof_check_setup PROPERTIES FIXTURES_SETUP check_proof LAB
 orvane_check_proof(java_identifiers names ${check_proof_work} $<TARGET_FILE:orvane-check-names>)
 
 # Clean tables: no error, and every tool takes their code.
-foreach(case Clean Unicode Locals)
+foreach(case Clean Unicode Locals JspText)
   orvane_check_proof(${case}_check check ${check_proof_work} $<TARGET_FILE:orvane-gen> ${case} clean)
   foreach(tool javac form list script browser oracle dao)
     orvane_check_proof(${case}_${tool} ${tool} ${check_proof_work} ${case} clean)
@@ -86,6 +86,14 @@ set(check_cases
   "CNameScriptEnd|browser|Form: no script ran"
   "DescaEscape|javac|illegal unicode escape"
   "DescaEscape|form|Invalid unicode"
+  "CNameJspOpen|list|Syntax error on tokens"
+  "CNameJspOpen|form|Syntax error on tokens"
+  "CNameJspCode|list-code|out.print(1+1)"
+  "CNameJspCode|form|Made cannot be resolved"
+  "CNameJspTag|list|Invalid standard action"
+  "CNameJspTag|form|Invalid standard action"
+  "DescaJspEnd|form|Made cannot be resolved"
+  "DescaJspLast|form-text|if(descajsplast!=null){"
   "TableReserved|oracle|CREATE TABLE [*]GROUP("
   "TableDash|oracle|CREATE TABLE [*]TABLE-DASH("
   "FieldReserved|dao|[*]Order,"
@@ -98,7 +106,9 @@ list(APPEND check_cases
   "FieldReserved|javac|clean"
   "FieldTrailing|javac|clean"
   "FieldStatus|javac|clean"
-  "ClassConfig|javac|clean")
+  "ClassConfig|javac|clean"
+  "DescaJspEnd|list|clean"
+  "DescaJspLast|list|clean")
 
 set(check_cases_seen "")
 foreach(entry ${check_cases})
@@ -112,6 +122,17 @@ foreach(entry ${check_cases})
   endif()
   orvane_check_proof(${case}_${tool} ${tool} ${check_proof_work} ${case} "${text}")
 endforeach()
+
+# The escape "<\%" is shown as "<%": the JSP compiler writes it into the page as text.
+orvane_check_proof(JspText_form-text form-text ${check_proof_work} JspText "<td >备注 <%b</td>")
+# Controls: a clean edit page runs its opening block and writes none of it as text, and a clean
+# list page runs no code of a CName.
+orvane_check_proof(Clean_form-text_control form-text ${check_proof_work} Clean "if(clean!=null){")
+orvane_check_proof(Clean_list-code_control list-code ${check_proof_work} Clean "out.print(1+1)")
+set_tests_properties(proof_check_Clean_form-text_control PROPERTIES PASS_REGULAR_EXPRESSION
+                     "Form does not write as page text")
+set_tests_properties(proof_check_Clean_list-code_control PROPERTIES PASS_REGULAR_EXPRESSION
+                     "List does not run as Java code")
 
 # Faults that only Oracle refuses where H2 is lenient: the script writes "REMARK" VARCHAR2 for a
 # VARCHAR2 without Length, which Oracle refuses and H2 takes. The check still reports exactly

@@ -336,6 +336,137 @@ private slots:
         }
     }
 
+    // JSP delimiters in CName and Desca, where the pages write them: the trimmed CName in the
+    // template text of both pages (and a required field's CName in the edit page's Save script),
+    // "//«CName»    «Desca»" in the edit page's opening <% %> block. Each expected text names one
+    // clause of the finding; none: no finding.
+    void jspDelimiters_data()
+    {
+        QTest::addColumn<int>("row"); // 1: the required name, 2: the nullable remark, 3: the last field
+        QTest::addColumn<int>("seq"); // -1: its place
+        QTest::addColumn<QString>("cname");
+        QTest::addColumn<QString>("desca");
+        QTest::addColumn<QStringList>("clauses");
+        const QString open = QStringLiteral("has \"<%\" with no \"%>\" after it, which starts a JSP element in "),
+                      openComment = QStringLiteral("has \"<%--\" with no \"--%>\" after it"),
+                      nullable = QStringLiteral("the edit page (field label) that runs"),
+                      required = QStringLiteral("the edit page (Save script and field label) that runs"),
+                      runs = QStringLiteral("take for code instead of text: they run it on the server"),
+                      tag = QStringLiteral("starts a JSP action tag in"),
+                      ends = QStringLiteral("the declarations after it become page text and the page does not "
+                                            "compile (JSP compiler)"),
+                      last = QStringLiteral("the page shows it and never fills in the record's values");
+        const QStringList none;
+        // In the template text: "<%" that the text does not end runs on into the page's HTML.
+        QTest::newRow("open <% in a nullable field") << 2 << -1 << "a<%b" << "" << QStringList{open, nullable};
+        QTest::newRow("open <% in a required field") << 1 << -1 << "名称<%" << "" << QStringList{open, required};
+        QTest::newRow("open <% with blanks around") << 2 << -1 << "  <%  " << "" << QStringList{open};
+        QTest::newRow("open <%=") << 2 << -1 << "a<%=b" << "" << QStringList{open};
+        QTest::newRow("<%> does not end itself") << 2 << -1 << "<%>" << "" << QStringList{open};
+        QTest::newRow("open comment") << 2 << -1 << "a<%--b" << "" << QStringList{openComment};
+        QTest::newRow("comment ended by %> alone") << 2 << -1 << "a<%--b%>" << ""
+                                                   << QStringList{openComment, "CName \"a<%--b%>\" has \"%>\"", ends};
+        QTest::newRow("open <% after a whole comment") << 2 << -1 << "<%--x--%><%y" << ""
+                                                       << QStringList{open, ends};
+        QTest::newRow("\\<% still starts an element") << 2 << -1 << "a\\<%b" << "" << QStringList{open};
+        // A whole element is run (or refused); its "%>" also ends the edit page's block.
+        QTest::newRow("expression") << 2 << -1 << "<%=1+1%>" << ""
+                                    << QStringList{"has the JSP element \"<%=1+1%>\"", runs, ends};
+        QTest::newRow("scriptlet") << 2 << -1 << "名称<%out.print(7);%>" << ""
+                                   << QStringList{"has the JSP element \"<%out.print(7);%>\"", runs, ends};
+        QTest::newRow("declaration in a required field") << 1 << -1 << "<%!int z;%>" << ""
+                                                         << QStringList{runs, "(Save script and field label) take", ends};
+        QTest::newRow("directive") << 2 << -1 << "<%@ page import=\"java.io.*\" %>" << ""
+                                   << QStringList{"has the JSP element \"<%@ page import=\"java.io.*\" %>\"", runs, ends};
+        QTest::newRow("whole comment: only the edit page's block") << 2 << -1 << "a<%--b--%>c" << ""
+                                                                   << QStringList{ends};
+        QTest::newRow("action tag") << 2 << -1 << "<jsp:include page=\"x.jsp\"/>" << ""
+                                    << QStringList{"has \"<jsp:\", which " + tag};
+        QTest::newRow("action end tag") << 2 << -1 << "a</jsp:b>" << "" << QStringList{"has \"</jsp:\", which " + tag};
+        QTest::newRow("action tag before <%") << 2 << -1 << "<jsp:x<%" << "" << QStringList{tag};
+        // Text the JSP compiler shows as it is.
+        QTest::newRow("< alone") << 1 << -1 << "a<b" << "" << none;
+        QTest::newRow("% alone") << 1 << -1 << "100%" << "" << none;
+        QTest::newRow("% >") << 1 << -1 << "% >" << "" << none;
+        QTest::newRow("< %") << 1 << -1 << "< %" << "" << none;
+        QTest::newRow("<\\% is the escape") << 2 << -1 << "a<\\%b" << "" << none;
+        QTest::newRow("%\\> is Java's %> in the block") << 2 << -1 << "a%\\>b" << "" << none;
+        QTest::newRow("action tag in upper case") << 2 << -1 << "<JSP:x" << "" << none;
+        QTest::newRow("action tag with a blank") << 2 << -1 << "<jsp :x" << "" << none;
+        // Expression language depends on the application's web.xml, which Orvane does not write.
+        QTest::newRow("EL") << 1 << -1 << "${1+1}" << "" << none;
+        QTest::newRow("deferred EL") << 1 << -1 << "#{x" << "" << none;
+        // In the edit page's block only "%>" counts.
+        QTest::newRow("%> in CName") << 2 << -1 << "a%>b" << "" << QStringList{"CName \"a%>b\" has \"%>\"", ends};
+        QTest::newRow("%> before <%") << 2 << -1 << "a%>b<%c" << "" << QStringList{open, ends};
+        QTest::newRow("%> in Desca") << 2 << -1 << "备注" << "见%>说明"
+                                     << QStringList{"Desca \"见%>说明\" has \"%>\", which ends the edit page's opening "
+                                                    "Java block in the comment after String Remark", ends};
+        QTest::newRow("%> in Desca with blanks around") << 2 << -1 << "备注" << "  %>  " << QStringList{ends};
+        QTest::newRow("%> in both: CName ends the block") << 2 << -1 << "a%>" << "b%>"
+                                                          << QStringList{"CName \"a%>\" has \"%>\"", ends};
+        QTest::newRow("<% in CName, %> in Desca") << 2 << -1 << "a<%b" << "c%>d"
+                                                  << QStringList{open, "Desca \"c%>d\" has \"%>\"", ends};
+        QTest::newRow("Desca without a CName is not written") << 2 << -1 << "" << "x%>y" << none;
+        QTest::newRow("Desca with a blank CName is not written") << 2 << -1 << "   " << "%>" << none;
+        QTest::newRow("<% in Desca is Java text") << 2 << -1 << "备注" << "a<%b <%-- <jsp:x </jsp:y ${z" << none;
+        QTest::newRow("%> in the last field's Desca") << 3 << -1 << "建立时间" << "%>" << QStringList{last};
+        QTest::newRow("%> in the last field's CName") << 3 << -1 << "a%>b" << ""
+                                                      << QStringList{"CName \"a%>b\" has \"%>\"", last};
+        QTest::newRow("last by Seq, not by place") << 2 << 9 << "备注" << "%>" << QStringList{last};
+    }
+    void jspDelimiters()
+    {
+        QFETCH(int, row);
+        QFETCH(int, seq);
+        QFETCH(QString, cname);
+        QFETCH(QString, desca);
+        QFETCH(QStringList, clauses);
+        Case c = Base();
+        FieldRow &f = c.fields[row];
+        f.CName = cname;
+        f.Desca = desca;
+        if (seq >= 0)
+            f.Seq = seq;
+        Findings findings;
+        CheckJspDelimiters(c.table, c.fields, findings);
+        if (clauses.isEmpty()) {
+            QCOMPARE(findings.size(), 0);
+            return;
+        }
+        QCOMPARE(findings.size(), 1);
+        const Finding &finding = findings.first();
+        QCOMPARE(finding.severity, Severity::Error);
+        QCOMPARE(finding.rule, QStringLiteral("jsp-delimiter"));
+        QCOMPARE(finding.FieldRowID, f.ID);
+        QVERIFY2(finding.message.startsWith(QLatin1String("CName or Desca holds a JSP delimiter: ")),
+                 qPrintable(finding.message));
+        QVERIFY2(finding.message.endsWith(QLatin1String("(JSP compiler).")), qPrintable(finding.message));
+        for (const QString &clause : std::as_const(clauses))
+            QVERIFY2(finding.message.contains(clause), qPrintable(finding.message));
+        // At most one clause for the template text and one for the edit page's block.
+        const int parts = int(finding.message.contains(QLatin1String("the list page (search row")))
+                          + int(finding.message.contains(QLatin1String("ends the edit page's opening Java block")));
+        QCOMPARE(finding.message.count(QLatin1String("(JSP compiler)")), parts);
+    }
+
+    // The whole finding, as the command line prints it.
+    void jspDelimiterMessage()
+    {
+        Case c = Base();
+        Remark(c).CName = QStringLiteral("<%=1+1%>");
+        Findings findings;
+        CheckJspDelimiters(c.table, c.fields, findings);
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings.first().message,
+                 QStringLiteral("CName or Desca holds a JSP delimiter: CName \"<%=1+1%>\" has the JSP element "
+                                "\"<%=1+1%>\", which the list page (search row and column header) and the edit page "
+                                "(field label) take for code instead of text: they run it on the server or do not "
+                                "compile (JSP compiler); CName \"<%=1+1%>\" has \"%>\", which ends the edit page's "
+                                "opening Java block in the comment after String Remark: the declarations after it "
+                                "become page text and the page does not compile (JSP compiler)."));
+    }
+
     // The table row: class, package and table names.
     void tableRules_data()
     {
@@ -587,7 +718,7 @@ private slots:
             f.FieldName = QStringLiteral("Msg$ ");
             f.JavaType = QStringLiteral("Timestamp");
             f.FieldType = QStringLiteral("INTEGER");
-            f.CName = QStringLiteral("a'\\d\nb");
+            f.CName = QStringLiteral("a'\\d\nb<%");
             f.YNNull = false;
             f.Prim = true;
             f.NextPrim = true;

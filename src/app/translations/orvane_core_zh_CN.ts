@@ -353,6 +353,48 @@
         <source>Table %1 (TableID %2) has the same ClassName and PackName: the generated classes of the two replace each other in one application.</source>
         <translation>表 %1（TableID %2）的类名和包名与这个表相同：在同一个应用里，两者生成的类会相互替换。</translation>
     </message>
+    <message>
+        <source>the list page (search row and column header) and the edit page (field label)</source>
+        <translation>列表页（搜索行和列标题）和编辑页（字段标签）</translation>
+    </message>
+    <message>
+        <source>the list page (search row and column header) and the edit page (Save script and field label)</source>
+        <translation>列表页（搜索行和列标题）和编辑页（Save 脚本和字段标签）</translation>
+    </message>
+    <message>
+        <source>CName %1 has %2 with no %3 after it, which starts a JSP element in %4 that runs on into the page&apos;s HTML: the pages do not compile (JSP compiler)</source>
+        <translation>中文名 %1 含有 %2，其后却没有 %3：它在%4里开始一个 JSP 元素，一直延伸到页面的 HTML 里，页面因此无法编译（JSP 编译器）</translation>
+    </message>
+    <message>
+        <source>CName %1 has the JSP element %2, which %3 take for code instead of text: they run it on the server or do not compile (JSP compiler)</source>
+        <translation>中文名 %1 含有 JSP 元素 %2：%3把它当作代码而不是文字，在服务器上运行它，或者无法编译（JSP 编译器）</translation>
+    </message>
+    <message>
+        <source>CName %1 has %2, which starts a JSP action tag in %3: the pages do not compile or run the action on the server instead of showing the name (JSP compiler)</source>
+        <translation>中文名 %1 含有 %2：它在%3里开始一个 JSP 动作标签，页面因此无法编译，或者在服务器上执行这个动作，而不是显示这个名称（JSP 编译器）</translation>
+    </message>
+    <message>
+        <source>CName</source>
+        <comment>a field&apos;s display name in a finding</comment>
+        <translation>中文名</translation>
+    </message>
+    <message>
+        <source>Desca</source>
+        <comment>a field&apos;s description in a finding</comment>
+        <translation>Desca</translation>
+    </message>
+    <message>
+        <source>%1 %2 has &quot;%&gt;&quot;, which ends the edit page&apos;s opening Java block in the comment after String %3: the declarations after it become page text and the page does not compile (JSP compiler)</source>
+        <translation>%1 %2 含有 &quot;%&gt;&quot;：它在 String %3 后面的注释里就结束了编辑页开头的 Java 代码块，其后的声明变成页面文字，页面因此无法编译（JSP 编译器）</translation>
+    </message>
+    <message>
+        <source>%1 %2 has &quot;%&gt;&quot;, which ends the edit page&apos;s opening Java block in the comment after String %3: the rest of the block becomes page text, so the page shows it and never fills in the record&apos;s values (JSP compiler)</source>
+        <translation>%1 %2 含有 &quot;%&gt;&quot;：它在 String %3 后面的注释里就结束了编辑页开头的 Java 代码块，代码块的其余部分变成页面文字，页面会把它显示出来，也永远不会填入记录的值（JSP 编译器）</translation>
+    </message>
+    <message>
+        <source>CName or Desca holds a JSP delimiter: %1.</source>
+        <translation>中文名或 Desca 含有 JSP 分隔符：%1。</translation>
+    </message>
 </context>
 <context>
     <name>orvane::Import</name>

@@ -395,6 +395,43 @@ QString CommentFault(const QString &text)
     return {};
 }
 
+// What the JSP compiler makes of a text that stands in a page's template text, outside any
+// <% %>: the first JSP element or action tag the text starts. "<\%" stays text, and a whole
+// <%-- --%> comment only drops out.
+struct JspTextFault {
+    enum Kind { None, Open, Element, ActionTag } kind = None;
+    QString start; // Open: the delimiter; Element: the whole element; ActionTag: the tag's start
+    QString end;   // Open: the delimiter that would end it
+};
+
+JspTextFault JspTemplateFault(const QString &text)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype element = text.indexOf(QLatin1String("<%"), from);
+        qsizetype tag = text.indexOf(QLatin1String("<jsp:"), from);
+        const qsizetype endTag = text.indexOf(QLatin1String("</jsp:"), from);
+        if (endTag >= 0 && (tag < 0 || endTag < tag))
+            tag = endTag;
+        if (tag >= 0 && (element < 0 || tag < element))
+            return {JspTextFault::ActionTag, tag == endTag ? QStringLiteral("</jsp:") : QStringLiteral("<jsp:"), {}};
+        if (element < 0)
+            return {};
+        if (text.mid(element, 4) == QLatin1String("<%--")) {
+            const qsizetype close = text.indexOf(QLatin1String("--%>"), element + 4);
+            if (close < 0)
+                return {JspTextFault::Open, QStringLiteral("<%--"), QStringLiteral("--%>")};
+            from = close + 4;
+            continue;
+        }
+        // Scriptlets, expressions, declarations and directives all end at the first "%>".
+        const qsizetype close = text.indexOf(QLatin1String("%>"), element + 2);
+        if (close < 0)
+            return {JspTextFault::Open, QStringLiteral("<%"), QStringLiteral("%>")};
+        return {JspTextFault::Element, text.mid(element, close + 2 - element), {}};
+    }
+}
+
 struct OracleType {
     int min, max;
 };
@@ -810,6 +847,62 @@ void CheckComments(const TableRow &t, const FieldRows &fields, Findings &out)
     }
 }
 
+void CheckJspDelimiters(const TableRow &t, const FieldRows &fields, Findings &out)
+{
+    const Ordered ordered = InRunOrder(fields);
+    for (const FieldRow *row : ordered) {
+        const FieldRow &f = *row;
+        QStringList where;
+        // Template text: the list page's search row and column header and the edit page's field
+        // label show the trimmed CName, the Save script a required field's CName as stored; the
+        // trimmed blanks hold no delimiter.
+        const QString cname = Trimmed(f.CName);
+        const QString pages =
+            f.YNNull ? CheckText::tr("the list page (search row and column header) and the edit page (field label)")
+                     : CheckText::tr("the list page (search row and column header) and the edit page (Save script "
+                                     "and field label)");
+        const JspTextFault text = JspTemplateFault(cname);
+        if (text.kind == JspTextFault::Open)
+            where << CheckText::tr("CName %1 has %2 with no %3 after it, which starts a JSP element in %4 that runs "
+                                   "on into the page's HTML: the pages do not compile (JSP compiler)")
+                         .arg(Q(f.CName), Q(text.start), Q(text.end), pages);
+        else if (text.kind == JspTextFault::Element)
+            where << CheckText::tr("CName %1 has the JSP element %2, which %3 take for code instead of text: they "
+                                   "run it on the server or do not compile (JSP compiler)")
+                         .arg(Q(f.CName), Q(text.start), pages);
+        else if (text.kind == JspTextFault::ActionTag)
+            where << CheckText::tr("CName %1 has %2, which starts a JSP action tag in %3: the pages do not compile "
+                                   "or run the action on the server instead of showing the name (JSP compiler)")
+                         .arg(Q(f.CName), Q(text.start), pages);
+        // The edit page's opening Java block: "//«CName»    «Desca»", both trimmed, when CName
+        // is not empty. Inside <% %> only "%>" counts: Jasper writes "%\>" there as "%>" into
+        // the comment, and "<%" is plain text.
+        if (!cname.isEmpty()) {
+            const bool inCName = cname.contains(QLatin1String("%>"));
+            if (inCName || Trimmed(f.Desca).contains(QLatin1String("%>"))) {
+                const QString subject = inCName ? CheckText::tr("CName", "a field's display name in a finding")
+                                                : CheckText::tr("Desca", "a field's description in a finding");
+                const QString value = Q(inCName ? f.CName : f.Desca);
+                // The rest of the block is page text: the fields after this one are not declared.
+                if (row != ordered.last())
+                    where << CheckText::tr("%1 %2 has \"%>\", which ends the edit page's opening Java block in the "
+                                           "comment after String %3: the declarations after it become page text "
+                                           "and the page does not compile (JSP compiler)")
+                                 .arg(subject, value, TrimEnd(f.FieldName));
+                else
+                    where << CheckText::tr("%1 %2 has \"%>\", which ends the edit page's opening Java block in the "
+                                           "comment after String %3: the rest of the block becomes page text, so "
+                                           "the page shows it and never fills in the record's values (JSP "
+                                           "compiler)")
+                                 .arg(subject, value, TrimEnd(f.FieldName));
+            }
+        }
+        if (!where.isEmpty())
+            out << FieldFinding(t, f, Severity::Error, "jsp-delimiter",
+                                CheckText::tr("CName or Desca holds a JSP delimiter: %1.").arg(Clauses(where)));
+    }
+}
+
 void CheckPageScript(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     for (const FieldRow &f : fields) {
@@ -1100,6 +1193,7 @@ const QList<TableRuleInfo> &TableRules()
         {"oracle-length-range", Severity::Error, CheckOracleLengthRange},
         {"cname-script", Severity::Error, CheckCNameScript},
         {"comment-text", Severity::Error, CheckComments},
+        {"jsp-delimiter", Severity::Error, CheckJspDelimiters},
         {"page-script", Severity::Error, CheckPageScript},
         {"oracle-name", Severity::Error, CheckOracleNames},
         {"trailing-blank", Severity::Error, CheckTrailingBlanks},

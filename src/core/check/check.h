@@ -63,6 +63,7 @@ void CheckOracleTypeLength(const TableRow &table, const FieldRows &fields, Findi
 void CheckOracleLengthRange(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckCNameScript(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckComments(const TableRow &table, const FieldRows &fields, Findings &out);
+void CheckJspDelimiters(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckPageScript(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckOracleNames(const TableRow &table, const FieldRows &fields, Findings &out);
 void CheckDollarHash(const TableRow &table, const FieldRows &fields, Findings &out);

@@ -110,6 +110,14 @@ inline QList<Case> Cases()
                           c.fields << f;
                       }
                   });
+    // Text the JSP compiler takes as text: "<\%" is its escape of "<%" in a page, inside <% %>
+    // "%\>" is its escape of "%>" and "<%" plain text; "<", "%" and "% >" are text anywhere.
+    cases << With(Clean(QStringLiteral("JspText"), QStringLiteral("JspText"), QStringLiteral("JSPTEXT")), {},
+                  [](Case &c) {
+                      c.fields[1].CName = QStringLiteral("名称<b 100% % > < %");
+                      Field(c, QStringLiteral("Remark")).CName = QStringLiteral("备注 <\\%b");
+                      Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("a<%b %\\> <%-- <jsp:x");
+                  });
     cases << With(Clean(QStringLiteral("FieldClass"), QStringLiteral("FieldClass"), QStringLiteral("FIELDCLASS")),
                   QStringLiteral("declared-name"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Class"); });
@@ -231,6 +239,22 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("DescaEscape"), QStringLiteral("DescaEscape"), QStringLiteral("DESCAESCAPE")),
                   QStringLiteral("comment-text"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("see C:\\users\\notes"); });
+    // JSP delimiters: "<%" or an action tag in the pages' template text, "%>" in the edit page's
+    // opening Java block, in the middle of the fields or after the last.
+    cases << With(Clean(QStringLiteral("CNameJspOpen"), QStringLiteral("CNameJspOpen"), QStringLiteral("CNAMEJSPOPEN")),
+                  QStringLiteral("jsp-delimiter"), [](Case &c) { c.fields[1].CName = QStringLiteral("名称<%"); });
+    cases << With(Clean(QStringLiteral("CNameJspCode"), QStringLiteral("CNameJspCode"), QStringLiteral("CNAMEJSPCODE")),
+                  QStringLiteral("jsp-delimiter"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).CName = QStringLiteral("备注<%=1+1%>"); });
+    cases << With(Clean(QStringLiteral("CNameJspTag"), QStringLiteral("CNameJspTag"), QStringLiteral("CNAMEJSPTAG")),
+                  QStringLiteral("jsp-delimiter"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).CName = QStringLiteral("备注<jsp:x"); });
+    cases << With(Clean(QStringLiteral("DescaJspEnd"), QStringLiteral("DescaJspEnd"), QStringLiteral("DESCAJSPEND")),
+                  QStringLiteral("jsp-delimiter"),
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("见%>说明"); });
+    cases << With(Clean(QStringLiteral("DescaJspLast"), QStringLiteral("DescaJspLast"), QStringLiteral("DESCAJSPLAST")),
+                  QStringLiteral("jsp-delimiter"),
+                  [](Case &c) { Field(c, QStringLiteral("Made")).Desca = QStringLiteral("见%>说明"); });
     cases << With(Clean(QStringLiteral("FieldTrailing"), QStringLiteral("FieldTrailing"), QStringLiteral("FIELDTRAILING")),
                   QStringLiteral("trailing-blank"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Remark  "); });

@@ -16,6 +16,9 @@
 #       scripts run in headless Chromium, each button's function called), oracle (the Oracle
 #       script in H2) or dao (CREATE TABLE, then the DAO's findAll in H2).
 #       clean: the tool accepts the code; TEXT: the tool refuses it and its output holds TEXT.
+#   check_proof.sh form-text|list-text|form-code|list-code WORK CASE TEXT
+#       the page compiled, and the servlet JspC made of it writes TEXT into the page as text
+#       (its out.write strings, decoded) or runs TEXT as Java code (outside those strings)
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -85,9 +88,11 @@ setup)
   done
   java -cp "$cp" org.apache.jasper.JspC -webapp web -d gen -compile -javaEncoding UTF-8 > jspc.log 2>&1
   echo "JspC exit code $?" >> jspc.log
+  # A servlet for every page, but for a page whose own syntax Jasper refuses before writing one.
   for f in web/*.jsp; do
     name=$(basename "$f" .jsp)
-    [ -f "gen/org/apache/jsp/${name}_jsp.java" ] || { echo "check_proof.sh: JspC wrote no servlet for $f" >&2; cat jspc.log >&2; exit 1; }
+    [ -f "gen/org/apache/jsp/${name}_jsp.java" ] || grep -qF "/web/$name.jsp (line:" jspc.log \
+      || { echo "check_proof.sh: JspC wrote no servlet for $f" >&2; cat jspc.log >&2; exit 1; }
   done
 
   mkdir -p harness || exit 1
@@ -139,12 +144,32 @@ form|list)
   page="T${id}$([ "$cmd" = form ] && echo Form || echo List)"
   log="$work/${page}.log"
   if [ -f "$work/gen/org/apache/jsp/${page}_jsp.class" ]; then rc=0; else rc=1; fi
-  if grep -q "jsp file: \[/$page.jsp" "$work/jspc.log"; then
-    grep -A14 "jsp file: \[/$page.jsp" "$work/jspc.log" > "$log"
-  else
-    : > "$log"
-  fi
+  : > "$log"
+  # javac's errors in the servlet name the page's line; Jasper's own, before any Java, its file.
+  grep -A14 "jsp file: \[/$page.jsp" "$work/jspc.log" >> "$log"
+  grep -F -m3 "/web/$page.jsp (line:" "$work/jspc.log" >> "$log"
   judge $rc "$log" "$4"
+  ;;
+form-text|list-text|form-code|list-code)
+  lookup "$3"
+  page="T${id}$([ "${cmd%-*}" = form ] && echo Form || echo List)"
+  servlet="$work/gen/org/apache/jsp/${page}_jsp.java"
+  log="$work/${page}_${cmd#*-}.log"
+  [ -f "$work/gen/org/apache/jsp/${page}_jsp.class" ] || { echo "$page did not compile:"; grep -A14 "/$page.jsp" "$work/jspc.log"; exit 1; }
+  if [ "${cmd#*-}" = text ]; then
+    # What the page writes as it stands: the out.write strings, Java escapes decoded.
+    perl -ne 'while (/out\.write\("((?:[^"\\]|\\.)*)"\)/g) { my $t = $1;
+        $t =~ s/\\(u([0-9a-fA-F]{4})|.)/defined $2 ? chr(hex $2) : ($1 eq "n" ? "\n" : $1 eq "t" ? "\t" : $1 eq "r" ? "\r" : $1)/ge;
+        print $t; }' "$servlet" > "$log"
+  else
+    grep -v '^ *out\.write("' "$servlet" > "$log"
+  fi
+  if grep -qF -- "$4" "$log"; then
+    echo "$page $([ "${cmd#*-}" = text ] && echo "writes as page text" || echo "runs as Java code"): $4"
+    exit 0
+  fi
+  echo "$page does not $([ "${cmd#*-}" = text ] && echo "write as page text" || echo "run as Java code"): $4"
+  exit 1
   ;;
 script)
   lookup "$3"
