@@ -48,6 +48,19 @@ private slots:
 
 namespace {
 
+// The two tables of MakeTwoTables and a third one, THIRD, with the class name given.
+void MakeThreeTables(const QString &store, const QString &thirdClass = QStringLiteral("Third"))
+{
+    MakeTwoTables(store);
+    auto s = Store::open(store);
+    TableRow t;
+    t.TableName = QStringLiteral("THIRD");
+    t.ClassName = thirdClass;
+    t.PackName = QStringLiteral("com.dao.third");
+    const qint64 id = s->insertTable(t);
+    s->insertField(MakeField(id, 1, QStringLiteral("ThirdID"), QStringLiteral("int"), true));
+}
+
 // Every file below `root` as "relative/path" -> bytes.
 QMap<QString, QByteArray> filesBelow(const QString &root)
 {
@@ -236,16 +249,7 @@ void TestExport::refusalWritesNothing()
     QFETCH(QString, told);
     const QString base = newDir();
     const QString store = base + QStringLiteral("/s.mdb");
-    MakeTwoTables(store);
-    {
-        auto s = Store::open(store);
-        TableRow t;
-        t.TableName = QStringLiteral("THIRD");
-        t.ClassName = className;
-        t.PackName = QStringLiteral("com.dao.third");
-        const qint64 id = s->insertTable(t);
-        s->insertField(MakeField(id, 1, QStringLiteral("ThirdID"), QStringLiteral("int"), true));
-    }
+    MakeThreeTables(store, className);
     const QString out = base + QStringLiteral("/out");
     QDir().mkpath(out);
     QStringList before = {"out", "s.mdb"};
@@ -280,16 +284,7 @@ void TestExport::cancelledExportWritesNothing()
     QFETCH(int, cancelAt);
     const QString base = newDir();
     const QString store = base + QStringLiteral("/s.mdb");
-    MakeTwoTables(store);
-    {
-        auto s = Store::open(store);
-        TableRow t;
-        t.TableName = QStringLiteral("THIRD");
-        t.ClassName = QStringLiteral("Third");
-        t.PackName = QStringLiteral("com.dao.third");
-        const qint64 id = s->insertTable(t);
-        s->insertField(MakeField(id, 1, QStringLiteral("ThirdID"), QStringLiteral("int"), true));
-    }
+    MakeThreeTables(store);
     // A folder that the export would have to create goes again too.
     const QString out = base + QStringLiteral("/out");
     QDir().mkpath(out);
@@ -387,16 +382,7 @@ void TestExport::failureBetweenSwaps()
              "run through ctest, which preloads liborvane_fault_rename.so for this test");
     const QString base = newDir();
     const QString store = base + QStringLiteral("/s.mdb");
-    MakeTwoTables(store);
-    {
-        auto s = Store::open(store);
-        TableRow t;
-        t.TableName = QStringLiteral("THIRD");
-        t.ClassName = QStringLiteral("Third");
-        t.PackName = QStringLiteral("com.dao.third");
-        const qint64 id = s->insertTable(t);
-        s->insertField(MakeField(id, 1, QStringLiteral("ThirdID"), QStringLiteral("int"), true));
-    }
+    MakeThreeTables(store);
     const QStringList tables = {QStringLiteral("User"), QStringLiteral("Dept"), QStringLiteral("Third")};
     const QString reference = base + QStringLiteral("/reference");
     QString output;
