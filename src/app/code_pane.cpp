@@ -10,6 +10,21 @@ namespace orvane {
 
 namespace {
 
+// The SQL lexer knows the standard's words; Oracle's type names are added so that the script's
+// column types stand out like its other keywords.
+class OracleSqlLexer : public QsciLexerSQL {
+public:
+    using QsciLexerSQL::QsciLexerSQL;
+    const char *keywords(int set) const override
+    {
+        if (set != 1)
+            return QsciLexerSQL::keywords(set);
+        static const QByteArray words = QByteArray(QsciLexerSQL::keywords(1))
+            + " number varchar2 nvarchar2 nchar raw byte long rowid urowid binary_float binary_double nclob bfile";
+        return words.constData();
+    }
+};
+
 QsciLexer *makeLexer(CodePane::Language language, QObject *parent)
 {
     switch (language) {
@@ -21,7 +36,7 @@ QsciLexer *makeLexer(CodePane::Language language, QObject *parent)
     case CodePane::Language::Xml:
         return new QsciLexerXML(parent);
     case CodePane::Language::Sql:
-        return new QsciLexerSQL(parent);
+        return new OracleSqlLexer(parent);
     }
     return nullptr;
 }

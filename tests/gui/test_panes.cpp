@@ -28,6 +28,7 @@ private slots:
     void initTestCase();
     void paneSettings_data();
     void paneSettings();
+    void oracleTypesAreKeywords();
     void undoNeverReachesIntoGeneration();
     void statusNamesGeneratedTable_data();
     void statusNamesGeneratedTable();
@@ -76,6 +77,32 @@ QList<long> occurrences(CodePane *pane, const QString &needle)
 void TestPanes::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+}
+
+// The Oracle script's column types are highlighted as keywords, as CREATE TABLE is.
+void TestPanes::oracleTypesAreKeywords()
+{
+    const QString path = storePath();
+    MakeTwoTables(path);
+    MainWindow form(path);
+    form.show();
+    form.generate();
+    CodePane *p = form.pane(QStringLiteral("reOracle"));
+    QVERIFY(p);
+    showTabOf(form, p);
+    const long length = p->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    p->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, length);
+    const QByteArray text = p->text().toUtf8();
+    auto styleOf = [&](const char *word) {
+        const qsizetype at = text.indexOf(word);
+        return at < 0 ? -1L : p->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, long(at));
+    };
+    const long keyword = styleOf("CREATE");
+    QVERIFY(keyword > 0);
+    QCOMPARE(styleOf("TABLE"), keyword);
+    for (const char *type : {"NUMBER", "VARCHAR2", "byte"})
+        QVERIFY2(styleOf(type) == keyword, type);
+    QVERIFY(styleOf("\"USERID\"") != keyword);
 }
 
 void TestPanes::paneSettings_data()
