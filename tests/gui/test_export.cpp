@@ -3,13 +3,14 @@
 
 #include "gui_support.h"
 #include "modal_script.h"
+#include "disk.h"
+#include "program.h"
 
 #include "run/run.h"
 #include "template_bar.h"
 
 #include <QDesktopServices>
 #include <QDirIterator>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -86,24 +87,6 @@ QStringList entriesBelow(const QString &root)
     return entries;
 }
 
-int orvaneGen(const QStringList &args, QString *output)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(ORVANE_GEN), args);
-    if (!p.waitForFinished(60000))
-        return -1;
-    *output = QString::fromUtf8(p.readAll());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QPushButton *exportButton(MainWindow &form) { return form.findChild<QPushButton *>(QStringLiteral("exportButton")); }
 
 // Clicks 导出… (or presses its key in the table grid) and waits until the script has answered
@@ -170,7 +153,7 @@ void TestExport::sameFilesAsCommandLine()
         };
         for (const auto &t : templates) {
             const QString file = m_dir.filePath(QStringLiteral("%1-%2.txt").arg(QLatin1String(t.pane)).arg(m_count));
-            writeFile(file, t.bytes);
+            QVERIFY(test::WriteBytes(file, t.bytes));
             auto *bar = form.findChild<TemplateBar *>(QLatin1String(t.pane) + QStringLiteral("Template"));
             QVERIFY(bar);
             QString error;
@@ -178,8 +161,8 @@ void TestExport::sameFilesAsCommandLine()
             args << QLatin1String(t.option) << file;
         }
     }
-    QString output;
-    QCOMPARE(orvaneGen(args, &output), 0);
+    const test::ProgramResult cliRun = test::RunProgram(QStringLiteral(ORVANE_GEN), args);
+    QVERIFY2(cliRun.code == 0, qPrintable(cliRun.err));
 
     ModalScript script;
     script.click(which).choose(window).click(QStringLiteral("确定"));
@@ -201,7 +184,7 @@ void TestExport::existingFilesAreReplacedOnlyWhenAgreed()
     names.TableName = QStringLiteral("USERS");
     QDir().mkpath(out + QStringLiteral("/User"));
     const QString old = out + QStringLiteral("/User/") + ExportFileName(Pane::VO, names);
-    writeFile(old, "old\n");
+    QVERIFY(test::WriteBytes(old, "old\n"));
 
     MainWindow form(store);
     form.show();
@@ -385,11 +368,10 @@ void TestExport::failureBetweenSwaps()
     MakeThreeTables(store);
     const QStringList tables = {QStringLiteral("User"), QStringLiteral("Dept"), QStringLiteral("Third")};
     const QString reference = base + QStringLiteral("/reference");
-    QString output;
-    QCOMPARE(orvaneGen({QStringLiteral("--store"), store, QStringLiteral("export"), QStringLiteral("--all"),
-                        QStringLiteral("--out"), reference},
-                       &output),
-             0);
+    const test::ProgramResult cliRun = test::RunProgram(
+        QStringLiteral(ORVANE_GEN), {QStringLiteral("--store"), store, QStringLiteral("export"), QStringLiteral("--all"),
+                                     QStringLiteral("--out"), reference});
+    QVERIFY2(cliRun.code == 0, qPrintable(cliRun.err));
     // The older export: the same files, each holding its own name.
     const QString out = base + QStringLiteral("/out");
     const QMap<QString, QByteArray> fresh = filesBelow(reference);
@@ -399,9 +381,9 @@ void TestExport::failureBetweenSwaps()
         for (const QString &table : tables)
             QDir().mkpath(out + QLatin1Char('/') + table);
         for (const QString &file : fresh.keys())
-            writeFile(out + QLatin1Char('/') + file, "old " + file.toUtf8());
+            QVERIFY(test::WriteBytes(out + QLatin1Char('/') + file, "old " + file.toUtf8()));
     } else {
-        writeFile(out + QStringLiteral("/Dept/notes.txt"), "mine\n");
+        QVERIFY(test::WriteBytes(out + QStringLiteral("/Dept/notes.txt"), "mine\n"));
     }
 
     GenerationContext dept;
