@@ -1,6 +1,7 @@
 // export --all killed with SIGKILL at random moments: every table folder holds the complete old
 // or the complete new set of files, and the next export leaves nothing of the killed one behind.
 #include "store/store.h"
+#include "store_faults.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -55,18 +56,12 @@ int exportAll(const QString &store, const QString &out)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-QByteArray hashOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : QByteArray();
-}
-
 Hashes hashesOf(const QString &out)
 {
     Hashes hashes;
     for (const QString &folder : QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         for (const QString &file : QDir(out + "/" + folder).entryList(QDir::Files))
-            hashes.insert(folder + "/" + file, hashOf(out + "/" + folder + "/" + file));
+            hashes.insert(folder + "/" + file, test::FileHash(out + "/" + folder + "/" + file));
     return hashes;
 }
 
@@ -95,7 +90,7 @@ bool eachFolderWhole(const QString &out, const Hashes &a, const Hashes &b, bool 
         }
         for (const QString &file : files) {
             const QString key = entry + "/" + file;
-            const QByteArray h = hashOf(out + "/" + key);
+            const QByteArray h = test::FileHash(out + "/" + key);
             isA = isA && a.value(key) == h;
             isB = isB && b.value(key) == h;
         }
