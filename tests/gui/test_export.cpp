@@ -76,17 +76,6 @@ QMap<QString, QByteArray> filesBelow(const QString &root)
     return files;
 }
 
-// Everything below `root`, folders included.
-QStringList entriesBelow(const QString &root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << QDir(root).relativeFilePath(it.next());
-    entries.sort();
-    return entries;
-}
-
 QPushButton *exportButton(MainWindow &form) { return form.findChild<QPushButton *>(QStringLiteral("exportButton")); }
 
 // Clicks 导出… (or presses its key in the table grid) and waits until the script has answered
@@ -196,7 +185,7 @@ void TestExport::existingFilesAreReplacedOnlyWhenAgreed()
         QCOMPARE(script.boxes.size(), 2);
         QCOMPARE(script.boxes[1].text, QStringLiteral("文件夹里已有 1 个要导出的文件。替换它们吗？"));
         QCOMPARE(script.boxes[1].informative, QDir::toNativeSeparators(old));
-        QCOMPARE(entriesBelow(out), QStringList({"User", "User/" + ExportFileName(Pane::VO, names)}));
+        QCOMPARE(test::RelativeSnapshot(out).keys(), QStringList({"User", "User/" + ExportFileName(Pane::VO, names)}));
         QCOMPARE(filesBelow(out).value("User/" + ExportFileName(Pane::VO, names)), QByteArray("old\n"));
     }
     {
@@ -252,7 +241,7 @@ void TestExport::refusalWritesNothing()
     // The core's own text, English and with paths, only under 详细信息.
     QVERIFY2(box.detailed.contains(reason), qPrintable(box.detailed));
     QVERIFY2(!box.informative.contains(QLatin1String("nothing written")), qPrintable(box.informative));
-    QCOMPARE(entriesBelow(base), before);
+    QCOMPARE(test::RelativeSnapshot(base).keys(), before);
 }
 
 void TestExport::cancelledExportWritesNothing_data()
@@ -278,7 +267,7 @@ void TestExport::cancelledExportWritesNothing()
     script.click(QStringLiteral("全部表")).choose(out).cancelProgressAt(cancelAt).click(QStringLiteral("确定"));
     runExport(form, script);
     QCOMPARE(script.boxes.last().text, QStringLiteral("导出已取消，没有写入任何文件。"));
-    QCOMPARE(entriesBelow(base), QStringList({"out", "s.mdb"}));
+    QCOMPARE(test::RelativeSnapshot(base).keys(), QStringList({"out", "s.mdb"}));
     QVERIFY(!form.findChild<QProgressDialog *>());
 }
 
@@ -336,7 +325,7 @@ void TestExport::cancelledQuestionsWriteNothing()
         script.choose(QString());
     runExport(form, script);
     QCOMPARE(script.boxes.size(), 1);
-    QCOMPARE(entriesBelow(base), QStringList({"s.mdb"}));
+    QCOMPARE(test::RelativeSnapshot(base).keys(), QStringList({"s.mdb"}));
 }
 
 void TestExport::failureBetweenSwaps_data()
