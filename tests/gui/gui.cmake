@@ -32,6 +32,12 @@ if(TARGET orvane_window)
   target_compile_definitions(test_findings PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
   add_dependencies(test_findings orvane-gen)
 
+  # UrlCatcher of gui_support.h has slots: moc sees the header only when it is a source.
+  foreach(test test_window test_editing test_keyboard test_settings test_language test_panes test_export
+               test_window_import test_findings)
+    target_sources(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
+  endforeach()
+
   # The second process of the two-window tests.
   add_executable(orvane-gui-peer ${CMAKE_CURRENT_LIST_DIR}/peer.cpp)
   target_link_libraries(orvane-gui-peer PRIVATE orvane_window Qt6::Test)

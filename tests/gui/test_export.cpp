@@ -19,15 +19,6 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-// Stands in for the desktop's file manager.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class TestExport : public GuiTestCase {
     Q_OBJECT
 
