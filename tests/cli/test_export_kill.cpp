@@ -1,5 +1,6 @@
 // export --all killed with SIGKILL at random moments: every table folder holds the complete old
 // or the complete new set of files, and the next export leaves nothing of the killed one behind.
+#include "fixture_store.h"
 #include "store/store.h"
 #include "store_faults.h"
 
@@ -29,21 +30,8 @@ void makeStore(const QString &path, const QString &packName)
     auto store = Store::create(path);
     store->transaction([&] {
         for (int i = 1; i <= kTables; ++i) {
-            TableRow t;
-            t.TableName = QStringLiteral("T_K%1").arg(i);
-            t.ClassName = QStringLiteral("K%1").arg(i);
-            t.PackName = packName;
-            t.HeadInfo = QStringLiteral("// ") + packName;
-            const qint64 id = store->insertTable(t);
-            for (int f = 0; f < 10; ++f) {
-                FieldRow r;
-                r.TableID = id;
-                r.Seq = f + 1;
-                r.FieldName = QStringLiteral("F%1").arg(f);
-                r.JavaType = f % 2 ? QStringLiteral("String") : QStringLiteral("int");
-                r.Prim = f == 0;
-                store->insertField(r);
-            }
+            test::AddNumberedTable(*store, QStringLiteral("T_K%1").arg(i), QStringLiteral("K%1").arg(i), 10, packName,
+                                   QStringLiteral("// ") + packName);
         }
     });
 }
