@@ -2,6 +2,7 @@
 // says and what is on disk afterwards.
 #include "disk.h"
 #include "fixture_store.h"
+#include "program.h"
 #include "store/store.h"
 
 #include <QDir>
@@ -317,11 +318,7 @@ private slots:
         const QString victim = work.filePath("victim.txt");
         QVERIFY(WriteBytes(victim, "the victim's own text\n"));
 
-        auto exportOnce = [&] {
-            QProcess p;
-            p.start(kGen, {"--store", store, "export", "1", "--out", out});
-            return finish(p).code;
-        };
+        auto exportOnce = [&] { return test::RunProgram(kGen, {"--store", store, "export", "1", "--out", out}).code; };
         QProcess p;
         if (setup == "folder at target") {
             QCOMPARE(exportOnce(), 0);
@@ -346,9 +343,7 @@ private slots:
             QVERIFY(QFile::setPermissions(out + "/UserInfo", QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == "read-only second folder") {
             test::AddNumberedTable(*Store::open(store), "T_SECOND", "Second", 1);
-            QProcess first;
-            first.start(kGen, {"--store", store, "export", "--all", "--out", out});
-            QCOMPARE(finish(first).code, 0);
+            QCOMPARE(test::RunProgram(kGen, {"--store", store, "export", "--all", "--out", out}).code, 0);
             QVERIFY(WriteBytes(work.filePath("import.txt"), "import other.*;\n"));
             QVERIFY(QFile::setPermissions(out + "/Second", QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == "read-only out") {
@@ -399,11 +394,9 @@ private slots:
                                                  "[ $n -eq 0 ] && a=\"$a$(printf '\\377')\"; set -- \"$@\" \"$a\"; done; "
                                                  "exec \"$0\" \"$@\"",
                                            kGen} + args);
-        } else if (setup.startsWith("read-only") && ::geteuid() == 0) {
-            // Root writes into read-only folders; without those powers it meets them as any user.
-            p.start("setpriv", QStringList{"--bounding-set=-dac_override,-dac_read_search", kGen} + args);
         } else {
-            p.start(kGen, args);
+            // Root writes into read-only folders; as any user it meets them.
+            test::StartProgram(p, kGen, args, {.asUser = setup.startsWith("read-only")});
         }
         QVERIFY(p.waitForStarted());
 

@@ -1,6 +1,7 @@
 // export --all killed with SIGKILL at random moments: every table folder holds the complete old
 // or the complete new set of files, and the next export leaves nothing of the killed one behind.
 #include "fixture_store.h"
+#include "program.h"
 #include "store/store.h"
 #include "store_faults.h"
 
@@ -38,10 +39,9 @@ void makeStore(const QString &path, const QString &packName)
 
 int exportAll(const QString &store, const QString &out)
 {
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_GEN), {"--store", store, "export", "--all", "--out", out, "--force"});
-    p.waitForFinished(120000);
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return test::RunProgram(QStringLiteral(ORVANE_GEN), {"--store", store, "export", "--all", "--out", out, "--force"},
+                            {.timeoutMs = 120000})
+        .code;
 }
 
 Hashes hashesOf(const QString &out)
@@ -123,8 +123,8 @@ private slots:
         limit.start();
         for (int round = 0; kills < kKills + 5 && limit.elapsed() < kTimeLimitMs; ++round) {
             QProcess p;
-            p.start(QStringLiteral(ORVANE_GEN),
-                    {"--store", round % 2 ? storeA : storeB, "export", "--all", "--out", out, "--force"});
+            test::StartProgram(p, QStringLiteral(ORVANE_GEN),
+                               {"--store", round % 2 ? storeA : storeB, "export", "--all", "--out", out, "--force"});
             QVERIFY(p.waitForStarted());
             QThread::msleep(QRandomGenerator::global()->bounded(int(exportMs * 6 / 5) + 1));
             if (p.state() == QProcess::Running) {

@@ -366,7 +366,7 @@ private slots:
         while (kills < 20 && limit.elapsed() < 60000) {
             prepare();
             QProcess p;
-            p.start(QStringLiteral(ORVANE_GEN), args);
+            test::StartProgram(p, QStringLiteral(ORVANE_GEN), args);
             QVERIFY(p.waitForStarted());
             QThread::msleep(QRandomGenerator::global()->bounded(int(runMs * 6 / 5) + 1));
             if (p.state() == QProcess::Running) {
