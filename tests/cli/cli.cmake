@@ -1,15 +1,12 @@
 # orvane-gen driven through its executable, the way scripts use it.
 orvane_add_qtest(test_cli ${CMAKE_CURRENT_LIST_DIR}/test_cli.cpp)
-target_compile_definitions(test_cli PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
-add_dependencies(test_cli orvane-gen)
+orvane_test_runs(test_cli ORVANE_GEN orvane-gen)
 # Faults met through the executable: hostile targets and names, other programs at work, bad
 # templates, arguments and output.
 orvane_add_qtest(test_export_faults ${CMAKE_CURRENT_LIST_DIR}/test_export_faults.cpp)
-target_compile_definitions(test_export_faults PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
-add_dependencies(test_export_faults orvane-gen)
+orvane_test_runs(test_export_faults ORVANE_GEN orvane-gen)
 # export --all killed at random moments, again and again.
 orvane_add_qtest(test_export_kill ${CMAKE_CURRENT_LIST_DIR}/test_export_kill.cpp)
-target_compile_definitions(test_export_kill PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
-add_dependencies(test_export_kill orvane-gen)
+orvane_test_runs(test_export_kill ORVANE_GEN orvane-gen)
 # The export module as the window calls it: progress, cancel, the result's message.
 orvane_add_qtest(test_export_api ${CMAKE_CURRENT_LIST_DIR}/test_export_api.cpp)

@@ -6,6 +6,5 @@ set_target_properties(orvane_fault_rename PROPERTIES AUTOMOC OFF)
 
 # export failing between the first and the last swap: what it says was changed, against the disk.
 orvane_add_qtest(test_export_swaps ${CMAKE_CURRENT_LIST_DIR}/test_export_swaps.cpp)
-target_compile_definitions(test_export_swaps PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>"
-                           ORVANE_FAULT_RENAME="$<TARGET_FILE:orvane_fault_rename>")
-add_dependencies(test_export_swaps orvane-gen orvane_fault_rename)
+orvane_test_runs(test_export_swaps ORVANE_GEN orvane-gen)
+orvane_test_runs(test_export_swaps ORVANE_FAULT_RENAME orvane_fault_rename)

@@ -1,10 +1,11 @@
+#include "disk.h"
 #include "program.h"
+#include "store_faults.h"
 #include "run/run.h"
 #include "store/store.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,38 +22,6 @@ Result gen(const QStringList &args, const QString &program = QStringLiteral(ORVA
            const QString &workDir = QString(), const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     return test::RunProgram(program, args, {.workDir = workDir, .env = env, .timeoutMs = 30000});
-}
-
-QByteArray hashOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                       : QByteArray();
-}
-
-// Every file below dir with its hash: "nothing was written" means this stays the same.
-QMap<QString, QByteArray> snapshot(const QString &dir)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(dir, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path, hashOf(path));
-    }
-    return files;
-}
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
 }
 
 } // namespace
@@ -119,12 +88,12 @@ private slots:
     void usageErrors()
     {
         QFETCH(QStringList, args);
-        const QByteArray before = hashOf(store);
+        const QByteArray before = test::FileHash(store);
         const Result r = gen(QStringList{"--store", store} + args);
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.startsWith("orvane-gen: "));
-        QCOMPARE(hashOf(store), before);
+        QCOMPARE(test::FileHash(store), before);
     }
 
     void errorsNameTheFileAndChangeNothing_data()
@@ -144,14 +113,14 @@ private slots:
         QFETCH(QStringList, args);
         const QString path = dir.filePath(file);
         if (!content.isNull())
-            writeText(path, content);
+            QVERIFY(test::WriteBytes(path, content));
         const Result r = gen(QStringList{"--store", path} + args);
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains(path), qPrintable(r.err));
         QCOMPARE(r.err.count('\n'), 1);
         QCOMPARE(QFile::exists(path), !content.isNull());
         if (!content.isNull())
-            QCOMPARE(readText(path).toUtf8(), content);
+            QCOMPARE(test::ReadBytes(path), content);
     }
 
     void missingTable()
@@ -200,9 +169,9 @@ private slots:
         const QString imports = dir.filePath("imports.txt");
         const QString head = dir.filePath("head.txt");
         const QString bottom = dir.filePath("bottom.txt");
-        writeText(imports, "import mine.*;\r\n");
-        writeText(head, QString::fromUtf8("<div>页头</div>\n").toUtf8());
-        writeText(bottom, "</the-end>");
+        QVERIFY(test::WriteBytes(imports, "import mine.*;\r\n"));
+        QVERIFY(test::WriteBytes(head, QString::fromUtf8("<div>页头</div>\n").toUtf8()));
+        QVERIFY(test::WriteBytes(bottom, "</the-end>"));
         auto s = Store::open(store);
         Templates t = Templates::defaults();
         t.import = "import mine.*;\r\n";
@@ -231,17 +200,17 @@ private slots:
                                        "UserInfoForm.jsp", "UserInfoList.jsp", "UserInfoSelect.jsp",
                                        "struts-config.xml"}));
         for (const PaneInfo &p : Panes())
-            QCOMPARE(readText(out + "/UserInfo/" + ExportFileName(p.pane, run.context)), run.text(p.pane));
+            QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/" + ExportFileName(p.pane, run.context))), run.text(p.pane));
 
         // A second export needs --force; without it nothing changes.
-        writeText(out + "/UserInfo/UserInfo.java", "edited by hand");
-        const auto before = snapshot(out);
+        QVERIFY(test::WriteBytes(out + "/UserInfo/UserInfo.java", "edited by hand"));
+        const auto before = test::Snapshot(out);
         const Result again = gen({"--store", store, "export", "1", "--out", out});
         QCOMPARE(again.code, 1);
         QVERIFY(again.err.contains("UserInfo.java"));
-        QCOMPARE(snapshot(out), before);
+        QCOMPARE(test::Snapshot(out), before);
         QCOMPARE(gen({"--store", store, "export", "1", "--out", out, "--force"}).code, 0);
-        QCOMPARE(readText(out + "/UserInfo/UserInfo.java"), run.text(Pane::VO));
+        QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/UserInfo.java")), run.text(Pane::VO));
     }
 
     // Every refused export writes nothing at all, also for the tables that were fine.
@@ -276,8 +245,8 @@ private slots:
             const Result r = gen(QStringList{"--store", copy, "export"} + tables + QStringList{"--out", out});
             QCOMPARE(r.code, 1);
             QVERIFY2(r.err.contains(message), qPrintable(r.err));
-            QVERIFY(snapshot(out).isEmpty());
-            QVERIFY(snapshot(local.path() + "/etc").isEmpty());
+            QVERIFY(test::Snapshot(out).isEmpty());
+            QVERIFY(test::Snapshot(local.path() + "/etc").isEmpty());
         }
     }
 
@@ -293,12 +262,12 @@ private slots:
         store = saved;
         const QString out = local.filePath("out");
         QVERIFY(QDir().mkpath(out));
-        writeText(out + "/Second", "a file where the folder should go");
-        const auto before = snapshot(out);
+        QVERIFY(test::WriteBytes(out + "/Second", "a file where the folder should go"));
+        const auto before = test::Snapshot(out);
         const Result r = gen({"--store", copy, "export", "--all", "--out", out, "--force"});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains("Second"), qPrintable(r.err));
-        QCOMPARE(snapshot(out), before);
+        QCOMPARE(test::Snapshot(out), before);
     }
 
     void exportOfMissingTableWritesNothing()

@@ -1,6 +1,8 @@
 // Faults met by orvane-gen, each driven through the executable: the exit code, the one line it
 // says and what is on disk afterwards.
 #include "disk.h"
+#include "fixture_store.h"
+#include "program.h"
 #include "store/store.h"
 
 #include <QDir>
@@ -44,25 +46,6 @@ Result finish(QProcess &p)
                                             QRegularExpression::MultilineOption);
     r.err = QString::fromUtf8(p.readAllStandardError()).remove(finding);
     return r;
-}
-
-qint64 addTable(Store &store, const QString &tableName, const QString &className, int fields = 1)
-{
-    TableRow t;
-    t.TableName = tableName;
-    t.ClassName = className;
-    t.PackName = QStringLiteral("com.dao.x");
-    const qint64 id = store.insertTable(t);
-    for (int i = 0; i < fields; ++i) {
-        FieldRow f;
-        f.TableID = id;
-        f.Seq = i + 1;
-        f.FieldName = QStringLiteral("F%1").arg(i);
-        f.JavaType = i % 2 ? QStringLiteral("String") : QStringLiteral("int");
-        f.Prim = i == 0;
-        store.insertField(f);
-    }
-    return id;
 }
 
 // Another program editing the store the way the window does, through a table model: each round
@@ -122,7 +105,7 @@ private slots:
         auto big = Store::create(bigStore);
         big->transaction([&] {
             for (int i = 1; i <= kBigTables; ++i)
-                addTable(*big, QStringLiteral("T_BIG_%1").arg(i), QStringLiteral("Big%1").arg(i), 20);
+                test::AddNumberedTable(*big, QStringLiteral("T_BIG_%1").arg(i), QStringLiteral("Big%1").arg(i), 20);
         });
     }
 
@@ -335,11 +318,7 @@ private slots:
         const QString victim = work.filePath("victim.txt");
         QVERIFY(WriteBytes(victim, "the victim's own text\n"));
 
-        auto exportOnce = [&] {
-            QProcess p;
-            p.start(kGen, {"--store", store, "export", "1", "--out", out});
-            return finish(p).code;
-        };
+        auto exportOnce = [&] { return test::RunProgram(kGen, {"--store", store, "export", "1", "--out", out}).code; };
         QProcess p;
         if (setup == "folder at target") {
             QCOMPARE(exportOnce(), 0);
@@ -363,10 +342,8 @@ private slots:
             QCOMPARE(exportOnce(), 0);
             QVERIFY(QFile::setPermissions(out + "/UserInfo", QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == "read-only second folder") {
-            addTable(*Store::open(store), "T_SECOND", "Second");
-            QProcess first;
-            first.start(kGen, {"--store", store, "export", "--all", "--out", out});
-            QCOMPARE(finish(first).code, 0);
+            test::AddNumberedTable(*Store::open(store), "T_SECOND", "Second", 1);
+            QCOMPARE(test::RunProgram(kGen, {"--store", store, "export", "--all", "--out", out}).code, 0);
             QVERIFY(WriteBytes(work.filePath("import.txt"), "import other.*;\n"));
             QVERIFY(QFile::setPermissions(out + "/Second", QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == "read-only out") {
@@ -388,14 +365,14 @@ private slots:
             auto s = Store::open(store);
             const QString names = setup.section(':', 1);
             if (setup == "listing") {
-                addTable(*s, "a\tb", "c\nd\\e");
+                test::AddNumberedTable(*s, "a\tb", "c\nd\\e", 1);
             } else if (setup.startsWith("hostile ClassName")) {
-                addTable(*s, "T", names);
+                test::AddNumberedTable(*s, "T", names, 1);
             } else if (setup.startsWith("hostile TableName")) {
-                addTable(*s, names, "Fine");
+                test::AddNumberedTable(*s, names, "Fine", 1);
             } else {
                 for (const QString &name : names.split('|'))
-                    addTable(*s, "T", name);
+                    test::AddNumberedTable(*s, "T", name, 1);
             }
         }
         if (setup.endsWith("script"))
@@ -417,11 +394,9 @@ private slots:
                                                  "[ $n -eq 0 ] && a=\"$a$(printf '\\377')\"; set -- \"$@\" \"$a\"; done; "
                                                  "exec \"$0\" \"$@\"",
                                            kGen} + args);
-        } else if (setup.startsWith("read-only") && ::geteuid() == 0) {
-            // Root writes into read-only folders; without those powers it meets them as any user.
-            p.start("setpriv", QStringList{"--bounding-set=-dac_override,-dac_read_search", kGen} + args);
         } else {
-            p.start(kGen, args);
+            // Root writes into read-only folders; as any user it meets them.
+            test::StartProgram(p, kGen, args, {.asUser = setup.startsWith("read-only")});
         }
         QVERIFY(p.waitForStarted());
 

@@ -1,6 +1,9 @@
 // export --all killed with SIGKILL at random moments: every table folder holds the complete old
 // or the complete new set of files, and the next export leaves nothing of the killed one behind.
+#include "fixture_store.h"
+#include "program.h"
 #include "store/store.h"
+#include "store_faults.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -28,37 +31,17 @@ void makeStore(const QString &path, const QString &packName)
     auto store = Store::create(path);
     store->transaction([&] {
         for (int i = 1; i <= kTables; ++i) {
-            TableRow t;
-            t.TableName = QStringLiteral("T_K%1").arg(i);
-            t.ClassName = QStringLiteral("K%1").arg(i);
-            t.PackName = packName;
-            t.HeadInfo = QStringLiteral("// ") + packName;
-            const qint64 id = store->insertTable(t);
-            for (int f = 0; f < 10; ++f) {
-                FieldRow r;
-                r.TableID = id;
-                r.Seq = f + 1;
-                r.FieldName = QStringLiteral("F%1").arg(f);
-                r.JavaType = f % 2 ? QStringLiteral("String") : QStringLiteral("int");
-                r.Prim = f == 0;
-                store->insertField(r);
-            }
+            test::AddNumberedTable(*store, QStringLiteral("T_K%1").arg(i), QStringLiteral("K%1").arg(i), 10, packName,
+                                   QStringLiteral("// ") + packName);
         }
     });
 }
 
 int exportAll(const QString &store, const QString &out)
 {
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_GEN), {"--store", store, "export", "--all", "--out", out, "--force"});
-    p.waitForFinished(120000);
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-QByteArray hashOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : QByteArray();
+    return test::RunProgram(QStringLiteral(ORVANE_GEN), {"--store", store, "export", "--all", "--out", out, "--force"},
+                            {.timeoutMs = 120000})
+        .code;
 }
 
 Hashes hashesOf(const QString &out)
@@ -66,7 +49,7 @@ Hashes hashesOf(const QString &out)
     Hashes hashes;
     for (const QString &folder : QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         for (const QString &file : QDir(out + "/" + folder).entryList(QDir::Files))
-            hashes.insert(folder + "/" + file, hashOf(out + "/" + folder + "/" + file));
+            hashes.insert(folder + "/" + file, test::FileHash(out + "/" + folder + "/" + file));
     return hashes;
 }
 
@@ -95,7 +78,7 @@ bool eachFolderWhole(const QString &out, const Hashes &a, const Hashes &b, bool 
         }
         for (const QString &file : files) {
             const QString key = entry + "/" + file;
-            const QByteArray h = hashOf(out + "/" + key);
+            const QByteArray h = test::FileHash(out + "/" + key);
             isA = isA && a.value(key) == h;
             isB = isB && b.value(key) == h;
         }
@@ -140,8 +123,8 @@ private slots:
         limit.start();
         for (int round = 0; kills < kKills + 5 && limit.elapsed() < kTimeLimitMs; ++round) {
             QProcess p;
-            p.start(QStringLiteral(ORVANE_GEN),
-                    {"--store", round % 2 ? storeA : storeB, "export", "--all", "--out", out, "--force"});
+            test::StartProgram(p, QStringLiteral(ORVANE_GEN),
+                               {"--store", round % 2 ? storeA : storeB, "export", "--all", "--out", out, "--force"});
             QVERIFY(p.waitForStarted());
             QThread::msleep(QRandomGenerator::global()->bounded(int(exportMs * 6 / 5) + 1));
             if (p.state() == QProcess::Running) {

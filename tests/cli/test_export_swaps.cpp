@@ -61,16 +61,6 @@ ProgramResult exportAll(const QString &store, const QString &out, bool force, co
     return RunProgram(kGen, args, o);
 }
 
-// Snapshot with paths relative to dir, so that two folders compare.
-QMap<QString, QByteArray> below(const QString &dir)
-{
-    QMap<QString, QByteArray> entries;
-    const QMap<QString, QByteArray> all = Snapshot(dir);
-    for (auto it = all.cbegin(); it != all.cend(); ++it)
-        entries.insert(QDir(dir).relativeFilePath(it.key()), it.value());
-    return entries;
-}
-
 // A file's content as Snapshot shows it.
 QByteArray hashOf(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
 
@@ -101,7 +91,7 @@ private slots:
             QVERIFY2(r.code == 0 && r.err.isEmpty(), qPrintable(r.err));
         }
         // Otherwise a folder of old files could pass for a new one.
-        const auto olds = below(oldRef), news = below(newRef);
+        const auto olds = RelativeSnapshot(oldRef), news = RelativeSnapshot(newRef);
         QCOMPARE(olds.keys(), news.keys());
         QCOMPARE(olds.size(), 3 * 9);
         for (const QString &key : olds.keys())
@@ -229,10 +219,10 @@ private slots:
                 QVERIFY2(QFileInfo(folder).isFile() && QFileInfo(folder).size() == 0, qPrintable(table));
                 continue;
             }
-            auto expected = below((after[i] == "old" ? oldRef : newRef) + "/" + table);
+            auto expected = RelativeSnapshot((after[i] == "old" ? oldRef : newRef) + "/" + table);
             if (after[i] == "new+notes")
                 expected.insert("notes.txt", hashOf(notes));
-            QVERIFY2(below(folder) == expected, qPrintable(table + " is not the " + after[i] + " folder"));
+            QVERIFY2(RelativeSnapshot(folder) == expected, qPrintable(table + " is not the " + after[i] + " folder"));
         }
         present.sort();
         if (before == "no OUT" && present.isEmpty())
@@ -253,10 +243,10 @@ private slots:
         QVERIFY2(next.code == 0 && next.err.isEmpty(), qPrintable(next.err));
         QCOMPARE(entriesOf(out), kept + kTables);
         for (qsizetype i = 0; i < kTables.size(); ++i) {
-            auto expected = below(newRef + "/" + kTables[i]);
+            auto expected = RelativeSnapshot(newRef + "/" + kTables[i]);
             if (after[i] == "new+notes")
                 expected.insert("notes.txt", hashOf(notes));
-            QVERIFY2(below(out + "/" + kTables[i]) == expected, qPrintable(kTables[i]));
+            QVERIFY2(RelativeSnapshot(out + "/" + kTables[i]) == expected, qPrintable(kTables[i]));
         }
     }
 };

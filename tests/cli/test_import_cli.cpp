@@ -337,8 +337,7 @@ private slots:
             QFile::remove(store + "-journal");
             QVERIFY(QFile::copy(base, store));
             QProcess p;
-            p.setWorkingDirectory(dir.path());
-            p.start(QStringLiteral(ORVANE_GEN), {"--store", store, "import", scriptPath});
+            test::StartProgram(p, QStringLiteral(ORVANE_GEN), {"--store", store, "import", scriptPath}, {.workDir = dir.path()});
             QVERIFY(p.waitForStarted());
             if (round % 2) {
                 // Into the write: once the journal is there, somewhere in the time it may take.

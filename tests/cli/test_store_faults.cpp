@@ -1,12 +1,12 @@
 // orvane-gen on stores that are damaged, locked, interrupted, foreign or newer: exit 1 with
 // one line that says what happened, nothing written, the store left as it was.
 
+#include "disk.h"
 #include "program.h"
 #include "store/store.h"
 #include "store_faults.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -35,15 +35,6 @@ using Result = test::ProgramResult;
 Result gen(const QStringList &args, bool asUser = false)
 {
     return test::RunProgram(QStringLiteral(ORVANE_GEN), args, {.asUser = asUser});
-}
-
-QStringList filesBelow(const QString &dir)
-{
-    QStringList files;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    return files;
 }
 
 bool copyFile(const QString &from, const QString &to)
@@ -159,7 +150,7 @@ private slots:
             f.write("CREATE TABLE fresh_table (id NUMBER(5) PRIMARY KEY);\n");
         }
         const QByteArray before = test::FileHash(store);
-        const QStringList siblings = filesBelow(local.path());
+        const QStringList siblings = test::Snapshot(local.path()).keys();
         args.replaceInStrings(QRegularExpression("^OUT$"), out);
         args.replaceInStrings(QRegularExpression("^SCRIPT$"), script);
         if (args.contains("DAMAGED")) {
@@ -186,7 +177,7 @@ private slots:
         QCOMPARE(r.err, "orvane-gen: " + QString(message).replace("FILE", shownStore) + "\n");
         QCOMPARE(r.out, QString());
         QCOMPARE(test::FileHash(store), before);
-        QCOMPARE(filesBelow(local.path()), siblings); // no output, no copy, no journal left
+        QCOMPARE(test::Snapshot(local.path()).keys(), siblings); // no output, no copy, no journal left
     }
 
     // Another program holds the store longer than the wait.
@@ -296,7 +287,7 @@ private slots:
                             .arg(store, QString::fromLocal8Bit(std::strerror(EACCES))));
         QCOMPARE(r.out, QString());
         QCOMPARE(test::FileHash(store), before);
-        QCOMPARE(filesBelow(folder), QStringList{store});
+        QCOMPARE(test::Snapshot(folder).keys(), QStringList{store});
     }
 
     // Several inits of one file at once: one makes it, the others refuse, and the store made is
@@ -325,7 +316,7 @@ private slots:
             const Result r = gen({"--store", store, "tables"});
             QVERIFY2(r.code == 0, qPrintable(QString("round %1: %2").arg(round).arg(r.err)));
             QCOMPARE(r.out, QString("1\tUserInfo\tUserInfo\tcom.dao.user\n"));
-            QCOMPARE(filesBelow(local.path()), QStringList{store});
+            QCOMPARE(test::Snapshot(local.path()).keys(), QStringList{store});
         }
     }
 
@@ -375,7 +366,7 @@ private slots:
         while (kills < 20 && limit.elapsed() < 60000) {
             prepare();
             QProcess p;
-            p.start(QStringLiteral(ORVANE_GEN), args);
+            test::StartProgram(p, QStringLiteral(ORVANE_GEN), args);
             QVERIFY(p.waitForStarted());
             QThread::msleep(QRandomGenerator::global()->bounded(int(runMs * 6 / 5) + 1));
             if (p.state() == QProcess::Running) {

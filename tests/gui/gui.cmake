@@ -6,31 +6,33 @@ if(TARGET orvane_window)
   orvane_add_qtest(test_settings ${CMAKE_CURRENT_LIST_DIR}/test_settings.cpp LIBS orvane_window)
   orvane_add_qtest(test_language ${CMAKE_CURRENT_LIST_DIR}/test_language.cpp LIBS orvane_window)
   foreach(test test_editing test_language)
-    target_compile_definitions(${test} PRIVATE ORVANE_GUI_PEER="$<TARGET_FILE:orvane-gui-peer>")
-    add_dependencies(${test} orvane-gui-peer)
+    orvane_test_runs(${test} ORVANE_GUI_PEER orvane-gui-peer)
   endforeach()
   # The core's messages in the window's language, against what orvane-gen prints.
-  target_compile_definitions(test_language PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
-  add_dependencies(test_language orvane-gen)
+  orvane_test_runs(test_language ORVANE_GEN orvane-gen)
 
   # Export, code panes, find, templates and the status bar.
   orvane_add_qtest(test_panes ${CMAKE_CURRENT_LIST_DIR}/test_panes.cpp LIBS orvane_window)
   orvane_add_qtest(test_export ${CMAKE_CURRENT_LIST_DIR}/test_export.cpp LIBS orvane_window)
-  target_compile_definitions(test_export PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
-  add_dependencies(test_export orvane-gen orvane_fault_rename)
+  orvane_test_runs(test_export ORVANE_GEN orvane-gen)
+  add_dependencies(test_export orvane_fault_rename)
   # A failed swap, made by the fault_rename library (tests/cli); it stays idle unless a case
   # sets ORVANE_FAULT_RENAME, so the other cases and the orvane-gen they start are untouched.
   set_property(TEST test_export APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=$<TARGET_FILE:orvane_fault_rename>")
 
   # Import of Oracle DDL scripts, against what orvane-gen import stores.
   orvane_add_qtest(test_window_import ${CMAKE_CURRENT_LIST_DIR}/test_window_import.cpp LIBS orvane_window)
-  target_compile_definitions(test_window_import PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
-  add_dependencies(test_window_import orvane-gen)
+  orvane_test_runs(test_window_import ORVANE_GEN orvane-gen)
 
   # The check's findings under the grids, against what orvane-gen check prints.
   orvane_add_qtest(test_findings ${CMAKE_CURRENT_LIST_DIR}/test_findings.cpp LIBS orvane_window)
-  target_compile_definitions(test_findings PRIVATE ORVANE_GEN="$<TARGET_FILE:orvane-gen>")
-  add_dependencies(test_findings orvane-gen)
+  orvane_test_runs(test_findings ORVANE_GEN orvane-gen)
+
+  # UrlCatcher of gui_support.h has slots: moc sees the header only when it is a source.
+  foreach(test test_window test_editing test_keyboard test_settings test_language test_panes test_export
+               test_window_import test_findings)
+    target_sources(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
+  endforeach()
 
   # The second process of the two-window tests.
   add_executable(orvane-gui-peer ${CMAKE_CURRENT_LIST_DIR}/peer.cpp)

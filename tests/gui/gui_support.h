@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest/QTest>
 
 namespace orvane::gui {
@@ -38,6 +39,15 @@ inline void IsolateSettings()
         QSettings::setPath(format, QSettings::UserScope, dir.path());
 }
 Q_COREAPP_STARTUP_FUNCTION(IsolateSettings)
+
+// Stands in for the desktop's browser or file manager, as the handler of QDesktopServices.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
 
 // Forgets what earlier windows of this program remembered.
 inline void ClearSettings() { WindowSettings().clear(); }

@@ -2,6 +2,7 @@
 // following the current table row, cascade delete, table copy, and two windows on one store.
 
 #include "gui_support.h"
+#include "program.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -345,13 +346,12 @@ namespace {
 
 QByteArray runPeer(const QStringList &args, int timeoutMs = 30000)
 {
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_GUI_PEER), args);
-    if (!p.waitForFinished(timeoutMs))
+    const test::ProgramResult r = test::RunProgram(QStringLiteral(ORVANE_GUI_PEER), args, {.timeoutMs = timeoutMs});
+    if (r.code == -1)
         return "timeout";
-    if (p.exitCode() != 0)
-        return "failed: " + p.readAllStandardError();
-    return p.readAllStandardOutput();
+    if (r.code != 0)
+        return "failed: " + r.err.toUtf8();
+    return r.out.toUtf8();
 }
 
 } // namespace

@@ -3,13 +3,14 @@
 
 #include "gui_support.h"
 #include "modal_script.h"
+#include "disk.h"
+#include "program.h"
 
 #include "run/run.h"
 #include "template_bar.h"
 
 #include <QDesktopServices>
 #include <QDirIterator>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -17,15 +18,6 @@
 
 using namespace orvane;
 using namespace orvane::gui;
-
-// Stands in for the desktop's file manager.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class TestExport : public GuiTestCase {
     Q_OBJECT
@@ -73,35 +65,6 @@ QMap<QString, QByteArray> filesBelow(const QString &root)
             files.insert(QDir(root).relativeFilePath(path), f.readAll());
     }
     return files;
-}
-
-// Everything below `root`, folders included.
-QStringList entriesBelow(const QString &root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << QDir(root).relativeFilePath(it.next());
-    entries.sort();
-    return entries;
-}
-
-int orvaneGen(const QStringList &args, QString *output)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(ORVANE_GEN), args);
-    if (!p.waitForFinished(60000))
-        return -1;
-    *output = QString::fromUtf8(p.readAll());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 QPushButton *exportButton(MainWindow &form) { return form.findChild<QPushButton *>(QStringLiteral("exportButton")); }
@@ -170,7 +133,7 @@ void TestExport::sameFilesAsCommandLine()
         };
         for (const auto &t : templates) {
             const QString file = m_dir.filePath(QStringLiteral("%1-%2.txt").arg(QLatin1String(t.pane)).arg(m_count));
-            writeFile(file, t.bytes);
+            QVERIFY(test::WriteBytes(file, t.bytes));
             auto *bar = form.findChild<TemplateBar *>(QLatin1String(t.pane) + QStringLiteral("Template"));
             QVERIFY(bar);
             QString error;
@@ -178,8 +141,8 @@ void TestExport::sameFilesAsCommandLine()
             args << QLatin1String(t.option) << file;
         }
     }
-    QString output;
-    QCOMPARE(orvaneGen(args, &output), 0);
+    const test::ProgramResult cliRun = test::RunProgram(QStringLiteral(ORVANE_GEN), args);
+    QVERIFY2(cliRun.code == 0, qPrintable(cliRun.err));
 
     ModalScript script;
     script.click(which).choose(window).click(QStringLiteral("确定"));
@@ -201,7 +164,7 @@ void TestExport::existingFilesAreReplacedOnlyWhenAgreed()
     names.TableName = QStringLiteral("USERS");
     QDir().mkpath(out + QStringLiteral("/User"));
     const QString old = out + QStringLiteral("/User/") + ExportFileName(Pane::VO, names);
-    writeFile(old, "old\n");
+    QVERIFY(test::WriteBytes(old, "old\n"));
 
     MainWindow form(store);
     form.show();
@@ -213,7 +176,7 @@ void TestExport::existingFilesAreReplacedOnlyWhenAgreed()
         QCOMPARE(script.boxes.size(), 2);
         QCOMPARE(script.boxes[1].text, QStringLiteral("文件夹里已有 1 个要导出的文件。替换它们吗？"));
         QCOMPARE(script.boxes[1].informative, QDir::toNativeSeparators(old));
-        QCOMPARE(entriesBelow(out), QStringList({"User", "User/" + ExportFileName(Pane::VO, names)}));
+        QCOMPARE(test::RelativeSnapshot(out).keys(), QStringList({"User", "User/" + ExportFileName(Pane::VO, names)}));
         QCOMPARE(filesBelow(out).value("User/" + ExportFileName(Pane::VO, names)), QByteArray("old\n"));
     }
     {
@@ -269,7 +232,7 @@ void TestExport::refusalWritesNothing()
     // The core's own text, English and with paths, only under 详细信息.
     QVERIFY2(box.detailed.contains(reason), qPrintable(box.detailed));
     QVERIFY2(!box.informative.contains(QLatin1String("nothing written")), qPrintable(box.informative));
-    QCOMPARE(entriesBelow(base), before);
+    QCOMPARE(test::RelativeSnapshot(base).keys(), before);
 }
 
 void TestExport::cancelledExportWritesNothing_data()
@@ -295,7 +258,7 @@ void TestExport::cancelledExportWritesNothing()
     script.click(QStringLiteral("全部表")).choose(out).cancelProgressAt(cancelAt).click(QStringLiteral("确定"));
     runExport(form, script);
     QCOMPARE(script.boxes.last().text, QStringLiteral("导出已取消，没有写入任何文件。"));
-    QCOMPARE(entriesBelow(base), QStringList({"out", "s.mdb"}));
+    QCOMPARE(test::RelativeSnapshot(base).keys(), QStringList({"out", "s.mdb"}));
     QVERIFY(!form.findChild<QProgressDialog *>());
 }
 
@@ -353,7 +316,7 @@ void TestExport::cancelledQuestionsWriteNothing()
         script.choose(QString());
     runExport(form, script);
     QCOMPARE(script.boxes.size(), 1);
-    QCOMPARE(entriesBelow(base), QStringList({"s.mdb"}));
+    QCOMPARE(test::RelativeSnapshot(base).keys(), QStringList({"s.mdb"}));
 }
 
 void TestExport::failureBetweenSwaps_data()
@@ -385,11 +348,10 @@ void TestExport::failureBetweenSwaps()
     MakeThreeTables(store);
     const QStringList tables = {QStringLiteral("User"), QStringLiteral("Dept"), QStringLiteral("Third")};
     const QString reference = base + QStringLiteral("/reference");
-    QString output;
-    QCOMPARE(orvaneGen({QStringLiteral("--store"), store, QStringLiteral("export"), QStringLiteral("--all"),
-                        QStringLiteral("--out"), reference},
-                       &output),
-             0);
+    const test::ProgramResult cliRun = test::RunProgram(
+        QStringLiteral(ORVANE_GEN), {QStringLiteral("--store"), store, QStringLiteral("export"), QStringLiteral("--all"),
+                                     QStringLiteral("--out"), reference});
+    QVERIFY2(cliRun.code == 0, qPrintable(cliRun.err));
     // The older export: the same files, each holding its own name.
     const QString out = base + QStringLiteral("/out");
     const QMap<QString, QByteArray> fresh = filesBelow(reference);
@@ -399,9 +361,9 @@ void TestExport::failureBetweenSwaps()
         for (const QString &table : tables)
             QDir().mkpath(out + QLatin1Char('/') + table);
         for (const QString &file : fresh.keys())
-            writeFile(out + QLatin1Char('/') + file, "old " + file.toUtf8());
+            QVERIFY(test::WriteBytes(out + QLatin1Char('/') + file, "old " + file.toUtf8()));
     } else {
-        writeFile(out + QStringLiteral("/Dept/notes.txt"), "mine\n");
+        QVERIFY(test::WriteBytes(out + QStringLiteral("/Dept/notes.txt"), "mine\n"));
     }
 
     GenerationContext dept;

@@ -3,13 +3,13 @@
 // current; a table without a finding gets one line saying so.
 
 #include "gui_support.h"
+#include "program.h"
 
 #include "check/check.h"
 #include "findings_panel.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -57,12 +57,11 @@ QStringList shown(MainWindow &form)
 // `orvane-gen check TABLE`: TableID, Table[.Field], error|warning, message per line.
 QStringList commandLine(const QString &store, qint64 tableId)
 {
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_GEN),
-            {QStringLiteral("--store"), store, QStringLiteral("check"), QString::number(tableId)});
-    if (!p.waitForFinished(60000))
+    const test::ProgramResult r = test::RunProgram(
+        QStringLiteral(ORVANE_GEN), {QStringLiteral("--store"), store, QStringLiteral("check"), QString::number(tableId)});
+    if (r.code == -1)
         return {QStringLiteral("<no answer>")};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // A command line's finding as the list shows it.

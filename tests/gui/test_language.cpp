@@ -3,6 +3,7 @@
 
 #include "gui_support.h"
 #include "modal_script.h"
+#include "program.h"
 #include "translation.h"
 
 #include "import_dialog.h"
@@ -10,7 +11,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -30,22 +30,6 @@ private slots:
     void coreMessages_data();
     void coreMessages();
 };
-
-namespace {
-
-// orvane-gen's standard output and error.
-bool orvaneGen(const QStringList &args, QString *out, QString *err)
-{
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_GEN), args);
-    if (!p.waitForFinished(60000))
-        return false;
-    *out = QString::fromUtf8(p.readAllStandardOutput());
-    *err = QString::fromUtf8(p.readAllStandardError());
-    return true;
-}
-
-} // namespace
 
 void TestLanguage::chosenByLocale_data()
 {
@@ -143,12 +127,10 @@ void TestLanguage::systemLocale()
     for (const QString &setting : environment)
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess peer;
-    peer.setProcessEnvironment(env);
-    peer.start(QStringLiteral(ORVANE_GUI_PEER), {QStringLiteral("language"), path});
-    QVERIFY(peer.waitForFinished(30000));
-    QCOMPARE(peer.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(peer.readAllStandardOutput()).trimmed(), tooltip);
+    const test::ProgramResult peer =
+        test::RunProgram(QStringLiteral(ORVANE_GUI_PEER), {QStringLiteral("language"), path}, {.env = env, .timeoutMs = 30000});
+    QCOMPARE(peer.code, 0);
+    QCOMPARE(peer.out.trimmed(), tooltip);
 }
 
 void TestLanguage::coreMessages_data()
@@ -178,9 +160,12 @@ void TestLanguage::coreMessages()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("CREATE TABLE T_ORDER (\n  ORDER_ID NUMBER(9) PRIMARY KEY,\n  CUSTOMER VARCHAR2(40 CHAR)\n);\n");
     }
-    QString checkOut, importErr, ignored;
-    QVERIFY(orvaneGen({"--store", path, "check", QString::number(ids[0])}, &checkOut, &ignored));
-    QVERIFY(orvaneGen({"--store", path, "import", script, "--dry-run"}, &ignored, &importErr));
+    const test::ProgramResult check = test::RunProgram(QStringLiteral(ORVANE_GEN), {"--store", path, "check", QString::number(ids[0])});
+    QVERIFY(check.code != -1);
+    const test::ProgramResult import = test::RunProgram(QStringLiteral(ORVANE_GEN), {"--store", path, "import", script, "--dry-run"});
+    QVERIFY(import.code != -1);
+    const QString &checkOut = check.out;
+    const QString &importErr = import.err;
 
     MainWindow form(path);
     form.show();

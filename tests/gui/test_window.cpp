@@ -20,15 +20,6 @@
 using namespace orvane;
 using namespace orvane::gui;
 
-// Stands in for the user's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class TestWindow : public GuiTestCase {
     Q_OBJECT
 

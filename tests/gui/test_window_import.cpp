@@ -4,6 +4,8 @@
 
 #include "gui_support.h"
 #include "modal_script.h"
+#include "disk.h"
+#include "program.h"
 #include "store_faults.h"
 
 #include "import_dialog.h"
@@ -59,10 +61,7 @@ const char kItems[] = "CREATE TABLE order_item (\n"
 QString writeScript(const QString &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = QDir(dir).filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return QString();
-    return path;
+    return test::WriteBytes(path, bytes) ? path : QString();
 }
 
 // Every row of both tables, in key order, for comparing two stores.
@@ -70,17 +69,6 @@ QStringList allRows(const QString &path)
 {
     return StoredRows(path, QStringLiteral("SELECT * FROM TTableName ORDER BY TableID"))
            + StoredRows(path, QStringLiteral("SELECT * FROM TFieldName ORDER BY ID"));
-}
-
-int orvaneGen(const QStringList &args, QString *out, QString *err)
-{
-    QProcess p;
-    p.start(QStringLiteral(ORVANE_GEN), args);
-    if (!p.waitForFinished(60000))
-        return -1;
-    *out = QString::fromUtf8(p.readAllStandardOutput());
-    *err = QString::fromUtf8(p.readAllStandardError());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 // What the import dialog showed when the script reached it.
@@ -168,8 +156,9 @@ void TestWindowImport::previewThenImport()
     // The command line's result on a copy of the same store is what the window must store.
     const QString copy = dir + QStringLiteral("/cli.mdb");
     QVERIFY(QFile::copy(store, copy));
-    QString cliOut, cliErr;
-    QCOMPARE(orvaneGen({"--store", copy, "import", orders, items, "--package", "com.shop"}, &cliOut, &cliErr), 0);
+    const test::ProgramResult cli =
+        test::RunProgram(QStringLiteral(ORVANE_GEN), {"--store", copy, "import", orders, items, "--package", "com.shop"});
+    QCOMPARE(cli.code, 0);
 
     MainWindow form(store);
     form.show();
@@ -202,7 +191,7 @@ void TestWindowImport::previewThenImport()
     QCOMPARE(seen.fields[3][9], QStringLiteral("SYSDATE"));
     QCOMPARE(seen.fields[5][8], QStringLiteral("True")); // REFERENCES: a foreign key
     // The warnings are the command line's, line for line.
-    QCOMPARE(seen.warnings, cliErr.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    QCOMPARE(seen.warnings, cli.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     QVERIFY(!seen.warnings.isEmpty());
     QCOMPARE(seen.warningsCaption, QStringLiteral("%1 个警告（导入照样进行）：").arg(seen.warnings.size()));
 
@@ -293,8 +282,9 @@ void TestWindowImport::unreadableScriptImportsNothing()
     MakeTwoTables(store);
     const QString bad = writeScript(dir, QStringLiteral("bad.sql"), script);
     const QByteArray before = test::FileHash(store);
-    QString out, err;
-    QCOMPARE(orvaneGen({"--store", store, "import", bad, "--dry-run"}, &out, &err), 1);
+    const test::ProgramResult r = test::RunProgram(QStringLiteral(ORVANE_GEN), {"--store", store, "import", bad, "--dry-run"});
+    QCOMPARE(r.code, 1);
+    const QString err = r.err;
 
     MainWindow form(store);
     form.show();

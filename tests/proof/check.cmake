@@ -15,13 +15,13 @@ set(check_proof_work ${CMAKE_CURRENT_BINARY_DIR}/check_proof)
 
 function(orvane_check_proof name)
   add_test(NAME proof_check_${name} COMMAND ${ORVANE_CHECK_BASH} ${check_proof_script} ${ARGN})
-  set_tests_properties(proof_check_${name} PROPERTIES FIXTURES_REQUIRED check_proof LABELS proof)
+  set_tests_properties(proof_check_${name} PROPERTIES FIXTURES_REQUIRED check_proof)
 endfunction()
 
 add_test(NAME proof_check_setup
          COMMAND ${ORVANE_CHECK_BASH} ${check_proof_script} setup ${check_proof_work}
                  $<TARGET_FILE:orvane-check-store> $<TARGET_FILE:orvane-gen>)
-set_tests_properties(proof_check_setup PROPERTIES FIXTURES_SETUP check_proof LABELS proof TIMEOUT 300)
+set_tests_properties(proof_check_setup PROPERTIES FIXTURES_SETUP check_proof TIMEOUT 300)
 
 # The check's Java identifier rule agrees with Java's on every code point Java knows.
 orvane_check_proof(java_identifiers names ${check_proof_work} $<TARGET_FILE:orvane-check-names>)
@@ -153,6 +153,7 @@ function(orvane_check_fixture_stores)
   add_test(NAME proof_check_fixture_stores
            COMMAND ${ORVANE_CHECK_BASH} ${check_proof_script} stores ${CMAKE_CURRENT_BINARY_DIR}/check_stores
                    $<TARGET_FILE:orvane-gen> ${tools})
-  set_tests_properties(proof_check_fixture_stores PROPERTIES LABELS proof)
+  # Made after the area's loop, so it gets the area's label and requirements here.
+  set_tests_properties(proof_check_fixture_stores PROPERTIES LABELS proof FIXTURES_REQUIRED proof_requirements)
 endfunction()
 cmake_language(DEFER CALL orvane_check_fixture_stores)

@@ -5,11 +5,6 @@
 # compiles the pages and node parses their scripts. Two scripts: a hand-written SQL*Plus script
 # with Chinese comments in GB18030, and an export in the form of SQL Developer and
 # DBMS_METADATA (UTF-8).
-find_package(Java 11 QUIET COMPONENTS Runtime Development)
-if(NOT Java_JAVAC_EXECUTABLE OR NOT Java_JAVA_EXECUTABLE)
-  message(STATUS "import proofs skipped: no JDK")
-  return()
-endif()
 find_program(ORVANE_IMPORT_BASH bash REQUIRED)
 set(pi_jars /usr/share/java/servlet-api.jar /usr/share/java/commons-logging.jar /usr/share/java/h2.jar)
 list(JOIN pi_jars ":" pi_classpath)
@@ -23,11 +18,11 @@ function(orvane_import_proof prefix script encoding package)
   add_test(NAME ${prefix}_export
     COMMAND ${CMAKE_COMMAND} -DGEN=$<TARGET_FILE:orvane-gen> -DSCRIPT=${script} -DENCODING=${encoding}
             -DPACKAGE=${package} -DOUT=${dir} -P ${CMAKE_CURRENT_LIST_DIR}/import/import_export.cmake)
-  set_tests_properties(${prefix}_export PROPERTIES FIXTURES_SETUP ${prefix}_export LABELS proof)
+  set_tests_properties(${prefix}_export PROPERTIES FIXTURES_SETUP ${prefix}_export)
 
   # A table imported from an ordinary script gets no error finding.
   add_test(NAME ${prefix}_check COMMAND $<TARGET_FILE:orvane-gen> --store ${dir}/store.mdb check --all)
-  set_tests_properties(${prefix}_check PROPERTIES FIXTURES_REQUIRED ${prefix}_export LABELS proof)
+  set_tests_properties(${prefix}_check PROPERTIES FIXTURES_REQUIRED ${prefix}_export)
 
   set(sources ${pi_support} ${CMAKE_CURRENT_LIST_DIR}/dao/DaoProof.java
               ${CMAKE_CURRENT_LIST_DIR}/struts/harness/OracleCheck.java)
@@ -44,16 +39,16 @@ function(orvane_import_proof prefix script encoding package)
   add_test(NAME ${prefix}_compile
     COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -nowarn -d ${dir}/classes -cp ${pi_classpath} ${sources})
   set_tests_properties(${prefix}_compile PROPERTIES FIXTURES_REQUIRED ${prefix}_export
-                       FIXTURES_SETUP ${prefix}_compiled LABELS proof)
+                       FIXTURES_SETUP ${prefix}_compiled)
 
   # Every generated script in one schema, one after the other.
   add_test(NAME ${prefix}_oracle
     COMMAND ${Java_JAVA_EXECUTABLE} -cp ${dir}/classes:${pi_classpath} OracleCheck ${scripts})
-  set_tests_properties(${prefix}_oracle PROPERTIES FIXTURES_REQUIRED ${prefix}_compiled LABELS proof)
+  set_tests_properties(${prefix}_oracle PROPERTIES FIXTURES_REQUIRED ${prefix}_compiled)
 
   add_test(NAME ${prefix}_pages
     COMMAND ${ORVANE_IMPORT_BASH} ${CMAKE_CURRENT_LIST_DIR}/import/pages_proof.sh ${dir}/gen ${dir}/pages)
-  set_tests_properties(${prefix}_pages PROPERTIES FIXTURES_REQUIRED ${prefix}_export LABELS proof TIMEOUT 300)
+  set_tests_properties(${prefix}_pages PROPERTIES FIXTURES_REQUIRED ${prefix}_export TIMEOUT 300)
 
   foreach(entry ${ARGN})
     string(REPLACE "|" ";" f "${entry}")
@@ -71,7 +66,7 @@ function(orvane_import_proof prefix script encoding package)
       COMMAND ${Java_JAVA_EXECUTABLE} -Dorvane.jdbc.url=${url}
               -cp ${dir}/classes:${pi_classpath} DaoProof ${dir}/gen/${cls}/${table}.sql ${package}.${cls}
               ${table} ${key} ${keylen} ${second})
-    set_tests_properties(${prefix}_dao_${cls} PROPERTIES FIXTURES_REQUIRED ${prefix}_compiled LABELS proof)
+    set_tests_properties(${prefix}_dao_${cls} PROPERTIES FIXTURES_REQUIRED ${prefix}_compiled)
   endforeach()
 endfunction()
 

@@ -38,6 +38,16 @@ inline QMap<QString, QByteArray> Snapshot(const QString &dir)
     return entries;
 }
 
+// Snapshot with paths relative to dir, so that two folders compare.
+inline QMap<QString, QByteArray> RelativeSnapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> entries;
+    const QMap<QString, QByteArray> all = Snapshot(dir);
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        entries.insert(QDir(dir).relativeFilePath(it.key()), it.value());
+    return entries;
+}
+
 inline QByteArray ReadBytes(const QString &path)
 {
     QFile f(path);

@@ -47,6 +47,29 @@ inline void AddTable(Store &store, const char *tableName, const char *className,
     }
 }
 
+// A table of `fields` numbered fields F0, F1, ...: int and String by turns, F0 the key.
+inline qint64 AddNumberedTable(Store &store, const QString &tableName, const QString &className, int fields,
+                               const QString &packName = QStringLiteral("com.dao.x"),
+                               const QString &headInfo = QString())
+{
+    TableRow t;
+    t.TableName = tableName;
+    t.ClassName = className;
+    t.PackName = packName;
+    t.HeadInfo = headInfo;
+    const qint64 id = store.insertTable(t);
+    for (int i = 0; i < fields; ++i) {
+        FieldRow f;
+        f.TableID = id;
+        f.Seq = i + 1;
+        f.FieldName = QStringLiteral("F%1").arg(i);
+        f.JavaType = i % 2 ? QStringLiteral("String") : QStringLiteral("int");
+        f.Prim = i == 0;
+        store.insertField(f);
+    }
+    return id;
+}
+
 // main() of a fixture-store program: `program FILE` makes a new store and fills it in one
 // transaction; 2 on a wrong command line, 1 when the store refuses.
 inline int FixtureStoreMain(int argc, char *argv[], const char *program, const std::function<void(Store &)> &fill)

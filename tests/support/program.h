@@ -24,9 +24,9 @@ struct ProgramOptions {
     int timeoutMs = 60000;
 };
 
-inline ProgramResult RunProgram(const QString &program, const QStringList &args, const ProgramOptions &o = {})
+// Starts the program in p as RunProgram does, for callers that act while it runs.
+inline void StartProgram(QProcess &p, const QString &program, const QStringList &args, const ProgramOptions &o = {})
 {
-    QProcess p;
     p.setProcessEnvironment(o.env);
     if (!o.workDir.isEmpty())
         p.setWorkingDirectory(o.workDir);
@@ -34,6 +34,12 @@ inline ProgramResult RunProgram(const QString &program, const QStringList &args,
         p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--bounding-set=-dac_override,-dac_read_search"), program} + args);
     else
         p.start(program, args);
+}
+
+inline ProgramResult RunProgram(const QString &program, const QStringList &args, const ProgramOptions &o = {})
+{
+    QProcess p;
+    StartProgram(p, program, args, o);
     p.waitForFinished(o.timeoutMs);
     ProgramResult r;
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

@@ -13,14 +13,6 @@ using namespace orvane;
 
 namespace {
 
-QByteArray fileHash(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 FieldRow field(qint64 tableId, std::optional<qint64> seq, const QString &name)
 {
     FieldRow f;
@@ -73,7 +65,7 @@ private slots:
         f.write("keep me");
         f.close();
         QVERIFY_THROWS_EXCEPTION(StoreError, Store::create(p));
-        QCOMPARE(fileHash(p), QCryptographicHash::hash("keep me", QCryptographicHash::Sha256));
+        QCOMPARE(test::FileHash(p), QCryptographicHash::hash("keep me", QCryptographicHash::Sha256));
     }
 
     void openErrorsNameTheFileAndChangeNothing_data()
@@ -94,7 +86,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        const QByteArray before = fileHash(p);
+        const QByteArray before = test::FileHash(p);
         try {
             Store::open(p);
             QFAIL("open succeeded");
@@ -102,7 +94,7 @@ private slots:
             QVERIFY2(e.message().contains(p), qPrintable(e.message()));
         }
         QCOMPARE(QFile::exists(p), !content.isNull());
-        QCOMPARE(fileHash(p), before);
+        QCOMPARE(test::FileHash(p), before);
     }
 
     void openRefusesOtherSqliteDatabases()
@@ -117,9 +109,9 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase("other");
-        const QByteArray before = fileHash(p);
+        const QByteArray before = test::FileHash(p);
         QVERIFY_THROWS_EXCEPTION(StoreError, Store::open(p));
-        QCOMPARE(fileHash(p), before);
+        QCOMPARE(test::FileHash(p), before);
     }
 
     // The store itself refuses what does not fit its columns, with its own message.
@@ -495,7 +487,7 @@ private slots:
         }
         QVERIFY_THROWS_EXCEPTION(StoreError, store->checkIntegrity());
         // An import writes nothing into it, wherever the damage is.
-        const QByteArray before = fileHash(p);
+        const QByteArray before = test::FileHash(p);
         TableRow fresh;
         fresh.TableName = "fresh";
         try {
@@ -504,7 +496,7 @@ private slots:
         } catch (const StoreError &e) {
             QVERIFY2(e.message().startsWith(p + ": the store is damaged ("), qPrintable(e.message()));
         }
-        QCOMPARE(fileHash(p), before);
+        QCOMPARE(test::FileHash(p), before);
     }
 
     void messagesAreOneLine_data()

@@ -29,14 +29,7 @@ work="${2:-}"
 
 jars=/usr/share/java/servlet-api.jar:/usr/share/java/commons-logging.jar:/usr/share/java/h2.jar
 
-jar() {
-  local name="$1" d
-  for d in /usr/share/java /usr/share/tomcat9/lib; do
-    if [ -f "$d/$name.jar" ]; then echo "$d/$name.jar"; return 0; fi
-  done
-  echo "check_proof.sh: $name.jar not found (Debian: libtomcat9-java, ant, libeclipse-jdt-core-java)" >&2
-  return 1
-}
+source "$here/../support/jspc.sh"
 
 # The case's TableID and ClassName, from the list the store program printed.
 lookup() {
@@ -80,13 +73,8 @@ setup)
   done < tables.txt
   wait
 
-  cp=""
-  for j in tomcat9-jasper tomcat9-jasper-el tomcat9-juli tomcat9-servlet-api tomcat9-jsp-api tomcat9-el-api \
-           tomcat9-api tomcat9-util tomcat9-util-scan ant eclipse-jdt-core; do
-    p=$(jar "$j") || exit 1
-    cp="$cp${cp:+:}$p"
-  done
-  java -cp "$cp" org.apache.jasper.JspC -webapp web -d gen -compile -javaEncoding UTF-8 > jspc.log 2>&1
+  jasper_classpath || exit 1
+  run_jspc
   echo "JspC exit code $?" >> jspc.log
   # A servlet for every page, but for a page whose own syntax Jasper refuses before writing one.
   for f in web/*.jsp; do

@@ -23,17 +23,9 @@ done
 javac -nowarn -encoding UTF-8 -d "$work/web/WEB-INF/classes" "$pages/stubs/org/tarnel/util/ExtendCalendar.java" "${vo[@]}" \
   || { echo "pages_proof.sh: the value objects do not compile" >&2; exit 1; }
 
-cp=""
-for j in tomcat9-jasper tomcat9-jasper-el tomcat9-juli tomcat9-servlet-api tomcat9-jsp-api tomcat9-el-api \
-         tomcat9-api tomcat9-util tomcat9-util-scan ant eclipse-jdt-core; do
-  found=""
-  for d in /usr/share/java /usr/share/tomcat9/lib; do
-    if [ -f "$d/$j.jar" ]; then found="$d/$j.jar"; break; fi
-  done
-  [ -n "$found" ] || { echo "pages_proof.sh: $j.jar not found (Debian: libtomcat9-java, ant, libeclipse-jdt-core-java)" >&2; exit 1; }
-  cp="$cp${cp:+:}$found"
-done
-(cd "$work" && java -cp "$cp" org.apache.jasper.JspC -webapp web -d gen -compile -javaEncoding UTF-8 > jspc.log 2>&1)
+source "$here/../support/jspc.sh"
+jasper_classpath || exit 1
+(cd "$work" && run_jspc)
 
 status=0
 for f in "$work"/web/*.jsp; do

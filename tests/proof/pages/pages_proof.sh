@@ -21,14 +21,7 @@ work="${2:-}"
 # neither UserInfoID nor UserInfoName and must be refused.
 select_hosts=(Dept UserInfo)
 
-jar() {
-  local name="$1" d
-  for d in /usr/share/java /usr/share/tomcat9/lib; do
-    if [ -f "$d/$name.jar" ]; then echo "$d/$name.jar"; return 0; fi
-  done
-  echo "pages_proof.sh: $name.jar not found (Debian: libtomcat9-java, ant, libeclipse-jdt-core-java)" >&2
-  return 1
-}
+source "$here/../support/jspc.sh"
 
 servlet_class() { echo "$work/gen/org/apache/jsp/${1}_jsp.class"; }
 
@@ -68,15 +61,8 @@ setup)
     sed -e "s/@PACKAGE@/$pack/" -e "s/@FRAGMENT@/${t}Select.jspf/" "$here/select_host.jsp" > "web/${t}SelectHost.jsp" || exit 1
   done
 
-  cp=""
-  for j in tomcat9-jasper tomcat9-jasper-el tomcat9-juli tomcat9-servlet-api tomcat9-jsp-api tomcat9-el-api \
-           tomcat9-api tomcat9-util tomcat9-util-scan ant eclipse-jdt-core; do
-    p=$(jar "$j") || exit 1
-    cp="$cp${cp:+:}$p"
-  done
-  # One run for all pages; a page that fails does not stop the others. -compile has Jasper's
-  # own compiler turn each generated servlet into a class.
-  java -cp "$cp" org.apache.jasper.JspC -webapp web -d gen -compile -javaEncoding UTF-8 > jspc.log 2>&1
+  jasper_classpath || exit 1
+  run_jspc
   echo "JspC exit code $?" >> jspc.log
   # The run itself must have worked: the servlet source of every page is there.
   for f in web/*.jsp; do
