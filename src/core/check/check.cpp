@@ -475,16 +475,7 @@ const QSet<QString> &OracleTypesNeedingLength()
 }
 
 // What the Oracle script writes after the column name, as the generator does.
-QString ScriptType(const FieldRow &f)
-{
-    if (!f.Length)
-        return f.FieldType;
-    if (f.FieldType == QLatin1String("VARCHAR2") || f.FieldType == QLatin1String("CHAR"))
-        return f.FieldType + QLatin1Char('(') + f.lengthText() + QStringLiteral(" byte)");
-    if (f.FieldType == QLatin1String("DATE") || f.FieldType == QLatin1String("LONG"))
-        return f.FieldType;
-    return f.FieldType + QLatin1Char('(') + f.lengthText() + QLatin1Char(')');
-}
+QString ScriptType(const FieldRow &f) { return f.FieldType + OracleLengthPart(f); }
 
 QString Column(const FieldRow &f) { return Q(f.FieldName.toUpper()); }
 
@@ -772,9 +763,8 @@ void CheckOracleTypeLength(const TableRow &t, const FieldRows &fields, Findings 
 {
     for (const FieldRow &f : fields) {
         const QString type = Trimmed(f.FieldType).toUpper();
-        // The script writes "(Length)" only for a Length, and never for exactly DATE and LONG.
-        const bool written =
-            f.Length && !(f.FieldType == QLatin1String("DATE") || f.FieldType == QLatin1String("LONG"));
+        // Only a length the script writes can be one Oracle refuses.
+        const bool written = !OracleLengthPart(f).isEmpty();
         QString why;
         if (type.isEmpty())
             why = CheckText::tr("FieldType is empty: the Oracle script declares the column %1 without a type, which "
@@ -795,8 +785,7 @@ void CheckOracleLengthRange(const TableRow &t, const FieldRows &fields, Findings
 {
     for (const FieldRow &f : fields) {
         const QString type = Trimmed(f.FieldType).toUpper();
-        const bool written = !(f.FieldType == QLatin1String("DATE") || f.FieldType == QLatin1String("LONG"));
-        if (!written || !f.Length || !OracleLengths().contains(type))
+        if (OracleLengthPart(f).isEmpty() || !OracleLengths().contains(type))
             continue;
         const OracleType range = OracleLengths().value(type);
         if (*f.Length >= range.min && *f.Length <= range.max)
@@ -1056,7 +1045,7 @@ void CheckOracleNameLength(const TableRow &t, const FieldRows &fields, Findings 
         out << TableFinding(t, Severity::Warning, "oracle-name-length",
                             CheckText::tr("TableName %1 is longer than 30 bytes, which Oracle before 12.2 refuses.")
                                 .arg(Q(table)));
-    const QString constraint = QStringLiteral("PK_") + t.TableName.toUpper();
+    const QString constraint = OracleKeyConstraintName(t.TableName);
     if (!tooLong(table) && tooLong(constraint))
         out << TableFinding(t, Severity::Warning, "oracle-name-length",
                             CheckText::tr("The key constraint %1 of the Oracle script is longer than 30 bytes, which "

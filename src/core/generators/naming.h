@@ -29,6 +29,12 @@ inline QString ActionClassName(const QString &className) { return className + QS
 // «ClassName» in lower case (Unicode case rules; Chinese unchanged).
 inline QString LowerClassName(const GenerationContext &ctx) { return ctx.ClassName.toLower(); }
 
+// What the Oracle script writes after a column's FieldType: "(Length byte)", "(Length)" or nothing.
+QString OracleLengthPart(const FieldRow &f);
+
+// The name of the Oracle script's key constraint of a table.
+QString OracleKeyConstraintName(const QString &tableName);
+
 // Replaces the first occurrence of `what` (case-sensitive) only.
 inline QString ReplaceFirst(const QString &text, const QString &what, const QString &with)
 {
