@@ -28,9 +28,6 @@ QString Clauses(const QStringList &clauses)
     return clauses.join(CheckText::tr("; ", "between the clauses of one finding"));
 }
 
-const QString kInt = QStringLiteral("int");
-const QString kString = QStringLiteral("String");
-const QString kTimestamp = QStringLiteral("Timestamp");
 const QString kObject = QStringLiteral("Object");
 
 // "quoted" for a message.
@@ -521,7 +518,7 @@ void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
         else if (const QString clash = ImportClash(t); !clash.isEmpty())
             why = CheckText::tr("ClassName %1 is also the name of a class the generated code imports: %2.")
                       .arg(Q(name), clash);
-        else if (name + QStringLiteral("Action") == QLatin1String("AllBaseAction"))
+        else if (ActionClassName(name) == QLatin1String("AllBaseAction"))
             why = CheckText::tr("ClassName %1 makes the action class AllBaseAction, which then extends itself "
                                 "(javac).")
                       .arg(Q(name));
@@ -717,11 +714,11 @@ void CheckSameNames(const TableRow &t, const FieldRows &fields, Findings &out)
 void CheckJavaType(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     for (const FieldRow &f : fields) {
-        if (f.JavaType == kInt || f.JavaType == kString || f.JavaType == kTimestamp)
+        if (IsIntType(f.JavaType) || f.JavaType == kJavaString || f.JavaType == kJavaTimestamp)
             continue;
         // "String " with trailing blanks is written where only String is read, and Object takes
         // the request's text and has setObject/getObject: both compile.
-        if (!StartsBlank(f.JavaType) && (TrimEnd(f.JavaType) == kString || TrimEnd(f.JavaType) == kObject))
+        if (!StartsBlank(f.JavaType) && (TrimEnd(f.JavaType) == kJavaString || TrimEnd(f.JavaType) == kObject))
             continue;
         out << FieldFinding(t, f, Severity::Error, "java-type",
                             CheckText::tr("JavaType %1 is not exactly int, String or Timestamp: the action's getBean "
@@ -735,7 +732,7 @@ void CheckKeyLength(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
-    if (!key || key->JavaType == kInt || key->Length)
+    if (!key || IsIntType(key->JavaType) || key->Length)
         return;
     out << FieldFinding(t, *key, Severity::Error, "key-length",
                         CheckText::tr("The key is not an int and has no Length: the data-access class's insertMax "
@@ -747,12 +744,12 @@ void CheckKeyType(const TableRow &t, const FieldRows &fields, Findings &out)
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
     const FieldRow *second = FirstIn(ordered, FieldSet::SecondKeyFields);
-    if (key && key->JavaType == kTimestamp)
+    if (key && key->JavaType == kJavaTimestamp)
         out << FieldFinding(t, *key, Severity::Error, "key-type",
                             CheckText::tr("The key is a Timestamp: the action's getBean assigns it the request's text "
                                           "and the data-access class's delete(String[]) passes it on as text, which "
                                           "do not compile (javac); a key is an int or a String."));
-    if (second && second != key && key && second->JavaType == kTimestamp)
+    if (second && second != key && key && second->JavaType == kJavaTimestamp)
         out << FieldFinding(t, *second, Severity::Error, "key-type",
                             CheckText::tr("The second key is a Timestamp: the action's findEdit and detail and the "
                                           "data-access class's delete(String[]) pass the request's text for it, "
@@ -998,7 +995,7 @@ void CheckTextKey(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
-    if (!key || key->JavaType == kInt)
+    if (!key || IsIntType(key->JavaType))
         return;
     out << FieldFinding(t, *key, Severity::Warning, "text-key",
                         CheckText::tr("The key is not an int: the data-access class's insertMax reads the largest key "
@@ -1009,7 +1006,7 @@ void CheckTimestampColumn(const TableRow &t, const FieldRows &fields, Findings &
 {
     for (const FieldRow &f : fields) {
         const QString type = Trimmed(f.FieldType).toUpper();
-        if (f.JavaType != kTimestamp || type == QLatin1String("DATE") || type == QLatin1String("TIMESTAMP"))
+        if (f.JavaType != kJavaTimestamp || type == QLatin1String("DATE") || type == QLatin1String("TIMESTAMP"))
             continue;
         out << FieldFinding(t, f, Severity::Warning, "timestamp-column",
                             CheckText::tr("JavaType Timestamp on a column of type %1: the data-access class reads and "
