@@ -82,13 +82,6 @@ const FieldRow *FirstIn(const Ordered &ordered, FieldSet set)
     return nullptr;
 }
 
-QString Lower(const TableRow &t)
-{
-    GenerationContext ctx;
-    ctx.ClassName = t.ClassName;
-    return LowerClassName(ctx);
-}
-
 Finding TableFinding(const TableRow &t, Severity s, const char *rule, const QString &message)
 {
     Finding f;
@@ -280,9 +273,7 @@ QString ImportClash(const TableRow &t)
         where << CheckText::tr("the data-access class imports %1 by name (the import template) (javac)").arg(name);
     // The action imports the value object's package on demand; from its own package (PackName
     // with "dao" made "struts") that is as weak as java.util.* and the others.
-    GenerationContext ctx;
-    ctx.PackName = t.PackName;
-    const bool actionElsewhere = ActionPackName(ctx) != t.PackName;
+    const bool actionElsewhere = ActionPackName(t.PackName) != t.PackName;
     if (Latin1Set({"Log", "LogFactory"}).contains(name))
         where << CheckText::tr("the action imports %1 by name (javac)").arg(name);
     else if (actionElsewhere
@@ -581,7 +572,7 @@ void CheckFieldName(const TableRow &t, const FieldRows &fields, Findings &out)
 
 void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &out)
 {
-    const QString lower = Lower(t);
+    const QString lower = LowerClassName(t.ClassName);
     // The class name itself, as the variables the generated code names after it.
     if (JspNames().contains(lower))
         out << TableFinding(t, Severity::Error, "declared-name",
@@ -642,7 +633,7 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
                                 .arg(TrimEnd(key->FieldName)));
         return;
     }
-    const QString lower = Lower(t);
+    const QString lower = LowerClassName(t.ClassName);
     for (const FieldRow *row : {key, second}) {
         QString name;
         if (!row || !JavaFieldName(*row, &name))

@@ -510,11 +510,8 @@ QList<Target> targetsOf(const QList<TableRow> &tables, const QString &outDir)
         target.table = t;
         target.folder = QFile::encodeName(t.ClassName);
         target.folderPath = QDir(outDir).filePath(t.ClassName);
-        GenerationContext names;
-        names.ClassName = t.ClassName;
-        names.TableName = t.TableName;
         for (const PaneInfo &p : Panes())
-            target.files[size_t(p.pane)] = QFile::encodeName(ExportFileName(p.pane, names));
+            target.files[size_t(p.pane)] = QFile::encodeName(ExportFileName(p.pane, t.ClassName, t.TableName));
         targets << target;
     }
     return targets;

@@ -36,25 +36,25 @@ const PaneInfo *FindPane(const QString &name)
     return nullptr;
 }
 
-QString ExportFileName(Pane pane, const GenerationContext &ctx)
+QString ExportFileName(Pane pane, const QString &className, const QString &tableName)
 {
     switch (pane) {
     case Pane::VO:
-        return ValueObjectFileName(ctx);
+        return ValueObjectFileName(className);
     case Pane::DAO:
-        return DaoFileName(ctx);
+        return DaoFileName(className);
     case Pane::List:
-        return ListPageFileName(ctx);
+        return ListPageFileName(className);
     case Pane::Edit:
-        return EditPageFileName(ctx);
+        return EditPageFileName(className);
     case Pane::Action:
-        return ActionFileName(ctx);
+        return ActionFileName(className);
     case Pane::Config:
         return StrutsConfigFileName();
     case Pane::Select:
-        return SelectionListFileName(ctx);
+        return SelectionListFileName(className);
     case Pane::Oracle:
-        return OracleScriptFileName(ctx);
+        return OracleScriptFileName(tableName);
     }
     return {};
 }

@@ -25,7 +25,12 @@ const PaneInfo *FindPane(const QString &name);
 
 // The file a pane's text is exported to, e.g. "UserInfoDAO.java" or "USERS.sql" (the names are
 // made in generators/naming.h).
-QString ExportFileName(Pane pane, const GenerationContext &ctx);
+QString ExportFileName(Pane pane, const QString &className, const QString &tableName);
+// The same for the names of a run's context.
+inline QString ExportFileName(Pane pane, const GenerationContext &ctx)
+{
+    return ExportFileName(pane, ctx.ClassName, ctx.TableName);
+}
 
 // What one run read from the store for its table: the table row and the field sets, each in Seq order.
 struct TableInput {
