@@ -21,6 +21,16 @@ Emitter MethodEmitter(const GenerationContext &ctx)
     return e;
 }
 
+qsizetype ParameterLines(Emitter &e, const FieldRows &rows, qsizetype first)
+{
+    qsizetype n = first;
+    for (const FieldRow &r : rows) {
+        e.set("Accessor", AccessorType(r.JavaType)).set("N", n++).set("FieldName", r.FieldName);
+        e.line(4, "ps.set«Accessor»(«N»,«ClassName».get«FieldName»());");
+    }
+    return n;
+}
+
 void InstancePrologue(Emitter &e)
 {
     e.line(3, "DbConn dbConn = new DbConn();");
