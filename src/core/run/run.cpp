@@ -1,5 +1,6 @@
 #include "run/run.h"
 
+#include "generators/java/class_closing.h"
 #include "generators/java/dao.h"
 #include "generators/java/value_object.h"
 #include "generators/naming.h"
@@ -146,7 +147,7 @@ const std::vector<Step> &Steps()
         {Pane::VO, All, GenerateVoConstructors},
         {Pane::VO, All, GenerateVoAccessors},
         {Pane::VO, All, GenerateVoToString},
-        {Pane::VO, GenerateVoClosing},
+        {Pane::VO, GenerateClassClosing},
 
         {Pane::DAO, GenerateDaoOpening},
         {Pane::DAO, GenerateDaoHead},
@@ -163,7 +164,7 @@ const std::vector<Step> &Steps()
         {Pane::DAO, All, GenerateDaoFindByCondPaged},
         {Pane::DAO, All, GenerateDaoFindByCond},
         {Pane::DAO, All, GenerateDaoGetBean},
-        {Pane::DAO, GenerateDaoClosing},
+        {Pane::DAO, GenerateClassClosing},
 
         {Pane::List, All, GenerateListPage},
         {Pane::Edit, All, GenerateEditPage},

@@ -93,13 +93,6 @@ QString GenerateDaoHead(const GenerationContext &ctx)
     return e.text();
 }
 
-QString GenerateDaoClosing(const GenerationContext &)
-{
-    Emitter e;
-    e.line(0, "}");
-    return e.textWithoutLastBreak();
-}
-
 QString FieldNameList(const FieldRows &rows)
 {
     QStringList names;
