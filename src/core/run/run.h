@@ -44,8 +44,8 @@ struct TableInput {
     static TableInput read(const Store &store, qint64 tableId);
 };
 
-// The texts of one run. When a step fails, `error` says why and the panes keep what was
-// appended before the failure.
+// The texts of one run. When the table cannot be read, `error` says why and every pane is empty:
+// the generators themselves do not fail.
 struct RunResult {
     std::array<QString, kPaneCount> panes;
     GenerationContext context;
