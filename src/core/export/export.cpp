@@ -590,7 +590,8 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         Staging staging(outFd.get(), outPath);
         int done = 0;
         for (const Target &t : std::as_const(targets)) {
-            const TableInput input = TableInput::read(store, t.table.TableID);
+            // The row tablesOf read in this snapshot; only the fields are read here.
+            const TableInput input = TableInput::of(t.table, store.fields(t.table.TableID, FieldSet::AllFields));
             if (request.onTable)
                 request.onTable(input, storeTables);
             const RunResult r = RunGeneration(input, request.templates);

@@ -65,10 +65,15 @@ TableInput TableInput::read(const Store &store, qint64 tableId)
     const std::optional<TableRow> table = store.table(tableId);
     if (!table)
         throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(tableId).arg(store.path()));
-    TableInput in;
-    in.table = *table;
     // One read in the table's field order; InFieldSet, the one rule, splits the other sets from it.
-    in.allFields = store.fields(tableId, FieldSet::AllFields);
+    return of(*table, store.fields(tableId, FieldSet::AllFields));
+}
+
+TableInput TableInput::of(const TableRow &table, const FieldRows &allFields)
+{
+    TableInput in;
+    in.table = table;
+    in.allFields = allFields;
     for (const FieldRow &row : in.allFields) {
         if (InFieldSet(row, FieldSet::NonKeyFields))
             in.nonKeyFields << row;

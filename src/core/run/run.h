@@ -42,6 +42,8 @@ struct TableInput {
     FieldRows secondKeyFields;
 
     static TableInput read(const Store &store, qint64 tableId);
+    // From a table row already read and all its fields in the store's field order.
+    static TableInput of(const TableRow &table, const FieldRows &allFields);
 };
 
 // The texts of one run. When the table cannot be read, `error` says why and every pane is empty:
