@@ -115,12 +115,9 @@ QStringList existingFiles(const QList<TableRow> &tables, const QString &folder)
     QStringList found;
     const QDir out(folder);
     for (const TableRow &t : tables) {
-        GenerationContext names;
-        names.ClassName = t.ClassName;
-        names.TableName = t.TableName;
         const QDir dir(out.filePath(t.ClassName));
         for (const PaneInfo &p : Panes()) {
-            const QString path = dir.filePath(ExportFileName(p.pane, names));
+            const QString path = dir.filePath(ExportFileName(p.pane, t.ClassName, t.TableName));
             if (QFileInfo::exists(path))
                 found << QDir::toNativeSeparators(path);
         }

@@ -70,7 +70,7 @@ private slots:
         GenerationContext ctx;
         ctx.ClassName = className;
         ctx.PackName = packName;
-        QCOMPARE(PageFolder(ctx), folder);
+        QCOMPARE(PageFolder(ctx.PackName), folder);
         const QStringList lines = GenerateStrutsConfig(ctx).split('\n');
         QCOMPARE(lines.size(), 20); // nineteen lines and the empty rest after the last line feed
         QCOMPARE(lines.at(8), "                <action name=\"userActionForm\" path=\"" + path + "\" type=\"" + type + "\">");

@@ -271,10 +271,8 @@ private slots:
         QFETCH(QString, packName);
         QFETCH(QString, actionPack);
         QFETCH(QString, pageFolder);
-        GenerationContext ctx;
-        ctx.PackName = packName;
-        QCOMPARE(ActionPackName(ctx), actionPack);
-        QCOMPARE(PageFolder(ctx), pageFolder);
+        QCOMPARE(ActionPackName(packName), actionPack);
+        QCOMPARE(PageFolder(packName), pageFolder);
     }
 
     void accessorAndLowerCase()
@@ -284,9 +282,7 @@ private slots:
         QCOMPARE(AccessorType("INT"), QString("INT"));
         QCOMPARE(AccessorType("integer"), QString("integer"));
         QCOMPARE(AccessorType(""), QString(""));
-        GenerationContext ctx;
-        ctx.ClassName = QString::fromUtf8("ÄrgerInfo用户");
-        QCOMPARE(LowerClassName(ctx), QString::fromUtf8("ärgerinfo用户"));
+        QCOMPARE(LowerClassName(QString::fromUtf8("ÄrgerInfo用户")), QString::fromUtf8("ärgerinfo用户"));
     }
 };
 

@@ -28,9 +28,6 @@ QString Clauses(const QStringList &clauses)
     return clauses.join(CheckText::tr("; ", "between the clauses of one finding"));
 }
 
-const QString kInt = QStringLiteral("int");
-const QString kString = QStringLiteral("String");
-const QString kTimestamp = QStringLiteral("Timestamp");
 const QString kObject = QStringLiteral("Object");
 
 // "quoted" for a message.
@@ -83,13 +80,6 @@ const FieldRow *FirstIn(const Ordered &ordered, FieldSet set)
         if (InFieldSet(*f, set))
             return f;
     return nullptr;
-}
-
-QString Lower(const TableRow &t)
-{
-    GenerationContext ctx;
-    ctx.ClassName = t.ClassName;
-    return LowerClassName(ctx);
 }
 
 Finding TableFinding(const TableRow &t, Severity s, const char *rule, const QString &message)
@@ -283,9 +273,7 @@ QString ImportClash(const TableRow &t)
         where << CheckText::tr("the data-access class imports %1 by name (the import template) (javac)").arg(name);
     // The action imports the value object's package on demand; from its own package (PackName
     // with "dao" made "struts") that is as weak as java.util.* and the others.
-    GenerationContext ctx;
-    ctx.PackName = t.PackName;
-    const bool actionElsewhere = ActionPackName(ctx) != t.PackName;
+    const bool actionElsewhere = ActionPackName(t.PackName) != t.PackName;
     if (Latin1Set({"Log", "LogFactory"}).contains(name))
         where << CheckText::tr("the action imports %1 by name (javac)").arg(name);
     else if (actionElsewhere
@@ -475,16 +463,7 @@ const QSet<QString> &OracleTypesNeedingLength()
 }
 
 // What the Oracle script writes after the column name, as the generator does.
-QString ScriptType(const FieldRow &f)
-{
-    if (!f.Length)
-        return f.FieldType;
-    if (f.FieldType == QLatin1String("VARCHAR2") || f.FieldType == QLatin1String("CHAR"))
-        return f.FieldType + QLatin1Char('(') + f.lengthText() + QStringLiteral(" byte)");
-    if (f.FieldType == QLatin1String("DATE") || f.FieldType == QLatin1String("LONG"))
-        return f.FieldType;
-    return f.FieldType + QLatin1Char('(') + f.lengthText() + QLatin1Char(')');
-}
+QString ScriptType(const FieldRow &f) { return f.FieldType + OracleLengthPart(f); }
 
 QString Column(const FieldRow &f) { return Q(f.FieldName.toUpper()); }
 
@@ -530,7 +509,7 @@ void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
         else if (const QString clash = ImportClash(t); !clash.isEmpty())
             why = CheckText::tr("ClassName %1 is also the name of a class the generated code imports: %2.")
                       .arg(Q(name), clash);
-        else if (name + QStringLiteral("Action") == QLatin1String("AllBaseAction"))
+        else if (ActionClassName(name) == QLatin1String("AllBaseAction"))
             why = CheckText::tr("ClassName %1 makes the action class AllBaseAction, which then extends itself "
                                 "(javac).")
                       .arg(Q(name));
@@ -593,7 +572,7 @@ void CheckFieldName(const TableRow &t, const FieldRows &fields, Findings &out)
 
 void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &out)
 {
-    const QString lower = Lower(t);
+    const QString lower = LowerClassName(t.ClassName);
     // The class name itself, as the variables the generated code names after it.
     if (JspNames().contains(lower))
         out << TableFinding(t, Severity::Error, "declared-name",
@@ -654,7 +633,7 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
                                 .arg(TrimEnd(key->FieldName)));
         return;
     }
-    const QString lower = Lower(t);
+    const QString lower = LowerClassName(t.ClassName);
     for (const FieldRow *row : {key, second}) {
         QString name;
         if (!row || !JavaFieldName(*row, &name))
@@ -726,11 +705,11 @@ void CheckSameNames(const TableRow &t, const FieldRows &fields, Findings &out)
 void CheckJavaType(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     for (const FieldRow &f : fields) {
-        if (f.JavaType == kInt || f.JavaType == kString || f.JavaType == kTimestamp)
+        if (IsIntType(f.JavaType) || f.JavaType == kJavaString || f.JavaType == kJavaTimestamp)
             continue;
         // "String " with trailing blanks is written where only String is read, and Object takes
         // the request's text and has setObject/getObject: both compile.
-        if (!StartsBlank(f.JavaType) && (TrimEnd(f.JavaType) == kString || TrimEnd(f.JavaType) == kObject))
+        if (!StartsBlank(f.JavaType) && (TrimEnd(f.JavaType) == kJavaString || TrimEnd(f.JavaType) == kObject))
             continue;
         out << FieldFinding(t, f, Severity::Error, "java-type",
                             CheckText::tr("JavaType %1 is not exactly int, String or Timestamp: the action's getBean "
@@ -744,7 +723,7 @@ void CheckKeyLength(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
-    if (!key || key->JavaType == kInt || key->Length)
+    if (!key || IsIntType(key->JavaType) || key->Length)
         return;
     out << FieldFinding(t, *key, Severity::Error, "key-length",
                         CheckText::tr("The key is not an int and has no Length: the data-access class's insertMax "
@@ -756,12 +735,12 @@ void CheckKeyType(const TableRow &t, const FieldRows &fields, Findings &out)
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
     const FieldRow *second = FirstIn(ordered, FieldSet::SecondKeyFields);
-    if (key && key->JavaType == kTimestamp)
+    if (key && key->JavaType == kJavaTimestamp)
         out << FieldFinding(t, *key, Severity::Error, "key-type",
                             CheckText::tr("The key is a Timestamp: the action's getBean assigns it the request's text "
                                           "and the data-access class's delete(String[]) passes it on as text, which "
                                           "do not compile (javac); a key is an int or a String."));
-    if (second && second != key && key && second->JavaType == kTimestamp)
+    if (second && second != key && key && second->JavaType == kJavaTimestamp)
         out << FieldFinding(t, *second, Severity::Error, "key-type",
                             CheckText::tr("The second key is a Timestamp: the action's findEdit and detail and the "
                                           "data-access class's delete(String[]) pass the request's text for it, "
@@ -772,9 +751,8 @@ void CheckOracleTypeLength(const TableRow &t, const FieldRows &fields, Findings 
 {
     for (const FieldRow &f : fields) {
         const QString type = Trimmed(f.FieldType).toUpper();
-        // The script writes "(Length)" only for a Length, and never for exactly DATE and LONG.
-        const bool written =
-            f.Length && !(f.FieldType == QLatin1String("DATE") || f.FieldType == QLatin1String("LONG"));
+        // Only a length the script writes can be one Oracle refuses.
+        const bool written = !OracleLengthPart(f).isEmpty();
         QString why;
         if (type.isEmpty())
             why = CheckText::tr("FieldType is empty: the Oracle script declares the column %1 without a type, which "
@@ -795,8 +773,7 @@ void CheckOracleLengthRange(const TableRow &t, const FieldRows &fields, Findings
 {
     for (const FieldRow &f : fields) {
         const QString type = Trimmed(f.FieldType).toUpper();
-        const bool written = !(f.FieldType == QLatin1String("DATE") || f.FieldType == QLatin1String("LONG"));
-        if (!written || !f.Length || !OracleLengths().contains(type))
+        if (OracleLengthPart(f).isEmpty() || !OracleLengths().contains(type))
             continue;
         const OracleType range = OracleLengths().value(type);
         if (*f.Length >= range.min && *f.Length <= range.max)
@@ -1009,7 +986,7 @@ void CheckTextKey(const TableRow &t, const FieldRows &fields, Findings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
-    if (!key || key->JavaType == kInt)
+    if (!key || IsIntType(key->JavaType))
         return;
     out << FieldFinding(t, *key, Severity::Warning, "text-key",
                         CheckText::tr("The key is not an int: the data-access class's insertMax reads the largest key "
@@ -1020,7 +997,7 @@ void CheckTimestampColumn(const TableRow &t, const FieldRows &fields, Findings &
 {
     for (const FieldRow &f : fields) {
         const QString type = Trimmed(f.FieldType).toUpper();
-        if (f.JavaType != kTimestamp || type == QLatin1String("DATE") || type == QLatin1String("TIMESTAMP"))
+        if (f.JavaType != kJavaTimestamp || type == QLatin1String("DATE") || type == QLatin1String("TIMESTAMP"))
             continue;
         out << FieldFinding(t, f, Severity::Warning, "timestamp-column",
                             CheckText::tr("JavaType Timestamp on a column of type %1: the data-access class reads and "
@@ -1056,7 +1033,7 @@ void CheckOracleNameLength(const TableRow &t, const FieldRows &fields, Findings 
         out << TableFinding(t, Severity::Warning, "oracle-name-length",
                             CheckText::tr("TableName %1 is longer than 30 bytes, which Oracle before 12.2 refuses.")
                                 .arg(Q(table)));
-    const QString constraint = QStringLiteral("PK_") + t.TableName.toUpper();
+    const QString constraint = OracleKeyConstraintName(t.TableName);
     if (!tooLong(table) && tooLong(constraint))
         out << TableFinding(t, Severity::Warning, "oracle-name-length",
                             CheckText::tr("The key constraint %1 of the Oracle script is longer than 30 bytes, which "
@@ -1179,35 +1156,35 @@ void CheckSameClass(const QList<TableRow> &tables, Findings &out)
 const QList<TableRuleInfo> &TableRules()
 {
     static const QList<TableRuleInfo> rules = {
-        {"no-key", Severity::Error, CheckNoKey},
-        {"class-name", Severity::Error, CheckClassName},
-        {"pack-name", Severity::Error, CheckPackName},
-        {"field-name", Severity::Error, CheckFieldName},
-        {"declared-name", Severity::Error, CheckDeclaredNames},
-        {"key-parameter", Severity::Error, CheckKeyParameters},
-        {"same-name", Severity::Error, CheckSameNames},
-        {"java-type", Severity::Error, CheckJavaType},
-        {"key-length", Severity::Error, CheckKeyLength},
-        {"key-type", Severity::Error, CheckKeyType},
-        {"oracle-type-length", Severity::Error, CheckOracleTypeLength},
-        {"oracle-length-range", Severity::Error, CheckOracleLengthRange},
-        {"cname-script", Severity::Error, CheckCNameScript},
-        {"comment-text", Severity::Error, CheckComments},
-        {"jsp-delimiter", Severity::Error, CheckJspDelimiters},
-        {"page-script", Severity::Error, CheckPageScript},
-        {"oracle-name", Severity::Error, CheckOracleNames},
-        {"trailing-blank", Severity::Error, CheckTrailingBlanks},
-        {"dollar-hash", Severity::Warning, CheckDollarHash},
-        {"second-key-without-key", Severity::Warning, CheckSecondKeyWithoutKey},
-        {"several-keys", Severity::Warning, CheckSeveralKeys},
-        {"text-key", Severity::Warning, CheckTextKey},
-        {"timestamp-column", Severity::Warning, CheckTimestampColumn},
-        {"same-seq", Severity::Warning, CheckSameSeq},
-        {"oracle-name-length", Severity::Warning, CheckOracleNameLength},
-        {"selection-fields", Severity::Warning, CheckSelectionFields},
-        {"cname-backslash", Severity::Warning, CheckBackslashText},
-        {"object-type", Severity::Warning, CheckObjectType},
-        {"page-parameter", Severity::Warning, CheckPageParameters},
+        {Severity::Error, CheckNoKey},
+        {Severity::Error, CheckClassName},
+        {Severity::Error, CheckPackName},
+        {Severity::Error, CheckFieldName},
+        {Severity::Error, CheckDeclaredNames},
+        {Severity::Error, CheckKeyParameters},
+        {Severity::Error, CheckSameNames},
+        {Severity::Error, CheckJavaType},
+        {Severity::Error, CheckKeyLength},
+        {Severity::Error, CheckKeyType},
+        {Severity::Error, CheckOracleTypeLength},
+        {Severity::Error, CheckOracleLengthRange},
+        {Severity::Error, CheckCNameScript},
+        {Severity::Error, CheckComments},
+        {Severity::Error, CheckJspDelimiters},
+        {Severity::Error, CheckPageScript},
+        {Severity::Error, CheckOracleNames},
+        {Severity::Error, CheckTrailingBlanks},
+        {Severity::Warning, CheckDollarHash},
+        {Severity::Warning, CheckSecondKeyWithoutKey},
+        {Severity::Warning, CheckSeveralKeys},
+        {Severity::Warning, CheckTextKey},
+        {Severity::Warning, CheckTimestampColumn},
+        {Severity::Warning, CheckSameSeq},
+        {Severity::Warning, CheckOracleNameLength},
+        {Severity::Warning, CheckSelectionFields},
+        {Severity::Warning, CheckBackslashText},
+        {Severity::Warning, CheckObjectType},
+        {Severity::Warning, CheckPageParameters},
     };
     return rules;
 }

@@ -40,7 +40,6 @@ using Findings = QList<Finding>;
 using TableRule = void (*)(const TableRow &table, const FieldRows &fields, Findings &out);
 
 struct TableRuleInfo {
-    const char *name;
     Severity severity; // the severity of every finding the rule makes
     TableRule check;
 };

@@ -510,11 +510,8 @@ QList<Target> targetsOf(const QList<TableRow> &tables, const QString &outDir)
         target.table = t;
         target.folder = QFile::encodeName(t.ClassName);
         target.folderPath = QDir(outDir).filePath(t.ClassName);
-        GenerationContext names;
-        names.ClassName = t.ClassName;
-        names.TableName = t.TableName;
         for (const PaneInfo &p : Panes())
-            target.files[size_t(p.pane)] = QFile::encodeName(ExportFileName(p.pane, names));
+            target.files[size_t(p.pane)] = QFile::encodeName(ExportFileName(p.pane, t.ClassName, t.TableName));
         targets << target;
     }
     return targets;
@@ -593,7 +590,8 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         Staging staging(outFd.get(), outPath);
         int done = 0;
         for (const Target &t : std::as_const(targets)) {
-            const TableInput input = TableInput::read(store, t.table.TableID);
+            // The row tablesOf read in this snapshot; only the fields are read here.
+            const TableInput input = TableInput::of(t.table, store.fields(t.table.TableID, FieldSet::AllFields));
             if (request.onTable)
                 request.onTable(input, storeTables);
             const RunResult r = RunGeneration(input, request.templates);

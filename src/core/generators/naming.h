@@ -3,7 +3,6 @@
 // Naming and type rules shared by the generators, the run and the front ends: every derived
 // name and every rule on a type is written here once.
 
-#include "model/context.h"
 #include "model/records.h"
 
 #include <QString>
@@ -27,7 +26,13 @@ inline QString DaoClassName(const QString &className) { return className + QStri
 inline QString ActionClassName(const QString &className) { return className + QStringLiteral("Action"); }
 
 // «ClassName» in lower case (Unicode case rules; Chinese unchanged).
-inline QString LowerClassName(const GenerationContext &ctx) { return ctx.ClassName.toLower(); }
+inline QString LowerClassName(const QString &className) { return className.toLower(); }
+
+// What the Oracle script writes after a column's FieldType: "(Length byte)", "(Length)" or nothing.
+QString OracleLengthPart(const FieldRow &f);
+
+// The name of the Oracle script's key constraint of a table.
+QString OracleKeyConstraintName(const QString &tableName);
 
 // Replaces the first occurrence of `what` (case-sensitive) only.
 inline QString ReplaceFirst(const QString &text, const QString &what, const QString &with)
@@ -41,31 +46,28 @@ inline QString ReplaceFirst(const QString &text, const QString &what, const QStr
 }
 
 // «PackName» with its first "dao" replaced by "struts".
-inline QString ActionPackName(const GenerationContext &ctx)
+inline QString ActionPackName(const QString &packName)
 {
-    return ReplaceFirst(ctx.PackName, QStringLiteral("dao"), QStringLiteral("struts"));
+    return ReplaceFirst(packName, QStringLiteral("dao"), QStringLiteral("struts"));
 }
 
 // «PackName» with the first "com.dao" made "/main", then the first "." made "/", twice.
-inline QString PageFolder(const GenerationContext &ctx)
+inline QString PageFolder(const QString &packName)
 {
-    QString folder = ReplaceFirst(ctx.PackName, QStringLiteral("com.dao"), QStringLiteral("/main"));
+    QString folder = ReplaceFirst(packName, QStringLiteral("com.dao"), QStringLiteral("/main"));
     folder = ReplaceFirst(folder, QStringLiteral("."), QStringLiteral("/"));
     return ReplaceFirst(folder, QStringLiteral("."), QStringLiteral("/"));
 }
 
 // The files a table's texts are exported to, named after «ClassName» (the script after
 // «TableName»). The struts configuration points at the two page files by these names.
-inline QString ValueObjectFileName(const GenerationContext &ctx) { return ctx.ClassName + QStringLiteral(".java"); }
-inline QString DaoFileName(const GenerationContext &ctx) { return DaoClassName(ctx.ClassName) + QStringLiteral(".java"); }
-inline QString ListPageFileName(const GenerationContext &ctx) { return ctx.ClassName + QStringLiteral("List.jsp"); }
-inline QString EditPageFileName(const GenerationContext &ctx) { return ctx.ClassName + QStringLiteral("Form.jsp"); }
-inline QString ActionFileName(const GenerationContext &ctx)
-{
-    return ActionClassName(ctx.ClassName) + QStringLiteral(".java");
-}
+inline QString ValueObjectFileName(const QString &className) { return className + QStringLiteral(".java"); }
+inline QString DaoFileName(const QString &className) { return DaoClassName(className) + QStringLiteral(".java"); }
+inline QString ListPageFileName(const QString &className) { return className + QStringLiteral("List.jsp"); }
+inline QString EditPageFileName(const QString &className) { return className + QStringLiteral("Form.jsp"); }
+inline QString ActionFileName(const QString &className) { return ActionClassName(className) + QStringLiteral(".java"); }
 inline QString StrutsConfigFileName() { return QStringLiteral("struts-config.xml"); }
-inline QString SelectionListFileName(const GenerationContext &ctx) { return ctx.ClassName + QStringLiteral("Select.jsp"); }
-inline QString OracleScriptFileName(const GenerationContext &ctx) { return ctx.TableName + QStringLiteral(".sql"); }
+inline QString SelectionListFileName(const QString &className) { return className + QStringLiteral("Select.jsp"); }
+inline QString OracleScriptFileName(const QString &tableName) { return tableName + QStringLiteral(".sql"); }
 
 } // namespace orvane

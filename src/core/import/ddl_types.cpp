@@ -1,14 +1,11 @@
 #include "import/ddl_types.h"
 
 #include "import/import_text.h"
+#include "model/records.h"
 
 namespace orvane::ddl {
 
 namespace {
-
-const QString kInt = QStringLiteral("int");
-const QString kString = QStringLiteral("String");
-const QString kTimestamp = QStringLiteral("Timestamp");
 
 // The length Oracle reports for types that are written without one, used when such a column is
 // a key: the data-access class pads a non-int key to its Length.
@@ -39,12 +36,12 @@ MappedType MapOracleType(const OracleType &type, bool key)
 
     if (name == QLatin1String("NUMBER")) {
         if (!p) {
-            m.javaType = key ? kInt : kString;
+            m.javaType = key ? kJavaInt : kJavaString;
             m.warnings << (key ? ImportText::tr("NUMBER without precision read as int: values beyond the range of int are lost")
                                : ImportText::tr("NUMBER without precision read as String"));
         } else {
             m.length = p;
-            m.javaType = (s == 0 && *p <= 9) ? kInt : kString;
+            m.javaType = (s == 0 && *p <= 9) ? kJavaInt : kJavaString;
             if (s != 0)
                 m.warnings << ImportText::tr("scale %1 dropped (the store keeps no scale): read as String").arg(s);
             if (*p > 9)
@@ -53,17 +50,17 @@ MappedType MapOracleType(const OracleType &type, bool key)
     } else if (name == QLatin1String("INTEGER") || name == QLatin1String("INT") || name == QLatin1String("SMALLINT")) {
         m.fieldType = QStringLiteral("NUMBER");
         m.length = 38;
-        m.javaType = kInt;
+        m.javaType = kJavaInt;
         m.warnings << ImportText::tr("%1 is NUMBER(38): values beyond the range of int are lost").arg(name);
     } else if (name == QLatin1String("DATE")) {
         m.length = 7;
-        m.javaType = kTimestamp;
+        m.javaType = kJavaTimestamp;
     } else if (name == QLatin1String("TIMESTAMP")) {
         m.length = p.value_or(6);
-        m.javaType = kTimestamp;
+        m.javaType = kJavaTimestamp;
     } else if (name == QLatin1String("VARCHAR2") || name == QLatin1String("NVARCHAR2") || name == QLatin1String("CHAR")
                || name == QLatin1String("NCHAR")) {
-        m.javaType = kString;
+        m.javaType = kJavaString;
         const bool fixed = name == QLatin1String("CHAR") || name == QLatin1String("NCHAR");
         // CHAR and NCHAR without a length hold one character, as Oracle makes them.
         m.length = p ? p : (fixed ? std::optional<qint64>(1) : std::nullopt);
@@ -72,7 +69,7 @@ MappedType MapOracleType(const OracleType &type, bool key)
         if (type.charSemantics)
             m.warnings << ImportText::tr("CHAR length semantics: written back as %1 bytes").arg(p.value_or(1));
     } else {
-        m.javaType = kString;
+        m.javaType = kJavaString;
         m.warnings << ImportText::tr("%1 read as String").arg(name.isEmpty() ? ImportText::tr("a column without a type") : name);
         if (type.otherArguments)
             m.warnings << ImportText::tr("its arguments are not kept: the script writes %1 without them").arg(name);
@@ -86,15 +83,15 @@ MappedType MapOracleType(const OracleType &type, bool key)
         }
     }
 
-    if (key && m.javaType == kTimestamp) {
-        m.javaType = kString;
+    if (key && m.javaType == kJavaTimestamp) {
+        m.javaType = kJavaString;
         m.warnings << ImportText::tr("the key travels as text (String)");
     }
     if (m.length && (*m.length > 2147483647 || *m.length < 0)) {
         m.warnings << ImportText::tr("length %1 is beyond what the store holds: dropped").arg(*m.length);
         m.length.reset();
     }
-    if (key && m.javaType == kString && !m.length) {
+    if (key && m.javaType == kJavaString && !m.length) {
         m.length = ReportedLength(m.fieldType);
         m.warnings << ImportText::tr("the key needs a Length for its padding: %1 taken; the script writes %2(%1)")
                           .arg(QString::number(*m.length), m.fieldType);

@@ -44,4 +44,9 @@ struct FieldRow {
 
 using FieldRows = QList<FieldRow>;
 
+// The JavaType texts the generated code knows by name.
+inline const QString kJavaInt = QStringLiteral("int");
+inline const QString kJavaString = QStringLiteral("String");
+inline const QString kJavaTimestamp = QStringLiteral("Timestamp");
+
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "run/run.h"
 
+#include "generators/java/class_closing.h"
 #include "generators/java/dao.h"
 #include "generators/java/value_object.h"
 #include "generators/naming.h"
@@ -36,25 +37,25 @@ const PaneInfo *FindPane(const QString &name)
     return nullptr;
 }
 
-QString ExportFileName(Pane pane, const GenerationContext &ctx)
+QString ExportFileName(Pane pane, const QString &className, const QString &tableName)
 {
     switch (pane) {
     case Pane::VO:
-        return ValueObjectFileName(ctx);
+        return ValueObjectFileName(className);
     case Pane::DAO:
-        return DaoFileName(ctx);
+        return DaoFileName(className);
     case Pane::List:
-        return ListPageFileName(ctx);
+        return ListPageFileName(className);
     case Pane::Edit:
-        return EditPageFileName(ctx);
+        return EditPageFileName(className);
     case Pane::Action:
-        return ActionFileName(ctx);
+        return ActionFileName(className);
     case Pane::Config:
         return StrutsConfigFileName();
     case Pane::Select:
-        return SelectionListFileName(ctx);
+        return SelectionListFileName(className);
     case Pane::Oracle:
-        return OracleScriptFileName(ctx);
+        return OracleScriptFileName(tableName);
     }
     return {};
 }
@@ -64,10 +65,15 @@ TableInput TableInput::read(const Store &store, qint64 tableId)
     const std::optional<TableRow> table = store.table(tableId);
     if (!table)
         throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(tableId).arg(store.path()));
-    TableInput in;
-    in.table = *table;
     // One read in the table's field order; InFieldSet, the one rule, splits the other sets from it.
-    in.allFields = store.fields(tableId, FieldSet::AllFields);
+    return of(*table, store.fields(tableId, FieldSet::AllFields));
+}
+
+TableInput TableInput::of(const TableRow &table, const FieldRows &allFields)
+{
+    TableInput in;
+    in.table = table;
+    in.allFields = allFields;
     for (const FieldRow &row : in.allFields) {
         if (InFieldSet(row, FieldSet::NonKeyFields))
             in.nonKeyFields << row;
@@ -146,7 +152,7 @@ const std::vector<Step> &Steps()
         {Pane::VO, All, GenerateVoConstructors},
         {Pane::VO, All, GenerateVoAccessors},
         {Pane::VO, All, GenerateVoToString},
-        {Pane::VO, GenerateVoClosing},
+        {Pane::VO, GenerateClassClosing},
 
         {Pane::DAO, GenerateDaoOpening},
         {Pane::DAO, GenerateDaoHead},
@@ -163,7 +169,7 @@ const std::vector<Step> &Steps()
         {Pane::DAO, All, GenerateDaoFindByCondPaged},
         {Pane::DAO, All, GenerateDaoFindByCond},
         {Pane::DAO, All, GenerateDaoGetBean},
-        {Pane::DAO, GenerateDaoClosing},
+        {Pane::DAO, GenerateClassClosing},
 
         {Pane::List, All, GenerateListPage},
         {Pane::Edit, All, GenerateEditPage},

@@ -25,7 +25,12 @@ const PaneInfo *FindPane(const QString &name);
 
 // The file a pane's text is exported to, e.g. "UserInfoDAO.java" or "USERS.sql" (the names are
 // made in generators/naming.h).
-QString ExportFileName(Pane pane, const GenerationContext &ctx);
+QString ExportFileName(Pane pane, const QString &className, const QString &tableName);
+// The same for the names of a run's context.
+inline QString ExportFileName(Pane pane, const GenerationContext &ctx)
+{
+    return ExportFileName(pane, ctx.ClassName, ctx.TableName);
+}
 
 // What one run read from the store for its table: the table row and the field sets, each in Seq order.
 struct TableInput {
@@ -37,10 +42,12 @@ struct TableInput {
     FieldRows secondKeyFields;
 
     static TableInput read(const Store &store, qint64 tableId);
+    // From a table row already read and all its fields in the store's field order.
+    static TableInput of(const TableRow &table, const FieldRows &allFields);
 };
 
-// The texts of one run. When a step fails, `error` says why and the panes keep what was
-// appended before the failure.
+// The texts of one run. When the table cannot be read, `error` says why and every pane is empty:
+// the generators themselves do not fail.
 struct RunResult {
     std::array<QString, kPaneCount> panes;
     GenerationContext context;

@@ -188,10 +188,10 @@ QString Emitter::text()
 
 QString Emitter::textWithoutLastBreak()
 {
-    QString t = text();
-    if (t.endsWith(QLatin1Char('\n')))
-        t.chop(1);
-    return t;
+    // Dropping the break from what is written spares the copy a chop of the shared text makes.
+    if (m_size > 0 && m_out.at(m_size - 1) == QLatin1Char('\n'))
+        --m_size;
+    return text();
 }
 
 } // namespace orvane

@@ -30,6 +30,7 @@ public:
     // Everything written so far.
     QString text();
     // The same without its final "\n": for a section whose last line break is the pane's.
+    // The break is taken off what is written, so a line after it would follow without one.
     QString textWithoutLastBreak();
 
 private:

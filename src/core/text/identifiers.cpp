@@ -45,23 +45,6 @@ bool IsJavaPart(char32_t c)
     }
 }
 
-// The code points of a text, a lone surrogate kept as it is (Java sees it as one character).
-QList<char32_t> CodePoints(const QString &text)
-{
-    QList<char32_t> points;
-    points.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            points << QChar::surrogateToUcs4(c, text.at(i + 1));
-            ++i;
-        } else {
-            points << c.unicode();
-        }
-    }
-    return points;
-}
-
 } // namespace
 
 bool IsJavaKeyword(const QString &name)
@@ -92,7 +75,8 @@ bool IsRestrictedTypeName(const QString &name)
 
 bool IsJavaIdentifier(const QString &name)
 {
-    const QList<char32_t> points = CodePoints(name);
+    // A lone surrogate, one character to Java, comes as U+FFFD: neither is a name's character.
+    const QList<uint> points = name.toUcs4();
     if (points.isEmpty() || !IsJavaStart(points.first()))
         return false;
     for (qsizetype i = 1; i < points.size(); ++i)
@@ -103,10 +87,10 @@ bool IsJavaIdentifier(const QString &name)
 
 bool IsOracleIdentifier(const QString &name)
 {
-    const QList<char32_t> points = CodePoints(name);
+    const QList<uint> points = name.toUcs4();
     if (points.isEmpty() || !QChar::isLetter(points.first()))
         return false;
-    for (const char32_t c : points)
+    for (const uint c : points)
         if (!(QChar::isLetter(c) || QChar::category(c) == QChar::Number_DecimalDigit || c == '_' || c == '$'
               || c == '#'))
             return false;

@@ -22,9 +22,7 @@ public:
     void append(const QString &item);
     // The same; the first item of a pane becomes its text without a copy.
     void append(QString &&item);
-    void clear() { m_text.clear(); }
     const QString &text() const { return m_text; }
-    bool isEmpty() const { return m_text.isEmpty(); }
 
 private:
     QString m_text;

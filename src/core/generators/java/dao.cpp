@@ -21,6 +21,16 @@ Emitter MethodEmitter(const GenerationContext &ctx)
     return e;
 }
 
+qsizetype ParameterLines(Emitter &e, const FieldRows &rows, qsizetype first)
+{
+    qsizetype n = first;
+    for (const FieldRow &r : rows) {
+        e.set("Accessor", AccessorType(r.JavaType)).set("N", n++).set("FieldName", r.FieldName);
+        e.line(4, "ps.set«Accessor»(«N»,«ClassName».get«FieldName»());");
+    }
+    return n;
+}
+
 void InstancePrologue(Emitter &e)
 {
     e.line(3, "DbConn dbConn = new DbConn();");
@@ -81,13 +91,6 @@ QString GenerateDaoHead(const GenerationContext &ctx)
     e.line(0, "\t\t Msg=\"\";");
     e.line(0, "\t}");
     return e.text();
-}
-
-QString GenerateDaoClosing(const GenerationContext &)
-{
-    Emitter e;
-    e.line(0, "}");
-    return e.textWithoutLastBreak();
 }
 
 QString FieldNameList(const FieldRows &rows)

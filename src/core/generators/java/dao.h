@@ -22,8 +22,6 @@ QString GenerateDaoFindAll(const GenerationContext &ctx, const FieldRows &allFie
 QString GenerateDaoFindByCondPaged(const GenerationContext &ctx, const FieldRows &allFields);
 QString GenerateDaoFindByCond(const GenerationContext &ctx, const FieldRows &allFields);
 QString GenerateDaoGetBean(const GenerationContext &ctx, const FieldRows &allFields);
-// The closing brace of the class, ended by the pane.
-QString GenerateDaoClosing(const GenerationContext &ctx);
 
 // «FieldList»: the FieldName of every row joined by ",".
 QString FieldNameList(const FieldRows &rows);

@@ -17,16 +17,6 @@ void BindColumns(Emitter &e, const FieldRows &rows)
     e.set("FieldList", FieldNameList(rows)).set("MarkList", marks.join(QLatin1Char(',')));
 }
 
-// One setter per row, numbered from `first`.
-void ParameterLines(Emitter &e, const FieldRows &rows, qsizetype first)
-{
-    qsizetype n = first;
-    for (const FieldRow &r : rows) {
-        e.set("Accessor", AccessorType(r.JavaType)).set("N", n++).set("FieldName", r.FieldName);
-        e.line(4, "ps.set«Accessor»(«N»,«ClassName».get«FieldName»());");
-    }
-}
-
 // insertAll and insert differ only in their name and in the message line of the inner catch.
 enum class Inner { Msg, MsgTight };
 
@@ -41,7 +31,7 @@ QString PlainInsert(const GenerationContext &ctx, const FieldRows &rows, const Q
     dao::InstancePrologue(e);
     e.line(4, "sql=\"insert into «TableName» («FieldList»)values ( «MarkList»)\";");
     e.line(4, "ps = con.prepareStatement(sql);");
-    ParameterLines(e, rows, 1);
+    dao::ParameterLines(e, rows, 1);
     e.line(4, "lngReturn =ps.executeUpdate();");
     e.line(4, "ps.close(); ");
     e.line(4, "ps = null; ");
@@ -108,7 +98,7 @@ QString GenerateDaoInsertMax(const GenerationContext &ctx, const FieldRows &nonK
     e.line(4, "sql=\"insert into «TableName» («KeyField»,«FieldList»)values ( ?,«MarkList»)\";");
     e.line(4, "ps = con.prepareStatement(sql);");
     e.line(4, "ps.set«KeyAccessor»(1,«ClassName».get«KeyField»());");
-    ParameterLines(e, nonKeyFields, 2);
+    dao::ParameterLines(e, nonKeyFields, 2);
     e.line(4, "lngReturn =ps.executeUpdate();");
     e.line(4, "rs.close();");
     e.line(4, "rs = null;");

@@ -5,6 +5,7 @@
 // blanks differ between them.
 
 #include "model/context.h"
+#include "model/records.h"
 #include "text/emitter.h"
 
 namespace orvane::dao {
@@ -14,6 +15,9 @@ namespace orvane::dao {
 //   «KeyField» «KeyJavaType» «KeyAccessor» «SecondKeyField» «SecondKeyJavaType» «SecondKeyAccessor»
 //   «AddMessage»: the statement that appends an exception's message to Msg, without its ";"
 Emitter MethodEmitter(const GenerationContext &ctx);
+
+// One "ps.set…" line per row, its parameter numbered from `first`; the number after the last.
+qsizetype ParameterLines(Emitter &e, const FieldRows &rows, qsizetype first);
 
 // The connection lines of insertAll, insert, insertMax, update and delete by key.
 void InstancePrologue(Emitter &e);

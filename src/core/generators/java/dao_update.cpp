@@ -57,11 +57,7 @@ QString GenerateDaoUpdate(const GenerationContext &ctx, const FieldRows &plainFi
     else
         e.line(4, "sql=\"update «TableName» set «SetList» where «KeyField»= ? \";");
     e.line(4, "ps = con.prepareStatement(sql);");
-    qsizetype n = 1;
-    for (const FieldRow &r : plainFields) {
-        e.set("Accessor", AccessorType(r.JavaType)).set("N", n++).set("FieldName", r.FieldName);
-        e.line(4, "ps.set«Accessor»(«N»,«ClassName».get«FieldName»());");
-    }
+    qsizetype n = dao::ParameterLines(e, plainFields, 1);
     e.set("N", n++);
     e.line(4, "ps.set«KeyAccessor»(«N»,«ClassName».get«KeyField»());");
     if (TwoKeys(ctx)) {

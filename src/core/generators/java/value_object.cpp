@@ -89,11 +89,4 @@ QString GenerateVoToString(const FieldRows &rows)
     return e.text();
 }
 
-QString GenerateVoClosing(const GenerationContext &)
-{
-    Emitter e;
-    e.line(0, "}");
-    return e.textWithoutLastBreak();
-}
-
 } // namespace orvane

@@ -13,7 +13,5 @@ QString GenerateVoMembers(const FieldRows &rows);
 QString GenerateVoConstructors(const GenerationContext &ctx, const FieldRows &rows);
 QString GenerateVoAccessors(const FieldRows &rows);
 QString GenerateVoToString(const FieldRows &rows);
-// The closing brace of the class, ended by the pane.
-QString GenerateVoClosing(const GenerationContext &ctx);
 
 } // namespace orvane

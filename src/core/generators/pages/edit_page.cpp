@@ -126,7 +126,7 @@ QString GenerateEditPage(const GenerationContext &ctx, const FieldRows &allField
                          const QString &bottom)
 {
     Emitter e;
-    e.set("PackName", ctx.PackName).set("ClassName", ctx.ClassName).set("LowerClassName", LowerClassName(ctx));
+    e.set("PackName", ctx.PackName).set("ClassName", ctx.ClassName).set("LowerClassName", LowerClassName(ctx.ClassName));
 
     pages::PackageImport(e);
     e.line(1, "<%@ page import=\"org.tarnel.util.*\"%>");

@@ -126,7 +126,7 @@ QString GenerateListPage(const GenerationContext &ctx, const FieldRows &allField
                          const QString &bottom)
 {
     Emitter e;
-    e.set("PackName", ctx.PackName).set("ClassName", ctx.ClassName).set("LowerClassName", LowerClassName(ctx));
+    e.set("PackName", ctx.PackName).set("ClassName", ctx.ClassName).set("LowerClassName", LowerClassName(ctx.ClassName));
     e.set("KeyField", ctx.KeyField).set("SecondKeyField", ctx.SecondKeyField);
 
     ListScript(e, ctx, allFields);

@@ -7,9 +7,9 @@ namespace orvane {
 QString GenerateStrutsAction(const GenerationContext &ctx, const FieldRows &nonKeyFields)
 {
     Emitter e;
-    e.set("ClassName", ctx.ClassName).set("LowerClassName", LowerClassName(ctx));
+    e.set("ClassName", ctx.ClassName).set("LowerClassName", LowerClassName(ctx.ClassName));
     e.set("ActionClassName", ActionClassName(ctx.ClassName)).set("DaoClassName", ctx.DaoClassName);
-    e.set("PackName", ctx.PackName).set("ActionPackName", ActionPackName(ctx)).set("TableName", ctx.TableName);
+    e.set("PackName", ctx.PackName).set("ActionPackName", ActionPackName(ctx.PackName)).set("TableName", ctx.TableName);
     e.set("KeyField", ctx.KeyField).set("KeyJavaType", ctx.KeyJavaType).set("SecondKeyField", ctx.SecondKeyField);
     action::Head(e);
     action::Handlers(e, ctx);

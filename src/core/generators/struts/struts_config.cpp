@@ -7,9 +7,9 @@ namespace orvane {
 QString GenerateStrutsConfig(const GenerationContext &ctx)
 {
     Emitter e;
-    e.set("LowerClassName", LowerClassName(ctx)).set("ActionPackName", ActionPackName(ctx));
-    e.set("ActionClassName", ActionClassName(ctx.ClassName)).set("PageFolder", PageFolder(ctx));
-    e.set("EditPage", EditPageFileName(ctx)).set("ListPage", ListPageFileName(ctx));
+    e.set("LowerClassName", LowerClassName(ctx.ClassName)).set("ActionPackName", ActionPackName(ctx.PackName));
+    e.set("ActionClassName", ActionClassName(ctx.ClassName)).set("PageFolder", PageFolder(ctx.PackName));
+    e.set("EditPage", EditPageFileName(ctx.ClassName)).set("ListPage", ListPageFileName(ctx.ClassName));
 
     // The XML declaration must be the very first characters of the file.
     e.line(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
