@@ -8,6 +8,7 @@
 #include "model/templates.h"
 #include "run/run.h"
 #include "store/store.h"
+#include "text/text.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
