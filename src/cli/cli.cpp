@@ -288,10 +288,6 @@ int cmdImport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     }
 }
 
-} // namespace
-
-namespace {
-
 int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err, Changed &changed)
 {
     const Options o = parse(arguments);
