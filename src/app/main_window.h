@@ -37,7 +37,6 @@ public:
     ~MainWindow() override;
 
     Store *store() const { return m_store.get(); }
-    QString storeError() const { return m_storeError; }
     GridDataSet *tables() const { return m_tables; }
     GridDataSet *fields() const { return m_fields; }
     // The TableID whose field rows the field grid shows, or -1.

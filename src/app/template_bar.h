@@ -16,7 +16,6 @@ class TemplateBar : public QWidget {
 public:
     TemplateBar(CodePane *pane, const QString &caption, QWidget *parent);
 
-    CodePane *pane() const { return m_pane; }
     QString caption() const { return m_caption; }
     bool isEdited() const;
 
