@@ -335,17 +335,16 @@ void MainWindow::buildDataSets()
     }
     m_tableNavigator->setDataSet(m_tables);
     m_fieldNavigator->setDataSet(m_fields);
-    // Every store, delete or re-read may change the table the panes were generated from.
+    // Every store, delete or re-read may change the table the panes were generated from. A data
+    // set says stateChanged after each of them and after every move, so that is the one signal.
     m_paneStatus = new PaneStatus(m_statusBar, this);
     for (GridDataSet *ds : {m_tables, m_fields}) {
-        auto check = [this] {
+        connect(ds, &GridDataSet::stateChanged, this, [this] {
             if (!m_store)
                 return;
             m_paneStatus->check(*m_store);
             forgetStaleNotes();
-        };
-        connect(ds, &GridDataSet::currentRowChanged, this, check);
-        connect(ds, &GridDataSet::stateChanged, this, check);
+        });
     }
 }
 
