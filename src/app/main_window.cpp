@@ -20,6 +20,7 @@
 #include "model/templates.h"
 #include "model/editing.h"
 #include "store/store.h"
+#include "text/text.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -64,10 +65,10 @@ public:
 
 QString items(const QStringList &lines)
 {
-    QString text;
+    PaneText text;
     for (const QString &line : lines)
-        text += line + QLatin1Char('\n');
-    return text;
+        text.append(line);
+    return text.text();
 }
 
 // The language of each pane, for its highlighting.
