@@ -42,7 +42,6 @@ public:
     void attach(Store *store, StoreTableModel *model, const QString &keyColumn, Hooks hooks);
     bool isOpen() const { return m_model != nullptr; }
     StoreTableModel *model() const { return m_model; }
-    DataGrid *grid() const { return m_grid; }
 
     int rowCount() const;
     int currentRow() const;

@@ -1,4 +1,5 @@
 #include "findings_panel.h"
+#include "shown_name.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ void FindingsPanel::showFindings(const TableRow &table, const Findings &findings
 {
     m_list->clear();
     m_tableId = table.TableID;
-    const QString name = table.TableName.isEmpty() ? table.ClassName : table.TableName;
+    const QString name = ShownName(table);
     Findings sorted = findings;
     std::stable_partition(sorted.begin(), sorted.end(), [](const Finding &f) { return f.severity == Severity::Error; });
     const auto errors =

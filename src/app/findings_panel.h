@@ -26,7 +26,6 @@ public:
 
     // The table whose findings the list shows; -1 when it shows none.
     qint64 tableId() const { return m_tableId; }
-    QListWidget *list() const { return m_list; }
     QPushButton *checkButton() const { return m_check; }
 
 signals:

@@ -31,8 +31,6 @@ public:
 
     // The TableIDs written, in the preview's order; empty until OK wrote them.
     QList<qint64> importedIds() const { return m_imported; }
-    // The preview shown now, or nothing when the scripts cannot be read with these choices.
-    const std::optional<ImportPreview> &preview() const { return m_preview; }
 
 public slots:
     void accept() override;

@@ -20,6 +20,7 @@
 #include "model/templates.h"
 #include "model/editing.h"
 #include "store/store.h"
+#include "text/text.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -64,10 +65,10 @@ public:
 
 QString items(const QStringList &lines)
 {
-    QString text;
+    PaneText text;
     for (const QString &line : lines)
-        text += line + QLatin1Char('\n');
-    return text;
+        text.append(line);
+    return text.text();
 }
 
 // The language of each pane, for its highlighting.
@@ -335,17 +336,16 @@ void MainWindow::buildDataSets()
     }
     m_tableNavigator->setDataSet(m_tables);
     m_fieldNavigator->setDataSet(m_fields);
-    // Every store, delete or re-read may change the table the panes were generated from.
+    // Every store, delete or re-read may change the table the panes were generated from. A data
+    // set says stateChanged after each of them and after every move, so that is the one signal.
     m_paneStatus = new PaneStatus(m_statusBar, this);
     for (GridDataSet *ds : {m_tables, m_fields}) {
-        auto check = [this] {
+        connect(ds, &GridDataSet::stateChanged, this, [this] {
             if (!m_store)
                 return;
             m_paneStatus->check(*m_store);
             forgetStaleNotes();
-        };
-        connect(ds, &GridDataSet::currentRowChanged, this, check);
-        connect(ds, &GridDataSet::stateChanged, this, check);
+        });
     }
 }
 
@@ -663,9 +663,13 @@ void MainWindow::generate()
         m_findings->clear(tr("没有当前表，没有可以检查的内容。"));
         return;
     }
+    // The table and the rows the rule across tables reads come from one read, as orvane-gen's do.
     TableInput input;
+    QList<TableRow> storeTables;
     try {
+        Store::ReadSnapshot snapshot(*m_store);
         input = TableInput::read(*m_store, tableId);
+        storeTables = storeTablesOrNone();
     } catch (const StoreError &e) {
         m_paneStatus->clear();
         m_findings->clear(tr("无法读取这个表的定义，没有检查。"));
@@ -681,7 +685,7 @@ void MainWindow::generate()
     }
     m_paneStatus->generated(input, result.ok());
     // The findings of the rows just generated from: what in them the compiler or Oracle will refuse.
-    showFindings(input.table, input.allFields);
+    showFindings(input.table, input.allFields, storeTables);
     if (!result.ok())
         showError(tr("代码没有生成完。"), result.error);
 }
@@ -701,24 +705,27 @@ void MainWindow::checkCurrentTable()
             m_findings->clear(tr("当前表已经不在元数据文件里。"));
             return;
         }
-        showFindings(*table, m_store->fields(tableId, FieldSet::AllFields));
+        showFindings(*table, m_store->fields(tableId, FieldSet::AllFields), storeTablesOrNone());
     } catch (const StoreError &e) {
         m_findings->clear(tr("无法读取这个表的定义，没有检查。"));
         showError(tr("无法读取这个表的定义，没有检查。"), e.message());
     }
 }
 
-void MainWindow::showFindings(const TableRow &table, const FieldRows &fields)
+QList<TableRow> MainWindow::storeTablesOrNone() const
 {
     // The rule across tables (the same class in the same package) needs every table row; a
     // failed read leaves just that rule out.
-    QList<TableRow> all;
     try {
-        all = m_store->tables();
+        return m_store->tables();
     } catch (const StoreError &) {
-        all.clear();
+        return {};
     }
-    m_findings->showFindings(table, CheckTable(table, fields, all));
+}
+
+void MainWindow::showFindings(const TableRow &table, const FieldRows &fields, const QList<TableRow> &storeTables)
+{
+    m_findings->showFindings(table, CheckTable(table, fields, storeTables));
 }
 
 // What the window said about a table that is gone, or about a copy that has its class name now,

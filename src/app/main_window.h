@@ -37,7 +37,6 @@ public:
     ~MainWindow() override;
 
     Store *store() const { return m_store.get(); }
-    QString storeError() const { return m_storeError; }
     GridDataSet *tables() const { return m_tables; }
     GridDataSet *fields() const { return m_fields; }
     // The TableID whose field rows the field grid shows, or -1.
@@ -96,7 +95,9 @@ private:
     void showError(const QString &message, const QString &details = QString());
     void showInfo(const QString &message);
     bool confirm(const QString &question);
-    void showFindings(const TableRow &table, const FieldRows &fields);
+    // Every table row, for the rule across tables; none when they cannot be read.
+    QList<TableRow> storeTablesOrNone() const;
+    void showFindings(const TableRow &table, const FieldRows &fields, const QList<TableRow> &storeTables);
     // A finding chosen in the list: its table row, then its field row, becomes current.
     void forgetStaleNotes();
     void goToFinding(qint64 tableId, qint64 fieldRowId);

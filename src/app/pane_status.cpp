@@ -1,4 +1,5 @@
 #include "pane_status.h"
+#include "shown_name.h"
 
 #include "run/run.h"
 #include "store/store.h"
@@ -52,7 +53,7 @@ void PaneStatus::check(const Store &store)
 void PaneStatus::show(State state)
 {
     m_state = state;
-    const QString name = m_table.TableName.isEmpty() ? m_table.ClassName : m_table.TableName;
+    const QString name = ShownName(m_table);
     switch (state) {
     case State::Empty:
         m_label->clear();

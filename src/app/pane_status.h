@@ -22,7 +22,6 @@ public:
     // Shows its word at the right of `bar`, beside the bar's passing messages.
     PaneStatus(QStatusBar *bar, QObject *parent);
 
-    State state() const { return m_state; }
     // After a run over `input`.
     void generated(const TableInput &input, bool ok);
     // The panes were cleared without a run.

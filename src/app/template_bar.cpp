@@ -2,7 +2,8 @@
 
 #include "code_pane.h"
 
-#include <QFile>
+#include "model/templates.h"
+
 #include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -51,20 +52,32 @@ TemplateBar::TemplateBar(CodePane *pane, const QString &caption, QWidget *parent
 
 bool TemplateBar::isEdited() const { return m_pane->toPlainText() != m_baseline; }
 
-bool TemplateBar::load(const QString &path, QString *error)
+bool TemplateBar::load(const QString &path, QString *error, QString *details)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = tr("无法读取模板 %1：%2").arg(QDir::toNativeSeparators(path), f.errorString());
+    // The same reader as orvane-gen's template options: what it refuses is refused here too.
+    TemplateFile file = ReadTemplateFile(path);
+    if (!file.ok()) {
+        const QString shown = QDir::toNativeSeparators(path);
+        switch (file.fault) {
+        case TemplateFile::Fault::NotRegular:
+            *error = tr("%1 不是普通文件。模板须是不超过 1 MiB 的 UTF-8 文本文件。").arg(shown);
+            break;
+        case TemplateFile::Fault::TooLarge:
+            *error = tr("%1 大于 1 MiB。模板须是不超过 1 MiB 的 UTF-8 文本文件。").arg(shown);
+            break;
+        case TemplateFile::Fault::NotUtf8:
+            *error = tr("%1 不是 UTF-8 文本。模板须是不超过 1 MiB 的 UTF-8 文本文件。").arg(shown);
+            break;
+        default:
+            *error = tr("无法读取模板 %1。").arg(shown);
+            break;
+        }
+        if (details)
+            *details = QStringLiteral("%1: cannot read the template: %2").arg(path, file.reason);
         return false;
     }
-    const QString text = QString::fromUtf8(f.readAll());
-    if (f.error() != QFileDevice::NoError) {
-        *error = tr("无法读取模板 %1：%2").arg(QDir::toNativeSeparators(path), f.errorString());
-        return false;
-    }
-    m_pane->setPlainText(text);
-    m_baseline = text;
+    m_pane->setPlainText(file.text);
+    m_baseline = std::move(file.text);
     lastFolder() = QFileInfo(path).absolutePath();
     return true;
 }
@@ -89,8 +102,9 @@ bool TemplateBar::loadFromChosenFile()
     if (path.isEmpty())
         return false;
     QString error;
-    if (!load(path, &error)) {
-        showError(error);
+    QString details;
+    if (!load(path, &error, &details)) {
+        showError(tr("模板 %1 没有载入，窗格里的文本没有变。").arg(m_caption), error, details);
         return false;
     }
     return true;
@@ -110,9 +124,13 @@ bool TemplateBar::saveToChosenFile()
     return true;
 }
 
-void TemplateBar::showError(const QString &message)
+void TemplateBar::showError(const QString &message, const QString &reason, const QString &details)
 {
     QMessageBox box(QMessageBox::Critical, window()->windowTitle(), message, QMessageBox::Ok, window());
+    // The reason is in the user's words; the reader's own text goes to 详细信息.
+    box.setInformativeText(reason);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.exec();
 }
 

@@ -16,12 +16,12 @@ class TemplateBar : public QWidget {
 public:
     TemplateBar(CodePane *pane, const QString &caption, QWidget *parent);
 
-    CodePane *pane() const { return m_pane; }
     QString caption() const { return m_caption; }
     bool isEdited() const;
 
     // Both return false with a message in `error` when the file cannot be read or written.
-    bool load(const QString &path, QString *error);
+    // A file that orvane-gen would refuse is refused; `details` then gets the reader's own text.
+    bool load(const QString &path, QString *error, QString *details = nullptr);
     bool save(const QString &path, QString *error);
 
 public slots:
@@ -30,7 +30,7 @@ public slots:
     bool saveToChosenFile();
 
 private:
-    void showError(const QString &message);
+    void showError(const QString &message, const QString &reason = {}, const QString &details = {});
 
     CodePane *m_pane;
     QString m_caption;

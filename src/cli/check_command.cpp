@@ -9,15 +9,6 @@
 
 namespace orvane {
 
-namespace {
-
-Findings CheckInput(const TableInput &input, const QList<TableRow> &storeTables)
-{
-    return CheckTable(input.table, input.allFields, storeTables);
-}
-
-} // namespace
-
 QString FindingLine(const Finding &f)
 {
     // Names as the generators trim them, escaped as the table listing does; the message is text
@@ -31,7 +22,7 @@ QString FindingLine(const Finding &f)
 
 void PrintTableFindings(QTextStream &err, const TableInput &input, const QList<TableRow> &storeTables)
 {
-    for (const Finding &f : CheckInput(input, storeTables))
+    for (const Finding &f : CheckTable(input.table, input.allFields, storeTables))
         err << FindingLine(f) << '\n';
 }
 
@@ -49,8 +40,10 @@ int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStre
         if (ids.isEmpty())
             for (const TableRow &t : storeTables)
                 ids << t.TableID;
-        for (const qint64 id : std::as_const(ids))
-            findings += CheckInput(TableInput::read(store, id), storeTables);
+        for (const qint64 id : std::as_const(ids)) {
+            const TableInput input = TableInput::read(store, id);
+            findings += CheckTable(input.table, input.allFields, storeTables);
+        }
     }
     SortFindings(findings);
     for (const Finding &f : std::as_const(findings))

@@ -5,20 +5,15 @@
 
 #include "export/export.h"
 #include "import/ddl_import.h"
+#include "model/templates.h"
 #include "run/run.h"
 #include "store/store.h"
+#include "text/text.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDevice>
 #include <QMap>
-#include <QStringDecoder>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orvane {
 
@@ -144,53 +139,12 @@ qint64 tableIdOf(const QString &text)
     return id;
 }
 
-constexpr qint64 kTemplateLimit = 1024 * 1024;
-
-// A template option names a regular file of at most 1 MiB; anything else (a device, a pipe, a
-// folder, a huge file) is refused before it is read.
 QString readTemplate(const QString &path)
 {
-    auto refuse = [&](const QString &why) {
-        return Failure{QStringLiteral("%1: cannot read the template: %2").arg(path, why)};
-    };
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw refuse(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat st {};
-    QByteArray bytes;
-    QString why;
-    if (::fstat(fd, &st) != 0)
-        why = QString::fromLocal8Bit(std::strerror(errno));
-    else if (!S_ISREG(st.st_mode))
-        why = QStringLiteral("not a regular file");
-    else if (st.st_size > kTemplateLimit)
-        why = QStringLiteral("larger than 1 MiB");
-    else {
-        bytes.resize(kTemplateLimit + 1);
-        qint64 got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                why = QString::fromLocal8Bit(std::strerror(errno));
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        if (got > kTemplateLimit)
-            why = QStringLiteral("larger than 1 MiB");
-        bytes.truncate(got);
-    }
-    ::close(fd);
-    if (!why.isEmpty())
-        throw refuse(why);
-    // Bytes that are not UTF-8 would reach the output as U+FFFD, another text than the file's.
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decode(bytes);
-    if (decode.hasError())
-        throw refuse(QStringLiteral("not valid UTF-8"));
-    return text;
+    TemplateFile file = ReadTemplateFile(path);
+    if (!file.ok())
+        throw Failure{QStringLiteral("%1: cannot read the template: %2").arg(path, file.reason)};
+    return std::move(file.text);
 }
 
 Templates templatesOf(const Options &o)
@@ -333,10 +287,6 @@ int cmdImport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
         throw PlacedFailure{e.message()};
     }
 }
-
-} // namespace
-
-namespace {
 
 int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err, Changed &changed)
 {

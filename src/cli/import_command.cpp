@@ -3,6 +3,7 @@
 
 #include "import/ddl_import.h"
 #include "store/store.h"
+#include "text/text.h"
 
 namespace orvane {
 

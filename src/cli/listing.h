@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/export.h"
+#include "text/text.h"
 
 #include <QString>
 

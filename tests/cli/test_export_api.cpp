@@ -1,6 +1,7 @@
 // The export as the window calls it: progress, cancel and the result, without the executable.
 #include "export/export.h"
 #include "store/store.h"
+#include "text/text.h"
 
 #include <QDir>
 #include <QTemporaryDir>

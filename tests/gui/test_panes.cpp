@@ -35,6 +35,8 @@ private slots:
     void findBar();
     void loadAndSaveTemplate();
     void unreadableTemplateKeepsPane();
+    void refusedTemplateKeepsPane_data();
+    void refusedTemplateKeepsPane();
     void closingAsksAboutEditedTemplates_data();
     void closingAsksAboutEditedTemplates();
 };
@@ -399,6 +401,57 @@ void TestPanes::unreadableTemplateKeepsPane()
     QVERIFY2(error.contains(QStringLiteral("missing.txt")), qPrintable(error));
     QCOMPARE(form.pane("reImport")->toPlainText(), DefaultImportTemplate());
     QVERIFY(!bar->save(m_dir.filePath(QStringLiteral("no/such/folder/t.txt")), &error));
+    QVERIFY(!bar->isEdited());
+}
+
+// The files orvane-gen refuses as a template are refused by the window's load button too.
+void TestPanes::refusedTemplateKeepsPane_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // empty: the file loads
+    QTest::addColumn<QString>("details");
+    QTest::newRow("not UTF-8") << QByteArray("<p>caf\xe9</p>\n") << QStringLiteral("不是 UTF-8 文本")
+                               << QStringLiteral("not valid UTF-8");
+    QTest::newRow("larger than 1 MiB") << QByteArray(1024 * 1024 + 1, 'a') << QStringLiteral("大于 1 MiB")
+                                       << QStringLiteral("larger than 1 MiB");
+    QTest::newRow("1 MiB exactly") << QByteArray(1024 * 1024, 'a') << QString() << QString();
+}
+
+void TestPanes::refusedTemplateKeepsPane()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(QString, details);
+    const QString path = storePath();
+    MakeTwoTables(path);
+    MainWindow form(path);
+    form.show();
+    Settle();
+    const QString file = m_dir.filePath(QStringLiteral("refused%1.txt").arg(m_count));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    ModalScript script;
+    script.choose(file);
+    if (!reason.isEmpty())
+        script.click(QStringLiteral("OK"));
+    auto *bar = form.findChild<TemplateBar *>(QStringLiteral("reImportTemplate"));
+    bar->findChild<QPushButton *>(QStringLiteral("loadTemplate"))->click();
+    Settle();
+    QVERIFY(script.done());
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char('\n'))));
+    if (reason.isEmpty()) {
+        QCOMPARE(form.pane("reImport")->toPlainText().toUtf8(), bytes);
+        return;
+    }
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(script.boxes[0].text, QStringLiteral("模板 import 没有载入，窗格里的文本没有变。"));
+    QVERIFY2(script.boxes[0].informative.contains(reason), qPrintable(script.boxes[0].informative));
+    QCOMPARE(script.boxes[0].detailed, file + QStringLiteral(": cannot read the template: ") + details);
+    QCOMPARE(form.pane("reImport")->toPlainText(), DefaultImportTemplate());
     QVERIFY(!bar->isEdited());
 }
 

@@ -516,10 +516,6 @@ To use another store, start Orvane with --store FILE.</translation>
         <translation>Write this template to a file (UTF-8 text)</translation>
     </message>
     <message>
-        <source>无法读取模板 %1：%2</source>
-        <translation>Cannot read the template %1: %2</translation>
-    </message>
-    <message>
         <source>无法写入模板 %1：%2</source>
         <translation>Cannot write the template %1: %2</translation>
     </message>
@@ -550,6 +546,26 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 不是普通文件。模板须是不超过 1 MiB 的 UTF-8 文本文件。</source>
+        <translation>%1 is not a regular file. A template must be a UTF-8 text file of at most 1 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 大于 1 MiB。模板须是不超过 1 MiB 的 UTF-8 文本文件。</source>
+        <translation>%1 is larger than 1 MiB. A template must be a UTF-8 text file of at most 1 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 不是 UTF-8 文本。模板须是不超过 1 MiB 的 UTF-8 文本文件。</source>
+        <translation>%1 is not UTF-8 text. A template must be a UTF-8 text file of at most 1 MiB.</translation>
+    </message>
+    <message>
+        <source>无法读取模板 %1。</source>
+        <translation>Cannot read the template %1.</translation>
+    </message>
+    <message>
+        <source>模板 %1 没有载入，窗格里的文本没有变。</source>
+        <translation>The template %1 was not loaded; the pane&apos;s text is unchanged.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "run/run.h"
 #include "store/store.h"
+#include "text/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,38 +158,6 @@ void removeLeftovers(int outFd)
     }
 }
 
-bool isControl(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString hex(char32_t c, int digits)
-{
-    return QString::number(uint(c), 16).toUpper().rightJustified(digits, QLatin1Char('0'));
-}
-
-template <typename Visit> void forEachCodePoint(const QString &text, Visit &&visit)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            visit(QChar::surrogateToUcs4(c, text[i + 1]), text.mid(i, 2));
-            ++i;
-        } else {
-            visit(c.isSurrogate() ? char32_t(0xD800) : char32_t(c.unicode()), QString(c));
-        }
-    }
-}
-
 // One table's folder and files, and what stood there when it was last checked.
 struct Target {
     TableRow table;
@@ -214,15 +183,10 @@ void checkName(const QString &kind, const QString &name, qint64 id)
         throw Failure{QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written")
                           .arg(id)
                           .arg(kind, name)};
-    std::optional<char32_t> bad; // NUL is one of them
-    forEachCodePoint(name, [&](char32_t c, const QString &) {
-        if (!bad && isControl(c))
-            bad = c;
-    });
-    if (bad)
+    if (const std::optional<char32_t> bad = FirstControl(name)) // NUL is one of them
         throw Failure{QStringLiteral("table %1: %2 '%3' holds a control or format character (U+%4); nothing written")
                           .arg(id)
-                          .arg(kind, name, hex(*bad, 4))};
+                          .arg(kind, name, QString::number(uint(*bad), 16).toUpper().rightJustified(4, QLatin1Char('0')))};
     if (name.startsWith(kReservedPrefix))
         throw Failure{QStringLiteral("table %1: %2 '%3' starts with %4, which export keeps for its own folders; "
                                      "nothing written")
@@ -657,34 +621,6 @@ ExportResult ExportTables(const Store &store, const ExportRequest &request, cons
     }
     r.error = EscapeControls(r.error);
     return r;
-}
-
-QString EscapeControls(const QString &text)
-{
-    if (!HasControls(text))
-        return text;
-    QString out;
-    out.reserve(text.size() + 8);
-    forEachCodePoint(text, [&](char32_t c, const QString &original) {
-        if (!isControl(c))
-            out += original;
-        else if (c == U'\n')
-            out += QLatin1String("\\n");
-        else if (c == U'\t')
-            out += QLatin1String("\\t");
-        else if (c == U'\r')
-            out += QLatin1String("\\r");
-        else
-            out += (c < 0x100 ? QLatin1String("\\x") : QLatin1String("\\u")) + hex(c, c < 0x100 ? 2 : 4);
-    });
-    return out;
-}
-
-bool HasControls(const QString &text)
-{
-    bool found = false;
-    forEachCodePoint(text, [&](char32_t c, const QString &) { found = found || isControl(c); });
-    return found;
 }
 
 } // namespace orvane

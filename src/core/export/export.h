@@ -49,12 +49,4 @@ using ExportProgress = std::function<bool(int done, int total)>;
 // a killed export left is removed by the next export into the same OUT.
 ExportResult ExportTables(const Store &store, const ExportRequest &request, const ExportProgress &progress = {});
 
-// The text with every control and format character (line breaks, tabs, ESC, DEL, bidi and
-// zero-width marks, NUL) written as an escape (\n, \t, \r, \xHH, \uHHHH), so that it stays one
-// visible line. Backslashes stay as they are.
-QString EscapeControls(const QString &text);
-
-// Whether the text holds a character that EscapeControls escapes (or half a surrogate pair).
-bool HasControls(const QString &text);
-
 } // namespace orvane

@@ -14,6 +14,21 @@ struct Templates {
     static Templates defaults();
 };
 
+// A template file as read for a pane or a template option: a regular file of at most 1 MiB
+// holding UTF-8. Anything else (a device, a pipe, a folder, a huge file, other bytes) is refused
+// before or instead of its text being used.
+struct TemplateFile {
+    enum class Fault { None, Unreadable, NotRegular, TooLarge, NotUtf8 };
+    QString text;
+    Fault fault = Fault::None;
+    QString reason; // technical, in English: "not a regular file", ... or the system's text
+    bool ok() const { return fault == Fault::None; }
+};
+
+constexpr qint64 kTemplateFileLimit = 1024 * 1024;
+
+TemplateFile ReadTemplateFile(const QString &path);
+
 QString DefaultImportTemplate();
 QString DefaultListHeadTemplate();
 QString DefaultBottomTemplate();

@@ -1,4 +1,5 @@
 #include "store/store.h"
+#include "store/store_sql.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -165,12 +166,6 @@ StoreError failure(const QString &path, const QSqlError &error)
     return StoreError(QStringLiteral("%1: %2").arg(path, reason));
 }
 
-void exec(QSqlQuery &q, const QString &path)
-{
-    if (!q.exec())
-        throw failure(path, q.lastError());
-}
-
 // Steps through a query's rows; a row that cannot be read is an error, never the end of the rows.
 template <typename OnRow> void readRows(QSqlQuery &q, const QString &path, OnRow &&onRow)
 {
@@ -297,8 +292,6 @@ TableRow readTable(const QSqlQuery &q, const QString &path)
     return t;
 }
 
-QVariant nullable(const std::optional<qint64> &v) { return v ? QVariant(*v) : QVariant(); }
-
 // Control and format characters (line breaks, ESC, DEL, bidirectional overrides, zero-width
 // characters) written as escapes, so that a message stays one line and shows what it names.
 QString oneLine(const QString &text)
@@ -338,8 +331,57 @@ QString oneLine(const QString &text)
 
 } // namespace
 
-StoreError::StoreError(const QString &message)
-    : std::runtime_error(oneLine(message).toStdString()), m_message(oneLine(message))
+namespace store_sql {
+
+QVariant nullable(const std::optional<qint64> &v) { return v ? QVariant(*v) : QVariant(); }
+
+void prepare(QSqlQuery &q, const QString &sql, const QString &path)
+{
+    if (!q.prepare(sql))
+        throw failure(path, q.lastError());
+}
+
+void exec(QSqlQuery &q, const QString &path)
+{
+    if (!q.exec())
+        throw failure(path, q.lastError());
+}
+
+QString fieldInsertColumns()
+{
+    QStringList names;
+    for (const Column &c : kFieldColumns)
+        if (c.kind != Kind::Key)
+            names << QLatin1Char('"') + QLatin1String(c.name) + QLatin1Char('"');
+    return names.join(QStringLiteral(", "));
+}
+
+void bindField(QSqlQuery &q, int &at, const FieldRow &f, const QVariant &tableId)
+{
+    q.bindValue(at++, nullable(f.Seq));
+    q.bindValue(at++, tableId);
+    q.bindValue(at++, f.FieldName);
+    q.bindValue(at++, f.FieldType);
+    q.bindValue(at++, f.JavaType);
+    q.bindValue(at++, int(f.Prim));
+    q.bindValue(at++, nullable(f.Length));
+    q.bindValue(at++, int(f.NextPrim));
+    q.bindValue(at++, int(f.YNNull));
+    q.bindValue(at++, f.CName);
+    q.bindValue(at++, int(f.FKey));
+    q.bindValue(at++, f.Desca);
+    q.bindValue(at++, f.Default);
+}
+
+} // namespace store_sql
+
+using store_sql::exec;
+using store_sql::nullable;
+
+StoreError::StoreError(const QString &message) : StoreError(oneLine(message), OneLine{}) {}
+
+StoreError::StoreError(QString oneLined, OneLine)
+    : std::runtime_error(oneLined.toStdString()), m_message(std::move(oneLined))
 {
 }
 
@@ -562,12 +604,18 @@ void Store::upgrade(qint64 fromVersion)
             checkIntegrity();
             backup = backUp(fromVersion);
             QSqlQuery q(database());
+            bool changed = false;
             for (qint64 v = fromVersion; v < kSchemaVersion; ++v)
-                for (const QString &statement : kUpgrades[v])
+                for (const QString &statement : kUpgrades[v]) {
                     if (!q.exec(statement))
                         throw failure(m_path, q.lastError());
+                    changed = true;
+                }
             stamp();
-            requireSchema();
+            // A first Orvane's store had its schema checked before: unless a statement changed it,
+            // the check would only repeat.
+            if (changed || fromVersion > 0)
+                requireSchema();
         });
     } catch (...) {
         // Nothing changed: the copy would only be clutter.
@@ -755,8 +803,11 @@ FieldRows Store::fields(qint64 tableId, FieldSet set) const
 qint64 Store::insertTable(const TableRow &row)
 {
     QSqlQuery q(database());
-    q.prepare(QStringLiteral("INSERT INTO TTableName (TableName, PackName, HeadInfo, ClassName, Desca) "
-                             "VALUES (?, ?, ?, ?, ?)"));
+    q.setForwardOnly(true);
+    store_sql::prepare(q,
+                       QStringLiteral("INSERT INTO TTableName (TableName, PackName, HeadInfo, ClassName, Desca) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       m_path);
     q.addBindValue(row.TableName);
     q.addBindValue(row.PackName);
     q.addBindValue(row.HeadInfo);
@@ -769,21 +820,10 @@ qint64 Store::insertTable(const TableRow &row)
 qint64 Store::insertField(const FieldRow &row)
 {
     QSqlQuery q(database());
-    q.prepare(QStringLiteral(R"(INSERT INTO TFieldName (Seq, TableID, FieldName, FieldType, JavaType, Prim,
-        Length, NextPrim, YNNull, CName, FKey, Desca, "Default") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"));
-    q.addBindValue(nullable(row.Seq));
-    q.addBindValue(nullable(row.TableID));
-    q.addBindValue(row.FieldName);
-    q.addBindValue(row.FieldType);
-    q.addBindValue(row.JavaType);
-    q.addBindValue(int(row.Prim));
-    q.addBindValue(nullable(row.Length));
-    q.addBindValue(int(row.NextPrim));
-    q.addBindValue(int(row.YNNull));
-    q.addBindValue(row.CName);
-    q.addBindValue(int(row.FKey));
-    q.addBindValue(row.Desca);
-    q.addBindValue(row.Default);
+    q.prepare(QStringLiteral("INSERT INTO TFieldName (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(store_sql::fieldInsertColumns()));
+    int at = 0;
+    store_sql::bindField(q, at, row, nullable(row.TableID));
     exec(q, m_path);
     return q.lastInsertId().toLongLong();
 }
@@ -884,10 +924,12 @@ qint64 Store::copyTable(qint64 tableId)
         copy.TableName = source->TableName;
         newId = insertTable(copy);
         QSqlQuery q(database());
-        q.prepare(QStringLiteral(R"(INSERT INTO TFieldName (Seq, TableID, FieldName, FieldType, JavaType, Prim,
-            Length, NextPrim, YNNull, CName, FKey, Desca, "Default")
-            SELECT Seq, ?, FieldName, FieldType, JavaType, Prim, Length, NextPrim, YNNull, CName, FKey, Desca,
-            "Default" FROM TFieldName WHERE TableID = ? )")
+        // The same columns, with the new table's key in place of the old one.
+        const QString columns = store_sql::fieldInsertColumns();
+        QString values = columns;
+        values.replace(QStringLiteral("\"TableID\""), QStringLiteral("?"));
+        q.prepare(QStringLiteral("INSERT INTO TFieldName (%1) SELECT %2 FROM TFieldName WHERE TableID = ? ")
+                      .arg(columns, values)
                   + QString::fromUtf8(kFieldOrder));
         q.addBindValue(newId);
         q.addBindValue(tableId);

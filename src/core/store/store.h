@@ -23,6 +23,8 @@ public:
     QString message() const { return m_message; }
 
 private:
+    struct OneLine {};
+    StoreError(QString oneLined, OneLine);
     QString m_message;
 };
 

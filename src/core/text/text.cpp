@@ -2,6 +2,43 @@
 
 namespace orvane {
 
+namespace {
+
+bool isControl(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString hex(char32_t c, int digits)
+{
+    return QString::number(uint(c), 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+// Half a surrogate pair is visited as U+D800, which counts as a control.
+template <typename Visit> void forEachCodePoint(const QString &text, Visit &&visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(c, text[i + 1]), text.mid(i, 2));
+            ++i;
+        } else {
+            visit(c.isSurrogate() ? char32_t(0xD800) : char32_t(c.unicode()), QString(c));
+        }
+    }
+}
+
+} // namespace
+
 QString Trimmed(const QString &value)
 {
     qsizetype begin = 0;
@@ -48,6 +85,39 @@ void PaneText::append(QString &&item)
     }
     m_text = std::move(item);
     m_text += QLatin1Char('\n');
+}
+
+QString EscapeControls(const QString &text)
+{
+    if (!HasControls(text))
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    forEachCodePoint(text, [&](char32_t c, const QString &original) {
+        if (!isControl(c))
+            out += original;
+        else if (c == U'\n')
+            out += QLatin1String("\\n");
+        else if (c == U'\t')
+            out += QLatin1String("\\t");
+        else if (c == U'\r')
+            out += QLatin1String("\\r");
+        else
+            out += (c < 0x100 ? QLatin1String("\\x") : QLatin1String("\\u")) + hex(c, c < 0x100 ? 2 : 4);
+    });
+    return out;
+}
+
+bool HasControls(const QString &text) { return FirstControl(text).has_value(); }
+
+std::optional<char32_t> FirstControl(const QString &text)
+{
+    std::optional<char32_t> first;
+    forEachCodePoint(text, [&](char32_t c, const QString &) {
+        if (!first && isControl(c))
+            first = c;
+    });
+    return first;
 }
 
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace orvane {
 
@@ -27,5 +28,15 @@ public:
 private:
     QString m_text;
 };
+
+// The text with every control and format character (line breaks, tabs, ESC, DEL, bidi and
+// zero-width marks, NUL) written as an escape (\n, \t, \r, \xHH, \uHHHH), so that it stays one
+// visible line. Backslashes stay as they are.
+QString EscapeControls(const QString &text);
+
+// Whether the text holds a character that EscapeControls escapes (or half a surrogate pair).
+bool HasControls(const QString &text);
+// The first of those characters in the text (U+D800 for half a surrogate pair).
+std::optional<char32_t> FirstControl(const QString &text);
 
 } // namespace orvane
