@@ -50,7 +50,7 @@ Findings CheckTable(const TableRow &table, const FieldRows &fields, const QList<
 {
     Findings out;
     for (const TableRuleInfo &rule : TableRules())
-        rule.check(table, fields, out);
+        rule.run(table, fields, out);
     SameClassOf(table, allTables, out);
     SortFindings(out);
     return out;

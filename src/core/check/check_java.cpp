@@ -60,18 +60,18 @@ QString CommentFault(const QString &text)
 
 // ---- errors ----
 
-void CheckNoKey(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckNoKey(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields)
         if (InFieldSet(f, FieldSet::KeyFields))
             return;
-    out << TableFinding(t, Severity::Error, "no-key",
+    out << TableFinding(t, "no-key",
                         CheckText::tr("The table has no key field (no row with Prim): the data-access class's find, "
                                       "delete and update and the action's getBean are written without a key and do "
                                       "not compile (javac), and the list page's FindEdit script does not parse."));
 }
 
-void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
+void CheckClassName(const TableRow &t, const FieldRows &, RuleFindings &out)
 {
     const QString &name = t.ClassName;
     QString why;
@@ -104,10 +104,10 @@ void CheckClassName(const TableRow &t, const FieldRows &, Findings &out)
                       .arg(Q(name));
     }
     if (!why.isEmpty())
-        out << TableFinding(t, Severity::Error, "class-name", why);
+        out << TableFinding(t, "class-name", why);
 }
 
-void CheckPackName(const TableRow &t, const FieldRows &, Findings &out)
+void CheckPackName(const TableRow &t, const FieldRows &, RuleFindings &out)
 {
     const QString pack = Trimmed(t.PackName);
     QString why;
@@ -131,10 +131,10 @@ void CheckPackName(const TableRow &t, const FieldRows &, Findings &out)
         }
     }
     if (!why.isEmpty())
-        out << TableFinding(t, Severity::Error, "pack-name", why);
+        out << TableFinding(t, "pack-name", why);
 }
 
-void CheckFieldName(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckFieldName(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields) {
         const QString name = TrimEnd(f.FieldName);
@@ -155,16 +155,16 @@ void CheckFieldName(const TableRow &t, const FieldRows &fields, Findings &out)
                                 "not compile (javac).")
                       .arg(Q(name), f.JavaType, name);
         if (!why.isEmpty())
-            out << FieldFinding(t, f, Severity::Error, "field-name", why);
+            out << FieldFinding(t, f, "field-name", why);
     }
 }
 
-void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const QString lower = LowerClassName(t.ClassName);
     // The class name itself, as the variables the generated code names after it.
     if (JspNames().contains(lower))
-        out << TableFinding(t, Severity::Error, "declared-name",
+        out << TableFinding(t, "declared-name",
                             CheckText::tr("ClassName %1 in lower case is %2, which the JSP compiler declares itself: "
                                           "the edit page's \"%3 %2=...\" does not compile (JSP compiler)%4.")
                                 .arg(Q(t.ClassName), lower, t.ClassName,
@@ -173,7 +173,7 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
                                                          "parameter is request (javac)")
                                          : QString()));
     if (DaoObjectMethodLocals().contains(t.ClassName))
-        out << TableFinding(t, Severity::Error, "declared-name",
+        out << TableFinding(t, "declared-name",
                             CheckText::tr("ClassName %1 is also a name the data-access class's insert(%1 %1) "
                                           "declares or uses itself, so it does not compile (javac).")
                                 .arg(t.ClassName));
@@ -204,19 +204,19 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, Findings &ou
         if (name == QLatin1String("request"))
             where << CheckText::tr("the action's getBean takes the parameter request and declares it again (javac)");
         if (!where.isEmpty())
-            out << FieldFinding(t, f, Severity::Error, "declared-name",
+            out << FieldFinding(t, f, "declared-name",
                                 CheckText::tr("FieldName %1 is a name the generated code declares itself: %2.")
                                     .arg(Q(name), Clauses(where)));
     }
 }
 
-void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckKeyParameters(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
     const FieldRow *second = FirstIn(ordered, FieldSet::SecondKeyFields);
     if (key && key == second) {
-        out << FieldFinding(t, *key, Severity::Error, "key-parameter",
+        out << FieldFinding(t, *key, "key-parameter",
                             CheckText::tr("The field is the key and the second key at once: the data-access class's "
                                           "delete and find take %1 twice as a parameter and do not compile (javac).")
                                 .arg(TrimEnd(key->FieldName)));
@@ -252,13 +252,13 @@ void CheckKeyParameters(const TableRow &t, const FieldRows &fields, Findings &ou
                                    "value object, the same name (javac)")
                          .arg(name, lower);
         if (!where.isEmpty())
-            out << FieldFinding(t, *row, Severity::Error, "key-parameter",
+            out << FieldFinding(t, *row, "key-parameter",
                                 CheckText::tr("Key field %1 clashes with a name the generated code declares: %2.")
                                     .arg(Q(name), Clauses(where)));
     }
 }
 
-void CheckSameNames(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckSameNames(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     QHash<QString, const FieldRow *> seen;
@@ -279,19 +279,19 @@ void CheckSameNames(const TableRow &t, const FieldRows &fields, Findings &out)
         if (other != name && f.FieldName.toUpper() != (*it)->FieldName.toUpper())
             continue;
         if (other == name)
-            out << FieldFinding(t, f, Severity::Error, "same-name",
+            out << FieldFinding(t, f, "same-name",
                                 CheckText::tr("FieldName %1 is used twice: the value object declares the field %2 "
                                               "twice and does not compile (javac).")
                                     .arg(Q(name), name));
         else
-            out << FieldFinding(t, f, Severity::Error, "same-name",
+            out << FieldFinding(t, f, "same-name",
                                 CheckText::tr("FieldNames %1 and %2 differ only in case: the Oracle script declares "
                                               "the column %3 twice, which Oracle refuses.")
                                     .arg(Q(other), Q(name), Q(upper)));
     }
 }
 
-void CheckJavaType(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckJavaType(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields) {
         if (IsIntType(f.JavaType) || f.JavaType == kJavaString || f.JavaType == kJavaTimestamp)
@@ -300,7 +300,7 @@ void CheckJavaType(const TableRow &t, const FieldRows &fields, Findings &out)
         // the request's text and has setObject/getObject: both compile.
         if (!StartsBlank(f.JavaType) && (TrimEnd(f.JavaType) == kJavaString || TrimEnd(f.JavaType) == kObject))
             continue;
-        out << FieldFinding(t, f, Severity::Error, "java-type",
+        out << FieldFinding(t, f, "java-type",
                             CheckText::tr("JavaType %1 is not exactly int, String or Timestamp: the action's getBean "
                                           "has no way to read the request parameter into it and does not compile "
                                           "(javac).")
@@ -308,35 +308,35 @@ void CheckJavaType(const TableRow &t, const FieldRows &fields, Findings &out)
     }
 }
 
-void CheckKeyLength(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckKeyLength(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
     if (!key || IsIntType(key->JavaType) || key->Length)
         return;
-    out << FieldFinding(t, *key, Severity::Error, "key-length",
+    out << FieldFinding(t, *key, "key-length",
                         CheckText::tr("The key is not an int and has no Length: the data-access class's insertMax "
                                       "pads the new key with \"getMax(rs.getInt(1),)\" and does not compile (javac)."));
 }
 
-void CheckKeyType(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckKeyType(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
     const FieldRow *second = FirstIn(ordered, FieldSet::SecondKeyFields);
     if (key && key->JavaType == kJavaTimestamp)
-        out << FieldFinding(t, *key, Severity::Error, "key-type",
+        out << FieldFinding(t, *key, "key-type",
                             CheckText::tr("The key is a Timestamp: the action's getBean assigns it the request's text "
                                           "and the data-access class's delete(String[]) passes it on as text, which "
                                           "do not compile (javac); a key is an int or a String."));
     if (second && second != key && key && second->JavaType == kJavaTimestamp)
-        out << FieldFinding(t, *second, Severity::Error, "key-type",
+        out << FieldFinding(t, *second, "key-type",
                             CheckText::tr("The second key is a Timestamp: the action's findEdit and detail and the "
                                           "data-access class's delete(String[]) pass the request's text for it, "
                                           "which does not compile (javac); a key is an int or a String."));
 }
 
-void CheckComments(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckComments(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields) {
         QStringList where;
@@ -352,7 +352,7 @@ void CheckComments(const TableRow &t, const FieldRows &fields, Findings &out)
             where << CheckText::tr("the edit page (JSP compiler)");
         if (where.isEmpty())
             continue;
-        out << FieldFinding(t, f, Severity::Error, "comment-text",
+        out << FieldFinding(t, f, "comment-text",
                             CheckText::tr("CName or Desca holds a line break or a malformed \\u escape: it stands in "
                                           "a // comment of %1, which then does not compile.")
                                 .arg(where.join(CheckText::tr(" and ", "between the two places of one finding"))));
@@ -361,7 +361,7 @@ void CheckComments(const TableRow &t, const FieldRows &fields, Findings &out)
 
 // ---- warnings ----
 
-void CheckSecondKeyWithoutKey(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckSecondKeyWithoutKey(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     bool key = false;
     for (const FieldRow &f : fields)
@@ -369,36 +369,36 @@ void CheckSecondKeyWithoutKey(const TableRow &t, const FieldRows &fields, Findin
     if (key)
         return;
     if (const FieldRow *second = FirstIn(InRunOrder(fields), FieldSet::SecondKeyFields))
-        out << FieldFinding(t, *second, Severity::Warning, "second-key-without-key",
+        out << FieldFinding(t, *second, "second-key-without-key",
                             CheckText::tr("A second key (NextPrim) without a key: it only works together with a key "
                                           "field (Prim)."));
 }
 
-void CheckSeveralKeys(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckSeveralKeys(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
     for (const FieldRow *f : ordered)
         if (InFieldSet(*f, FieldSet::KeyFields) && f != key)
-            out << FieldFinding(t, *f, Severity::Warning, "several-keys",
+            out << FieldFinding(t, *f, "several-keys",
                                 CheckText::tr("More than one row has Prim: only the first, %1, is the key; this field "
                                               "is left out of the data-access class's insert, insertMax and update "
                                               "and of the action's getBean.")
                                     .arg(Q(TrimEnd(key->FieldName))));
 }
 
-void CheckTextKey(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckTextKey(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
     if (!key || IsIntType(key->JavaType))
         return;
-    out << FieldFinding(t, *key, Severity::Warning, "text-key",
+    out << FieldFinding(t, *key, "text-key",
                         CheckText::tr("The key is not an int: the data-access class's insertMax reads the largest key "
                                       "as a number (rs.getInt) and fails at run time once a key is not numeric."));
 }
 
-void CheckSameSeq(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckSameSeq(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     QHash<qint64, const FieldRow *> seen;
     for (const FieldRow *row : InRunOrder(fields)) {
@@ -410,14 +410,14 @@ void CheckSameSeq(const TableRow &t, const FieldRows &fields, Findings &out)
             seen.insert(*f.Seq, &f);
             continue;
         }
-        out << FieldFinding(t, f, Severity::Warning, "same-seq",
+        out << FieldFinding(t, f, "same-seq",
                             CheckText::tr("Seq %1 is also the Seq of %2: their order in the generated code follows the "
                                           "order the rows were added.")
                                 .arg(QString::number(*f.Seq), Q(TrimEnd((*it)->FieldName))));
     }
 }
 
-void CheckSelectionFields(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckSelectionFields(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     bool id = false, name = false;
     for (const FieldRow &f : fields) {
@@ -427,18 +427,18 @@ void CheckSelectionFields(const TableRow &t, const FieldRows &fields, Findings &
     }
     if (id && name)
         return;
-    out << TableFinding(t, Severity::Warning, "selection-fields",
+    out << TableFinding(t, "selection-fields",
                         CheckText::tr("The selection fragment calls get%1ID() and get%1Name(), but the table lacks "
                                       "the field %2: a page that includes the fragment does not compile.")
                             .arg(t.ClassName, !id ? t.ClassName + QStringLiteral("ID") : t.ClassName + QStringLiteral("Name")));
 }
 
-void CheckObjectType(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckObjectType(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields) {
         if (StartsBlank(f.JavaType) || TrimEnd(f.JavaType) != kObject)
             continue;
-        out << FieldFinding(t, f, Severity::Warning, "object-type",
+        out << FieldFinding(t, f, "object-type",
                             CheckText::tr("JavaType Object compiles, but the action stores the request's text as it "
                                           "comes and the data-access class binds it with setObject, so the database "
                                           "converts it."));
@@ -452,7 +452,7 @@ void SameClassOf(const TableRow &t, const QList<TableRow> &tables, Findings &out
 {
     for (const TableRow &other : tables)
         if (other.TableID != t.TableID && other.ClassName == t.ClassName && other.PackName == t.PackName) {
-            out << TableFinding(t, Severity::Warning, "same-class",
+            RuleFindings(out, Severity::Warning) << TableFinding(t, "same-class",
                                 CheckText::tr("Table %1 (TableID %2) has the same ClassName and PackName: the "
                                               "generated classes of the two replace each other in one "
                                               "application.")

@@ -98,7 +98,7 @@ JspTextFault JspTemplateFault(const QString &text)
 
 // ---- errors ----
 
-void CheckCNameScript(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckCNameScript(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields) {
         if (f.YNNull)
@@ -106,14 +106,14 @@ void CheckCNameScript(const TableRow &t, const FieldRows &fields, Findings &out)
         const QString fault = ScriptStringFault(f.CName);
         if (fault.isEmpty())
             continue;
-        out << FieldFinding(t, f, Severity::Error, "cname-script",
+        out << FieldFinding(t, f, "cname-script",
                             CheckText::tr("CName %1 holds %2: it stands in a quoted string of the edit page's Save "
                                           "script, which then does not run, so no record can be saved (browser).")
                                 .arg(Q(f.CName), fault));
     }
 }
 
-void CheckJspDelimiters(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckJspDelimiters(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     for (const FieldRow *row : ordered) {
@@ -164,12 +164,12 @@ void CheckJspDelimiters(const TableRow &t, const FieldRows &fields, Findings &ou
             }
         }
         if (!where.isEmpty())
-            out << FieldFinding(t, f, Severity::Error, "jsp-delimiter",
+            out << FieldFinding(t, f, "jsp-delimiter",
                                 CheckText::tr("CName or Desca holds a JSP delimiter: %1.").arg(Clauses(where)));
     }
 }
 
-void CheckPageScript(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckPageScript(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields) {
         // The pages name their inputs after the trimmed FieldName (the edit page as stored, but
@@ -187,21 +187,21 @@ void CheckPageScript(const TableRow &t, const FieldRows &fields, Findings &out)
                                 "set form1.Act and the action gets no Act: adding, editing and deleting do nothing "
                                 "(browser).");
         if (!why.isEmpty())
-            out << FieldFinding(t, f, Severity::Error, "page-script",
+            out << FieldFinding(t, f, "page-script",
                                 CheckText::tr("FieldName %1 is a name the pages' scripts use: %2").arg(Q(name), why));
     }
 }
 
 // ---- warnings ----
 
-void CheckDollarHash(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckDollarHash(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields) {
         const QString name = Trimmed(f.FieldName);
         if (!name.contains(QLatin1Char('#')) && !name.contains(QLatin1Char('$')))
             continue;
         // The action takes only letters, digits and _ as sort order and in a search condition.
-        out << FieldFinding(t, f, Severity::Warning, "dollar-hash",
+        out << FieldFinding(t, f, "dollar-hash",
                             CheckText::tr("FieldName %1 holds $ or #: legal in Oracle, but the list page can neither "
                                           "search nor sort by it (the action drops a condition or an order that "
                                           "names it).")
@@ -209,19 +209,19 @@ void CheckDollarHash(const TableRow &t, const FieldRows &fields, Findings &out)
     }
 }
 
-void CheckBackslashText(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckBackslashText(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields) {
         if (f.YNNull || !f.CName.contains(QLatin1Char('\\')) || !ScriptStringFault(f.CName).isEmpty())
             continue;
-        out << FieldFinding(t, f, Severity::Warning, "cname-backslash",
+        out << FieldFinding(t, f, "cname-backslash",
                             CheckText::tr("CName %1 holds a backslash: in the edit page's Save script it starts an "
                                           "escape, so the message for an empty field does not show it as written.")
                                 .arg(Q(f.CName)));
     }
 }
 
-void CheckPageParameters(const TableRow &t, const FieldRows &fields, Findings &out)
+void CheckPageParameters(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     // The request parameters the generated pages send for themselves (Status and Act are errors
     // of their own); the action reads a field's value by its FieldName among them.
@@ -232,7 +232,7 @@ void CheckPageParameters(const TableRow &t, const FieldRows &fields, Findings &o
         const QString name = TrimEnd(f.FieldName);
         if (!params.contains(name))
             continue;
-        out << FieldFinding(t, f, Severity::Warning, "page-parameter",
+        out << FieldFinding(t, f, "page-parameter",
                             CheckText::tr("FieldName %1 is also a request parameter the generated pages send "
                                           "themselves: the action reads the page's value for the field (an int "
                                           "field fails to parse it).")

@@ -65,20 +65,19 @@ const FieldRow *FirstIn(const Ordered &ordered, FieldSet set)
     return nullptr;
 }
 
-Finding TableFinding(const TableRow &t, Severity s, const char *rule, const QString &message)
+Finding TableFinding(const TableRow &t, const char *rule, const QString &message)
 {
     Finding f;
     f.TableID = t.TableID;
     f.TableName = t.TableName;
-    f.severity = s;
     f.rule = QString::fromLatin1(rule);
     f.message = message;
     return f;
 }
 
-Finding FieldFinding(const TableRow &t, const FieldRow &row, Severity s, const char *rule, const QString &message)
+Finding FieldFinding(const TableRow &t, const FieldRow &row, const char *rule, const QString &message)
 {
-    Finding f = TableFinding(t, s, rule, message);
+    Finding f = TableFinding(t, rule, message);
     f.FieldRowID = row.ID;
     f.FieldName = row.FieldName;
     f.Seq = row.Seq;

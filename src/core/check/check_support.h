@@ -39,8 +39,9 @@ Ordered InRunOrder(const FieldRows &fields);
 // The first row of `set` in `ordered`.
 const FieldRow *FirstIn(const Ordered &ordered, FieldSet set);
 
-Finding TableFinding(const TableRow &t, Severity s, const char *rule, const QString &message);
-Finding FieldFinding(const TableRow &t, const FieldRow &row, Severity s, const char *rule, const QString &message);
+// A finding without its severity, which RuleFindings gives it.
+Finding TableFinding(const TableRow &t, const char *rule, const QString &message);
+Finding FieldFinding(const TableRow &t, const FieldRow &row, const char *rule, const QString &message);
 
 bool IsHex(QChar c);
 
