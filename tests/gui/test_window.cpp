@@ -186,7 +186,7 @@ void TestWindow::generateMatchesCore()
     for (const PaneInfo &p : Panes()) {
         const QString want = p.pane == Pane::Select ? QStringLiteral("RichEdit1\n") + expected.text(p.pane)
                                                     : expected.text(p.pane);
-        QCOMPARE(form.pane(QString::fromLatin1(p.objectName))->toPlainText(), want);
+        QCOMPARE(form.pane(p.pane)->toPlainText(), want);
     }
 }
 
@@ -221,7 +221,7 @@ void TestWindow::emptyStoreOnlyClearsSevenPanes()
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     for (const PaneInfo &p : Panes())
         if (p.pane != Pane::Select)
-            QCOMPARE(form.pane(QString::fromLatin1(p.objectName))->toPlainText(), QString());
+            QCOMPARE(form.pane(p.pane)->toPlainText(), QString());
     QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("mine"));
     QCOMPARE(form.pane("reImport")->toPlainText(), DefaultImportTemplate());
 }
@@ -244,7 +244,7 @@ void TestWindow::editedTemplateServesNextRunOnly()
         form.pane("reBottom")->setPlainText(edited.bottom);
         form.generate();
         for (Pane p : {Pane::DAO, Pane::List, Pane::Edit})
-            QCOMPARE(form.pane(QString::fromLatin1(Panes()[int(p)].objectName))->toPlainText(), expected.text(p));
+            QCOMPARE(form.pane(p)->toPlainText(), expected.text(p));
         QVERIFY(form.pane("reDO")->toPlainText().contains(QStringLiteral("import my.own.Thing;\n")));
     }
     MainWindow again(path);
