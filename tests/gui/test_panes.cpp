@@ -212,12 +212,7 @@ void TestPanes::statusNamesGeneratedTable()
 {
     QFETCH(QString, change);
     QFETCH(QString, status);
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     QCOMPARE(paneState(form), QString());
     form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
     Settle();

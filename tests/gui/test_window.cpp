@@ -58,11 +58,7 @@ QString storedText(const QString &path, const QString &sql)
 
 void TestWindow::componentsAndInitialTexts()
 {
-    const QString path = storePath();
-    MakeTwoTables(path);
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
 
     for (const char *name : {"Button1", "Button2", "Label1", "Label2", "DBNavigator1", "DBNavigator2", "DBGrid1",
                              "DBGrid2", "PageControl1", "CppWebBrowser1"})
@@ -158,12 +154,7 @@ void TestWindow::generateMatchesCore()
 {
     QFETCH(QString, how);
     QFETCH(int, table);
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     DataGrid *grid = Grid(form, "DBGrid1");
     if (how == QLatin1String("click"))
         Click(grid, 1, "ClassName");
@@ -277,12 +268,7 @@ void TestWindow::cellValues()
     QFETCH(QString, column);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     DataGrid *grid = Grid(form, "DBGrid2");
     const qint64 id = form.fields()->key(2);
     Type(grid, 2, column.toLatin1().constData(), typed);
@@ -312,12 +298,7 @@ void TestWindow::textStopsAtTheStoreLimit()
     QFETCH(QString, grid);
     QFETCH(QString, column);
     QFETCH(int, limit);
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     const bool tables = grid == QLatin1String("DBGrid1");
     GridDataSet *ds = tables ? form.tables() : form.fields();
     const QString typed = QString(limit, QChar(0x5b57)) + QStringLiteral("末");
@@ -360,12 +341,7 @@ void TestWindow::refusedValueStaysInEditing()
     QFETCH(bool, pastEditor);
     QFETCH(QString, message);
     QFETCH(QString, details);
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     const bool tables = grid == QLatin1String("DBGrid1");
     GridDataSet *ds = tables ? form.tables() : form.fields();
     const char *navigator = tables ? "DBNavigator1" : "DBNavigator2";
@@ -410,12 +386,7 @@ void TestWindow::refusedValueStaysInEditing()
 
 void TestWindow::pendingEditIsStoredBeforeGenerate()
 {
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Type(Grid(form, "DBGrid1"), 0, "ClassName", QStringLiteral("Member"));
     Type(Grid(form, "DBGrid2"), 0, "FieldName", QStringLiteral("MemberID"));
     form.generate();
@@ -447,12 +418,7 @@ void TestWindow::closingStoresPendingEdits()
 
 void TestWindow::closingWithRefusedEditAsksFirst()
 {
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Type(Grid(form, "DBGrid2"), 0, "Length", QStringLiteral("+"));
     dialogs.answer = QMessageBox::Cancel;
     QVERIFY(!form.close()); // refused by the store, kept open on Cancel
