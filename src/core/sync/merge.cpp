@@ -58,8 +58,8 @@ QByteArray UnifiedDiff(const QString &path, const QByteArray &before, const QByt
     if (beforeExists && before == after)
         return {};
     initLibgit2();
-    const QByteArray oldPath = beforeExists ? "a/" + path.toUtf8() : QByteArray();
-    const QByteArray newPath = "b/" + path.toUtf8();
+    // libgit2 adds the a/ and b/ prefixes.
+    const QByteArray oldPath = path.toUtf8(), newPath = path.toUtf8();
     git_patch *patch = nullptr;
     if (git_patch_from_buffers(&patch, beforeExists ? before.constData() : nullptr, size_t(before.size()),
                                beforeExists ? oldPath.constData() : nullptr, after.constData(), size_t(after.size()),
@@ -96,7 +96,7 @@ QByteArray WithCrlf(const QByteArray &text)
 bool IsUtf8(const QByteArray &bytes)
 {
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decode(QByteArrayView(bytes));
+    const QString text = decode(QByteArrayView(bytes)); // decodes only when converted
     return !decode.hasError();
 }
 

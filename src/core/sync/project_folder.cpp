@@ -75,7 +75,7 @@ ProjectFolder::ProjectFolder(const QString &dir) : m_path(dir)
     m_fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0)
         throw SyncFailure{QStringLiteral("%1: cannot open the project folder: %2").arg(dir, reason(errno))};
-    m_folders.insert(QString(), FolderKind::Folder);
+    m_folders.insert(QString(), {FolderKind::Folder, {}});
 }
 
 ProjectFolder::~ProjectFolder()
@@ -89,14 +89,13 @@ ProjectFolder::~ProjectFolder()
 ProjectFolder::FolderKind ProjectFolder::folderKind(const QString &rel, QString &blocker)
 {
     if (const auto it = m_folders.constFind(rel); it != m_folders.cend()) {
-        if (*it != FolderKind::Folder && *it != FolderKind::Absent)
-            blocker = rel;
-        return *it;
+        blocker = it->blocker;
+        return it->kind;
     }
     // The folder above first: it decides for everything below it.
     const FolderKind above = folderKind(parentOf(rel), blocker);
     if (above != FolderKind::Folder) {
-        m_folders.insert(rel, above);
+        m_folders.insert(rel, {above, blocker});
         return above;
     }
     struct stat st {};
@@ -107,9 +106,8 @@ ProjectFolder::FolderKind ProjectFolder::folderKind(const QString &rel, QString 
         kind = FolderKind::Link;
     else if (!S_ISDIR(st.st_mode))
         kind = FolderKind::NotFolder;
-    if (kind != FolderKind::Folder && kind != FolderKind::Absent)
-        blocker = rel;
-    m_folders.insert(rel, kind);
+    blocker = kind != FolderKind::Folder && kind != FolderKind::Absent ? rel : QString();
+    m_folders.insert(rel, {kind, blocker});
     return kind;
 }
 
@@ -196,7 +194,7 @@ int ProjectFolder::openFolder(const QString &rel, bool create)
             }
             ::fsync(fd); // the new folder's name is part of the files' way
             next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            m_folders.insert(walked, FolderKind::Folder);
+            m_folders.insert(walked, {FolderKind::Folder, {}});
         }
         const int error = errno;
         ::close(fd);
@@ -280,8 +278,13 @@ void ProjectFolder::removeLeftovers(const QString &folderRel)
     }
 }
 
-bool ProjectFolder::lock()
+bool ProjectFolder::lock(bool create)
 {
+    if (!create && !folderExists(QStringLiteral(".orvane"))) {
+        return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    if (m_lockFd >= 0)
+        return true;
     FdGuard dir{openFolder(QStringLiteral(".orvane"), true)};
     m_lockFd = ::openat(dir.fd, "lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_lockFd < 0)

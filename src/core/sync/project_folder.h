@@ -44,9 +44,10 @@ public:
     void remove(const QString &rel);
     // Removes the new files a killed sync left in an existing folder.
     void removeLeftovers(const QString &folderRel);
-    // Takes DIR/.orvane/lock (made when missing) for as long as this object lives; false when
-    // another sync holds it.
-    bool lock();
+    // Takes DIR/.orvane/lock for as long as this object lives, or DIR itself while the project
+    // has no .orvane folder yet and `create` is false (a check, or a sync still planning: they
+    // make nothing); false when another sync holds it.
+    bool lock(bool create);
 
     // The prefix of the new files that stand beside a file while it is replaced.
     static const QByteArray kNewPrefix;
@@ -59,7 +60,11 @@ private:
     QString m_path;
     int m_fd = -1;
     int m_lockFd = -1;
-    QHash<QString, FolderKind> m_folders; // looked at already, folders relative to DIR
+    struct Folder {
+        FolderKind kind;
+        QString blocker; // the link or file that stands on the way, for a kind that refuses
+    };
+    QHash<QString, Folder> m_folders; // looked at already, folders relative to DIR
 };
 
 } // namespace orvane

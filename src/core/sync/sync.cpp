@@ -110,8 +110,9 @@ private:
             throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(full(QStringLiteral(".orvane")))};
         if (own.kind == PathState::Refused && !m_folder->folderExists(QStringLiteral(".orvane")))
             refuse(own);
-        // A check writes nothing, so it makes no .orvane folder for its lock.
-        if ((!m_request.check || m_folder->folderExists(QStringLiteral(".orvane"))) && !m_folder->lock())
+        // Nothing is made before the plan stands: a project without .orvane is locked as a
+        // folder until the sync writes.
+        if (!m_folder->lock(false))
             throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(dir)};
     }
 
@@ -295,6 +296,8 @@ private:
 
         int written = 0;
         try {
+            if (!m_folder->lock(true))
+                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(m_request.projectDir)};
             m_folder->write(kWriting, {});
             if (m_interrupted)
                 removeLeftovers();
