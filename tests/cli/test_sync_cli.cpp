@@ -448,6 +448,9 @@ private slots:
         QVERIFY(config.contains("<action path=\"/mine\" type=\"my.Own\" />"));
         QVERIFY(config.indexOf("path=\"/account\"") < config.indexOf("path=\"/other\""));
         QCOMPARE(ReadBytes(at(".orvane/base/" + kConfig)).count("<action name="), 2);
+        // The same configuration as a sync of both tables at once makes.
+        const test::ProgramResult all = sync({"--all", "--check"});
+        QVERIFY2(all.code == 0, qPrintable(all.out));
     }
 
     void layoutsFound_data()

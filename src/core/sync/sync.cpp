@@ -38,9 +38,12 @@ std::array<QByteArray, kPaneCount> generateTable(const TableInput &input, const 
     return texts;
 }
 
+// The configuration pane of a table this command does not generate, as a run fills it.
 QString configPaneOf(const TableRow &table, const Templates &templates)
 {
-    return GenerateStrutsConfig(MakeContext(TableInput::of(table, {}), templates));
+    PaneText pane;
+    pane.append(GenerateStrutsConfig(MakeContext(TableInput::of(table, {}), templates)));
+    return pane.text();
 }
 
 struct PlannedFile {
