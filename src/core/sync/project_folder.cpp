@@ -37,19 +37,25 @@ QString parentOf(const QString &rel)
 
 QByteArray nameOf(const QString &rel) { return QFile::encodeName(rel.mid(rel.lastIndexOf(QLatin1Char('/')) + 1)); }
 
-bool readAll(int fd, QByteArray &bytes)
+// Reads a regular file of about `size` bytes; one read call when it has not grown meanwhile.
+bool readAll(int fd, QByteArray &bytes, qint64 size)
 {
-    bytes.clear();
-    char buffer[65536];
+    bytes.resize(qsizetype(size) + 1);
+    qsizetype have = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (have == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return false;
-        if (n == 0)
+        have += n;
+        // Less than asked: the end of a regular file.
+        if (n == 0 || have < bytes.size()) {
+            bytes.resize(have);
             return true;
-        bytes.append(buffer, n);
+        }
     }
 }
 
@@ -140,17 +146,26 @@ PathState ProjectFolder::look(const QString &rel, bool read)
         return s;
     }
     const QByteArray encoded = QFile::encodeName(rel);
-    struct stat st {};
-    if (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT)
-            return s;
-        s.kind = PathState::Refused;
-        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(rel, reason(errno));
+    s.kind = PathState::Refused;
+    // Opened without following a link at the name (O_NOFOLLOW: ELOOP), without waiting on a
+    // pipe (O_NONBLOCK), then judged by what was opened.
+    FdGuard fd{::openat(m_fd, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    if (fd.fd < 0) {
+        const int error = errno;
+        struct stat st {};
+        if (error == ENOENT) {
+            s.kind = PathState::Absent;
+        } else if (error == ELOOP
+                   || (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))) {
+            s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(rel);
+        } else {
+            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(error));
+        }
         return s;
     }
-    s.kind = PathState::Refused;
-    if (S_ISLNK(st.st_mode)) {
-        s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(rel);
+    struct stat st {};
+    if (::fstat(fd.fd, &st) != 0) {
+        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(rel, reason(errno));
         return s;
     }
     if (S_ISDIR(st.st_mode)) {
@@ -162,13 +177,9 @@ PathState ProjectFolder::look(const QString &rel, bool read)
         return s;
     }
     s.mode = st.st_mode & 07777;
-    if (read) {
-        FdGuard fd{::openat(m_fd, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-        struct stat again {};
-        if (fd.fd < 0 || ::fstat(fd.fd, &again) != 0 || !S_ISREG(again.st_mode) || !readAll(fd.fd, s.bytes)) {
-            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(errno));
-            return s;
-        }
+    if (read && !readAll(fd.fd, s.bytes, st.st_size)) {
+        s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(errno));
+        return s;
     }
     s.kind = PathState::File;
     return s;

@@ -46,14 +46,17 @@ QString configPaneOf(const TableRow &table, const Templates &templates)
     return pane.text();
 }
 
+// One file as the plan leaves it: only what writing it needs, so that a large project is
+// planned file by file without holding every text at once.
 struct PlannedFile {
     QString path;
-    QByteArray generated;
-    PathState project;
-    std::optional<QByteArray> storedBase;
-    std::optional<QByteArray> base; // the base the file is judged by
-    bool pending = false;           // a pending base stands for it
-    FileDecision decision;
+    SyncStatus status = SyncStatus::Unchanged;
+    bool writeFile = false;
+    QByteArray result;                  // writeFile: the file's new bytes
+    int mode = -1;                      // the replaced file's mode, or -1 for a new file
+    std::optional<QByteArray> newBase;  // the base to write, when it changes
+    std::optional<QByteArray> pending;  // written before the file: a result that is not the base
+    bool hadPending = false;            // a pending base stands for it, to be removed
 };
 
 std::optional<QByteArray> fileOf(const PathState &s)
@@ -151,7 +154,7 @@ private:
     }
 
     // The tables of this command and of the project, their paths checked against each other.
-    void readTables(QList<TableInput> &inputs, QList<TableRow> &projectTables, QList<TableRow> &storeTables)
+    void readTables(QList<TableRow> &tables, QList<TableRow> &projectTables, QList<TableRow> &storeTables)
     {
         storeTables = m_store.tables();
         QHash<qint64, TableRow> byId;
@@ -211,77 +214,78 @@ private:
                                       .arg(it->first)
                                       .arg(full(it->second))};
         for (const qint64 id : std::as_const(ids))
-            inputs << TableInput::of(byId[id], m_store.fields(id, FieldSet::AllFields));
+            tables << byId[id];
     }
 
-    void planFile(const QString &path, QByteArray generated)
+    void planFile(const QString &path, const QByteArray &generated)
     {
+        const PathState project = lookChecked(path);
+        const std::optional<QByteArray> storedBase = fileOf(lookChecked(kBase + path));
+        std::optional<QByteArray> base = storedBase;
         PlannedFile f;
         f.path = path;
-        f.generated = std::move(generated);
-        f.project = lookChecked(path);
-        f.storedBase = fileOf(lookChecked(kBase + path));
-        f.base = f.storedBase;
         const PathState pending = lookChecked(kPending + path);
         if (pending.kind == PathState::File) {
-            f.pending = true;
+            f.hadPending = true;
             // Written before the file: it counts only when the file holds what was to be written.
             const qsizetype eol = pending.bytes.indexOf('\n');
-            if (eol > 0 && f.project.kind == PathState::File
-                && QCryptographicHash::hash(f.project.bytes, QCryptographicHash::Sha256).toHex() == pending.bytes.left(eol))
-                f.base = pending.bytes.mid(eol + 1);
+            if (eol > 0 && project.kind == PathState::File
+                && QCryptographicHash::hash(project.bytes, QCryptographicHash::Sha256).toHex() == pending.bytes.left(eol))
+                base = pending.bytes.mid(eol + 1);
         }
-        f.decision = DecideFile(fileOf(f.project), f.base, f.generated, m_request.adopt);
-        m_planned << f;
+        FileDecision d = DecideFile(fileOf(project), base, generated, m_request.adopt);
+        f.status = d.status;
+        f.writeFile = d.writeFile;
+        f.mode = project.kind == PathState::File ? int(project.mode) : -1;
+        // The base it gets: the generated text, or the pending one it was judged by.
+        const std::optional<QByteArray> target = d.writeBase ? std::optional<QByteArray>(generated) : base;
+        if (target && target != storedBase)
+            f.newBase = target;
+        if (d.writeFile && d.result != generated)
+            f.pending = pendingText(d.result, generated);
+
+        SyncedFile s;
+        s.path = path;
+        s.status = d.status;
+        if (d.writeFile) {
+            ++m_result.written;
+            if (m_request.diff)
+                s.diff = UnifiedDiff(path, project.bytes, d.result, project.kind == PathState::File);
+        }
+        f.result = std::move(d.result);
+        m_result.files << s;
+        m_planned << std::move(f);
     }
 
     void plan()
     {
         openProject();
         chooseLayout();
-        QList<TableInput> inputs;
-        QList<TableRow> projectTables, storeTables;
-        QList<std::array<QByteArray, kPaneCount>> texts;
-        QList<QString> configPanes;
-        {
-            // One consistent read: the names checked are the names generated.
-            Store::ReadSnapshot snapshot(m_store);
-            readTables(inputs, projectTables, storeTables);
-        }
-        for (const TableInput &input : std::as_const(inputs)) {
-            if (m_request.onTable)
-                m_request.onTable(input, storeTables);
-            texts << generateTable(input, m_request.templates);
-        }
-        QHash<qint64, qsizetype> generatedAt;
-        for (qsizetype i = 0; i < inputs.size(); ++i)
-            generatedAt.insert(inputs[i].table.TableID, i);
-        for (const TableRow &t : std::as_const(projectTables))
-            configPanes << (generatedAt.contains(t.TableID)
-                                ? QString::fromUtf8(texts[generatedAt[t.TableID]][size_t(Pane::Config)])
-                                : configPaneOf(t, m_request.templates));
-
+        QList<TableRow> tables, projectTables, storeTables;
+        QHash<qint64, QString> configOf;
         m_interrupted = lookChecked(kWriting).kind == PathState::File;
-        for (qsizetype i = 0; i < inputs.size(); ++i) {
-            const std::array<QString, kPaneCount> paths = TargetPaths(inputs[i].table, m_layout);
-            for (const PaneInfo &p : Panes())
-                if (p.pane != Pane::Config)
-                    planFile(paths[size_t(p.pane)], std::move(texts[i][size_t(p.pane)]));
+        {
+            // One consistent read: the names checked are the names generated. Each table's
+            // fields are read as it is generated, the files planned at once.
+            Store::ReadSnapshot snapshot(m_store);
+            readTables(tables, projectTables, storeTables);
+            for (const TableRow &table : std::as_const(tables)) {
+                const TableInput input = TableInput::of(table, m_store.fields(table.TableID, FieldSet::AllFields));
+                if (m_request.onTable)
+                    m_request.onTable(input, storeTables);
+                const std::array<QByteArray, kPaneCount> texts = generateTable(input, m_request.templates);
+                const std::array<QString, kPaneCount> paths = TargetPaths(table, m_layout);
+                for (const PaneInfo &p : Panes())
+                    if (p.pane != Pane::Config)
+                        planFile(paths[size_t(p.pane)], texts[size_t(p.pane)]);
+                configOf.insert(table.TableID, QString::fromUtf8(texts[size_t(Pane::Config)]));
+            }
         }
+        QList<QString> configPanes;
+        for (const TableRow &t : std::as_const(projectTables))
+            configPanes << (configOf.contains(t.TableID) ? configOf.value(t.TableID) : configPaneOf(t, m_request.templates));
         if (!projectTables.isEmpty())
             planFile(m_configPath, CombinedStrutsConfig(configPanes).toUtf8());
-
-        for (const PlannedFile &f : std::as_const(m_planned)) {
-            SyncedFile s;
-            s.path = f.path;
-            s.status = f.decision.status;
-            if (f.decision.writeFile) {
-                ++m_result.written;
-                if (m_request.diff)
-                    s.diff = UnifiedDiff(f.path, f.project.bytes, f.decision.result, f.project.kind == PathState::File);
-            }
-            m_result.files << s;
-        }
     }
 
     void apply()
@@ -293,7 +297,7 @@ private:
         const bool recordChanged = !m_record.exists || !(m_record.layout == m_layout) || m_record.tableIds != m_projectIds;
         bool anything = recordChanged || m_interrupted;
         for (const PlannedFile &f : std::as_const(m_planned))
-            anything = anything || f.decision.writeFile || f.pending || baseToWrite(f);
+            anything = anything || f.writeFile || f.hadPending || f.newBase;
         if (!anything)
             return;
 
@@ -307,17 +311,15 @@ private:
             if (recordChanged)
                 m_folder->write(kRecord, ProjectRecordText(record));
             for (const PlannedFile &f : std::as_const(m_planned)) {
-                const FileDecision &d = f.decision;
-                const bool viaPending = d.writeFile && d.result != f.generated;
-                if (viaPending)
-                    m_folder->write(kPending + f.path, pendingText(d.result, f.generated));
-                if (d.writeFile) {
-                    m_folder->write(f.path, d.result, f.project.kind == PathState::File ? int(f.project.mode) : -1);
+                if (f.pending)
+                    m_folder->write(kPending + f.path, *f.pending);
+                if (f.writeFile) {
+                    m_folder->write(f.path, f.result, f.mode);
                     ++written;
                 }
-                if (const std::optional<QByteArray> base = baseToWrite(f))
-                    m_folder->write(kBase + f.path, *base);
-                if (viaPending || f.pending)
+                if (f.newBase)
+                    m_folder->write(kBase + f.path, *f.newBase);
+                if (f.pending || f.hadPending)
                     m_folder->remove(kPending + f.path);
             }
             m_folder->remove(kWriting);
@@ -330,15 +332,6 @@ private:
                                         : QStringLiteral("; no file was written"));
             m_result.written = written;
         }
-    }
-
-    // The base a file gets: the generated text, or the pending one it was judged by.
-    std::optional<QByteArray> baseToWrite(const PlannedFile &f) const
-    {
-        const std::optional<QByteArray> target = f.decision.writeBase ? std::optional<QByteArray>(f.generated) : f.base;
-        if (!target || target == f.storedBase)
-            return std::nullopt;
-        return target;
     }
 
     void removeLeftovers()
