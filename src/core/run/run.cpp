@@ -106,6 +106,7 @@ GenerationContext MakeContext(const TableInput &in, const Templates &templates)
         ctx.SecondKeyField = second.FieldName;
         ctx.SecondKeyJavaType = second.JavaType;
     }
+    ctx.ImportBigDecimal = HoldsBigDecimal(in.allFields);
     ctx.templates = templates;
     return ctx;
 }
