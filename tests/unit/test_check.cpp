@@ -245,7 +245,15 @@ private slots:
         QTest::newRow("string in lower case") << "Remark" << "string" << V << 200 << "" << true
                                               << QStringList{"error:java-type"};
         QTest::newRow("Int") << "Remark" << "Int" << "NUMBER" << 10 << "" << true << QStringList{"error:java-type"};
-        QTest::newRow("long") << "Remark" << "long" << "NUMBER" << 10 << "" << true << QStringList{"error:java-type"};
+        QTest::newRow("long") << "Remark" << "long" << "NUMBER" << 18 << "" << true << none;
+        QTest::newRow("BigDecimal") << "Remark" << "BigDecimal" << "NUMBER" << 12 << "" << true << none;
+        QTest::newRow("Long, the class") << "Remark" << "Long" << "NUMBER" << 18 << "" << true
+                                         << QStringList{"error:java-type"};
+        QTest::newRow("bigdecimal in lower case") << "Remark" << "bigdecimal" << "NUMBER" << 12 << "" << true
+                                                  << QStringList{"error:java-type"};
+        QTest::newRow("BigDecimal with trailing blank") << "Remark" << "BigDecimal " << "NUMBER" << 12 << "" << true
+                                                        << QStringList{"error:java-type"};
+        QTest::newRow("double") << "Remark" << "double" << "NUMBER" << 12 << "" << true << QStringList{"error:java-type"};
         QTest::newRow("Timestamp with trailing blank") << "Remark" << "Timestamp " << "DATE" << 7 << "" << true
                                                        << QStringList{"error:java-type"};
         QTest::newRow("Object") << "Remark" << "Object" << V << 200 << "" << true << QStringList{"warning:object-type"};
@@ -554,6 +562,126 @@ private slots:
         QCOMPARE(Kinds(findings), Sorted(kinds));
         for (const Finding &f : findings)
             QVERIFY(!f.hasField());
+    }
+
+    // The key's and second key's JavaType against what the generated code does with them, and
+    // the key's column against what its JavaType holds (insertMax counts on from the largest key).
+    void keyTypes_data()
+    {
+        QTest::addColumn<QString>("keyType");
+        QTest::addColumn<QString>("fieldType");
+        QTest::addColumn<int>("length"); // -1: NULL
+        QTest::addColumn<QString>("secondType"); // empty: no second key
+        QTest::addColumn<QStringList>("kinds");
+        const QStringList none, range{"warning:key-range"};
+        QTest::newRow("int on NUMBER(9)") << "int" << "NUMBER" << 9 << "" << none;
+        QTest::newRow("int on NUMBER(10)") << "int" << "NUMBER" << 10 << "" << range;
+        QTest::newRow("int on number(10), any case") << "int" << "number" << 10 << "" << range;
+        QTest::newRow("int on NUMBER") << "int" << "NUMBER" << -1 << "" << range;
+        QTest::newRow("int on INTEGER") << "int" << "INTEGER" << -1 << "" << range;
+        QTest::newRow("int on SMALLINT") << "int" << "SMALLINT" << -1 << "" << range;
+        QTest::newRow("int on DECIMAL(12)") << "int" << "DECIMAL" << 12 << "" << range;
+        QTest::newRow("int on VARCHAR2(20): no number column") << "int" << "VARCHAR2" << 20 << "" << none;
+        QTest::newRow("long on NUMBER(10)") << "long" << "NUMBER" << 10 << "" << none;
+        QTest::newRow("long on NUMBER(18)") << "long" << "NUMBER" << 18 << "" << none;
+        QTest::newRow("long on NUMBER(19)") << "long" << "NUMBER" << 19 << "" << range;
+        QTest::newRow("long on INTEGER") << "long" << "INTEGER" << -1 << "" << range;
+        // A long key counts on from the largest; it needs no Length to pad to.
+        QTest::newRow("long on NUMBER without a Length") << "long" << "NUMBER" << -1 << "" << range;
+        QTest::newRow("long with a String second key") << "long" << "NUMBER" << 18 << "String" << none;
+        QTest::newRow("String with a long second key") << "String" << "VARCHAR2" << 20 << "long"
+                                                      << QStringList{"warning:text-key"};
+        QTest::newRow("int with a long second key") << "int" << "NUMBER" << 9 << "long" << none;
+        QTest::newRow("Long is no long key") << "Long" << "NUMBER" << 18 << ""
+                                             << QStringList{"error:java-type", "warning:text-key"};
+        QTest::newRow("BigDecimal key") << "BigDecimal" << "NUMBER" << 12 << ""
+                                        << QStringList{"error:key-type", "warning:text-key"};
+        QTest::newRow("BigDecimal second key") << "int" << "NUMBER" << 9 << "BigDecimal"
+                                               << QStringList{"error:key-type"};
+        QTest::newRow("Timestamp second key of a long key") << "long" << "NUMBER" << 18 << "Timestamp"
+                                                            << QStringList{"error:key-type"};
+    }
+    void keyTypes()
+    {
+        QFETCH(QString, keyType);
+        QFETCH(QString, fieldType);
+        QFETCH(int, length);
+        QFETCH(QString, secondType);
+        QFETCH(QStringList, kinds);
+        Case c = Base();
+        FieldRow &key = c.fields[0];
+        key.JavaType = keyType;
+        key.FieldType = fieldType;
+        key.Length = LengthOf(length);
+        if (!secondType.isEmpty()) {
+            Remark(c).NextPrim = true;
+            Remark(c).JavaType = secondType;
+            Remark(c).FieldType = secondType == QLatin1String("Timestamp") ? QStringLiteral("DATE") : QStringLiteral("NUMBER");
+            Remark(c).Length = 18;
+        }
+        QCOMPARE(Kinds(CheckTable(c.table, c.fields)), Sorted(kinds));
+    }
+
+    // The warning names the column as the script writes it and what the key's type reads.
+    void keyRangeMessage_data()
+    {
+        QTest::addColumn<QString>("keyType");
+        QTest::addColumn<QString>("fieldType");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("int") << "int" << "NUMBER" << 12
+                             << "The key is an int, but its column NUMBER(12) holds numbers of 12 digits: the "
+                                "data-access class's insertMax reads the largest key with rs.getInt and counts on "
+                                "from it, which fails once a key passes 2,147,483,647; a long holds 18 digits.";
+        QTest::newRow("long") << "long" << "INTEGER" << -1
+                              << "The key is a long, but its column INTEGER holds numbers of 38 digits: the "
+                                 "data-access class's insertMax reads the largest key with rs.getLong and counts on "
+                                 "from it, which fails once a key passes 9,223,372,036,854,775,807.";
+    }
+    void keyRangeMessage()
+    {
+        QFETCH(QString, keyType);
+        QFETCH(QString, fieldType);
+        QFETCH(int, length);
+        QFETCH(QString, message);
+        Case c = Base();
+        c.fields[0].JavaType = keyType;
+        c.fields[0].FieldType = fieldType;
+        c.fields[0].Length = LengthOf(length);
+        const Findings findings = RunRule(CheckKeyRange, c);
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings.first().severity, Severity::Warning);
+        QCOMPARE(findings.first().FieldRowID, c.fields[0].ID);
+        QCOMPARE(findings.first().message, message);
+    }
+
+    // Long and BigDecimal as a ClassName clash only where the generated code names those
+    // classes: the action's Long.parseLong, the value object's import of java.math.BigDecimal.
+    void classNamesOfTheNumberTypes_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("remarkType");
+        QTest::addColumn<QStringList>("kinds");
+        const QStringList none, clash{"error:class-name"};
+        QTest::newRow("Long with a long field") << "Long" << "long" << clash;
+        QTest::newRow("Long without one") << "Long" << "String" << none;
+        QTest::newRow("BigDecimal with a BigDecimal field") << "BigDecimal" << "BigDecimal" << clash;
+        QTest::newRow("BigDecimal without one") << "BigDecimal" << "long" << none;
+        QTest::newRow("Integer, which getBean always names") << "Integer" << "String" << clash;
+    }
+    void classNamesOfTheNumberTypes()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, remarkType);
+        QFETCH(QStringList, kinds);
+        Case c = Base();
+        c.table.ClassName = className;
+        c.fields[0].FieldName = className + QStringLiteral("ID");
+        c.fields[1].FieldName = className + QStringLiteral("Name");
+        Remark(c).JavaType = remarkType;
+        Remark(c).FieldType = QStringLiteral("NUMBER");
+        Remark(c).Length = 18;
+        QCOMPARE(Kinds(CheckTable(c.table, c.fields)), Sorted(kinds));
     }
 
     // Keys: which row is the key, by Seq order, and what follows from it.

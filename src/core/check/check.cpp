@@ -36,6 +36,7 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Warning, CheckSeveralKeys},
         {Severity::Warning, CheckTextKey},
         {Severity::Warning, CheckTimestampColumn},
+        {Severity::Warning, CheckKeyRange},
         {Severity::Warning, CheckSameSeq},
         {Severity::Warning, CheckOracleNameLength},
         {Severity::Warning, CheckSelectionFields},

@@ -96,6 +96,7 @@ void CheckSecondKeyWithoutKey(const TableRow &table, const FieldRows &fields, Ru
 void CheckSeveralKeys(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckTextKey(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckTimestampColumn(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckKeyRange(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckSameSeq(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckOracleNameLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckSelectionFields(const TableRow &table, const FieldRows &fields, RuleFindings &out);

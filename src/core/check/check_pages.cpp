@@ -234,8 +234,8 @@ void CheckPageParameters(const TableRow &t, const FieldRows &fields, RuleFinding
             continue;
         out << FieldFinding(t, f, "page-parameter",
                             CheckText::tr("FieldName %1 is also a request parameter the generated pages send "
-                                          "themselves: the action reads the page's value for the field (an int "
-                                          "field fails to parse it).")
+                                          "themselves: the action reads the page's value for the field (an int, "
+                                          "long or BigDecimal field fails to parse it).")
                                 .arg(Q(name)));
     }
 }

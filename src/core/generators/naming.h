@@ -45,11 +45,12 @@ inline QString KeyFromText(const QString &javaType, const QString &text)
     return parse.isEmpty() ? text : parse + QLatin1Char('(') + text + QLatin1Char(')');
 }
 
-// Whether any of the fields is a BigDecimal: the Java files then import its class.
-inline bool HoldsBigDecimal(const FieldRows &fields)
+// Whether any of the fields has exactly this JavaType (a BigDecimal field makes the Java files
+// import its class).
+inline bool HoldsJavaType(const FieldRows &fields, const QString &javaType)
 {
     for (const FieldRow &f : fields)
-        if (f.JavaType == kJavaBigDecimal)
+        if (f.JavaType == javaType)
             return true;
     return false;
 }
