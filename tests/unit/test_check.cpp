@@ -162,6 +162,8 @@ private slots:
         QTest::addColumn<QStringList>("kinds");
         const QString S = QStringLiteral("String"), V = QStringLiteral("VARCHAR2");
         const QStringList none;
+        const QString page = QStringLiteral("warning:page-length");
+        const QStringList pageOnly{page};
         QTest::newRow("clean") << "Remark" << S << V << 200 << "备注" << true << none;
         QTest::newRow("trailing blanks") << "Remark  " << S << V << 200 << "" << true
                                          << QStringList{"error:trailing-blank"};
@@ -262,20 +264,22 @@ private slots:
         QTest::newRow("Timestamp on TIMESTAMP") << "Remark" << "Timestamp" << "TIMESTAMP" << 6 << "" << true << none;
 
         QTest::newRow("VARCHAR2 without length") << "Remark" << S << V << -1 << "" << true
-                                                 << QStringList{"error:oracle-type-length"};
+                                                 << QStringList{"error:oracle-type-length", page};
         QTest::newRow("varchar2 in lower case") << "Remark" << S << "varchar2" << 200 << "" << true << none;
         QTest::newRow("varchar2 in lower case without length") << "Remark" << S << "varchar2" << -1 << "" << true
-                                                               << QStringList{"error:oracle-type-length"};
+                                                               << QStringList{"error:oracle-type-length", page};
         QTest::newRow("NVARCHAR2 without length") << "Remark" << S << "NVARCHAR2" << -1 << "" << true
-                                                  << QStringList{"error:oracle-type-length"};
+                                                  << QStringList{"error:oracle-type-length", page};
         QTest::newRow("RAW without length") << "Remark" << S << "RAW" << -1 << "" << true
-                                            << QStringList{"error:oracle-type-length"};
-        // Without a Length the script writes the type alone, which Oracle takes for these.
-        QTest::newRow("NUMBER without length") << "Remark" << "int" << "NUMBER" << -1 << "" << true << none;
-        QTest::newRow("CHAR without length") << "Remark" << S << "CHAR" << -1 << "" << true << none;
-        QTest::newRow("CLOB without length") << "Remark" << S << "CLOB" << -1 << "" << true << none;
-        QTest::newRow("TIMESTAMP without length") << "Remark" << "Timestamp" << "TIMESTAMP" << -1 << "" << true << none;
-        QTest::newRow("DATE without length") << "Remark" << "Timestamp" << "DATE" << -1 << "" << true << none;
+                                            << QStringList{"error:oracle-type-length", page};
+        // Without a Length the script writes the type alone, which Oracle takes for these; the edit
+        // page's input loses its name.
+        QTest::newRow("NUMBER without length") << "Remark" << "int" << "NUMBER" << -1 << "" << true << pageOnly;
+        QTest::newRow("CHAR without length") << "Remark" << S << "CHAR" << -1 << "" << true << pageOnly;
+        QTest::newRow("CLOB without length") << "Remark" << S << "CLOB" << -1 << "" << true << pageOnly;
+        QTest::newRow("TIMESTAMP without length") << "Remark" << "Timestamp" << "TIMESTAMP" << -1 << "" << true
+                                                  << pageOnly;
+        QTest::newRow("DATE without length") << "Remark" << "Timestamp" << "DATE" << -1 << "" << true << pageOnly;
         QTest::newRow("date in lower case gets a length") << "Remark" << "Timestamp" << "date" << 7 << "" << true
                                                           << QStringList{"error:oracle-type-length"};
         QTest::newRow("INTEGER takes no length") << "Remark" << "int" << "INTEGER" << 10 << "" << true
@@ -283,7 +287,7 @@ private slots:
         QTest::newRow("TIMESTAMP WITH TIME ZONE gets its length after the words")
             << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << 6 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("TIMESTAMP WITH TIME ZONE without length") << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << -1
-                                                                 << "" << true << none;
+                                                                 << "" << true << pageOnly;
         QTest::newRow("INTERVAL DAY TO SECOND gets its length after the words")
             << "Remark" << S << "INTERVAL DAY TO SECOND" << 6 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("no type") << "Remark" << S << "" << 200 << "" << true << QStringList{"error:oracle-type-length"};
@@ -573,21 +577,21 @@ private slots:
         QTest::addColumn<int>("length"); // -1: NULL
         QTest::addColumn<QString>("secondType"); // empty: no second key
         QTest::addColumn<QStringList>("kinds");
-        const QStringList none, range{"warning:key-range"};
+        const QStringList none, range{"warning:key-range"}, rangePage{"warning:key-range", "warning:page-length"};
         QTest::newRow("int on NUMBER(9)") << "int" << "NUMBER" << 9 << "" << none;
         QTest::newRow("int on NUMBER(10)") << "int" << "NUMBER" << 10 << "" << range;
         QTest::newRow("int on number(10), any case") << "int" << "number" << 10 << "" << range;
-        QTest::newRow("int on NUMBER") << "int" << "NUMBER" << -1 << "" << range;
-        QTest::newRow("int on INTEGER") << "int" << "INTEGER" << -1 << "" << range;
-        QTest::newRow("int on SMALLINT") << "int" << "SMALLINT" << -1 << "" << range;
+        QTest::newRow("int on NUMBER") << "int" << "NUMBER" << -1 << "" << rangePage;
+        QTest::newRow("int on INTEGER") << "int" << "INTEGER" << -1 << "" << rangePage;
+        QTest::newRow("int on SMALLINT") << "int" << "SMALLINT" << -1 << "" << rangePage;
         QTest::newRow("int on DECIMAL(12)") << "int" << "DECIMAL" << 12 << "" << range;
         QTest::newRow("int on VARCHAR2(20): no number column") << "int" << "VARCHAR2" << 20 << "" << none;
         QTest::newRow("long on NUMBER(10)") << "long" << "NUMBER" << 10 << "" << none;
         QTest::newRow("long on NUMBER(18)") << "long" << "NUMBER" << 18 << "" << none;
         QTest::newRow("long on NUMBER(19)") << "long" << "NUMBER" << 19 << "" << range;
-        QTest::newRow("long on INTEGER") << "long" << "INTEGER" << -1 << "" << range;
+        QTest::newRow("long on INTEGER") << "long" << "INTEGER" << -1 << "" << rangePage;
         // A long key counts on from the largest; it needs no Length to pad to.
-        QTest::newRow("long on NUMBER without a Length") << "long" << "NUMBER" << -1 << "" << range;
+        QTest::newRow("long on NUMBER without a Length") << "long" << "NUMBER" << -1 << "" << rangePage;
         QTest::newRow("long with a String second key") << "long" << "NUMBER" << 18 << "String" << none;
         QTest::newRow("String with a long second key") << "String" << "VARCHAR2" << 20 << "long"
                                                       << QStringList{"warning:text-key"};
@@ -655,6 +659,22 @@ private slots:
         QCOMPARE(findings.first().message, message);
     }
 
+    // Without a Length the edit page's input has no name; the finding says what the user loses.
+    void pageLengthMessage()
+    {
+        Case c = Base();
+        Remark(c).Length.reset();
+        const Findings findings = RunRule(CheckPageLength, c);
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings.first().severity, Severity::Warning);
+        QCOMPARE(findings.first().FieldRowID, Remark(c).ID);
+        QCOMPARE(findings.first().message,
+                 QStringLiteral("Length is empty: the edit page writes \"MaxLength= name=Remark\", which the browser "
+                                "reads as the MaxLength \"name=Remark\", so the input has no name; saving the record "
+                                "sends no value for \"Remark\" and the action stores it empty (null, or 0 for an int "
+                                "or a long)."));
+    }
+
     // Long and BigDecimal as a ClassName clash only where the generated code names those
     // classes: the action's Long.parseLong, the value object's import of java.math.BigDecimal.
     void classNamesOfTheNumberTypes_data()
@@ -709,7 +729,8 @@ private slots:
         QTest::newRow("Timestamp second key") << "Timestamp as second" << QStringList{"error:key-type"};
         QTest::newRow("String key") << "String key" << QStringList{"warning:text-key"};
         QTest::newRow("String key without length") << "String key, DATE, no length"
-                                                    << QStringList{"error:key-length", "warning:text-key"};
+                                                    << QStringList{"error:key-length", "warning:page-length",
+                                                                   "warning:text-key"};
         QTest::newRow("same Seq") << "same seq" << QStringList{"warning:same-seq"};
         QTest::newRow("NULL Seq comes first") << "null seq prim"
                                               << QStringList{"warning:several-keys", "warning:text-key"};

@@ -358,6 +358,10 @@
         <translation>字段名 %1 也是生成的页面自己发送的请求参数：Action 类会把页面发送的这个值当作字段的值读取（int、long 或 BigDecimal 字段无法解析它）。</translation>
     </message>
     <message>
+        <source>Length is empty: the edit page writes &quot;MaxLength= name=%1&quot;, which the browser reads as the MaxLength &quot;name=%1&quot;, so the input has no name; saving the record sends no value for %2 and the action stores it empty (null, or 0 for an int or a long).</source>
+        <translation>长度为空：编辑页面写出 &quot;MaxLength= name=%1&quot;，浏览器把 &quot;name=%1&quot; 当作 MaxLength，输入框因而没有名字；保存记录时不会发送 %2 的值，Action 类把它存为空（null，int 或 long 则为 0）。</translation>
+    </message>
+    <message>
         <source>JavaType Object compiles, but the action stores the request&apos;s text as it comes and the data-access class binds it with setObject, so the database converts it.</source>
         <translation>Java类型 Object 可以编译，但 Action 类原样保存请求的文本，数据访问类用 setObject 绑定它，由数据库来转换。</translation>
     </message>

@@ -43,6 +43,7 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Warning, CheckBackslashText},
         {Severity::Warning, CheckObjectType},
         {Severity::Warning, CheckPageParameters},
+        {Severity::Warning, CheckPageLength},
     };
     return rules;
 }
