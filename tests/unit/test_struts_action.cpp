@@ -5,23 +5,17 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 using orvane::test::Lines;
 
 namespace {
 
 GenerationContext UserContext()
 {
-    GenerationContext ctx;
-    ctx.ClassName = "UserInfo";
-    ctx.TableName = "T_USER";
-    ctx.PackName = "com.dao.user";
-    ctx.DaoClassName = "UserInfoDAO";
-    ctx.KeyField = "UserID";
-    ctx.KeyJavaType = "int";
-    ctx.SecondKeyField = "LoginName";
-    ctx.SecondKeyJavaType = "String";
-    return ctx;
+    return ContextOf(MakeTable("UserInfo", "T_USER", "com.dao.user"),
+                     {Field("UserID", "int", true), Field("LoginName", "String", false, true)});
 }
 
 FieldRow Row(const QString &name, const QString &javaType, const QString &cname, const QString &desca)
