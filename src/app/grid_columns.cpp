@@ -6,6 +6,8 @@
 #include "delegates.h"
 #include "grid.h"
 
+#include "store/columns.h"
+
 #include <QHeaderView>
 #include <QSqlRecord>
 
@@ -46,13 +48,15 @@ void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetu
 }
 
 // The editors of text columns stop where the store's CHECKs would refuse.
-void limitText(DataGrid *grid, StoreTableModel *model, const QList<QPair<const char *, int>> &limits)
+void limitText(DataGrid *grid, StoreTableModel *model, StoreTable table)
 {
-    for (const auto &[name, chars] : limits) {
-        const int column = model->fieldIndex(QString::fromLatin1(name));
+    for (const StoreColumn &c : StoreColumns(table)) {
+        if (c.kind != ColumnKind::Text)
+            continue;
+        const int column = model->fieldIndex(QString::fromLatin1(c.name));
         QAbstractItemDelegate *d = grid->itemDelegateForColumn(column);
         if (auto *delegate = qobject_cast<GridDelegate *>(d ? d : grid->itemDelegate()))
-            delegate->setMaxLength(column, chars);
+            delegate->setMaxLength(column, c.maxChars);
     }
 }
 
@@ -70,8 +74,7 @@ void SetupTableColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *data
     grid->setItemDelegate(text);
     QObject::connect(text, &GridDelegate::editorOpened, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);
     QObject::connect(text, &GridDelegate::editorClosed, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);
-    limitText(grid, model,
-              {{"TableName", 50}, {"ClassName", 50}, {"PackName", 50}, {"HeadInfo", 255}, {"Desca", 50}});
+    limitText(grid, model, StoreTable::Tables);
 }
 
 void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *dataSet)
@@ -119,8 +122,7 @@ void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *data
         QObject::connect(d, &GridDelegate::editorOpened, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);
         QObject::connect(d, &GridDelegate::editorClosed, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);
     }
-    limitText(grid, model,
-              {{"FieldName", 50}, {"CName", 50}, {"JavaType", 50}, {"Desca", 255}, {"FieldType", 50}, {"Default", 50}});
+    limitText(grid, model, StoreTable::Fields);
 }
 
 // The widths of a grid's shown columns by column name: stays right when columns change.

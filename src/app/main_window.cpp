@@ -280,7 +280,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::setupTableGrid()
 {
-    m_tableModel = new StoreTableModel(*m_store, QStringLiteral("TTableName"), Store::tableRowsOrderBy(), this);
+    m_tableModel = new StoreTableModel(*m_store, StoreTable::Tables, this);
     m_tables->attach(m_store.get(), m_tableModel, QStringLiteral("TableID"),
                      {.rowAfterPost = [this](qint64 stored,
                                              qint64 target) { return m_tables->rowOfKey(target >= 0 ? target : stored); },
@@ -292,7 +292,7 @@ void MainWindow::setupTableGrid()
 
 void MainWindow::setupFieldGrid()
 {
-    m_fieldModel = new StoreTableModel(*m_store, QStringLiteral("TFieldName"), Store::fieldRowsOrderBy(), this);
+    m_fieldModel = new StoreTableModel(*m_store, StoreTable::Fields, this);
     // Nothing shown until the field grid follows the first table row.
     m_fieldModel->setFilter(Store::fieldRowsFilter(-1));
     m_fields->attach(m_store.get(), m_fieldModel, QStringLiteral("ID"),
