@@ -1,8 +1,11 @@
 #pragma once
 
+#include "export/plan.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <optional>
 
 #include <sys/types.h>
 
@@ -10,7 +13,9 @@ namespace orvane {
 
 // A sync stops with one of these before it writes anything, or says what it had written.
 struct SyncFailure {
+    SyncFailure(QString m, std::optional<ExportRefusal> r = std::nullopt) : message(std::move(m)), refusal(std::move(r)) {}
     QString message;
+    std::optional<ExportRefusal> refusal; // when it was refused before anything was written
 };
 
 // What stands at a path inside the project, looked at without following any link.
@@ -20,6 +25,8 @@ struct PathState {
     QByteArray bytes; // File: its contents
     mode_t mode = 0;  // File: its permission bits
     QString refusal;  // Refused: why, naming the path
+    QString refusalPath; // the path it names
+    ExportRefusal::Kind refusalKind = ExportRefusal::Kind::Unreachable;
 };
 
 // The project folder DIR, every access relative to it: folders are walked one name at a time
