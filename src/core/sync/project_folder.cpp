@@ -266,6 +266,14 @@ void ProjectFolder::write(const QString &rel, const QByteArray &bytes, int mode)
         throw SyncFailure{QStringLiteral("%1: cannot sync its folder to disk: %2").arg(rel, reason(errno))};
 }
 
+void ProjectFolder::touch(const QString &rel)
+{
+    FdGuard dir{openFolder(parentOf(rel), true)};
+    FdGuard file{::openat(dir.fd, nameOf(rel).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666)};
+    if (file.fd < 0 || ::fsync(file.fd) != 0 || ::fsync(dir.fd) != 0)
+        throw SyncFailure{QStringLiteral("%1: cannot write: %2").arg(rel, reason(errno))};
+}
+
 void ProjectFolder::remove(const QString &rel)
 {
     QString blocker;

@@ -47,6 +47,9 @@ public:
     bool folderExists(const QString &rel);
     // Replaces or creates the file; `mode` < 0: a new file's default. Throws SyncFailure.
     void write(const QString &rel, const QByteArray &bytes, int mode = -1);
+    // Makes an empty file in place (no new file beside it: it stands from its first moment) and
+    // syncs its folder. Throws SyncFailure.
+    void touch(const QString &rel);
     // Removes a file if it is there (never a folder). Throws SyncFailure.
     void remove(const QString &rel);
     // Removes the new files a killed sync left in an existing folder.

@@ -278,7 +278,8 @@ private:
         try {
             if (!m_folder->lock(true))
                 throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(m_request.projectDir)};
-            m_folder->write(kWriting, {});
+            // Before anything else, so that whatever a killed sync made after it is found.
+            m_folder->touch(kWriting);
             if (m_interrupted)
                 removeLeftovers();
             if (recordChanged)
