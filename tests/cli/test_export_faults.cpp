@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QScopeGuard>
 #include <atomic>
+#include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace orvane;
@@ -210,6 +213,32 @@ private slots:
             << "^orvane-gen: cannot write the output: No space left on device; the store was created$"
             << "store created";
 
+        // A reader that went away: a failed write like a full disk, never death by SIGPIPE, and
+        // the note of what was done as above.
+        const struct {
+            const char *tag;
+            const char *setup;
+            QStringList args;
+            const char *note;
+            const char *disk;
+        } piped[] = {
+            {"import", "stdout broken pipe, script", {"--store", "@STORE", "import", "@WORK/a.sql"},
+             "; the tables were imported", "imported"},
+            {"export --all", "stdout broken pipe", exportAll, "; the files were written", "exported"},
+            {"init", "stdout broken pipe", {"--store", "@WORK/new.mdb", "init"}, "; the store was created",
+             "store created"},
+            {"import --dry-run", "stdout broken pipe, script",
+             {"--store", "@STORE", "import", "@WORK/a.sql", "--dry-run"}, "", "unchanged"},
+            {"tables", "stdout broken pipe", {"--store", "@STORE", "tables"}, "", "unchanged"},
+            {"show", "stdout broken pipe", show, "", "unchanged"},
+            {"check", "stdout broken pipe", {"--store", "@STORE", "check"}, "", "unchanged"},
+            {"--help", "stdout broken pipe", {"--help"}, "", "unchanged"},
+        };
+        for (const auto &c : piped)
+            QTest::newRow(qPrintable(QString("%1 into a closed pipe").arg(c.tag)))
+                << c.setup << c.args << 1
+                << QString("^orvane-gen: cannot write the output: Broken pipe%1$").arg(c.note) << c.disk;
+
         // Arguments.
         // "not utf-8": the last argument gets the byte 0xFF appended.
         QTest::newRow("path that is not UTF-8")
@@ -318,6 +347,11 @@ private slots:
         const QString victim = work.filePath("victim.txt");
         QVERIFY(WriteBytes(victim, "the victim's own text\n"));
 
+        int brokenPipe = -1;
+        const auto closePipe = qScopeGuard([&] {
+            if (brokenPipe >= 0)
+                ::close(brokenPipe);
+        });
         auto exportOnce = [&] { return test::RunProgram(kGen, {"--store", store, "export", "1", "--out", out}).code; };
         QProcess p;
         if (setup == "folder at target") {
@@ -360,6 +394,17 @@ private slots:
             QVERIFY(WriteBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
         } else if (setup.startsWith("stdout full")) {
             p.setStandardOutputFile("/dev/full");
+        } else if (setup.startsWith("stdout broken pipe")) {
+            // A pipe whose reader is gone before the program starts, and SIGPIPE as a shell
+            // leaves it (this test may ignore it, and an ignored signal is inherited).
+            int ends[2];
+            QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+            ::close(ends[0]);
+            brokenPipe = ends[1];
+            p.setChildProcessModifier([w = brokenPipe] {
+                std::signal(SIGPIPE, SIG_DFL);
+                ::dup2(w, STDOUT_FILENO);
+            });
         } else if (setup.startsWith("hostile ") || setup.startsWith("second ") || setup.startsWith("two ")
                    || setup == "listing") {
             auto s = Store::open(store);
