@@ -681,6 +681,8 @@ private slots:
     }
 
     // Two tables with the same ClassName and PackName: a warning on each, none for other packages.
+    // The same ClassName in any package is one folder of an export, which refuses it: an error on
+    // each table.
     void sameClass()
     {
         Case a = Base(), b = Base(), other = Base();
@@ -689,12 +691,12 @@ private slots:
         other.table.TableID = 9;
         other.table.PackName = QStringLiteral("com.dao.other");
         const QList<TableRow> all{a.table, b.table, other.table};
-        QCOMPARE(Kinds(CheckTable(a.table, a.fields, all)), QStringList{"warning:same-class"});
+        QCOMPARE(Kinds(CheckTable(a.table, a.fields, all)), (QStringList{"error:same-folder", "warning:same-class"}));
         const Findings onB = CheckTable(b.table, b.fields, all);
-        QCOMPARE(Kinds(onB), QStringList{"warning:same-class"});
-        QCOMPARE(onB.first().TableID, qint64(8));
-        QVERIFY(onB.first().message.contains(QLatin1String("TableID 7")));
-        QCOMPARE(Kinds(CheckTable(other.table, other.fields, all)), QStringList());
+        QCOMPARE(Kinds(onB), (QStringList{"error:same-folder", "warning:same-class"}));
+        QCOMPARE(onB.last().TableID, qint64(8));
+        QVERIFY(onB.last().message.contains(QLatin1String("TableID 7")));
+        QCOMPARE(Kinds(CheckTable(other.table, other.fields, all)), QStringList{"error:same-folder"});
         // The rule over the whole list names both tables of the pair, each once.
         Findings across;
         CheckSameClass(all, across);
@@ -710,8 +712,8 @@ private slots:
         a.table.TableName = QStringLiteral("T%1%2");
         b.table.TableID = 8;
         const Findings onB = CheckTable(b.table, b.fields, {a.table, b.table});
-        QCOMPARE(Kinds(onB), QStringList{"warning:same-class"});
-        QCOMPARE(onB.first().message, QStringLiteral("Table \"T%1%2\" (TableID 7) has the same ClassName and "
+        QCOMPARE(Kinds(onB), (QStringList{"error:same-folder", "warning:same-class"}));
+        QCOMPARE(onB.last().message, QStringLiteral("Table \"T%1%2\" (TableID 7) has the same ClassName and "
                                                      "PackName: the generated classes of the two replace each other "
                                                      "in one application."));
     }

@@ -103,6 +103,7 @@ void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, RuleFin
 void CheckBackslashText(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckExportNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.
 void CheckSameClass(const QList<TableRow> &tables, Findings &out);

@@ -430,7 +430,7 @@ void CheckSelectionFields(const TableRow &t, const FieldRows &fields, RuleFindin
     out << TableFinding(t, "selection-fields",
                         CheckText::tr("The selection fragment calls get%1ID() and get%1Name(), but the table lacks "
                                       "the field %2: a page that includes the fragment does not compile.")
-                            .arg(t.ClassName, !id ? t.ClassName + QStringLiteral("ID") : t.ClassName + QStringLiteral("Name")));
+                            .arg(ShownName(t.ClassName), ShownName(t.ClassName + (!id ? QStringLiteral("ID") : QStringLiteral("Name")))));
 }
 
 void CheckObjectType(const TableRow &t, const FieldRows &fields, RuleFindings &out)

@@ -2,6 +2,7 @@
 
 #include "run/run.h"
 #include "store/store.h"
+#include "text/file_names.h"
 #include "text/text.h"
 
 #include <QDir>
@@ -41,8 +42,6 @@ const QByteArray kMarker = QByteArrayLiteral(".orvane-export");
 // A staging folder that holds something export could not put back is renamed to this prefix
 // and never removed by an export.
 const QByteArray kKeptPrefix = QByteArrayLiteral(".orvane-kept-");
-// Names of this kind are the export's own and never a table folder.
-const QString kReservedPrefix = QStringLiteral(".orvane-");
 
 struct Failure {
     QString message;
@@ -178,20 +177,9 @@ void checkName(const QString &kind, const QString &name, qint64 id)
 {
     if (name.isEmpty())
         throw Failure{QStringLiteral("table %1: empty %2; nothing written").arg(id).arg(kind)};
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))
-        || name == QLatin1String("."))
-        throw Failure{QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written")
-                          .arg(id)
-                          .arg(kind, name)};
-    if (const std::optional<char32_t> bad = FirstControl(name)) // NUL is one of them
-        throw Failure{QStringLiteral("table %1: %2 '%3' holds a control or format character (U+%4); nothing written")
-                          .arg(id)
-                          .arg(kind, name, QString::number(uint(*bad), 16).toUpper().rightJustified(4, QLatin1Char('0')))};
-    if (name.startsWith(kReservedPrefix))
-        throw Failure{QStringLiteral("table %1: %2 '%3' starts with %4, which export keeps for its own folders; "
-                                     "nothing written")
-                          .arg(id)
-                          .arg(kind, name, kReservedPrefix)};
+    const QString why = ExportNameRefusal(name);
+    if (!why.isEmpty())
+        throw Failure{QStringLiteral("table %1: %2 '%3' %4; nothing written").arg(id).arg(kind, ShownName(name), why)};
 }
 
 // Checks what stands at a table's folder now. An existing folder is replaced as a whole, keeping
@@ -463,11 +451,11 @@ QList<Target> targetsOf(const QList<TableRow> &tables, const QString &outDir)
         checkName(QStringLiteral("ClassName"), t.ClassName, t.TableID);
         checkName(QStringLiteral("TableName"), t.TableName, t.TableID);
         // Names that differ only by case or normalisation are one folder on many file systems.
-        const QString key = t.ClassName.normalized(QString::NormalizationForm_C).toCaseFolded();
+        const QString key = FolderKey(t.ClassName);
         if (folded.contains(key))
             throw Failure{QStringLiteral("table %1: ClassName '%2' is chosen twice (table %3 has it too); nothing written")
                               .arg(t.TableID)
-                              .arg(t.ClassName)
+                              .arg(ShownName(t.ClassName))
                               .arg(folded.value(key))};
         folded.insert(key, t.TableID);
         Target target;
@@ -488,7 +476,7 @@ QString leftChanged(const QList<Target> &targets, int written)
         return QStringLiteral("nothing written");
     QStringList names;
     for (int i = 0; i < written && i < 3; ++i)
-        names << targets[i].table.ClassName;
+        names << ShownName(targets[i].table.ClassName);
     if (written > 3)
         names << QStringLiteral("...");
     return QStringLiteral("%1 of %2 table folders were replaced (%3), the others left as they were")
