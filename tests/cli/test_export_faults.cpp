@@ -156,6 +156,10 @@ private slots:
         QTest::newRow("output folder below a file")
             << "out below a file" << QStringList{"--store", "@STORE", "export", "1", "--out", "@WORK/plain/out"} << 1
             << "/plain/out: cannot create the folder: Not a directory; nothing written" << "unchanged";
+        // A path is written as a name is: its backslash doubled, so that "\\t" is no tab.
+        QTest::newRow("output folder below a file with a backslash and a tab")
+            << "out below a file:pl\\ain\tx" << QStringList{"--store", "@STORE", "export", "1", "--out", "@WORK/pl\\ain\tx/out"} << 1
+            << "/pl\\\\\\\\ain\\\\tx/out: cannot create the folder: Not a directory; nothing written$" << "unchanged";
 
         // Other programs at work while the export runs.
         QTest::newRow("a file appears after the check")
@@ -383,8 +387,8 @@ private slots:
         } else if (setup == "read-only out") {
             QVERIFY(QDir().mkpath(out));
             QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner));
-        } else if (setup == "out below a file") {
-            QVERIFY(WriteBytes(work.filePath("plain"), "a file\n"));
+        } else if (setup.startsWith("out below a file")) {
+            QVERIFY(WriteBytes(work.filePath(setup.contains(':') ? setup.section(':', 1) : "plain"), "a file\n"));
         } else if (setup == "big template") {
             QVERIFY(WriteBytes(work.filePath("big.txt"), QByteArray(1024 * 1024 + 1, 'x')));
             QVERIFY(WriteBytes(work.filePath("limit.txt"), QByteArray(1024 * 1024, 'x')));

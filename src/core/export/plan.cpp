@@ -80,21 +80,21 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
     if (::fstatat(outFd, folder.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return refusal(Kind::Unreachable, id, t.folderPath,
-                           QStringLiteral("%1: cannot look at it: %2; nothing written").arg(t.folderPath, Reason(errno)));
+                           QStringLiteral("%1: cannot look at it: %2; nothing written").arg(EscapeText(t.folderPath), Reason(errno)));
         return std::nullopt;
     }
     if (S_ISLNK(st.st_mode))
         return refusal(Kind::Link, id, t.folderPath,
                        QStringLiteral("%1: a symbolic link; export does not write through links; nothing written")
-                           .arg(t.folderPath));
+                           .arg(EscapeText(t.folderPath)));
     if (!S_ISDIR(st.st_mode))
         return refusal(Kind::NotAFolder, id, t.folderPath,
-                       QStringLiteral("%1: not a folder; nothing written").arg(t.folderPath));
+                       QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(t.folderPath)));
     // A folder moves to another place only when it may be written: found now, before any
     // folder is swapped, rather than half-way through the tables.
     if (::faccessat(outFd, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
         return refusal(Kind::Unreachable, id, t.folderPath,
-                       QStringLiteral("%1: cannot replace the folder: %2; nothing written").arg(t.folderPath, Reason(errno)));
+                       QStringLiteral("%1: cannot replace the folder: %2; nothing written").arg(EscapeText(t.folderPath), Reason(errno)));
     t.folderExists = true;
     t.device = quint64(st.st_dev);
     t.inode = quint64(st.st_ino);
@@ -105,7 +105,7 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
     if (!dir.valid() || error)
         return refusal(Kind::Unreachable, id, t.folderPath,
                        QStringLiteral("%1: cannot read the folder: %2; nothing written")
-                           .arg(t.folderPath, Reason(dir.valid() ? error : errno)));
+                           .arg(EscapeText(t.folderPath), Reason(dir.valid() ? error : errno)));
     // The export's own files in pane order, so that a refusal names the first of them.
     QList<QByteArray> own;
     for (size_t i = 0; i < t.fileNames.size(); ++i) {
@@ -118,15 +118,15 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
         if (S_ISLNK(f.st_mode))
             return refusal(Kind::Link, id, path,
                            QStringLiteral("%1: a symbolic link; export does not write through links; nothing written")
-                               .arg(path));
+                               .arg(EscapeText(path)));
         if (S_ISDIR(f.st_mode))
             return refusal(Kind::FolderAtFile, id, path,
-                           QStringLiteral("%1: a folder stands where the file goes; nothing written").arg(path));
+                           QStringLiteral("%1: a folder stands where the file goes; nothing written").arg(EscapeText(path)));
         if (!S_ISREG(f.st_mode))
-            return refusal(Kind::NotPlainFile, id, path, QStringLiteral("%1: not a plain file; nothing written").arg(path));
+            return refusal(Kind::NotPlainFile, id, path, QStringLiteral("%1: not a plain file; nothing written").arg(EscapeText(path)));
         if (!force)
             return refusal(Kind::Exists, id, path,
-                           QStringLiteral("%1: exists already (use --force to replace); nothing written").arg(path));
+                           QStringLiteral("%1: exists already (use --force to replace); nothing written").arg(EscapeText(path)));
         t.existing << path;
     }
     for (const QByteArray &name : names) {
@@ -137,7 +137,7 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
             return refusal(Kind::FolderInside, id, path,
                            QStringLiteral("%1: a folder inside %2, which export replaces as a whole; move it away; "
                                           "nothing written")
-                               .arg(path, t.folderPath));
+                               .arg(EscapeText(path), EscapeText(t.folderPath)));
         }
     }
     return std::nullopt;
@@ -153,11 +153,11 @@ std::optional<ExportRefusal> OpenOut(const QString &outPath, OutFolder &out)
         return std::nullopt;
     if (!S_ISDIR(st.st_mode))
         return refusal(ExportRefusal::Kind::NotAFolder, -1, outPath,
-                       QStringLiteral("%1: not a folder; nothing written").arg(outPath));
+                       QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(outPath)));
     out.fd = Fd(::open(QFile::encodeName(outPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!out.fd.valid())
         return refusal(ExportRefusal::Kind::Unreachable, -1, outPath,
-                       QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(outPath, Reason(errno)));
+                       QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(EscapeText(outPath), Reason(errno)));
     return std::nullopt;
 }
 
