@@ -22,19 +22,19 @@ ProjectLayout layoutOf(const char *java, const char *web, const QString &name)
 void checkPart(const QString &kind, const QString &whole, const QString &part, qint64 tableId)
 {
     if (part.isEmpty())
-        throw SyncFailure{QStringLiteral("table %1: %2 '%3' has an empty part; nothing written").arg(tableId).arg(kind, whole)};
+        throw SyncFailure{QStringLiteral("table %1: %2 '%3' has an empty part; nothing written").arg(tableId).arg(kind, ShownName(whole))};
     if (part == QLatin1String(".") || part == QLatin1String("..") || part.contains(QLatin1Char('\\'))
         || part.contains(QLatin1Char('/')))
-        throw SyncFailure{QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written").arg(tableId).arg(kind, whole)};
+        throw SyncFailure{QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written").arg(tableId).arg(kind, ShownName(whole))};
     if (const std::optional<char32_t> bad = FirstControl(part))
         throw SyncFailure{QStringLiteral("table %1: %2 '%3' holds a control or format character (U+%4); nothing written")
                               .arg(tableId)
-                              .arg(kind, whole, QString::number(uint(*bad), 16).toUpper().rightJustified(4, QLatin1Char('0')))};
+                              .arg(kind, ShownName(whole), QString::number(uint(*bad), 16).toUpper().rightJustified(4, QLatin1Char('0')))};
     if (part.startsWith(QLatin1String(".orvane")))
         throw SyncFailure{QStringLiteral("table %1: %2 '%3' starts with .orvane, which sync keeps for its own files; "
                                          "nothing written")
                               .arg(tableId)
-                              .arg(kind, whole)};
+                              .arg(kind, ShownName(whole))};
 }
 
 QString joined(const QString &root, const QString &rest)

@@ -1,5 +1,7 @@
 #include "sync/project_folder.h"
 
+#include "text/text.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -68,7 +70,7 @@ void writeAll(int fd, const QByteArray &bytes, const QString &path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw SyncFailure{QStringLiteral("%1: cannot write: %2").arg(path, reason(n < 0 ? errno : ENOSPC))};
+            throw SyncFailure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(n < 0 ? errno : ENOSPC))};
         data += n;
         left -= n;
     }
@@ -80,7 +82,7 @@ ProjectFolder::ProjectFolder(const QString &dir) : m_path(dir)
 {
     m_fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0)
-        throw SyncFailure{QStringLiteral("%1: cannot open the project folder: %2").arg(dir, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot open the project folder: %2").arg(EscapeText(dir), reason(errno))};
     m_folders.insert(QString(), {FolderKind::Folder, {}});
 }
 
@@ -157,28 +159,28 @@ PathState ProjectFolder::look(const QString &rel, bool read)
             s.kind = PathState::Absent;
         } else if (error == ELOOP
                    || (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))) {
-            s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(rel);
+            s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(EscapeText(rel));
         } else {
-            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(error));
+            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(error));
         }
         return s;
     }
     struct stat st {};
     if (::fstat(fd.fd, &st) != 0) {
-        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(rel, reason(errno));
+        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(EscapeText(rel), reason(errno));
         return s;
     }
     if (S_ISDIR(st.st_mode)) {
-        s.refusal = QStringLiteral("%1: a folder stands where the file goes").arg(rel);
+        s.refusal = QStringLiteral("%1: a folder stands where the file goes").arg(EscapeText(rel));
         return s;
     }
     if (!S_ISREG(st.st_mode)) {
-        s.refusal = QStringLiteral("%1: not a plain file").arg(rel);
+        s.refusal = QStringLiteral("%1: not a plain file").arg(EscapeText(rel));
         return s;
     }
     s.mode = st.st_mode & 07777;
     if (read && !readAll(fd.fd, s.bytes, st.st_size)) {
-        s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(errno));
+        s.refusal = QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(errno));
         return s;
     }
     s.kind = PathState::File;
@@ -189,7 +191,7 @@ int ProjectFolder::openFolder(const QString &rel, bool create)
 {
     int fd = ::dup(m_fd);
     if (fd < 0)
-        throw SyncFailure{QStringLiteral("%1: cannot open it: %2").arg(m_path, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot open it: %2").arg(EscapeText(m_path), reason(errno))};
     if (rel.isEmpty())
         return fd;
     QString walked;
@@ -201,7 +203,7 @@ int ProjectFolder::openFolder(const QString &rel, bool create)
             if (::mkdirat(fd, name.constData(), 0777) != 0 && errno != EEXIST) {
                 const int error = errno;
                 ::close(fd);
-                throw SyncFailure{QStringLiteral("%1: cannot create the folder: %2").arg(walked, reason(error))};
+                throw SyncFailure{QStringLiteral("%1: cannot create the folder: %2").arg(EscapeText(walked), reason(error))};
             }
             ::fsync(fd); // the new folder's name is part of the files' way
             next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -212,8 +214,8 @@ int ProjectFolder::openFolder(const QString &rel, bool create)
         if (next < 0) {
             if (error == ELOOP || error == ENOTDIR)
                 throw SyncFailure{QStringLiteral("%1: a symbolic link or not a folder; sync does not write through links")
-                                      .arg(walked)};
-            throw SyncFailure{QStringLiteral("%1: cannot open the folder: %2").arg(walked, reason(error))};
+                                      .arg(EscapeText(walked))};
+            throw SyncFailure{QStringLiteral("%1: cannot open the folder: %2").arg(EscapeText(walked), reason(error))};
         }
         fd = next;
     }
@@ -234,22 +236,22 @@ void ProjectFolder::write(const QString &rel, const QByteArray &bytes, int mode)
             break;
     }
     if (file.fd < 0)
-        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(rel, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
     try {
         writeAll(file.fd, bytes, rel);
         if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(rel, reason(errno))};
+            throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
         if (::fsync(file.fd) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot sync it to disk: %2").arg(rel, reason(errno))};
+            throw SyncFailure{QStringLiteral("%1: cannot sync it to disk: %2").arg(EscapeText(rel), reason(errno))};
         // rename replaces a link or file at the name itself and never writes through it.
         if (::renameat(dir.fd, temp.constData(), dir.fd, name.constData()) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot put it in place: %2").arg(rel, reason(errno))};
+            throw SyncFailure{QStringLiteral("%1: cannot put it in place: %2").arg(EscapeText(rel), reason(errno))};
     } catch (const SyncFailure &) {
         ::unlinkat(dir.fd, temp.constData(), 0);
         throw;
     }
     if (::fsync(dir.fd) != 0)
-        throw SyncFailure{QStringLiteral("%1: cannot sync its folder to disk: %2").arg(rel, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot sync its folder to disk: %2").arg(EscapeText(rel), reason(errno))};
 }
 
 void ProjectFolder::remove(const QString &rel)
@@ -259,7 +261,7 @@ void ProjectFolder::remove(const QString &rel)
         return;
     FdGuard dir{openFolder(parentOf(rel), false)};
     if (::unlinkat(dir.fd, nameOf(rel).constData(), 0) != 0 && errno != ENOENT)
-        throw SyncFailure{QStringLiteral("%1: cannot remove it: %2").arg(rel, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot remove it: %2").arg(EscapeText(rel), reason(errno))};
     ::fsync(dir.fd);
 }
 
@@ -299,7 +301,7 @@ bool ProjectFolder::lock(bool create)
     FdGuard dir{openFolder(QStringLiteral(".orvane"), true)};
     m_lockFd = ::openat(dir.fd, "lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_lockFd < 0)
-        throw SyncFailure{QStringLiteral("%1/.orvane/lock: cannot open it: %2").arg(m_path, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1/.orvane/lock: cannot open it: %2").arg(EscapeText(m_path), reason(errno))};
     return ::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0;
 }
 

@@ -109,17 +109,17 @@ private:
         const QString &dir = m_request.projectDir;
         QFileInfo info(dir);
         if (!info.isDir())
-            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(dir)};
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(dir))};
         m_folder = std::make_unique<ProjectFolder>(dir);
         const PathState own = m_folder->look(QStringLiteral(".orvane"), false);
         if (own.kind == PathState::File)
-            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(full(QStringLiteral(".orvane")))};
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(full(QStringLiteral(".orvane"))))};
         if (own.kind == PathState::Refused && !m_folder->folderExists(QStringLiteral(".orvane")))
             refuse(own);
         // Nothing is made before the plan stands: a project without .orvane is locked as a
         // folder until the sync writes.
         if (!m_folder->lock(false))
-            throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(dir)};
+            throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(EscapeText(dir))};
     }
 
     void chooseLayout()
@@ -168,7 +168,7 @@ private:
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         for (const qint64 id : std::as_const(ids))
             if (!byId.contains(id))
-                throw SyncFailure{QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(m_store.path())};
+                throw SyncFailure{QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(EscapeText(m_store.path()))};
 
         QList<qint64> project = ids;
         for (const qint64 id : std::as_const(m_record.tableIds)) {
@@ -200,7 +200,7 @@ private:
                     throw SyncFailure{QStringLiteral("table %1 and table %2 both write %3; nothing written")
                                           .arg(it->first)
                                           .arg(id)
-                                          .arg(full(path))};
+                                          .arg(EscapeText(full(path)))};
                 files.insert(key, {id, path});
                 for (qsizetype at = key.indexOf(QLatin1Char('/')); at >= 0; at = key.indexOf(QLatin1Char('/'), at + 1))
                     folders.insert(key.left(at));
@@ -212,7 +212,7 @@ private:
             if (folders.contains(it.key()) || it.key() == keyOf(m_configPath))
                 throw SyncFailure{QStringLiteral("table %1 writes %2, where another file or folder goes; nothing written")
                                       .arg(it->first)
-                                      .arg(full(it->second))};
+                                      .arg(EscapeText(full(it->second)))};
         for (const qint64 id : std::as_const(ids))
             tables << byId[id];
     }
@@ -304,7 +304,7 @@ private:
         int written = 0;
         try {
             if (!m_folder->lock(true))
-                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(m_request.projectDir)};
+                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(EscapeText(m_request.projectDir))};
             m_folder->write(kWriting, {});
             if (m_interrupted)
                 removeLeftovers();
