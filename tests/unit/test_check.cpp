@@ -730,6 +730,42 @@ private slots:
         QCOMPARE(across[1].TableID, qint64(8));
     }
 
+    // Names in a message are written as every message writes them: a backslash doubled (so that
+    // "A\\tB" is no tab), controls escaped, a long name cut after 200 characters with its length.
+    void namesInMessages_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("tableName");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("backslash in the quoted name and in the file name")
+            << "A\\tB" << "CLEAN" << "class-name"
+            << "ClassName \"A\\\\tB\" is not a Java identifier: the value object's class does not compile or does "
+               "not match its file A\\\\tB.java (javac).";
+        QTest::newRow("tab escaped") << "A\tB" << "CLEAN" << "class-name"
+                                     << "ClassName \"A\\tB\" is not a Java identifier: the value object's class does "
+                                        "not compile or does not match its file A\\tB.java (javac).";
+        QTest::newRow("long TableName cut") << "Clean" << QString(300, 'T') << "oracle-name-length"
+                                            << "TableName \"" + QString(200, 'T') + QChar(0x2026)
+                                                   + " (300 characters)\" is longer than 30 bytes, which Oracle "
+                                                     "before 12.2 refuses.";
+    }
+    void namesInMessages()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, tableName);
+        QFETCH(QString, rule);
+        QFETCH(QString, expected);
+        Case c = Base();
+        c.table.ClassName = className;
+        c.table.TableName = tableName;
+        QStringList messages;
+        for (const Finding &f : CheckTable(c.table, c.fields))
+            if (f.rule == rule)
+                messages << f.message;
+        QCOMPARE(messages, QStringList{expected});
+    }
+
     // A TableName holding %1 or %2 is written as it is: the values go into the message in one pass.
     void percentInNames()
     {
