@@ -543,16 +543,17 @@ private slots:
         QCOMPARE(test::FileHash(p), before);
     }
 
+    // In the style of every message (and of `tables`): \xHH below U+0100, else \uHHHH.
     void messagesAreOneLine_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("line breaks and tab") << "a\nb\r\tc" << "a\\nb\\r\\tc";
-        QTest::newRow("escape sequence") << "x\x1b[31my" << "x\\u{001B}[31my";
-        QTest::newRow("DEL and NUL") << QString("d\x7f") + QChar(0) << "d\\u{007F}\\u{0000}";
-        QTest::newRow("right-to-left override") << QString("evil") + QChar(0x202e) + "fdp.exe" << "evil\\u{202E}fdp.exe";
+        QTest::newRow("escape sequence") << "x\x1b[31my" << "x\\x1B[31my";
+        QTest::newRow("DEL and NUL") << QString("d\x7f") + QChar(0) << "d\\x7F\\x00";
+        QTest::newRow("right-to-left override") << QString("evil") + QChar(0x202e) + "fdp.exe" << "evil\\u202Efdp.exe";
         QTest::newRow("zero-width space and line separator") << QString("a") + QChar(0x200b) + QChar(0x2028) + "b"
-                                                              << "a\\u{200B}\\u{2028}b";
+                                                              << "a\\u200B\\u2028b";
         QTest::newRow("Chinese and emoji stay") << QString::fromUtf8("表名 😀") << QString::fromUtf8("表名 😀");
     }
     void messagesAreOneLine()

@@ -116,6 +116,9 @@ private:
     void begin();
     void commit();
     void rollback();
+    // Throws when a trigger may change rows with the store's writes or behind them: such a
+    // store is read only.
+    void refuseRowChangers() const;
     void createSchema();
     void stamp();
     void verifyOrUpgrade();

@@ -1,5 +1,7 @@
 #include "sync/project_folder.h"
 
+#include "text/text.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -163,35 +165,35 @@ PathState ProjectFolder::look(const QString &rel, bool read)
         } else if (error == ELOOP
                    || (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))) {
             s.refusalKind = ExportRefusal::Kind::Link;
-            s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(rel);
+            s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(EscapeText(rel));
             s.refusalPath = rel;
         } else {
-            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(error));
+            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(error));
             s.refusalPath = rel;
         }
         return s;
     }
     struct stat st {};
     if (::fstat(fd.fd, &st) != 0) {
-        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(rel, reason(errno));
+        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(EscapeText(rel), reason(errno));
         s.refusalPath = rel;
         return s;
     }
     if (S_ISDIR(st.st_mode)) {
         s.refusalKind = ExportRefusal::Kind::FolderAtFile;
-        s.refusal = QStringLiteral("%1: a folder stands where the file goes").arg(rel);
+        s.refusal = QStringLiteral("%1: a folder stands where the file goes").arg(EscapeText(rel));
         s.refusalPath = rel;
         return s;
     }
     if (!S_ISREG(st.st_mode)) {
         s.refusalKind = ExportRefusal::Kind::NotPlainFile;
-        s.refusal = QStringLiteral("%1: not a plain file").arg(rel);
+        s.refusal = QStringLiteral("%1: not a plain file").arg(EscapeText(rel));
         s.refusalPath = rel;
         return s;
     }
     s.mode = st.st_mode & 07777;
     if (read && !readAll(fd.fd, s.bytes, st.st_size)) {
-        s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(errno));
+        s.refusal = QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(errno));
         s.refusalPath = rel;
         return s;
     }
@@ -248,22 +250,22 @@ void ProjectFolder::write(const QString &rel, const QByteArray &bytes, int mode)
             break;
     }
     if (file.fd < 0)
-        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(rel, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
     try {
         writeAll(file.fd, bytes, rel);
         if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(rel, reason(errno))};
+            throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
         if (::fsync(file.fd) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot sync it to disk: %2").arg(rel, reason(errno))};
+            throw SyncFailure{QStringLiteral("%1: cannot sync it to disk: %2").arg(EscapeText(rel), reason(errno))};
         // rename replaces a link or file at the name itself and never writes through it.
         if (::renameat(dir.fd, temp.constData(), dir.fd, name.constData()) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot put it in place: %2").arg(rel, reason(errno))};
+            throw SyncFailure{QStringLiteral("%1: cannot put it in place: %2").arg(EscapeText(rel), reason(errno))};
     } catch (const SyncFailure &) {
         ::unlinkat(dir.fd, temp.constData(), 0);
         throw;
     }
     if (::fsync(dir.fd) != 0)
-        throw SyncFailure{QStringLiteral("%1: cannot sync its folder to disk: %2").arg(rel, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot sync its folder to disk: %2").arg(EscapeText(rel), reason(errno))};
 }
 
 void ProjectFolder::touch(const QString &rel)
@@ -271,7 +273,7 @@ void ProjectFolder::touch(const QString &rel)
     FdGuard dir{openFolder(parentOf(rel), true)};
     FdGuard file{::openat(dir.fd, nameOf(rel).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666)};
     if (file.fd < 0 || ::fsync(file.fd) != 0 || ::fsync(dir.fd) != 0)
-        throw SyncFailure{QStringLiteral("%1: cannot write: %2").arg(rel, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(rel), reason(errno))};
 }
 
 void ProjectFolder::remove(const QString &rel)
@@ -281,7 +283,7 @@ void ProjectFolder::remove(const QString &rel)
         return;
     FdGuard dir{openFolder(parentOf(rel), false)};
     if (::unlinkat(dir.fd, nameOf(rel).constData(), 0) != 0 && errno != ENOENT)
-        throw SyncFailure{QStringLiteral("%1: cannot remove it: %2").arg(rel, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot remove it: %2").arg(EscapeText(rel), reason(errno))};
     ::fsync(dir.fd);
 }
 

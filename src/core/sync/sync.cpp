@@ -106,17 +106,17 @@ private:
         const QString &dir = m_request.projectDir;
         QFileInfo info(dir);
         if (!info.isDir())
-            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(dir)};
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(dir))};
         m_folder = std::make_unique<ProjectFolder>(dir);
         const PathState own = m_folder->look(QStringLiteral(".orvane"), false);
         if (own.kind == PathState::File)
-            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(full(QStringLiteral(".orvane")))};
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(full(QStringLiteral(".orvane"))))};
         if (own.kind == PathState::Refused && !m_folder->folderExists(QStringLiteral(".orvane")))
             refuse(own);
         // Nothing is made before the plan stands: a project without .orvane is locked as a
         // folder until the sync writes.
         if (!m_folder->lock(false))
-            throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(dir)};
+            throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(EscapeText(dir))};
     }
 
     void chooseLayout()
@@ -277,7 +277,7 @@ private:
         int written = 0;
         try {
             if (!m_folder->lock(true))
-                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(m_request.projectDir)};
+                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(EscapeText(m_request.projectDir))};
             // Before anything else, so that whatever a killed sync made after it is found.
             m_folder->touch(kWriting);
             if (m_interrupted)
