@@ -155,7 +155,7 @@ PathState ProjectFolder::look(const QString &rel, bool read)
     s.kind = PathState::Refused;
     // Opened without following a link at the name (O_NOFOLLOW: ELOOP), without waiting on a
     // pipe (O_NONBLOCK), then judged by what was opened.
-    FdGuard fd{::openat(m_fd, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    FdGuard fd{::openat(m_fd, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (fd.fd < 0) {
         const int error = errno;
         struct stat st {};
