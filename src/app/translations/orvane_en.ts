@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>把文件合并到你的 Web 应用的源码树里：你改过的地方保留，表的变化合并进去</source>
-        <translation>Merge the files into your web application's source tree: your edits stay, the table's changes are merged in</translation>
+        <translation>Merge the files into your web application&apos;s source tree: your edits stay, the table&apos;s changes are merged in</translation>
     </message>
 </context>
 <context>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>不是 Orvane 写的，不动</source>
-        <translation>not Orvane's, left alone</translation>
+        <translation>not Orvane&apos;s, left alone</translation>
     </message>
     <message>
         <source>接管</source>
@@ -249,6 +249,10 @@
     <message>
         <source>同步失败，没有写入任何文件。</source>
         <translation>The sync failed; no file was written.</translation>
+    </message>
+    <message>
+        <source>把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）</source>
+        <translation>Take the files Orvane did not write as your edited versions (the table's changes merge into them from now on)</translation>
     </message>
 </context>
 <context>

@@ -284,20 +284,30 @@ private:
                 removeLeftovers();
             if (recordChanged)
                 m_folder->write(kRecord, ProjectRecordText(record));
-            for (const PlannedFile &f : std::as_const(m_planned)) {
+            // In three steps, each whole on disk before the next begins: the pending bases, the
+            // files, their bases. So a base never runs ahead of its file.
+            int done = 0;
+            for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.pending)
-                    m_folder->write(kPending + f.path, *f.pending);
-                if (f.writeFile) {
-                    m_folder->write(f.path, f.result, f.mode);
-                    ++written;
-                }
+                    m_folder->stage(kPending + f.path, *f.pending);
+            m_folder->commit(done);
+            for (const PlannedFile &f : std::as_const(m_planned))
+                if (f.writeFile)
+                    m_folder->stage(f.path, f.result, f.mode);
+            m_folder->commit(written);
+            for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.newBase)
-                    m_folder->write(kBase + f.path, *f.newBase);
+                    m_folder->stage(kBase + f.path, *f.newBase);
+            m_folder->commit(done);
+            // A pending base left behind counts only for a file that holds its result, whose
+            // base it is by now; the marker left behind only makes the next sync look for
+            // leftovers.
+            for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.pending || f.hadPending)
                     m_folder->remove(kPending + f.path);
-            }
             m_folder->remove(kWriting);
         } catch (const SyncFailure &failure) {
+            m_folder->discard();
             m_result.error = failure.message
                              + (written ? QStringLiteral("; %1 of %2 files were written, the others left as they were; "
                                                          "sync again to finish")
