@@ -567,7 +567,8 @@ private:
         }
         if (last < start)
             return QString();
-        return m_script.sliced(m_t[start].begin, m_t[last].end - m_t[start].begin).toString();
+        const qsizetype begin = m_t[start].begin(m_script);
+        return m_script.sliced(begin, m_t[last].end(m_script) - begin).toString();
     }
 
     // --- table constraints (CREATE TABLE and ALTER TABLE ... ADD) -----------------------------
@@ -758,7 +759,7 @@ private:
             warn(m_st.line, QString(), QString(), ImportText::tr("COMMENT without IS '…': skipped"));
             return;
         }
-        const QString text = peek(1)->value;
+        const QString text = StringValue(*peek(1));
         if (onColumn && parts.size() < 2) {
             warn(m_st.line, QString(), parts.last().text, ImportText::tr("COMMENT ON COLUMN without its table: skipped"));
             return;
