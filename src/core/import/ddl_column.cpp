@@ -161,12 +161,17 @@ void StatementReader::columnClauses(TableDef &def, ColumnDef &c)
 {
     bool freeForm = false;
     bool warned = false;
+    QString constraintName; // of the clause that follows CONSTRAINT name
     while (!atEnd() && !nextIsSymbol(',') && !nextIsSymbol(')')) {
         if (columnClauseHere() && !nextIs("NOT") && !nextIs("NULL"))
             freeForm = false; // a constraint ends free-form options
         if (nextIs("DEFAULT")) {
             ++m_i;
             if (nextIs("ON") && nextIs("NULL", 1)) {
+                warn(c.line, def.name, c.name,
+                     ImportText::tr("DEFAULT ON NULL: kept as a plain DEFAULT (a NULL written by the generated code "
+                                    "stays NULL)"),
+                     WarningKind::NotKept);
                 m_i += 2;
                 if (nextIs("FOR")) // FOR INSERT ONLY | FOR INSERT AND UPDATE
                     while (nextIs("FOR") || nextIs("INSERT") || nextIs("ONLY") || nextIs("AND") || nextIs("UPDATE"))
@@ -176,12 +181,16 @@ void StatementReader::columnClauses(TableDef &def, ColumnDef &c)
         } else if (nextIs("GENERATED") || nextIs("AS")) {
             // GENERATED [ALWAYS | BY DEFAULT [ON NULL]] AS IDENTITY [(...)] is no default;
             // [GENERATED ALWAYS] AS (expr) [VIRTUAL] is a virtual column.
-            while (!atEnd() && !nextIs("AS") && !nextIsSymbol(',') && !nextIsSymbol(')'))
+            bool byDefault = false;
+            while (!atEnd() && !nextIs("AS") && !nextIsSymbol(',') && !nextIsSymbol(')')) {
+                byDefault = byDefault || nextIs("BY");
                 ++m_i;
+            }
             if (nextIs("AS"))
                 ++m_i;
             if (nextIs("IDENTITY")) {
                 ++m_i;
+                c.identityAlways = !byDefault;
                 if (nextIsSymbol('('))
                     skipGroup(def.name);
                 else
@@ -192,7 +201,21 @@ void StatementReader::columnClauses(TableDef &def, ColumnDef &c)
                 c.isVirtual = true;
             }
         } else if (nextIs("CONSTRAINT")) {
-            m_i += 2; // its name
+            constraintName = peek(1) ? peek(1)->text.toString() : QString();
+            m_i += 2;
+            continue; // the name stays for the constraint it names
+        } else if (nextIs("UNIQUE")) {
+            ++m_i;
+            def.uniques << UniqueDef{constraintName, c.line, {c.key}};
+        } else if (nextIs("INVISIBLE") || nextIs("COLLATE")) {
+            const QString what = nextIs("INVISIBLE")
+                                     ? ImportText::tr("INVISIBLE: not kept (the generated code reads and writes the "
+                                                      "column like any other)")
+                                     : ImportText::tr("COLLATE %1: not kept").arg(peek(1) ? peek(1)->text : QStringView());
+            warn(c.line, def.name, c.name, what, WarningKind::NotKept);
+            if (nextIs("COLLATE"))
+                freeForm = true;
+            ++m_i;
         } else if (nextIs("NOT") && nextIs("NULL", 1)) {
             m_i += 2;
             c.notNull = !disabledHere();
@@ -217,11 +240,13 @@ void StatementReader::columnClauses(TableDef &def, ColumnDef &c)
             // a missing comma does not lose a column without a word.
             if (!PlainClauseWord(*peek(), freeForm) && !warned) {
                 warn(peek()->line, def.name, c.name,
-                     ImportText::tr("'%1' not understood: skipped up to the next clause").arg(peek()->text));
+                     ImportText::tr("'%1' not understood: skipped up to the next clause").arg(peek()->text),
+                     WarningKind::NotUnderstood);
                 warned = true;
             }
             ++m_i;
         }
+        constraintName.clear();
     }
 }
 

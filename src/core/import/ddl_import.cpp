@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
@@ -85,9 +86,10 @@ struct Mapper {
     const ImportOptions &options;
     QList<Warning> &warnings;
 
-    void warn(const TableDef &t, int line, const QString &column, const QString &what)
+    void warn(const TableDef &t, int line, const QString &column, const QString &what,
+              WarningKind kind = WarningKind::Other)
     {
-        warnings << Warning{t.fileIndex, ImportMessage{t.file, line, t.name, column, what}};
+        warnings << Warning{t.fileIndex, ImportMessage{t.file, line, t.name, column, what}, kind};
     }
 
     // Cuts a text to the store's limit, with a warning when that loses something.
@@ -96,8 +98,62 @@ struct Mapper {
     {
         if (CharacterCount(text) <= limit)
             return text;
-        warn(t, line, column, ImportText::tr("%1 cut to %2 characters, the store's limit").arg(what, QString::number(limit)));
+        warn(t, line, column, ImportText::tr("%1 cut to %2 characters, the store's limit").arg(what, QString::number(limit)),
+             WarningKind::Cut);
         return CutTo(text, limit);
+    }
+
+    // The primary key; without one the first unique constraint of NOT NULL columns; else none.
+    std::pair<QStringList, int> keyOf(const TableDef &t)
+    {
+        if (!t.primaryKey.isEmpty())
+            return {t.primaryKey, t.primaryKeyLine};
+        for (const UniqueDef &u : t.uniques) {
+            bool notNull = true;
+            QStringList names;
+            for (const QString &key : u.columns) {
+                const ColumnDef *c = t.column(key);
+                notNull = notNull && c && c->notNull;
+                names << (c ? c->name : key);
+            }
+            if (!notNull)
+                continue;
+            const QString constraint = u.name.isEmpty() ? ImportText::tr("the unique constraint on (%1)").arg(names.join(QStringLiteral(", ")))
+                                                        : ImportText::tr("the unique constraint %1 (%2)").arg(u.name, names.join(QStringLiteral(", ")));
+            warn(t, u.line, QString(),
+                 ImportText::tr("no primary key: %1 of NOT NULL columns gives the key").arg(constraint),
+                 WarningKind::UniqueKey);
+            return {u.columns, u.line};
+        }
+        warn(t, t.line, QString(),
+             ImportText::tr("no primary key and no unique constraint of NOT NULL columns: imported without a key, "
+                            "which the generated code needs; give the script a PRIMARY KEY and import it again "
+                            "with --replace, or set Prim (and NextPrim) on the key's columns in the window"),
+             WarningKind::NoKey);
+        return {};
+    }
+
+    // Oracle keeps the case of a quoted name; the generated SQL writes names unquoted, which
+    // Oracle reads in upper case: one warning per table for all its names that differ.
+    void quotedCase(const TableDef &t)
+    {
+        QStringList written;
+        QStringList read;
+        auto check = [&](bool quoted, const QString &name) {
+            if (quoted && name != name.toUpper()) {
+                written << QLatin1Char('"') + name + QLatin1Char('"');
+                read << name.toUpper();
+            }
+        };
+        check(t.quoted, t.name);
+        for (const ColumnDef &c : t.columns)
+            check(c.quoted, c.name);
+        if (!written.isEmpty())
+            warn(t, t.line, QString(),
+                 ImportText::tr("quoted names not in upper case: %1; Oracle keeps their case, but the generated SQL "
+                                "writes them unquoted, so Oracle looks for %2")
+                     .arg(written.join(QStringLiteral(", ")), read.join(QStringLiteral(", "))),
+                 WarningKind::QuotedCase);
     }
 
     ImportedTable map(const TableDef &t)
@@ -110,18 +166,23 @@ struct Mapper {
             fit(ClassNameOf(t.name), kClassNameLimit, ImportText::tr("ClassName"), t, t.line, QString());
         if (!IsJavaIdentifier(out.table.ClassName))
             warn(t, t.line, QString(),
-                 ImportText::tr("ClassName '%1' is no Java name: change it before generating").arg(out.table.ClassName));
+                 ImportText::tr("ClassName '%1' is no Java name: change it before generating").arg(out.table.ClassName),
+                 WarningKind::NotJava);
         out.table.PackName = options.packName;
         if (t.comment)
             out.table.Desca = fit(OneLine(*t.comment), kTableDescaLimit, ImportText::tr("table comment (Desca)"), t,
                                   t.commentLine, QString());
 
-        for (qsizetype k = 2; k < t.primaryKey.size(); ++k) {
-            for (const ColumnDef &c : t.columns)
-                if (c.key == t.primaryKey[k])
-                    warn(t, t.primaryKeyLine, c.name,
-                         ImportText::tr("a key of more than two columns: this column is neither Prim nor NextPrim"));
-        }
+        const auto [primaryKey, keyLine] = keyOf(t);
+        QHash<QString, qsizetype> keyIndex; // column key -> its place in the key
+        for (qsizetype k = 0; k < primaryKey.size(); ++k)
+            keyIndex.insert(primaryKey[k], k);
+        for (qsizetype k = 2; k < primaryKey.size(); ++k)
+            if (const ColumnDef *c = t.column(primaryKey[k]))
+                warn(t, keyLine, c->name,
+                     ImportText::tr("a key of more than two columns: this column is neither Prim nor NextPrim"),
+                     k == 2 ? WarningKind::LongKey : WarningKind::Other);
+        quotedCase(t);
 
         qint64 seq = 1;
         for (const ColumnDef &c : t.columns) {
@@ -129,22 +190,29 @@ struct Mapper {
             f.Seq = seq++;
             f.FieldName = c.name;
             if (!IsJavaIdentifier(c.name))
-                warn(t, c.line, c.name, ImportText::tr("no Java name: the generated classes will not compile with it"));
-            const qsizetype keyIndex = t.primaryKey.indexOf(c.key);
-            f.Prim = keyIndex == 0;
-            f.NextPrim = keyIndex == 1;
+                warn(t, c.line, c.name, ImportText::tr("no Java name: the generated classes will not compile with it"),
+                     WarningKind::NotJava);
+            const qsizetype keyAt = keyIndex.value(c.key, -1);
+            f.Prim = keyAt == 0;
+            f.NextPrim = keyAt == 1;
             MappedType m = MapOracleType(c.type, f.Prim || f.NextPrim);
             for (const QString &w : std::as_const(m.warnings))
-                warn(t, c.line, c.name, w);
+                warn(t, c.line, c.name, w, WarningKind::Type);
+            if (c.identityAlways && (f.Prim || f.NextPrim))
+                warn(t, c.line, c.name,
+                     ImportText::tr("GENERATED ALWAYS AS IDENTITY on a key: the generated insertMax writes its own key "
+                                    "value, which Oracle refuses for this column (GENERATED BY DEFAULT takes it)"),
+                     WarningKind::Identity);
             f.FieldType = fit(m.fieldType, kFieldTypeLimit, ImportText::tr("FieldType"), t, c.line, c.name);
             f.Length = m.length;
             f.JavaType = m.javaType;
-            f.YNNull = !(c.notNull || keyIndex >= 0);
+            f.YNNull = !(c.notNull || keyAt >= 0);
             f.FKey = c.foreignKey;
             if (c.defaultText)
                 f.Default = fit(OneLine(*c.defaultText), kDefaultLimit, QStringLiteral("DEFAULT"), t, c.line, c.name);
             if (c.isVirtual)
-                warn(t, c.line, c.name, ImportText::tr("virtual column: the data-access class writes it like any other"));
+                warn(t, c.line, c.name, ImportText::tr("virtual column: the data-access class writes it like any other"),
+                     WarningKind::NotKept);
             if (c.comment) {
                 const QString cname = CNameOf(*c.comment);
                 const QString desca = OneLine(*c.comment);
@@ -153,11 +221,13 @@ struct Mapper {
                 if (safeCName != cname)
                     warn(t, c.commentLine, c.name,
                          ImportText::tr("CName: a quote or backslash of the comment written as ’ or ＼ "
-                                        "(CName stands in a quoted script string and // comments of the generated code)"));
+                                        "(CName stands in a quoted script string and // comments of the generated code)"),
+                         WarningKind::Comment);
                 if (safeDesca != desca)
                     warn(t, c.commentLine, c.name,
                          ImportText::tr("comment (Desca): a backslash written as ＼ (javac reads \\u escapes even "
-                                        "in the // comments the generated code puts it in)"));
+                                        "in the // comments the generated code puts it in)"),
+                         WarningKind::Comment);
                 f.CName = fit(safeCName, kCNameLimit, ImportText::tr("CName"), t, c.commentLine, c.name);
                 f.Desca = fit(safeDesca, kFieldDescaLimit, ImportText::tr("comment (Desca)"), t, c.commentLine, c.name);
             }
@@ -166,6 +236,40 @@ struct Mapper {
         return out;
     }
 };
+
+// After the warnings, one line per kind that came more than once, so that a long list reads at
+// a glance.
+QList<ImportMessage> Summary(const QList<Warning> &warnings)
+{
+    QMap<WarningKind, qsizetype> counts;
+    for (const Warning &w : warnings)
+        if (w.kind != WarningKind::Other)
+            ++counts[w.kind];
+    QList<ImportMessage> out;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (*it < 2)
+            continue;
+        QString what;
+        switch (it.key()) {
+        case WarningKind::Skipped: what = ImportText::tr("%1 statements or clauses skipped"); break;
+        case WarningKind::NotUnderstood: what = ImportText::tr("%1 words in column definitions not understood: skipped"); break;
+        case WarningKind::Cut: what = ImportText::tr("%1 texts cut to the store's limits"); break;
+        case WarningKind::Type: what = ImportText::tr("%1 warnings about types the store or the generated code cannot keep as written"); break;
+        case WarningKind::NotJava: what = ImportText::tr("%1 names that are no Java names"); break;
+        case WarningKind::LongKey: what = ImportText::tr("%1 keys of more than two columns: only the first two are keys"); break;
+        case WarningKind::UniqueKey: what = ImportText::tr("%1 tables without a primary key keyed by a unique constraint"); break;
+        case WarningKind::NoKey: what = ImportText::tr("%1 tables imported without a key: the generated code needs one"); break;
+        case WarningKind::QuotedCase: what = ImportText::tr("%1 tables with quoted names not in upper case"); break;
+        case WarningKind::Identity: what = ImportText::tr("%1 keys GENERATED ALWAYS AS IDENTITY: Oracle refuses insertMax's key values"); break;
+        case WarningKind::Dynamic: what = ImportText::tr("%1 tables created by EXECUTE IMMEDIATE: not read"); break;
+        case WarningKind::NotKept: what = ImportText::tr("%1 column options not kept (DEFAULT ON NULL, INVISIBLE, COLLATE, virtual columns)"); break;
+        case WarningKind::Comment: what = ImportText::tr("%1 comments written otherwise (a quote or backslash)"); break;
+        case WarningKind::Other: break;
+        }
+        out << ImportMessage{QString(), 0, QString(), QString(), what.arg(*it)};
+    }
+    return out;
+}
 
 QString Decode(const ImportFile &file, const QString &encoding)
 {
@@ -348,6 +452,7 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
     });
     for (const Warning &w : std::as_const(warnings))
         preview.warnings << w.message;
+    preview.warnings << Summary(warnings);
     return preview;
 }
 

@@ -21,10 +21,14 @@ qsizetype CharacterCount(const QString &text)
 
 ColumnDef *TableDef::column(const QString &columnKey)
 {
-    for (ColumnDef &c : columns)
-        if (c.key == columnKey)
-            return &c;
-    return nullptr;
+    const auto it = m_columnIndex.constFind(columnKey);
+    return it == m_columnIndex.constEnd() ? nullptr : &columns[*it];
+}
+
+void TableDef::addColumn(ColumnDef &&c)
+{
+    m_columnIndex.insert(c.key, columns.size());
+    columns << std::move(c);
 }
 
 void StatementReader::run()
@@ -132,6 +136,7 @@ void StatementReader::create()
     def.line = m_st.line;
     def.name = name.text;
     def.key = name.key();
+    def.quoted = name.quoted;
 
     if (nextIs("OF")) {
         warn(def.line, def.name, QString(), ImportText::tr("object table (CREATE TABLE … OF): skipped"));
@@ -228,13 +233,14 @@ void StatementReader::column(TableDef &def)
     ColumnDef c;
     c.name = n.text;
     c.key = n.key();
+    c.quoted = n.quoted;
     c.line = n.line;
     if (atEnd() || nextIsSymbol(',') || nextIsSymbol(')'))
         fail(n.line, def.name, c.name, ImportText::tr("column without a type"));
     if (!nextIs("AS") && !nextIs("GENERATED"))
         c.type = readType(def.name, c.name);
     columnClauses(def, c);
-    def.columns << std::move(c);
+    def.addColumn(std::move(c));
 }
 
 // --- table constraints (CREATE TABLE and ALTER TABLE ... ADD) -----------------------------
@@ -271,25 +277,40 @@ std::optional<KeyConstraint> StatementReader::tableConstraint(const QString &tab
 {
     KeyConstraint k;
     k.line = lineHere();
-    if (nextIs("CONSTRAINT"))
+    if (nextIs("CONSTRAINT")) {
+        if (const Token *n = peek(1))
+            k.name = n->text.toString();
         m_i += 2;
+    }
     std::optional<KeyConstraint> out;
     if ((nextIs("PRIMARY") || nextIs("FOREIGN")) && nextIs("KEY", 1)) {
-        k.primary = nextIs("PRIMARY");
+        k.kind = nextIs("PRIMARY") ? KeyConstraint::Primary : KeyConstraint::Foreign;
         m_i += 2;
         k.columns = columnNames(table);
         out = k;
+    } else if (nextIs("UNIQUE") && nextIsSymbol('(', 1)) {
+        k.kind = KeyConstraint::Unique;
+        ++m_i;
+        k.columns = columnNames(table);
+        out = k;
     }
-    skipToElementEnd(table); // REFERENCES ..., USING INDEX ..., ENABLE, UNIQUE (...), CHECK (...)
+    skipToElementEnd(table); // REFERENCES ..., USING INDEX ..., ENABLE, CHECK (...)
     return out;
 }
 
 // After all columns are known: a constraint may stand before the columns it names.
 void StatementReader::applyConstraint(TableDef &def, const KeyConstraint &k)
 {
-    if (!k.primary) {
+    if (k.kind == KeyConstraint::Foreign) {
         for (const Name &n : k.columns)
             knownColumn(def, n, "FOREIGN KEY").foreignKey = true;
+        return;
+    }
+    if (k.kind == KeyConstraint::Unique) {
+        UniqueDef u{k.name, k.line, {}};
+        for (const Name &n : k.columns)
+            u.columns << knownColumn(def, n, "UNIQUE").key;
+        def.uniques << u;
         return;
     }
     QStringList keys;
@@ -313,6 +334,12 @@ TableDef *StatementReader::known(const QString &key)
 
 void Schema::apply(const Statement &statement, int fileIndex, const QString &file, QStringView script)
 {
+    for (const int line : statement.dynamicTables)
+        m_warnings << Warning{fileIndex,
+                              ImportMessage{file, line, QString(), QString(),
+                                            ImportText::tr("EXECUTE IMMEDIATE 'CREATE TABLE …' in PL/SQL: the table "
+                                                           "is not read")},
+                              WarningKind::Dynamic};
     StatementReader(*this, statement, fileIndex, file, script).run();
 }
 

@@ -19,7 +19,8 @@ struct Name {
 };
 
 struct KeyConstraint {
-    bool primary = false;
+    enum Kind { Primary, Foreign, Unique } kind = Primary;
+    QString name; // CONSTRAINT name, or empty
     int line = 0;
     QList<Name> columns;
 };
@@ -62,9 +63,10 @@ private:
     {
         throw ImportError(ImportMessage{m_file, line, table, column, what});
     }
-    void warn(int line, const QString &table, const QString &column, const QString &what)
+    void warn(int line, const QString &table, const QString &column, const QString &what,
+              WarningKind kind = WarningKind::Skipped)
     {
-        m_schema.m_warnings << Warning{m_fileIndex, ImportMessage{m_file, line, table, column, what}};
+        m_schema.m_warnings << Warning{m_fileIndex, ImportMessage{m_file, line, table, column, what}, kind};
     }
 
     // --- the table, its columns and constraints (ddl_parser.cpp) ----------------------------
@@ -87,7 +89,7 @@ private:
     // table constraints (CREATE TABLE and ALTER TABLE ... ADD)
     QList<Name> columnNames(const QString &table);
     ColumnDef &knownColumn(TableDef &def, const Name &n, const char *what);
-    // PRIMARY KEY and FOREIGN KEY are read; UNIQUE, CHECK and the rest skipped.
+    // PRIMARY KEY, FOREIGN KEY and UNIQUE are read; CHECK and the rest skipped.
     std::optional<KeyConstraint> tableConstraint(const QString &table);
     // After all columns are known: a constraint may stand before the columns it names.
     void applyConstraint(TableDef &def, const KeyConstraint &k);
