@@ -38,6 +38,16 @@ Case Base()
 
 FieldRow &Remark(Case &c) { return c.fields[2]; }
 
+// The findings of one rule, run as the rule list runs it.
+Findings RunRule(TableRule check, const Case &c)
+{
+    Findings out;
+    for (const TableRuleInfo &rule : TableRules())
+        if (rule.check == check)
+            rule.run(c.table, c.fields, out);
+    return out;
+}
+
 std::optional<qint64> LengthOf(int length) { return length < 0 ? std::nullopt : std::optional<qint64>(length); }
 
 } // namespace
@@ -428,8 +438,7 @@ private slots:
         f.Desca = desca;
         if (seq >= 0)
             f.Seq = seq;
-        Findings findings;
-        CheckJspDelimiters(c.table, c.fields, findings);
+        const Findings findings = RunRule(CheckJspDelimiters, c);
         if (clauses.isEmpty()) {
             QCOMPARE(findings.size(), 0);
             return;
@@ -455,8 +464,7 @@ private slots:
     {
         Case c = Base();
         Remark(c).CName = QStringLiteral("<%=1+1%>");
-        Findings findings;
-        CheckJspDelimiters(c.table, c.fields, findings);
+        const Findings findings = RunRule(CheckJspDelimiters, c);
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.first().message,
                  QStringLiteral("CName or Desca holds a JSP delimiter: CName \"<%=1+1%>\" has the JSP element "
@@ -708,7 +716,7 @@ private slots:
                                                      "in one application."));
     }
 
-    // Every rule function makes findings of the severity the rule list gives it.
+    // Every rule makes findings of the severity the rule list gives it.
     void ruleSeverities()
     {
         Case c = Base();
@@ -726,7 +734,7 @@ private slots:
         }
         for (const TableRuleInfo &rule : TableRules()) {
             Findings out;
-            rule.check(c.table, c.fields, out);
+            rule.run(c.table, c.fields, out);
             for (const Finding &f : std::as_const(out))
                 QCOMPARE(f.severity, rule.severity);
         }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace orvane {
 
@@ -34,49 +35,74 @@ struct Finding {
 
 using Findings = QList<Finding>;
 
+// Where a rule writes its findings: each one gets the severity the rule list gives the rule, so
+// that a rule's severity is declared in one place.
+class RuleFindings
+{
+public:
+    RuleFindings(Findings &out, Severity severity) : m_out(out), m_severity(severity) {}
+    RuleFindings &operator<<(Finding finding)
+    {
+        finding.severity = m_severity;
+        m_out << std::move(finding);
+        return *this;
+    }
+
+private:
+    Findings &m_out;
+    Severity m_severity;
+};
+
 // A rule over one table: the table row and all its field rows (in any order; the rules put them
 // in the run's order themselves). Field findings carry the row's ID, so rows are expected to be
 // stored ones (ID not 0).
-using TableRule = void (*)(const TableRow &table, const FieldRows &fields, Findings &out);
+using TableRule = void (*)(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
 struct TableRuleInfo {
     Severity severity; // the severity of every finding the rule makes
     TableRule check;
+
+    // Appends the rule's findings to `out`.
+    void run(const TableRow &table, const FieldRows &fields, Findings &out) const
+    {
+        RuleFindings findings(out, severity);
+        check(table, fields, findings);
+    }
 };
 
 // Every rule over one table, errors first.
 const QList<TableRuleInfo> &TableRules();
 
-// The rules one by one (each appends its findings to `out`).
-void CheckNoKey(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckClassName(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckPackName(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckFieldName(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckDeclaredNames(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckKeyParameters(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckSameNames(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckJavaType(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckKeyLength(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckKeyType(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckOracleTypeLength(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckOracleLengthRange(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckCNameScript(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckComments(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckJspDelimiters(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckPageScript(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckOracleNames(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckDollarHash(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckSecondKeyWithoutKey(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckSeveralKeys(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckTextKey(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckTimestampColumn(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckSameSeq(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckOracleNameLength(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckSelectionFields(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckBackslashText(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckObjectType(const TableRow &table, const FieldRows &fields, Findings &out);
-void CheckPageParameters(const TableRow &table, const FieldRows &fields, Findings &out);
+// The rules one by one; run them through TableRules(), which gives their findings a severity.
+void CheckNoKey(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckClassName(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckPackName(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckFieldName(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckDeclaredNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckKeyParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckSameNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckJavaType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckKeyLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckKeyType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckOracleTypeLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckOracleLengthRange(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckCNameScript(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckComments(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckJspDelimiters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckPageScript(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckOracleNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckDollarHash(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckSecondKeyWithoutKey(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckSeveralKeys(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckTextKey(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckTimestampColumn(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckSameSeq(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckOracleNameLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckSelectionFields(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckBackslashText(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.
 void CheckSameClass(const QList<TableRow> &tables, Findings &out);

@@ -10,13 +10,28 @@
 namespace orvane {
 
 // Whether a Java type counts as int: the exact text "int" only ("Int", "integer" do not).
-inline bool IsIntType(const QString &javaType) { return javaType == QLatin1String("int"); }
+inline bool IsIntType(const QString &javaType) { return javaType == kJavaInt; }
 
 // A JavaType with the exact text "int" written "Int"; everything else unchanged.
 // Forms the JDBC names ps.set«AccessorType» and rs.get«AccessorType».
 inline QString AccessorType(const QString &javaType)
 {
     return IsIntType(javaType) ? QStringLiteral("Int") : javaType;
+}
+
+// The method that makes a key of this Java type from a request text; empty for a key that is
+// passed as the text itself.
+inline QString KeyParseFunction(const QString &javaType)
+{
+    return IsIntType(javaType) ? QStringLiteral("Integer.parseInt") : QString();
+}
+
+// The Java expression that makes a key of this Java type from the text expression `text`:
+// "Integer.parseInt(text)" for an int, `text` itself otherwise.
+inline QString KeyFromText(const QString &javaType, const QString &text)
+{
+    const QString parse = KeyParseFunction(javaType);
+    return parse.isEmpty() ? text : parse + QLatin1Char('(') + text + QLatin1Char(')');
 }
 
 // «DaoClassName»: the data-access class of a value object.

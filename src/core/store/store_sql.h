@@ -1,15 +1,30 @@
 #pragma once
 
-// Statements and helpers that store.cpp and store_import.cpp share; private to the store.
+// Statements and helpers that the store's files share; private to the store.
 
 #include "model/records.h"
+#include "store/store.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <optional>
 
 namespace orvane::store_sql {
+
+// The message for an error SQLite reported on the store at `path`: what happened in this
+// program's words, with SQLite's own words where they help; never the driver's phrases.
+StoreError failure(const QString &path, const QSqlError &error);
+
+// Steps through a query's rows; a row that cannot be read is an error, never the end of the rows.
+template <typename OnRow> void readRows(QSqlQuery &q, const QString &path, OnRow &&onRow)
+{
+    while (q.next())
+        onRow();
+    if (q.lastError().isValid())
+        throw failure(path, q.lastError());
+}
 
 QVariant nullable(const std::optional<qint64> &v);
 

@@ -93,12 +93,9 @@ QString GenerateDaoDelete(const GenerationContext &ctx)
 QString GenerateDaoDeleteArray(const GenerationContext &ctx)
 {
     Emitter e = dao::MethodEmitter(ctx);
-    // The keys arrive as texts; an int key is parsed before the single delete is called.
-    e.set("KeyArgument", IsIntType(ctx.KeyJavaType) ? QString("Integer.parseInt(" + ctx.KeyField + "[i])")
-                                                    : QString(ctx.KeyField + "[i]"));
-    e.set("SecondKeyArgument", IsIntType(ctx.SecondKeyJavaType)
-                                   ? QString("Integer.parseInt(" + ctx.SecondKeyField + ")")
-                                   : ctx.SecondKeyField);
+    // The keys arrive as texts; a number key is parsed before the single delete is called.
+    e.set("KeyArgument", KeyFromText(ctx.KeyJavaType, ctx.KeyField + QStringLiteral("[i]")));
+    e.set("SecondKeyArgument", KeyFromText(ctx.SecondKeyJavaType, ctx.SecondKeyField));
     if (TwoKeys(ctx))
         e.line(1, "public boolean delete(String[] «KeyField»,String «SecondKeyField»){");
     else

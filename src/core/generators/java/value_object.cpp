@@ -53,7 +53,7 @@ QString GenerateVoAccessors(const FieldRows &rows)
     for (const FieldRow &r : rows) {
         e.set("JavaType", r.JavaType).set("FieldName", r.FieldName);
         e.line(1, "public «JavaType» get«FieldName»(){");
-        if (r.JavaType == QLatin1String("String")) {
+        if (r.JavaType == kJavaString) {
             e.line(2, " if(«FieldName»!=null)");
             e.line(3, "return «FieldName».trim();");
             e.line(2, " else return \"\";");

@@ -38,13 +38,13 @@ void Handlers(Emitter &e, const GenerationContext &ctx)
     e.line(1, "}");
 
     // findEdit and detail share their body. The record's key is the first value of its
-    // parameter, parsed when it is an int; the second key, if any, comes from its single parameter.
-    QString lookup = IsIntType(ctx.KeyJavaType) ? QString("Integer.parseInt(a" + ctx.KeyField + "[0])")
-                                                : QString("a" + ctx.KeyField + "[0]");
+    // parameter, parsed when it is a number; the second key, if any, comes from its single parameter.
+    QString lookup = KeyFromText(ctx.KeyJavaType, "a" + ctx.KeyField + "[0]");
     if (secondKey) {
         const QString param = "request.getParameter(\"" + ctx.SecondKeyField + "\")";
-        lookup += IsIntType(ctx.SecondKeyJavaType) ? QString(",Integer.parseInt(" + param + ")")
-                                                   : QString(",(String)" + param);
+        lookup += KeyParseFunction(ctx.SecondKeyJavaType).isEmpty()
+                      ? QString(",(String)" + param)
+                      : QString("," + KeyFromText(ctx.SecondKeyJavaType, param));
     }
     e.set("LookupArguments", lookup);
     for (const char *method : {"findEdit", "detail"}) {

@@ -49,7 +49,7 @@ void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFiel
         e.set("FieldName", f.FieldName).set("JavaType", f.JavaType).set("CName", f.CName).set("Desca", f.Desca);
         if (IsIntType(f.JavaType))
             e.line(2, R"(int «FieldName» = (request.getParameter("«FieldName»")==null||request.getParameter("«FieldName»").equals(""))?0:Integer.parseInt(request.getParameter("«FieldName»"));        //«CName»  «Desca»)");
-        else if (f.JavaType == QLatin1String("Timestamp"))
+        else if (f.JavaType == kJavaTimestamp)
             e.line(2, R"(«JavaType» «FieldName» = str2DBTimestamp(request.getParameter("«FieldName»"));         //«CName»     «Desca»)");
         else
             e.line(2, R"(«JavaType» «FieldName» = request.getParameter("«FieldName»");         //«CName»     «Desca»)");

@@ -1,0 +1,381 @@
+// The store's schema, and how a file becomes an open store: created new, or checked and
+// upgraded from an older version after a copy of it is kept.
+#include "store/store.h"
+#include "store/store_sql.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+#include <QVariant>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace orvane {
+
+using store_sql::exec;
+using store_sql::failure;
+using store_sql::readRows;
+
+namespace {
+
+// The schema. STRICT makes the integer columns refuse text; the named CHECKs make
+// the store itself refuse too-long texts and flags other than 0/1, with a readable message.
+// Opening compares a store's schema with this text, so it is never reformatted: a store keeps
+// the text it was made with.
+struct SchemaObject {
+    const char *type;
+    const char *name;
+    const char *sql;
+};
+const SchemaObject kSchema[] = {
+    {"table", "TTableName", R"(CREATE TABLE TTableName (
+    TableID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    TableName TEXT CONSTRAINT "TableName: at most 50 characters" CHECK (length(TableName) <= 50),
+    PackName  TEXT CONSTRAINT "PackName: at most 50 characters" CHECK (length(PackName) <= 50),
+    HeadInfo  TEXT CONSTRAINT "HeadInfo: at most 255 characters" CHECK (length(HeadInfo) <= 255),
+    ClassName TEXT CONSTRAINT "ClassName: at most 50 characters" CHECK (length(ClassName) <= 50),
+    Desca     TEXT CONSTRAINT "Desca: at most 50 characters" CHECK (length(Desca) <= 50)
+) STRICT)"},
+    {"table", "TFieldName", R"(CREATE TABLE TFieldName (
+    ID        INTEGER PRIMARY KEY AUTOINCREMENT,
+    Seq       INTEGER CONSTRAINT "Seq: a 32-bit integer" CHECK (Seq BETWEEN -2147483648 AND 2147483647),
+    TableID   INTEGER CONSTRAINT "TableID: a 32-bit integer" CHECK (TableID BETWEEN -2147483648 AND 2147483647),
+    FieldName TEXT CONSTRAINT "FieldName: at most 50 characters" CHECK (length(FieldName) <= 50),
+    FieldType TEXT CONSTRAINT "FieldType: at most 50 characters" CHECK (length(FieldType) <= 50),
+    JavaType  TEXT CONSTRAINT "JavaType: at most 50 characters" CHECK (length(JavaType) <= 50),
+    Prim      INTEGER CONSTRAINT "Prim: true or false" CHECK (Prim IN (0, 1)),
+    Length    INTEGER CONSTRAINT "Length: a 32-bit integer" CHECK (Length BETWEEN -2147483648 AND 2147483647),
+    NextPrim  INTEGER CONSTRAINT "NextPrim: true or false" CHECK (NextPrim IN (0, 1)),
+    YNNull    INTEGER CONSTRAINT "YNNull: true or false" CHECK (YNNull IN (0, 1)),
+    CName     TEXT CONSTRAINT "CName: at most 50 characters" CHECK (length(CName) <= 50),
+    FKey      INTEGER CONSTRAINT "FKey: true or false" CHECK (FKey IN (0, 1)),
+    Desca     TEXT CONSTRAINT "Desca: at most 255 characters" CHECK (length(Desca) <= 255),
+    "Default" TEXT CONSTRAINT "Default: at most 50 characters" CHECK (length("Default") <= 50)
+) STRICT)"},
+    {"index", "TFieldName_TableID", "CREATE INDEX TFieldName_TableID ON TFieldName (TableID, Seq)"},
+};
+
+// The statements that take a store from version i to version i + 1, at index i. Version 0 is a
+// store of the first Orvane, which stamped nothing: with exactly the schema above it only needs
+// its stamp.
+const QList<QStringList> kUpgrades = {
+    {},
+};
+static_assert(Store::kSchemaVersion == 1, "a new schema version needs its upgrade in kUpgrades");
+
+// Opens the SQLite file in read-write mode without ever creating it (mode=rw), or creates it
+// (mode=rwc). The busy timeout lets a second window on the same file wait instead of failing.
+void openConnection(const QString &path, const QString &name, bool create)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery(create ? QStringLiteral("mode=rwc") : QStringLiteral("mode=rw"));
+    db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        throw failure(path, db.lastError());
+}
+
+QString newConnectionName() { return QStringLiteral("orvane-") + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+} // namespace
+
+std::unique_ptr<Store> Store::open(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw StoreError(QStringLiteral("%1: no such store file").arg(path));
+    if (!info.isFile())
+        throw StoreError(QStringLiteral("%1: not a file").arg(path));
+    const QString name = newConnectionName();
+    std::unique_ptr<Store> store(new Store(path, name));
+    openConnection(path, name, false);
+    store->verifyOrUpgrade();
+    return store;
+}
+
+std::unique_ptr<Store> Store::create(const QString &path, bool withExample)
+{
+    auto exists = [&] {
+        return StoreError(QStringLiteral("%1: file exists already; not overwritten").arg(path));
+    };
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        throw exists();
+    // The store is made under a name of its own beside PATH and put there only when complete,
+    // never over a file: another program creating PATH meanwhile keeps its file, and a killed
+    // init leaves no half-made store at PATH.
+    QByteArray building;
+    for (int attempt = 0;; ++attempt) {
+        building = QFile::encodeName(path) + ".orvane-new-"
+                   + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        const int fd = ::open(building.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            break;
+        }
+        if (errno != EEXIST || attempt == 100)
+            throw StoreError(QStringLiteral("%1: cannot create the store: %2")
+                                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    const QString buildingPath = QFile::decodeName(building);
+    try {
+        // Messages name PATH: the other name is this function's own.
+        const QString name = newConnectionName();
+        std::unique_ptr<Store> store(new Store(path, name));
+        openConnection(buildingPath, name, false);
+        store->transaction([&] {
+            store->createSchema();
+            store->stamp();
+            if (withExample)
+                store->addExampleTable();
+        });
+    } catch (...) {
+        QFile::remove(buildingPath);
+        QFile::remove(buildingPath + QStringLiteral("-journal"));
+        throw;
+    }
+    // A hard link never replaces a file.
+    const QByteArray target = QFile::encodeName(path);
+    int error = ::link(building.constData(), target.constData()) == 0 ? 0 : errno;
+    // Where the file system has no hard links, a rename that refuses to replace.
+    if (error != 0 && error != EEXIST)
+        error = ::syscall(SYS_renameat2, AT_FDCWD, building.constData(), AT_FDCWD, target.constData(),
+                          1u /* RENAME_NOREPLACE */)
+                        == 0
+                    ? 0
+                    : errno;
+    ::unlink(building.constData());
+    if (error == EEXIST)
+        throw exists();
+    if (error)
+        throw StoreError(QStringLiteral("%1: cannot create the store: %2")
+                             .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    return open(path);
+}
+
+void Store::createSchema()
+{
+    QSqlQuery q(database());
+    for (const SchemaObject &o : kSchema) {
+        if (!q.exec(QString::fromUtf8(o.sql)))
+            throw failure(m_path, q.lastError());
+    }
+}
+
+void Store::stamp()
+{
+    // PRAGMA takes no bound values; both numbers are this program's constants.
+    QSqlQuery q(database());
+    for (const QString &statement : {QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId),
+                                     QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)}) {
+        if (!q.exec(statement))
+            throw failure(m_path, q.lastError());
+    }
+}
+
+qint64 Store::pragma(const char *name) const
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("PRAGMA %1").arg(QLatin1String(name)));
+    exec(q, m_path);
+    qint64 value = 0;
+    readRows(q, m_path, [&] { value = q.value(0).toLongLong(); });
+    return value;
+}
+
+QString Store::schemaDifference() const
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
+    exec(q, m_path);
+    QHash<QString, QPair<QString, QString>> found;
+    readRows(q, m_path, [&] { found.insert(q.value(1).toString(), {q.value(0).toString(), q.value(2).toString()}); });
+    // Objects of the user's own (a trigger, an index) are left alone: they change no read.
+    for (const SchemaObject &o : kSchema) {
+        const auto it = found.constFind(QLatin1String(o.name));
+        if (it == found.constEnd())
+            return QStringLiteral("%1 %2 is missing").arg(QLatin1String(o.type), QLatin1String(o.name));
+        if (it->first != QLatin1String(o.type) || it->second != QString::fromUtf8(o.sql))
+            return QStringLiteral("%1 %2 is not as Orvane makes it").arg(QLatin1String(o.type), QLatin1String(o.name));
+    }
+    return QString();
+}
+
+void Store::requireSchema() const
+{
+    const QString difference = schemaDifference();
+    if (!difference.isEmpty())
+        throw StoreError(QStringLiteral("%1: not an Orvane store (%2)").arg(m_path, difference));
+}
+
+void Store::verifyOrUpgrade()
+{
+    // The first real access: a file that is not SQLite, is locked or needs recovery fails here.
+    const qint64 id = pragma("application_id");
+    const qint64 version = pragma("user_version");
+    if (id == 0 && version == 0) {
+        // Made by the first Orvane, which stamped nothing, if the schema is exactly ours.
+        requireSchema();
+        upgrade(0);
+        return;
+    }
+    if (id != kApplicationId)
+        throw StoreError(QStringLiteral("%1: not an Orvane store (application id %2 is another program's)")
+                             .arg(m_path)
+                             .arg(id));
+    if (version > kSchemaVersion)
+        throw StoreError(QStringLiteral("%1: made by a newer Orvane (store version %2; this program reads up to "
+                                        "version %3); not opened")
+                             .arg(m_path)
+                             .arg(version)
+                             .arg(kSchemaVersion));
+    if (version < 0)
+        throw StoreError(QStringLiteral("%1: not an Orvane store (store version %2)").arg(m_path).arg(version));
+    if (version < kSchemaVersion)
+        upgrade(version);
+    else
+        requireSchema();
+}
+
+void Store::upgrade(qint64 fromVersion)
+{
+    // Said as what it is: the command only meant to read, and the stamp cannot be written.
+    if (!QFileInfo(m_path).isWritable())
+        throw StoreError(QStringLiteral("%1: needs an upgrade from store version %2, but the file is read-only; make it "
+                                        "writable and try again")
+                             .arg(m_path)
+                             .arg(fromVersion));
+    QString backup;
+    try {
+        transaction([&] {
+            // Under the write lock: another program may have upgraded the store meanwhile.
+            if (pragma("application_id") == kApplicationId && pragma("user_version") == kSchemaVersion) {
+                requireSchema();
+                return;
+            }
+            // A damaged store is left as it is.
+            checkIntegrity();
+            backup = backUp(fromVersion);
+            QSqlQuery q(database());
+            bool changed = false;
+            for (qint64 v = fromVersion; v < kSchemaVersion; ++v)
+                for (const QString &statement : kUpgrades[v]) {
+                    if (!q.exec(statement))
+                        throw failure(m_path, q.lastError());
+                    changed = true;
+                }
+            stamp();
+            // A first Orvane's store had its schema checked before: unless a statement changed it,
+            // the check would only repeat.
+            if (changed || fromVersion > 0)
+                requireSchema();
+        });
+    } catch (...) {
+        // Nothing changed: the copy would only be clutter.
+        if (!backup.isEmpty())
+            QFile::remove(backup);
+        throw;
+    }
+}
+
+// Copies the store's file byte for byte while the write lock keeps every other program from
+// changing it; returns the copy's name. Never overwrites a file or writes through a link.
+QString Store::backUp(qint64 version) const
+{
+    QString target = QStringLiteral("%1.version-%2.bak").arg(m_path).arg(version);
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = QStringLiteral("%1.version-%2-%3.bak").arg(m_path).arg(version).arg(n);
+    auto fail = [&](const QString &file) {
+        throw StoreError(QStringLiteral("%1: needs an upgrade from store version %2, but the copy kept before it "
+                                        "cannot be made (%3: %4); nothing changed")
+                             .arg(m_path)
+                             .arg(version)
+                             .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+    };
+    const int in = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        fail(m_path);
+    struct stat st {};
+    ::fstat(in, &st);
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           st.st_mode & 0666);
+    if (out < 0) {
+        const int saved = errno;
+        ::close(in);
+        errno = saved;
+        fail(target);
+    }
+    bool ok = true;
+    QString failedFile;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = false;
+            failedFile = m_path;
+            break;
+        }
+        if (n == 0)
+            break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                ok = false;
+                failedFile = target;
+                break;
+            }
+            done += w;
+        }
+        if (!ok)
+            break;
+    }
+    if (ok && ::fsync(out) != 0) {
+        ok = false;
+        failedFile = target;
+    }
+    const int saved = errno;
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        failedFile = target;
+    }
+    if (!ok) {
+        QFile::remove(target);
+        errno = saved ? saved : errno;
+        fail(failedFile);
+    }
+    return target;
+}
+
+void Store::checkIntegrity() const
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("PRAGMA quick_check"));
+    exec(q, m_path);
+    QStringList problems;
+    readRows(q, m_path, [&] {
+        const QString line = q.value(0).toString();
+        if (line != QLatin1String("ok") && !line.startsWith(QLatin1String("*** ")) && problems.size() < 3)
+            problems << line;
+    });
+    if (!problems.isEmpty())
+        throw StoreError(QStringLiteral("%1: the store is damaged (%2)").arg(m_path, problems.join(QStringLiteral("; "))));
+}
+
+} // namespace orvane
