@@ -61,6 +61,11 @@ MappedType MapOracleType(const OracleType &type, bool key)
         }
         if (s != 0)
             m.warnings << ImportText::tr("scale %1 dropped (the store keeps no scale)").arg(s);
+    } else if (name == QLatin1String("INTEGER") || name == QLatin1String("INT") || name == QLatin1String("SMALLINT")) {
+        m.fieldType = QStringLiteral("NUMBER");
+        m.length = 38;
+        m.javaType = kJavaInt;
+        m.warnings << ImportText::tr("%1 is NUMBER(38): values beyond the range of int are lost").arg(name);
     } else if (name == QLatin1String("DATE")) {
         m.length = 7;
         m.javaType = kJavaTimestamp;
