@@ -595,7 +595,20 @@ private slots:
         const QString utf16Script = QString::fromUtf8(script + "用户表';");
         const QByteArray utf16(reinterpret_cast<const char *>(utf16Script.utf16()), utf16Script.size() * 2);
         QTest::newRow("UTF-16 read as UTF-8") << utf16 << "" << "a.sql:1: a NUL byte: not a text script in the "
-                                                                 "encoding UTF-8 (a UTF-16 file needs --encoding UTF-16)";
+                                                                 "encoding UTF-8 (the bytes look like UTF-16LE without a "
+                                                                 "BOM: --encoding UTF-16LE reads them)";
+        QByteArray utf16be = utf16;
+        for (qsizetype i = 0; i + 1 < utf16be.size(); i += 2)
+            std::swap(utf16be[i], utf16be[i + 1]);
+        QTest::newRow("UTF-16BE read as UTF-8") << utf16be << "" << "a.sql:1: a NUL byte: not a text script in the "
+                                                                     "encoding UTF-8 (the bytes look like UTF-16BE without "
+                                                                     "a BOM: --encoding UTF-16BE reads them)";
+        QTest::newRow("UTF-16BE without a BOM read as UTF-16") << utf16be << "UTF-16" << "用户表";
+        QTest::newRow("UTF-16LE without a BOM read as UTF-16") << utf16 << "UTF-16" << "用户表";
+        QTest::newRow("UTF-16BE") << utf16be << "UTF-16BE" << "用户表";
+        QTest::newRow("UTF-16BE read as UTF-16LE") << utf16be << "UTF-16LE"
+                                                   << "a.sql: the bytes look like UTF-16BE, not UTF-16LE: --encoding "
+                                                      "UTF-16BE reads them";
         QTest::newRow("UTF-16 with BOM read as UTF-8") << "\xFF\xFE" + utf16 << ""
                                                        << "a.sql:1: a NUL byte: not a text script in the encoding "
                                                           "UTF-8 (a UTF-16 file needs --encoding UTF-16)";

@@ -271,27 +271,122 @@ QList<ImportMessage> Summary(const QList<Warning> &warnings)
     return out;
 }
 
-QString Decode(const ImportFile &file, const QString &encoding)
+enum class Utf16Order { None, LittleEndian, BigEndian };
+
+// Text in UTF-16 has a NUL in nearly every other byte while it is ASCII: low bytes first (LE)
+// or high bytes first (BE). Judged from the start of the file.
+Utf16Order GuessUtf16(QByteArrayView bytes)
 {
-    const QByteArray name = encoding.isEmpty() ? QByteArrayLiteral("UTF-8") : encoding.toUtf8();
+    const qsizetype pairs = qMin<qsizetype>(bytes.size(), 64 * 1024) / 2;
+    if (pairs < 2)
+        return Utf16Order::None;
+    qsizetype evenNul = 0;
+    qsizetype oddNul = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        evenNul += bytes[2 * i] == '\0';
+        oddNul += bytes[2 * i + 1] == '\0';
+    }
+    if (oddNul * 10 >= pairs * 3 && evenNul * 20 < pairs)
+        return Utf16Order::LittleEndian;
+    if (evenNul * 10 >= pairs * 3 && oddNul * 20 < pairs)
+        return Utf16Order::BigEndian;
+    return Utf16Order::None;
+}
+
+QByteArray Utf16Name(Utf16Order order) { return order == Utf16Order::BigEndian ? "UTF-16BE" : "UTF-16LE"; }
+
+// Bytes above ASCII that make valid UTF-8: checked in pieces, so that a large script is not
+// decoded a second time at once.
+bool IsNonAsciiUtf8(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    constexpr qsizetype kPiece = 1024 * 1024;
+    for (qsizetype at = 0; at < bytes.size(); at += kPiece) {
+        const QString ignored = utf8(bytes.sliced(at, qMin(kPiece, bytes.size() - at)));
+        Q_UNUSED(ignored);
+        if (utf8.hasError())
+            return false;
+    }
+    // A sequence cut at the end: the stateless decoder of the last character says so.
+    qsizetype last = qMax<qsizetype>(0, bytes.size() - 4);
+    while (last < bytes.size() && (uchar(bytes[last]) & 0xC0) == 0x80)
+        ++last;
+    QStringDecoder end(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString tail = end(bytes.sliced(last));
+    Q_UNUSED(tail);
+    return !end.hasError();
+}
+
+// Most of the text is unassigned or replacement characters: what a wrong encoding makes.
+bool LooksGarbled(const QString &text)
+{
+    qsizetype bad = 0;
+    qsizetype all = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate() || c.isSpace())
+            continue;
+        ++all;
+        bad += c == QChar::ReplacementCharacter || c.category() == QChar::Other_NotAssigned
+               || c.category() == QChar::Other_PrivateUse;
+    }
+    return all > 0 && bad * 2 > all;
+}
+
+struct Decoded {
+    QString text;
+    bool garbled = false;
+    QByteArray encoding;
+};
+
+Decoded Decode(const ImportFile &file, const QString &encoding, QList<Warning> &warnings, int fileIndex)
+{
+    QByteArray name = encoding.isEmpty() ? QByteArrayLiteral("UTF-8") : encoding.toUtf8();
+    const QByteArray upper = name.toUpper();
+    const bool wide = upper.startsWith("UTF-16") || upper.startsWith("UTF16") || upper.startsWith("UTF-32")
+                      || upper.startsWith("UTF32") || upper.startsWith("UCS");
+    auto refuse = [&](int line, const QString &what) {
+        return ImportError(ImportMessage{file.name, line, QString(), QString(), what});
+    };
+    const bool bom = file.bytes.startsWith("\xFF\xFE") || file.bytes.startsWith("\xFE\xFF");
+    const Utf16Order order = wide || file.bytes.contains('\0') ? GuessUtf16(file.bytes) : Utf16Order::None;
+    if ((upper == "UTF-16" || upper == "UTF16") && !bom && order != Utf16Order::None) {
+        name = Utf16Name(order); // without a BOM the byte order is read from the text itself
+    } else if (!bom && order != Utf16Order::None && (upper == "UTF-16LE" || upper == "UTF-16BE")
+               && upper != Utf16Name(order)) {
+        throw refuse(0, ImportText::tr("the bytes look like %1, not %2: --encoding %1 reads them")
+                            .arg(QString::fromLatin1(Utf16Name(order)), QString::fromUtf8(name)));
+    }
     QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         throw ImportError(ImportMessage{QString(), 0, QString(), QString(), ImportText::tr("unknown encoding '%1'").arg(encoding)});
     // No script holds a NUL byte, though UTF-8 and GB18030 take it: a UTF-16 file read in them
     // would otherwise pass for a script without tables.
-    const QByteArray upper = name.toUpper();
-    const bool wide = upper.startsWith("UTF-16") || upper.startsWith("UTF16") || upper.startsWith("UTF-32")
-                      || upper.startsWith("UTF32") || upper.startsWith("UCS");
     const qsizetype nul = wide ? -1 : file.bytes.indexOf('\0');
-    if (nul >= 0)
-        throw ImportError(ImportMessage{file.name, int(QByteArrayView(file.bytes).first(nul).count('\n')) + 1, QString(),
-                                        QString(),
-                                        ImportText::tr("a NUL byte: not a text script in the encoding %1 (a UTF-16 "
-                                                       "file needs --encoding UTF-16)")
-                                            .arg(QString::fromUtf8(name))});
+    if (nul >= 0) {
+        const int line = int(QByteArrayView(file.bytes).first(nul).count('\n')) + 1;
+        if (!bom && order != Utf16Order::None)
+            throw refuse(line, ImportText::tr("a NUL byte: not a text script in the encoding %1 (the bytes look like %2 "
+                                              "without a BOM: --encoding %2 reads them)")
+                                   .arg(QString::fromUtf8(name), QString::fromLatin1(Utf16Name(order))));
+        throw refuse(line, ImportText::tr("a NUL byte: not a text script in the encoding %1 (a UTF-16 file needs "
+                                          "--encoding UTF-16)")
+                               .arg(QString::fromUtf8(name)));
+    }
+    const bool utf8 = upper == "UTF-8" || upper == "UTF8";
+    if (!utf8 && !wide && IsNonAsciiUtf8(file.bytes))
+        warnings << Warning{fileIndex,
+                            ImportMessage{file.name, 0, QString(), QString(),
+                                          ImportText::tr("the script is valid UTF-8 with characters beyond ASCII, but "
+                                                         "--encoding %1 reads it otherwise: if its names or comments "
+                                                         "look garbled, import it without --encoding")
+                                              .arg(QString::fromUtf8(name))}};
     QString text = decoder(file.bytes);
-    if (!decoder.hasError())
-        return text;
+    if (!decoder.hasError()) {
+        const bool garbled = LooksGarbled(text);
+        return Decoded{std::move(text), garbled, name};
+    }
     // Find the line: line feeds stand alone in UTF-8, GB18030, GBK and the other byte encodings.
     int line = 1;
     qsizetype start = 0;
@@ -406,9 +501,14 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
         throw ImportError(ImportMessage{QString(), 0, QString(), QString(),
                                         ImportText::tr("package name longer than %1 characters, the store's limit").arg(kPackNameLimit)});
     Schema schema(options.replace);
+    QList<bool> garbled;
+    QByteArrayList encodings;
     for (qsizetype index = 0; index < files.size(); ++index) {
         const ImportFile &file = files[index];
-        const QString text = Decode(file, options.encoding);
+        const Decoded decoded = Decode(file, options.encoding, schema.warnings(), int(index));
+        garbled << decoded.garbled;
+        encodings << decoded.encoding;
+        const QString &text = decoded.text;
         try {
             SplitStatements(text, [&](const Statement &st) { schema.apply(st, int(index), file.name, text); });
         } catch (const LexError &e) {
@@ -444,9 +544,16 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
         preview.tables << std::move(table);
     }
     if (preview.tables.isEmpty())
-        for (qsizetype index = 0; index < files.size(); ++index)
+        for (qsizetype index = 0; index < files.size(); ++index) {
+            if (garbled[index])
+                throw ImportError(ImportMessage{files[index].name, 0, QString(), QString(),
+                                                ImportText::tr("no CREATE TABLE, and most characters read in the "
+                                                               "encoding %1 are unassigned or replacement characters: "
+                                                               "the script is in another encoding (--encoding)")
+                                                    .arg(QString::fromUtf8(encodings[index]))});
             warnings << Warning{int(index), ImportMessage{files[index].name, 0, QString(), QString(),
                                                           ImportText::tr("no CREATE TABLE in this script: nothing imported")}};
+        }
     std::stable_sort(warnings.begin(), warnings.end(), [](const Warning &a, const Warning &b) {
         return a.fileIndex != b.fileIndex ? a.fileIndex < b.fileIndex : a.message.line < b.message.line;
     });
