@@ -171,6 +171,10 @@ void StatementReader::create()
                      .arg(first.file, QString::number(first.line)));
         s.m_tables[*known].reset();
     }
+    if (s.m_tables.size() >= kImportTableLimit)
+        fail(def.line, def.name, QString(),
+             ImportText::tr("more than %1 tables in one import: more than it reads at once (import the scripts in parts)")
+                 .arg(kImportTableLimit));
     s.m_byKey.insert(def.key, s.m_tables.size());
     s.m_tables << std::move(def);
 }
@@ -240,6 +244,10 @@ void StatementReader::column(TableDef &def)
     if (!nextIs("AS") && !nextIs("GENERATED"))
         c.type = readType(def.name, c.name);
     columnClauses(def, c);
+    if (++m_schema.m_columnCount > kImportColumnLimit)
+        fail(c.line, def.name, c.name,
+             ImportText::tr("more than %1 columns in one import: more than it reads at once (import the scripts in parts)")
+                 .arg(kImportColumnLimit));
     def.addColumn(std::move(c));
 }
 

@@ -97,7 +97,13 @@ private:
     QList<std::optional<TableDef>> m_tables;
     QHash<QString, qsizetype> m_byKey;
     QList<Warning> m_warnings;
+    qsizetype m_columnCount = 0; // of every definition read
 };
+
+// What one command reads at most: far beyond real schemas, and within the memory a hostile
+// script can ask for (the README's limits).
+constexpr qsizetype kImportTableLimit = 100000;
+constexpr qsizetype kImportColumnLimit = 1000000;
 
 // Code points, as the store counts characters.
 qsizetype CharacterCount(const QString &text);
