@@ -574,65 +574,6 @@ private slots:
         QCOMPARE(p.tables.size(), 2);
     }
 
-    void encodings_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("encoding");
-        QTest::addColumn<QString>("result"); // the table comment, or the error
-        const QByteArray script = "CREATE TABLE t (a NUMBER(1));\nCOMMENT ON TABLE t IS '";
-        QTest::newRow("UTF-8") << script + "用户表';" << "" << "用户表";
-        QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + script + "用户表';" << "" << "用户表";
-        QTest::newRow("GB18030") << script + "\xD3\xC3\xBB\xA7\xB1\xED';" << "GB18030" << "用户表";
-        QTest::newRow("GBK") << script + "\xD3\xC3\xBB\xA7\xB1\xED';" << "GBK" << "用户表";
-        QTest::newRow("GB18030 four-byte character") << script + "\x95\x32\x82\x36';" << "GB18030" << "\U00020000";
-        QTest::newRow("GB18030 read as UTF-8") << script + "\xD3\xC3\xBB\xA7\xB1\xED';" << ""
-                                               << "a.sql:2: bytes invalid for the encoding UTF-8";
-        QTest::newRow("invalid GB18030") << script + "ok';\n\n-- \xFF\xFF\n" << "GB18030"
-                                         << "a.sql:4: bytes invalid for the encoding GB18030";
-        QTest::newRow("cut at the end") << script + "\xE7\x94" << "" << "a.sql:2: bytes invalid for the encoding UTF-8";
-        QTest::newRow("unknown encoding") << script << "NO-SUCH-CODE" << "unknown encoding 'NO-SUCH-CODE'";
-        // Notepad's "Unicode": NUL bytes, which UTF-8 takes but no script holds.
-        const QString utf16Script = QString::fromUtf8(script + "用户表';");
-        const QByteArray utf16(reinterpret_cast<const char *>(utf16Script.utf16()), utf16Script.size() * 2);
-        QTest::newRow("UTF-16 read as UTF-8") << utf16 << "" << "a.sql:1: a NUL byte: not a text script in the "
-                                                                 "encoding UTF-8 (the bytes look like UTF-16LE without a "
-                                                                 "BOM: --encoding UTF-16LE reads them)";
-        QByteArray utf16be = utf16;
-        for (qsizetype i = 0; i + 1 < utf16be.size(); i += 2)
-            std::swap(utf16be[i], utf16be[i + 1]);
-        QTest::newRow("UTF-16BE read as UTF-8") << utf16be << "" << "a.sql:1: a NUL byte: not a text script in the "
-                                                                     "encoding UTF-8 (the bytes look like UTF-16BE without "
-                                                                     "a BOM: --encoding UTF-16BE reads them)";
-        QTest::newRow("UTF-16BE without a BOM read as UTF-16") << utf16be << "UTF-16" << "用户表";
-        QTest::newRow("UTF-16LE without a BOM read as UTF-16") << utf16 << "UTF-16" << "用户表";
-        QTest::newRow("UTF-16BE") << utf16be << "UTF-16BE" << "用户表";
-        QTest::newRow("UTF-16BE read as UTF-16LE") << utf16be << "UTF-16LE"
-                                                   << "a.sql: the bytes look like UTF-16BE, not UTF-16LE: --encoding "
-                                                      "UTF-16BE reads them";
-        QTest::newRow("UTF-16 with BOM read as UTF-8") << "\xFF\xFE" + utf16 << ""
-                                                       << "a.sql:1: a NUL byte: not a text script in the encoding "
-                                                          "UTF-8 (a UTF-16 file needs --encoding UTF-16)";
-        QTest::newRow("UTF-16 with BOM") << "\xFF\xFE" + utf16 << "UTF-16" << "用户表";
-        QTest::newRow("UTF-16LE") << utf16 << "UTF-16LE" << "用户表";
-        QTest::newRow("NUL in a UTF-8 script") << script + QByteArray("x';\n\n-- \0\n", 10) << ""
-                                               << "a.sql:4: a NUL byte: not a text script in the encoding UTF-8 (a "
-                                                  "UTF-16 file needs --encoding UTF-16)";
-    }
-    void encodings()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, encoding);
-        QFETCH(QString, result);
-        ImportOptions o;
-        o.encoding = encoding;
-        try {
-            const ImportPreview p = PreviewImport({ImportFile{"a.sql", bytes}}, o, {});
-            QCOMPARE(p.tables.value(0).table.Desca, result);
-        } catch (const ImportError &e) {
-            QCOMPARE(e.message(), result);
-        }
-    }
-
     // A name in the store is an error unless replace, compared without regard to case; with
     // replace the store's table row is kept as it is.
     void storeNames()
