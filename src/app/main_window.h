@@ -69,8 +69,6 @@ private:
     QWidget *buildMainTab();
     QWidget *buildCommandStrip(QWidget *parent);
     QSplitter *buildGrids(QWidget *parent);
-    void addOutputTabs();
-    void addTemplateTabs();
     void buildDataSets();
     void addShortcuts();
     // Size, position, splitter, column widths and the active tab, kept between runs.

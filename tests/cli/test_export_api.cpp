@@ -1,9 +1,13 @@
-// The export as the window calls it: progress, cancel and the result, without the executable.
+// The export as the window calls it: its plan, progress, cancel and the result, without the
+// executable.
+#include "disk.h"
 #include "export/export.h"
+#include "export/plan.h"
 #include "store/store.h"
 #include "text/text.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +34,121 @@ private slots:
         t.TableName = "DUP";
         t.ClassName = "userinfo"; // one folder with UserInfo where case does not count
         store->insertTable(t);
+        t.TableName = "ESC";
+        t.ClassName = "../Escape";
+        store->insertTable(t);
+    }
+
+    // The plan names what an export would refuse and where it writes, without writing; the
+    // export, asked the same, refuses with the same value or writes exactly the planned files.
+    void planIsWhatTheExportDoes_data()
+    {
+        QTest::addColumn<QString>("tables"); // TableIDs
+        QTest::addColumn<QString>("before"); // what OUT holds: "", file:PATH, link:PATH, folder:PATH, out is a file
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("kind"); // an ExportRefusal::Kind, -1 for none
+        QTest::addColumn<qint64>("tableId");
+        QTest::addColumn<qint64>("otherTableId");
+        QTest::addColumn<QString>("path");       // of the refusal, below OUT; "@OUT" for OUT itself
+        QTest::addColumn<QStringList>("existing"); // below OUT
+        using K = ExportRefusal::Kind;
+
+        QTest::newRow("new folders") << "2 1" << "" << false << -1 << qint64(-1) << qint64(-1) << "" << QStringList{};
+        QTest::newRow("existing files, replaced") << "1 2" << "file:Second/SecondDAO.java file:Second/Second.java"
+                                                  << true << -1 << qint64(-1) << qint64(-1) << ""
+                                                  << QStringList{"Second/Second.java", "Second/SecondDAO.java"};
+        QTest::newRow("an existing file, not replaced")
+            << "1 2" << "file:Second/SecondDAO.java" << false << int(K::Exists) << qint64(2) << qint64(-1)
+            << "Second/SecondDAO.java" << QStringList{};
+        QTest::newRow("no such table") << "2 9" << "" << false << int(K::NoSuchTable) << qint64(9) << qint64(-1) << ""
+                                       << QStringList{};
+        QTest::newRow("a name leaving its folder") << "2 4" << "" << false << int(K::UnsafeName) << qint64(4)
+                                                   << qint64(-1) << "" << QStringList{};
+        QTest::newRow("two tables, one folder") << "1 2 3" << "" << false << int(K::SamePlace) << qint64(3) << qint64(1)
+                                                << "userinfo" << QStringList{};
+        QTest::newRow("a link where a file goes") << "2" << "link:Second/Second.java" << true << int(K::Link) << qint64(2)
+                                                  << qint64(-1) << "Second/Second.java" << QStringList{};
+        QTest::newRow("a folder where a file goes") << "2" << "folder:Second/SecondDAO.java" << true
+                                                    << int(K::FolderAtFile) << qint64(2) << qint64(-1)
+                                                    << "Second/SecondDAO.java" << QStringList{};
+        QTest::newRow("a folder inside a table folder") << "2" << "folder:Second/old" << true << int(K::FolderInside)
+                                                        << qint64(2) << qint64(-1) << "Second/old" << QStringList{};
+        QTest::newRow("a file where a table folder goes") << "1 2" << "file:Second" << true << int(K::NotAFolder)
+                                                          << qint64(2) << qint64(-1) << "Second" << QStringList{};
+        QTest::newRow("OUT is a file") << "2" << "out is a file" << false << int(K::NotAFolder) << qint64(-1)
+                                       << qint64(-1) << "@OUT" << QStringList{};
+    }
+    void planIsWhatTheExportDoes()
+    {
+        QFETCH(QString, tables);
+        QFETCH(QString, before);
+        QFETCH(bool, force);
+        QFETCH(int, kind);
+        QFETCH(qint64, tableId);
+        QFETCH(qint64, otherTableId);
+        QFETCH(QString, path);
+        QFETCH(QStringList, existing);
+
+        QTemporaryDir work;
+        const QString out = work.filePath("out");
+        ExportRequest request;
+        for (const QString &id : tables.split(' '))
+            request.tableIds << id.toLongLong();
+        request.outDir = out;
+        request.force = force;
+        if (before == "out is a file") {
+            QVERIFY(test::WriteBytes(out, "x"));
+        } else if (!before.isEmpty()) {
+            for (const QString &what : before.split(' ')) {
+                const QString kindOf = what.section(':', 0, 0), target = out + "/" + what.section(':', 1);
+                QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+                if (kindOf == "file")
+                    QVERIFY(test::WriteBytes(target, "old\n"));
+                else if (kindOf == "link")
+                    QVERIFY(QFile::link(work.path(), target));
+                else
+                    QVERIFY(QDir().mkpath(target));
+            }
+        }
+        const auto disk = test::Snapshot(work.path());
+
+        const ExportPlan plan = PlanExport(*store, request);
+        QCOMPARE(test::Snapshot(work.path()), disk);
+        const ExportResult result = ExportTables(*store, request);
+        auto below = [&](const QString &p) { return p == out ? QString("@OUT") : p.mid(out.size() + 1); };
+        if (kind < 0) {
+            QVERIFY2(plan.ok(), qPrintable(plan.refusal->message));
+            QStringList listed;
+            for (const QString &file : plan.existingFiles())
+                listed << below(file);
+            QCOMPARE(listed, existing);
+            QVERIFY2(result.ok(), qPrintable(result.error));
+            // The planned paths are the files the export wrote.
+            QStringList planned;
+            for (const TablePlan &t : plan.tables)
+                for (const QString &file : t.paths)
+                    planned << below(file);
+            planned.sort();
+            QStringList written = test::RelativeSnapshot(out).keys();
+            written.removeIf([](const QString &p) { return !p.contains('/'); }); // the table folders
+            QCOMPARE(written, planned);
+            QCOMPARE(result.filesWritten, int(planned.size()));
+            return;
+        }
+        QVERIFY(plan.refusal);
+        QCOMPARE(int(plan.refusal->kind), kind);
+        QCOMPARE(plan.refusal->tableId, tableId);
+        QCOMPARE(plan.refusal->otherTableId, otherTableId);
+        QCOMPARE(plan.refusal->path.isEmpty() ? QString() : below(plan.refusal->path), path);
+        QVERIFY(plan.refusal->message.endsWith("; nothing written"));
+        // The export refuses with the same value and writes nothing.
+        QVERIFY(result.refusal);
+        QCOMPARE(int(result.refusal->kind), kind);
+        QCOMPARE(result.refusal->tableId, tableId);
+        QCOMPARE(result.refusal->path, plan.refusal->path);
+        QCOMPARE(result.refusal->message, plan.refusal->message);
+        QCOMPARE(result.error, plan.refusal->message);
+        QCOMPARE(test::Snapshot(work.path()), disk);
     }
 
     void progressCountsTables()

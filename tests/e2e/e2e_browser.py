@@ -39,6 +39,8 @@ ACCOUNT_COLS = ("ACCOUNTID", "OWNER", "BALANCE")
 ACCOUNTS = [("101", "Alice Wong", "10"), ("202", "O'Brien", "20"), ("303", "Zhang San", "30")]
 NOTE_COLS = ("CODE", "LANG", "BODY", "REMARK")
 NOTES = [("N-1", "en", "first", "plain"), ("N-2", "zh", "second", "plain"), ("N-3", "en", "third", "plain")]
+LABEL_COLS = ("TAG", "CAPTION")
+LABELS = [("L-1", "one"), ("L-2", "two")]
 
 # Text that a page must show as it is, never run.
 STORED = "<img src=x onerror=orvaneXss=1>'\"&\\</script><script>orvaneXss=1</script>"
@@ -150,6 +152,7 @@ class GeneratedApplication(unittest.TestCase):
         self.dismiss_dialogs()
         self.server.seed("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
         self.server.seed("NOTE", NOTE_COLS, NOTES)
+        self.server.seed("LABEL", LABEL_COLS, LABELS)
 
     # --- what a user does -------------------------------------------------------------
 
@@ -326,7 +329,7 @@ class GeneratedApplication(unittest.TestCase):
 
     def check_stored_record(self, path, table, cols, record, key_cell):
         """Lists the record, opens it by its key, saves it unchanged; the stored bytes stay."""
-        rows = [r for r in (ACCOUNTS if table == "ACCOUNT" else NOTES)] + [record]
+        rows = list({"ACCOUNT": ACCOUNTS, "NOTE": NOTES, "LABEL": LABELS}[table]) + [record]
         self.server.seed(table, cols, rows)
         self.open(path)
         self.assert_no_script_ran("list of " + table)
@@ -349,7 +352,8 @@ class GeneratedApplication(unittest.TestCase):
         self.assert_table(table, cols, rows)
 
     FIELD_NAMES = {"ACCOUNTID": "AccountID", "OWNER": "Owner", "BALANCE": "Balance",
-                   "CODE": "Code", "LANG": "Lang", "BODY": "Body", "REMARK": "Remark"}
+                   "CODE": "Code", "LANG": "Lang", "BODY": "Body", "REMARK": "Remark",
+                   "TAG": "Tag", "CAPTION": "Caption"}
 
     def field_name(self, col):
         return self.FIELD_NAMES[col]
@@ -357,6 +361,11 @@ class GeneratedApplication(unittest.TestCase):
     def test_stored_values_shown_opened_and_saved_unchanged_string_key(self):
         record = (STORED_KEY, STORED_LANG, STORED, "a'b\"c&d\\e</script>")
         self.check_stored_record("note.do", "NOTE", NOTE_COLS, record, STORED_KEY)
+
+    def test_stored_values_shown_opened_and_saved_unchanged_single_string_key(self):
+        # The key alone is the link's one script argument: quotes, backslash and </script> in it
+        # must reach FindEdit as they are stored.
+        self.check_stored_record("label.do", "LABEL", LABEL_COLS, (STORED_KEY, STORED), STORED_KEY)
 
     def test_stored_values_shown_opened_and_saved_unchanged_int_key(self):
         record = ("404", STORED, "40")

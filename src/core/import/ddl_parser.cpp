@@ -1,12 +1,15 @@
 #include "import/ddl_parser.h"
 
 #include "import/ddl_reader.h"
+#include "store/columns.h"
+
+#include <algorithm>
 
 namespace orvane::ddl {
 
 namespace {
 
-constexpr qsizetype kNameLimit = 50; // TableName and FieldName in the store
+constexpr qsizetype kNameLimit = std::min(TextLimit(StoreTable::Tables, "TableName"), TextLimit(StoreTable::Fields, "FieldName"));
 
 } // namespace
 
