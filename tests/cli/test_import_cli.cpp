@@ -217,8 +217,8 @@ private slots:
         QTest::newRow("invalid bytes") << QByteArray("-- ok\nCREATE TABLE b (x NUMBER(1)); -- \xC3\x28\n")
                                        << "b.sql:2: bytes invalid for the encoding UTF-8";
         QTest::newRow("UTF-16 without BOM") << QByteArray("C\0R\0E\0A\0T\0E\0 \0T\0A\0B\0L\0E\0 \0b\0", 26)
-                                            << "b.sql:1: a NUL byte: not a text script in the encoding UTF-8 (a UTF-16 "
-                                               "file needs --encoding UTF-16)";
+                                            << "b.sql:1: a NUL byte: not a text script in the encoding UTF-8 (the bytes "
+                                               "look like UTF-16LE without a BOM: --encoding UTF-16LE reads them)";
         QTest::newRow("defined in both files") << QByteArray("CREATE TABLE A (x NUMBER(1));")
                                                << "b.sql:1: A: table defined twice (first at a.sql:1); --replace keeps the last definition";
         QTest::newRow("in the store already") << QByteArray("\n\nCREATE TABLE USERINFO (x NUMBER(1));")
