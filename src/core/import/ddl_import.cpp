@@ -320,12 +320,13 @@ bool IsNonAsciiUtf8(QByteArrayView bytes)
     return !end.hasError();
 }
 
-// Most of the text is unassigned or replacement characters: what a wrong encoding makes.
-bool LooksGarbled(const QString &text)
+// Most of the text is unassigned or replacement characters: what a wrong encoding makes. Its
+// first million characters tell.
+bool LooksGarbled(QStringView text)
 {
     qsizetype bad = 0;
     qsizetype all = 0;
-    for (const QChar c : text) {
+    for (const QChar c : text.first(qMin<qsizetype>(text.size(), 1024 * 1024))) {
         if (c.isSurrogate() || c.isSpace())
             continue;
         ++all;
