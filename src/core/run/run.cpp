@@ -113,6 +113,7 @@ GenerationContext MakeContext(const TableInput &in, const Templates &templates)
 namespace {
 
 using WithFields = QString (*)(const GenerationContext &, const FieldRows &);
+using WithTwoSets = QString (*)(const GenerationContext &, const FieldRows &, const FieldRows &);
 using FieldsOnly = QString (*)(const FieldRows &);
 using ContextOnly = QString (*)(const GenerationContext &);
 
@@ -120,12 +121,16 @@ using ContextOnly = QString (*)(const GenerationContext &);
 struct Step {
     Step(Pane p, FieldRows TableInput::*f, WithFields g) : pane(p), fields(f), withFields(g) {}
     Step(Pane p, FieldRows TableInput::*f, FieldsOnly g) : pane(p), fields(f), fieldsOnly(g) {}
+    Step(Pane p, FieldRows TableInput::*f, FieldRows TableInput::*s, WithTwoSets g)
+        : pane(p), fields(f), second(s), withTwoSets(g) {}
     Step(Pane p, ContextOnly g) : pane(p), contextOnly(g) {}
 
     QString generate(const GenerationContext &ctx, const TableInput &in) const
     {
         if (withFields)
             return withFields(ctx, in.*fields);
+        if (withTwoSets)
+            return withTwoSets(ctx, in.*fields, in.*second);
         if (fieldsOnly)
             return fieldsOnly(in.*fields);
         return contextOnly(ctx);
@@ -133,7 +138,9 @@ struct Step {
 
     Pane pane;
     FieldRows TableInput::*fields = nullptr;
+    FieldRows TableInput::*second = nullptr;
     WithFields withFields = nullptr;
+    WithTwoSets withTwoSets = nullptr;
     FieldsOnly fieldsOnly = nullptr;
     ContextOnly contextOnly = nullptr;
 };
@@ -173,7 +180,7 @@ const std::vector<Step> &Steps()
 
         {Pane::List, All, GenerateListPage},
         {Pane::Edit, All, GenerateEditPage},
-        {Pane::Action, NonKey, GenerateStrutsAction},
+        {Pane::Action, NonKey, All, GenerateStrutsAction},
         {Pane::Config, GenerateStrutsConfig},
         {Pane::Select, GenerateSelectionList},
         {Pane::Oracle, All, GenerateOracleScript},
