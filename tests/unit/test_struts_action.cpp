@@ -5,23 +5,26 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 using orvane::test::Lines;
 
 namespace {
 
 GenerationContext UserContext()
 {
-    GenerationContext ctx;
-    ctx.ClassName = "UserInfo";
-    ctx.TableName = "T_USER";
-    ctx.PackName = "com.dao.user";
-    ctx.DaoClassName = "UserInfoDAO";
-    ctx.KeyField = "UserID";
-    ctx.KeyJavaType = "int";
-    ctx.SecondKeyField = "LoginName";
-    ctx.SecondKeyJavaType = "String";
-    return ctx;
+    return ContextOf(MakeTable("UserInfo", "T_USER", "com.dao.user"),
+                     {Field("UserID", "int", true), Field("LoginName", "String", false, true)});
+}
+
+// The table Item with the key K and, when named, a second key.
+GenerationContext ItemContext(const QString &keyType, const QString &secondKey = {}, const QString &secondType = {})
+{
+    FieldRows keys{Field("K", keyType, true)};
+    if (!secondKey.isEmpty())
+        keys << Field(secondKey, secondType, false, true);
+    return ContextOf(MakeTable("Item"), keys);
 }
 
 FieldRow Row(const QString &name, const QString &javaType, const QString &cname, const QString &desca)
@@ -249,13 +252,7 @@ private slots:
         QFETCH(QString, secondKey);
         QFETCH(QString, secondType);
         QFETCH(QString, call);
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
-        ctx.DaoClassName = "ItemDAO";
-        ctx.KeyField = "K";
-        ctx.KeyJavaType = keyType;
-        ctx.SecondKeyField = secondKey;
-        ctx.SecondKeyJavaType = secondType;
+        const GenerationContext ctx = ItemContext(keyType, secondKey, secondType);
         const QString text = GenerateStrutsAction(ctx, {}, {});
         const QString expected = "                Item item = ItemDAO." + call + ";";
         QCOMPARE(LineAt(text, 78), expected);
@@ -283,13 +280,7 @@ private slots:
         QFETCH(QString, secondType);
         QFETCH(QString, addCheck);
         QFETCH(QString, delCall);
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
-        ctx.DaoClassName = "ItemDAO";
-        ctx.KeyField = "K";
-        ctx.KeyJavaType = "int";
-        ctx.SecondKeyField = secondKey;
-        ctx.SecondKeyJavaType = secondType;
+        const GenerationContext ctx = ItemContext("int", secondKey, secondType);
         const QString text = GenerateStrutsAction(ctx, {}, {});
         QCOMPARE(LineAt(text, 52), "                if(" + addCheck + "==null){//不存在则加入");
         QCOMPARE(LineAt(text, 107), "                if (" + delCall + ") {");
@@ -311,11 +302,7 @@ private slots:
     {
         QFETCH(QString, keyType);
         QFETCH(QString, line);
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
-        ctx.KeyField = "K";
-        ctx.KeyJavaType = keyType;
-        QCOMPARE(LineAt(GenerateStrutsAction(ctx, {}, {}), 145), "                " + line);
+        QCOMPARE(LineAt(GenerateStrutsAction(ItemContext(keyType), {}, {}), 145), "                " + line);
     }
 
     // Line 147, one row at a time: the form follows the exact JavaType, and the comment keeps its
