@@ -57,3 +57,8 @@ if(TARGET orvane_window AND TARGET Qt6::lupdate)
                    -DSOURCES1=${core}/check,${core}/import -DINCLUDES1=${core}
                    -P ${CMAKE_CURRENT_LIST_DIR}/scripts/translations_complete.cmake)
 endif()
+# Every text of the window, walked through its widget tree, in Chinese and in English.
+if(TARGET orvane_window)
+  orvane_add_qtest(test_window_texts ${CMAKE_CURRENT_LIST_DIR}/test_window_texts.cpp LIBS orvane_window)
+  target_sources(test_window_texts PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
+endif()
