@@ -9,6 +9,7 @@
 #include "model/templates.h"
 #include "text/text.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QTabWidget>
@@ -17,6 +18,10 @@
 namespace orvane {
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CodeTabs)
+};
 
 QString items(const QStringList &lines)
 {
@@ -43,21 +48,23 @@ CodePane::Language languageOf(const QString &objectName)
 // (each line one item followed by a line break).
 void AddOutputTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
 {
-    const QString hint = QStringLiteral("请设置好数据库，然后按\"生成代码\"");
+    // The panes' first lines are the window's words, in its language; what a run or a template
+    // puts in a pane is output and never translated.
+    const QString hint = Text::tr("请设置好数据库，然后按\"生成代码\"");
     const struct {
         const char *objectName;
         QString caption;
         QStringList lines;
     } outputs[] = {
-        {"reVO", QStringLiteral("VO"), {QStringLiteral("在这里生成java VO"), hint}},
-        {"reDO", QStringLiteral("DO"), {QStringLiteral("在这里生成java DO"), hint, QString()}},
-        {"reListJsp", QStringLiteral("List"), {QStringLiteral("在这里生成jsp list"), hint}},
-        {"reServlet", QStringLiteral("Struts"), {QStringLiteral("在这里生成struts servlet action"), hint}},
+        {"reVO", QStringLiteral("VO"), {Text::tr("在这里生成java VO"), hint}},
+        {"reDO", QStringLiteral("DO"), {Text::tr("在这里生成java DO"), hint, QString()}},
+        {"reListJsp", QStringLiteral("List"), {Text::tr("在这里生成jsp list"), hint}},
+        {"reServlet", QStringLiteral("Struts"), {Text::tr("在这里生成struts servlet action"), hint}},
         {"reImport", QStringLiteral("import"), {}},
-        {"reEditJsp", QStringLiteral("EditJsp"), {QStringLiteral("在这里生成jsp edit"), hint}},
-        {"reXML", QStringLiteral("struts-config"), {QStringLiteral("在这里生成 struts-config.xml"), hint}},
+        {"reEditJsp", QStringLiteral("EditJsp"), {Text::tr("在这里生成jsp edit"), hint}},
+        {"reXML", QStringLiteral("struts-config"), {Text::tr("在这里生成 struts-config.xml"), hint}},
         {"reOther", QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
-        {"reOracle", QStringLiteral("oracle"), {QStringLiteral("在这里生成oracle 建表语句 查询语句"), hint}},
+        {"reOracle", QStringLiteral("oracle"), {Text::tr("在这里生成oracle 建表语句 查询语句"), hint}},
     };
     for (const auto &p : outputs) {
         auto *page = new QWidget(tabs);

@@ -60,5 +60,10 @@ endif()
 # Every text of the window, walked through its widget tree, in Chinese and in English.
 if(TARGET orvane_window)
   orvane_add_qtest(test_window_texts ${CMAKE_CURRENT_LIST_DIR}/test_window_texts.cpp LIBS orvane_window)
-  target_sources(test_window_texts PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
+  # Stores the window may not change, other stores, new ones, none.
+  orvane_add_qtest(test_stores ${CMAKE_CURRENT_LIST_DIR}/test_stores.cpp LIBS orvane_window)
+  orvane_test_runs(test_stores ORVANE_GUI_PEER orvane-gui-peer)
+  foreach(test test_window_texts test_stores)
+    target_sources(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
+  endforeach()
 endif()

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -100,6 +101,8 @@ inline QStringList WidgetTexts(QWidget *root, const QStringList &skip = {})
             }
         if (auto *m = qobject_cast<QMenu *>(w))
             detail::add(out, who, "title", m->title());
+        if (auto *b = qobject_cast<QStatusBar *>(w))
+            detail::add(out, who, "message", b->currentMessage());
         if (skip.contains(w->objectName()))
             continue;
         if (auto *b = qobject_cast<QTextBrowser *>(w))
