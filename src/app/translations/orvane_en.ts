@@ -688,7 +688,7 @@ Read-only: %2</translation>
     </message>
     <message>
         <source>选中一个表，按“产生代码”，生成的代码在各页中</source>
-        <translation>Choose a table and press “Generate”: the code is on the tabs</translation>
+        <translation>Choose a table, press “Generate”: the code is on the tabs</translation>
     </message>
     <message>
         <source>copy：复制当前表及它的全部字段</source>
