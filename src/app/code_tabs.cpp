@@ -46,25 +46,26 @@ CodePane::Language languageOf(const QString &objectName)
 
 // One tab per output pane: an empty strip on top, the pane below, filled with its initial lines
 // (each line one item followed by a line break).
-void AddOutputTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
+void AddOutputTabs(QTabWidget *tabs, CodePanes &panes)
 {
     // The panes' first lines are the window's words, in its language; what a run or a template
     // puts in a pane is output and never translated.
     const QString hint = Text::tr("请设置好数据库，然后按\"生成代码\"");
     const struct {
         const char *objectName;
+        std::optional<Pane> pane; // none: the import template
         QString caption;
         QStringList lines;
     } outputs[] = {
-        {"reVO", QStringLiteral("VO"), {Text::tr("在这里生成java VO"), hint}},
-        {"reDO", QStringLiteral("DO"), {Text::tr("在这里生成java DO"), hint, QString()}},
-        {"reListJsp", QStringLiteral("List"), {Text::tr("在这里生成jsp list"), hint}},
-        {"reServlet", QStringLiteral("Struts"), {Text::tr("在这里生成struts servlet action"), hint}},
-        {"reImport", QStringLiteral("import"), {}},
-        {"reEditJsp", QStringLiteral("EditJsp"), {Text::tr("在这里生成jsp edit"), hint}},
-        {"reXML", QStringLiteral("struts-config"), {Text::tr("在这里生成 struts-config.xml"), hint}},
-        {"reOther", QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
-        {"reOracle", QStringLiteral("oracle"), {Text::tr("在这里生成oracle 建表语句 查询语句"), hint}},
+        {"reVO", Pane::VO, QStringLiteral("VO"), {Text::tr("在这里生成java VO"), hint}},
+        {"reDO", Pane::DAO, QStringLiteral("DO"), {Text::tr("在这里生成java DO"), hint, QString()}},
+        {"reListJsp", Pane::List, QStringLiteral("List"), {Text::tr("在这里生成jsp list"), hint}},
+        {"reServlet", Pane::Action, QStringLiteral("Struts"), {Text::tr("在这里生成struts servlet action"), hint}},
+        {"reImport", std::nullopt, QStringLiteral("import"), {}},
+        {"reEditJsp", Pane::Edit, QStringLiteral("EditJsp"), {Text::tr("在这里生成jsp edit"), hint}},
+        {"reXML", Pane::Config, QStringLiteral("struts-config"), {Text::tr("在这里生成 struts-config.xml"), hint}},
+        {"reOther", Pane::Select, QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
+        {"reOracle", Pane::Oracle, QStringLiteral("oracle"), {Text::tr("在这里生成oracle 建表语句 查询语句"), hint}},
     };
     for (const auto &p : outputs) {
         auto *page = new QWidget(tabs);
@@ -76,6 +77,10 @@ void AddOutputTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         layout->addWidget(panel);
         const QString name = QString::fromLatin1(p.objectName);
         auto *pane = new CodePane(name, languageOf(name), page);
+        if (p.pane)
+            panes.outputs[static_cast<int>(*p.pane)] = pane;
+        else
+            panes.importTemplate = pane;
         layout->addWidget(pane, 1);
         if (name == QLatin1String("reImport"))
             pane->setPlainText(DefaultImportTemplate());
@@ -88,7 +93,7 @@ void AddOutputTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         strip->setContentsMargins(0, 0, 0, 0);
         if (name == QLatin1String("reImport")) {
             auto *bar = new TemplateBar(pane, p.caption, panel);
-            bars << bar;
+            panes.bars << bar;
             strip->addWidget(bar);
         }
         strip->addWidget(new FindBar(pane, page, panel), 1);
@@ -99,7 +104,7 @@ void AddOutputTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
 // The template tabs: the pane 425 pixels high at the bottom. The strip above it takes what is
 // left, and where a style or the open find bar needs more, the pane gives way rather than the
 // window growing beyond its first size.
-void AddTemplateTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
+void AddTemplateTabs(QTabWidget *tabs, CodePanes &panes)
 {
     const struct {
         const char *objectName;
@@ -109,6 +114,8 @@ void AddTemplateTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         {"ListHead", QStringLiteral("ListHead"), DefaultListHeadTemplate()},
         {"reBottom", QStringLiteral("ListBottom"), DefaultBottomTemplate()},
     };
+    CodePane **places[] = {&panes.listHead, &panes.bottom};
+    int slot = 0;
     for (const auto &t : templatePanes) {
         auto *page = new QWidget(tabs);
         auto *layout = new QVBoxLayout(page);
@@ -116,6 +123,7 @@ void AddTemplateTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         layout->setSpacing(0);
         const QString name = QString::fromLatin1(t.objectName);
         auto *pane = new CodePane(name, languageOf(name), page);
+        *places[slot++] = pane;
         pane->setMaximumHeight(425);
         pane->setPlainText(t.text);
         pane->clearHistory();
@@ -123,7 +131,7 @@ void AddTemplateTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         auto *strip = new QHBoxLayout;
         strip->setContentsMargins(0, 0, 0, 0);
         auto *bar = new TemplateBar(pane, t.caption, page);
-        bars << bar;
+        panes.bars << bar;
         strip->addWidget(bar);
         strip->addWidget(new FindBar(pane, page, page), 1);
         layout->addLayout(strip);

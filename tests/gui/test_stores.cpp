@@ -239,8 +239,7 @@ void TestStores::storeThatCannotBeOpened()
 
 void TestStores::openAndNewByKeys()
 {
-    const QString first = storePath();
-    MakeTwoTables(first);
+    auto &&[first, ids, dialogs, form] = TwoTableWindow(storePath());
     const QString second = storePath();
     {
         auto store = Store::create(second);
@@ -249,9 +248,6 @@ void TestStores::openAndNewByKeys()
         t.ClassName = QStringLiteral("Order");
         store->insertTable(t);
     }
-    MainWindow form(first);
-    form.show();
-    Settle();
     form.generate();
     Settle();
 
@@ -293,6 +289,7 @@ void TestStores::openAndNewByKeys()
     QCOMPARE(MainWindow::recentStores(),
              QStringList({made + QStringLiteral(".mdb"), QFileInfo(second).absoluteFilePath(),
                           QFileInfo(first).absoluteFilePath()}));
+    QCOMPARE(dialogs.texts, QStringList());
 }
 
 // A file at the chosen name stays as it is, and so does the store open.

@@ -196,12 +196,8 @@ void TestWindowTexts::chineseTextsAsAlways_data()
 void TestWindowTexts::initTestCase()
 {
     InstallTranslations(QLocale(QLocale::Chinese, QLocale::China));
-    const QString path = storePath();
-    MakeTwoTables(path);
-    MainWindow form(path);
-    form.show();
-    Settle();
-    m_chinese = WidgetTexts(&form, kTemplatePanes);
+    TwoTableWindow window(storePath());
+    m_chinese = WidgetTexts(&window.form, kTemplatePanes);
 }
 
 // Each text the window showed on a store before English came: still there, byte for byte.
