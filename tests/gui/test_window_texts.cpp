@@ -76,6 +76,7 @@ void TestWindowTexts::englishWindowHasNoChinese_data()
     QTest::newRow("the import dialog") << "import";
     QTest::newRow("the export question and folder dialog") << "export";
     QTest::newRow("the open and new dialogs") << "store dialogs";
+    QTest::newRow("into a project: the plan and the result") << "sync";
 }
 
 // Every text of every widget: the window's, the status bar's, the menus', the dialogs'.
@@ -126,6 +127,25 @@ void TestWindowTexts::englishWindowHasNoChinese()
             return true;
         });
         steps.then(collect(&texts, "QFileDialog"));
+        form.exportFiles();
+    } else if (state == QLatin1String("sync")) {
+        // The same steps a user takes: the check box of the export question (whose texts the
+        // export case reads), the project folder, the plan (its Sync button), the result.
+        auto record = [&texts](const char *objectName, const QString &button) {
+            return [&texts, objectName, button](QWidget *w) {
+                if (w->objectName() != QLatin1String(objectName))
+                    return false;
+                texts += WidgetTexts(w);
+                for (QPushButton *b : w->findChildren<QPushButton *>())
+                    if (b->text() == button)
+                        QTimer::singleShot(0, b, &QPushButton::click);
+                return true;
+            };
+        };
+        steps.tickAndClick(QStringLiteral("into a project (keeps your edits)"), QStringLiteral("Current table"))
+            .choose(newDir())
+            .then(record("syncPlanDialog", QStringLiteral("Sync")))
+            .then(record("syncResultDialog", QStringLiteral("OK")));
         form.exportFiles();
     } else if (state == QLatin1String("store dialogs")) {
         steps.then(collect(&texts, "QFileDialog")).then(collect(&texts, "QFileDialog"));

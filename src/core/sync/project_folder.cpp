@@ -134,15 +134,20 @@ PathState ProjectFolder::look(const QString &rel, bool read)
         return s;
     case FolderKind::Link:
         s.kind = PathState::Refused;
+        s.refusalKind = ExportRefusal::Kind::Link;
         s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(blocker);
+        s.refusalPath = blocker;
         return s;
     case FolderKind::NotFolder:
         s.kind = PathState::Refused;
+        s.refusalKind = ExportRefusal::Kind::NotAFolder;
         s.refusal = QStringLiteral("%1: not a folder, and a file goes inside it").arg(blocker);
+        s.refusalPath = blocker;
         return s;
     case FolderKind::Unreadable:
         s.kind = PathState::Refused;
         s.refusal = QStringLiteral("%1: cannot look at it").arg(blocker);
+        s.refusalPath = blocker;
         return s;
     }
     const QByteArray encoded = QFile::encodeName(rel);
@@ -157,28 +162,37 @@ PathState ProjectFolder::look(const QString &rel, bool read)
             s.kind = PathState::Absent;
         } else if (error == ELOOP
                    || (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))) {
+            s.refusalKind = ExportRefusal::Kind::Link;
             s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(rel);
+            s.refusalPath = rel;
         } else {
             s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(error));
+            s.refusalPath = rel;
         }
         return s;
     }
     struct stat st {};
     if (::fstat(fd.fd, &st) != 0) {
         s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(rel, reason(errno));
+        s.refusalPath = rel;
         return s;
     }
     if (S_ISDIR(st.st_mode)) {
+        s.refusalKind = ExportRefusal::Kind::FolderAtFile;
         s.refusal = QStringLiteral("%1: a folder stands where the file goes").arg(rel);
+        s.refusalPath = rel;
         return s;
     }
     if (!S_ISREG(st.st_mode)) {
+        s.refusalKind = ExportRefusal::Kind::NotPlainFile;
         s.refusal = QStringLiteral("%1: not a plain file").arg(rel);
+        s.refusalPath = rel;
         return s;
     }
     s.mode = st.st_mode & 07777;
     if (read && !readAll(fd.fd, s.bytes, st.st_size)) {
         s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(errno));
+        s.refusalPath = rel;
         return s;
     }
     s.kind = PathState::File;
@@ -250,6 +264,14 @@ void ProjectFolder::write(const QString &rel, const QByteArray &bytes, int mode)
     }
     if (::fsync(dir.fd) != 0)
         throw SyncFailure{QStringLiteral("%1: cannot sync its folder to disk: %2").arg(rel, reason(errno))};
+}
+
+void ProjectFolder::touch(const QString &rel)
+{
+    FdGuard dir{openFolder(parentOf(rel), true)};
+    FdGuard file{::openat(dir.fd, nameOf(rel).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666)};
+    if (file.fd < 0 || ::fsync(file.fd) != 0 || ::fsync(dir.fd) != 0)
+        throw SyncFailure{QStringLiteral("%1: cannot write: %2").arg(rel, reason(errno))};
 }
 
 void ProjectFolder::remove(const QString &rel)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "export/plan.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <optional>
 
 #include <sys/types.h>
 
@@ -10,7 +13,9 @@ namespace orvane {
 
 // A sync stops with one of these before it writes anything, or says what it had written.
 struct SyncFailure {
+    SyncFailure(QString m, std::optional<ExportRefusal> r = std::nullopt) : message(std::move(m)), refusal(std::move(r)) {}
     QString message;
+    std::optional<ExportRefusal> refusal; // when it was refused before anything was written
 };
 
 // What stands at a path inside the project, looked at without following any link.
@@ -20,6 +25,8 @@ struct PathState {
     QByteArray bytes; // File: its contents
     mode_t mode = 0;  // File: its permission bits
     QString refusal;  // Refused: why, naming the path
+    QString refusalPath; // the path it names
+    ExportRefusal::Kind refusalKind = ExportRefusal::Kind::Unreachable;
 };
 
 // The project folder DIR, every access relative to it: folders are walked one name at a time
@@ -40,6 +47,9 @@ public:
     bool folderExists(const QString &rel);
     // Replaces or creates the file; `mode` < 0: a new file's default. Throws SyncFailure.
     void write(const QString &rel, const QByteArray &bytes, int mode = -1);
+    // Makes an empty file in place (no new file beside it: it stands from its first moment) and
+    // syncs its folder. Throws SyncFailure.
+    void touch(const QString &rel);
     // Removes a file if it is there (never a folder). Throws SyncFailure.
     void remove(const QString &rel);
     // Removes the new files a killed sync left in an existing folder.
