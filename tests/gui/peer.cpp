@@ -110,6 +110,8 @@ int showReadOnly(const QString &path)
     print("copyTip", form.findChild<QPushButton *>(QStringLiteral("Button2"))->toolTip());
     auto *nav = form.findChild<RecordNavigator *>(QStringLiteral("DBNavigator2"));
     print("insertTip", nav->button(RecordNavigator::Insert)->toolTip());
+    print("deleteTip", nav->button(RecordNavigator::Delete)->toolTip());
+    print("importTip", form.findChild<QPushButton *>(QStringLiteral("importButton"))->toolTip());
     print("insert", nav->button(RecordNavigator::Insert)->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
     // The user's ways into a cell: a double click, a key, F2; and Insert for a new row.
     QStringList opened;

@@ -134,8 +134,8 @@ void TestStores::readOnlyStoreIsMarked()
     QCOMPARE(shown.value("insert"), QStringLiteral("disabled"));
     QCOMPARE(shown.value("Button1"), QStringLiteral("enabled"));
     QCOMPARE(shown.value("exportButton"), QStringLiteral("enabled"));
-    QVERIFY2(shown.value("copyTip").endsWith(reason), qPrintable(shown.value("copyTip")));
-    QVERIFY2(shown.value("insertTip").endsWith(reason), qPrintable(shown.value("insertTip")));
+    for (const char *tip : {"copyTip", "importTip", "insertTip", "deleteTip"})
+        QVERIFY2(shown.value(tip).endsWith(reason), qPrintable(shown.value(tip)));
     // No cell opens, by mouse or key; Insert adds no row and says why once per grid.
     QCOMPARE(shown.value("editors"), QString());
     const QStringList boxes = shown.value("boxes").split(QStringLiteral("\\n---\\n"), Qt::SkipEmptyParts);
