@@ -142,6 +142,9 @@ void MainWindow::openStore(const QString &storePath, bool createMissing)
     case StoreAccess::Limit::FolderReadOnly:
         m_readOnly = tr("它所在的文件夹不可写：SQLite 需要在那里写日志文件");
         break;
+    case StoreAccess::Limit::RowChangers:
+        m_readOnly = tr("元数据文件里有会在背后改动行的触发器");
+        break;
     }
     m_readOnlyDetails = access.reason;
     DropCaptionsOnly(m_tableGrid);

@@ -212,6 +212,15 @@ private slots:
                                                 << "b.sql:1: b: unbalanced parentheses: '(' is never closed";
         QTest::newRow("name over 50 characters") << QByteArray("CREATE TABLE b (\n" + QByteArray(51, 'x') + " NUMBER(1));")
                                                  << "b.sql:2: b." + QString(51, 'x') + ": name longer than 50 characters, the store's limit";
+        // A name is quoted escaped as `tables` escapes it and cut at 200 characters, so that a
+        // hostile script makes no huge or ambiguous message.
+        QTest::newRow("name of ten million characters")
+            << QByteArray("CREATE TABLE b (\n" + QByteArray(10'000'000, 'x') + " NUMBER(1));")
+            << "b.sql:2: b." + QString(200, 'x') + QChar(0x2026)
+                   + " (10000000 characters): name longer than 50 characters, the store's limit";
+        QTest::newRow("quoted name with a backslash and a tab, defined twice")
+            << QByteArray("CREATE TABLE \"a\\b\tc\" (x NUMBER(1));\nCREATE TABLE \"a\\b\tc\" (y NUMBER(1));")
+            << "b.sql:2: a\\\\b\\tc: table defined twice (first at b.sql:1); --replace keeps the last definition";
         QTest::newRow("invalid bytes") << QByteArray("-- ok\nCREATE TABLE b (x NUMBER(1)); -- \xC3\x28\n")
                                        << "b.sql:2: bytes invalid for the encoding UTF-8";
         QTest::newRow("UTF-16 without BOM") << QByteArray("C\0R\0E\0A\0T\0E\0 \0T\0A\0B\0L\0E\0 \0b\0", 26)
@@ -283,6 +292,11 @@ private slots:
                                               << "orvane-gen: option --package needs a value";
         QTest::newRow("unknown encoding") << QStringList{"import", "a.sql", "--encoding", "KLINGON"} << 2
                                           << "orvane-gen: unknown encoding 'KLINGON'";
+        QTest::newRow("huge unknown encoding is cut")
+            << QStringList{"import", "a.sql", "--encoding", QString(100'000, 'E')} << 2
+            << "orvane-gen: unknown encoding '" + QString(200, 'E') + QChar(0x2026) + " (100000 characters)'";
+        QTest::newRow("unknown option with a backslash") << QStringList{"import", "a.sql", "--x\\y"} << 2
+                                                         << "orvane-gen: unknown option --x\\\\y";
         QTest::newRow("missing file") << QStringList{"import", "missing.sql"} << 1 << "missing.sql: cannot read: No such file or directory";
         QTest::newRow("package too long") << QStringList{"import", "a.sql", "--package", QString(51, 'p')} << 1
                                           << "orvane-gen: package name longer than 50 characters, the store's limit";

@@ -93,10 +93,14 @@ void TestStores::readOnlyStoreIsMarked_data()
     QTest::newRow("file read-only, English") << "file" << "en_US.UTF-8" << "the metadata file is read-only";
     QTest::newRow("folder read-only, English")
         << "folder" << "en_US.UTF-8" << "its folder may not be written: SQLite writes its journal there";
+    QTest::newRow("row-changing trigger") << "trigger" << "zh_CN.UTF-8" << "元数据文件里有会在背后改动行的触发器";
+    QTest::newRow("row-changing trigger, English")
+        << "trigger" << "en_US.UTF-8" << "it holds a trigger that changes rows behind the store's writes";
 }
 
 // Run as a user who may not write (root without its power over file modes), as the window
-// meets such a store anywhere.
+// meets such a store anywhere; a store whose trigger would change rows behind its writes is
+// one the window may not change either.
 void TestStores::readOnlyStoreIsMarked()
 {
     QFETCH(QString, what);
@@ -105,10 +109,16 @@ void TestStores::readOnlyStoreIsMarked()
     const QString dir = newDir();
     const QString path = dir + QStringLiteral("/Orvane.mdb");
     MakeTwoTables(path);
+    if (what == QLatin1String("trigger")) {
+        auto store = Store::open(path);
+        QSqlQuery q(store->database());
+        QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER t AFTER INSERT ON TTableName BEGIN DELETE FROM TFieldName; END")));
+    }
     const QByteArray before = fileHash(path);
-    QVERIFY(::chmod(QFile::encodeName(what == QLatin1String("file") ? path : dir).constData(),
-                    what == QLatin1String("file") ? 0444 : 0555)
-            == 0);
+    if (what != QLatin1String("trigger"))
+        QVERIFY(::chmod(QFile::encodeName(what == QLatin1String("file") ? path : dir).constData(),
+                        what == QLatin1String("file") ? 0444 : 0555)
+                == 0);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));

@@ -55,6 +55,9 @@ private slots:
                                         << "the store is read-only: the file may not be written";
         QTest::newRow("folder read-only") << "folder" << int(StoreAccess::Limit::FolderReadOnly)
                                           << "the store is read-only: its folder";
+        // A trigger that changes rows behind the store's writes: every write would refuse.
+        QTest::newRow("row-changing trigger") << "trigger" << int(StoreAccess::Limit::RowChangers)
+                                              << "not changed: the store holds trigger \"t\" on TTableName";
     }
     void accessSaysWhetherTheStoreMayChange()
     {
@@ -64,6 +67,9 @@ private slots:
         QTemporaryDir local;
         const QString file = local.filePath("Orvane.mdb");
         Store::create(file);
+        if (setup == "trigger")
+            QCOMPARE(test::RawExec(file, {"CREATE TRIGGER t AFTER INSERT ON TTableName BEGIN DELETE FROM TFieldName; END"}),
+                     QString());
         const QByteArray before = test::FileHash(file);
         if (setup == "file")
             QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -609,16 +615,17 @@ private slots:
         QCOMPARE(test::FileHash(p), before);
     }
 
+    // In the style of every message (and of `tables`): \xHH below U+0100, else \uHHHH.
     void messagesAreOneLine_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("line breaks and tab") << "a\nb\r\tc" << "a\\nb\\r\\tc";
-        QTest::newRow("escape sequence") << "x\x1b[31my" << "x\\u{001B}[31my";
-        QTest::newRow("DEL and NUL") << QString("d\x7f") + QChar(0) << "d\\u{007F}\\u{0000}";
-        QTest::newRow("right-to-left override") << QString("evil") + QChar(0x202e) + "fdp.exe" << "evil\\u{202E}fdp.exe";
+        QTest::newRow("escape sequence") << "x\x1b[31my" << "x\\x1B[31my";
+        QTest::newRow("DEL and NUL") << QString("d\x7f") + QChar(0) << "d\\x7F\\x00";
+        QTest::newRow("right-to-left override") << QString("evil") + QChar(0x202e) + "fdp.exe" << "evil\\u202Efdp.exe";
         QTest::newRow("zero-width space and line separator") << QString("a") + QChar(0x200b) + QChar(0x2028) + "b"
-                                                              << "a\\u{200B}\\u{2028}b";
+                                                              << "a\\u200B\\u2028b";
         QTest::newRow("Chinese and emoji stay") << QString::fromUtf8("表名 😀") << QString::fromUtf8("表名 😀");
     }
     void messagesAreOneLine()

@@ -415,6 +415,24 @@
         <source>CName or Desca holds a JSP delimiter: %1.</source>
         <translation>中文名或 Desca 含有 JSP 分隔符：%1。</translation>
     </message>
+    <message>
+        <source>ClassName</source>
+        <comment>a table&apos;s class name in a finding</comment>
+        <translation>类名</translation>
+    </message>
+    <message>
+        <source>TableName</source>
+        <comment>a table&apos;s name in a finding</comment>
+        <translation>表名</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: export refuses the table and writes nothing.</source>
+        <translation>%1 %2 %3：导出拒绝这个表，什么也不写。</translation>
+    </message>
+    <message>
+        <source>ClassName %1 is chosen twice (table %2 has it too): the two are one folder where letter case or Unicode normalisation does not count, and an export of both refuses them and writes nothing.</source>
+        <translation>类名 %1 被选用了两次（表 %2 也用它）：在不区分大小写或 Unicode 规范化的文件系统上两者是同一个文件夹，同时导出这两个表时导出拒绝它们，什么也不写。</translation>
+    </message>
 </context>
 <context>
     <name>orvane::Import</name>

@@ -348,6 +348,10 @@
         <source>同步失败，没有写入任何文件。</source>
         <translation>The sync failed; no file was written.</translation>
     </message>
+    <message>
+        <source>把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）</source>
+        <translation>Take the files Orvane did not write as your edited versions (the table&apos;s changes merge into them from now on)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -714,6 +718,22 @@
         <translation>Orvane code generator - Java code for Struts/JSP/Oracle</translation>
     </message>
     <message>
+        <source>产生代码</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>选中一个表，按“产生代码”，生成的代码在各页中</source>
+        <translation>Choose a table, press “Generate”: the code is on the tabs</translation>
+    </message>
+    <message>
+        <source>copy：复制当前表及它的全部字段</source>
+        <translation>Copy: copies the current table with all its fields</translation>
+    </message>
+    <message>
         <source>没有打开元数据文件，所以没有可以显示、编辑或生成的内容。
 请打开另一个元数据文件 (Ctrl+O)，或者新建一个 (Ctrl+N)。</source>
         <translation>No store is open, so there is nothing to show, edit or generate.
@@ -834,20 +854,8 @@ Open another store (Ctrl+O) or create a new one (Ctrl+N).</translation>
 Read-only: %2</translation>
     </message>
     <message>
-        <source>产生代码</source>
-        <translation>Generate</translation>
-    </message>
-    <message>
-        <source>copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>选中一个表，按“产生代码”，生成的代码在各页中</source>
-        <translation>Choose a table, press “Generate”: the code is on the tabs</translation>
-    </message>
-    <message>
-        <source>copy：复制当前表及它的全部字段</source>
-        <translation>Copy: copies the current table with all its fields</translation>
+        <source>元数据文件里有会在背后改动行的触发器</source>
+        <translation>it holds a trigger that changes rows behind the store&apos;s writes</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "import/import_text.h"
 #include "store/columns.h"
 #include "text/identifiers.h"
+#include "text/text.h"
 
 #include <QFile>
 #include <QHash>
@@ -111,7 +112,7 @@ struct Mapper {
             fit(ClassNameOf(t.name), kClassNameLimit, ImportText::tr("ClassName"), t, t.line, QString());
         if (!IsJavaIdentifier(out.table.ClassName))
             warn(t, t.line, QString(),
-                 ImportText::tr("ClassName '%1' is no Java name: change it before generating").arg(out.table.ClassName));
+                 ImportText::tr("ClassName '%1' is no Java name: change it before generating").arg(ShownName(out.table.ClassName)));
         out.table.PackName = options.packName;
         if (t.comment)
             out.table.Desca = fit(OneLine(*t.comment), kTableDescaLimit, ImportText::tr("table comment (Desca)"), t,
@@ -173,7 +174,7 @@ QString Decode(const ImportFile &file, const QString &encoding)
     const QByteArray name = encoding.isEmpty() ? QByteArrayLiteral("UTF-8") : encoding.toUtf8();
     QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
-        throw ImportError(ImportMessage{QString(), 0, QString(), QString(), ImportText::tr("unknown encoding '%1'").arg(encoding)});
+        throw ImportError(ImportMessage{QString(), 0, QString(), QString(), ImportText::tr("unknown encoding '%1'").arg(ShownName(encoding))});
     // No script holds a NUL byte, though UTF-8 and GB18030 take it: a UTF-16 file read in them
     // would otherwise pass for a script without tables.
     const QByteArray upper = name.toUpper();
@@ -214,13 +215,14 @@ QString Decode(const ImportFile &file, const QString &encoding)
 
 QString ImportMessage::text() const
 {
+    // Names as every message shows them: escaped, and a huge one cut.
     QString out;
     if (!file.isEmpty())
-        out += file + (line > 0 ? QLatin1Char(':') + QString::number(line) : QString()) + QStringLiteral(": ");
+        out += EscapeText(file) + (line > 0 ? QLatin1Char(':') + QString::number(line) : QString()) + QStringLiteral(": ");
     if (!table.isEmpty() && !column.isEmpty())
-        out += table + QLatin1Char('.') + column + QStringLiteral(": ");
+        out += ShownName(table) + QLatin1Char('.') + ShownName(column) + QStringLiteral(": ");
     else if (!table.isEmpty() || !column.isEmpty())
-        out += table + column + QStringLiteral(": ");
+        out += ShownName(table + column) + QStringLiteral(": ");
     return out + what;
 }
 

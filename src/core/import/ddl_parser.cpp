@@ -2,6 +2,7 @@
 
 #include "import/import_text.h"
 #include "store/columns.h"
+#include "text/text.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ private:
     int lineHere() const { return atEnd() ? (m_t.isEmpty() ? m_st.line : m_t.last().line) : m_t[m_i].line; }
     QString shown(const Token *t) const
     {
-        return t ? QStringLiteral("'%1'").arg(t->text) : ImportText::tr("the end of the statement");
+        return t ? QStringLiteral("'%1'").arg(ShownName(t->text.toString())) : ImportText::tr("the end of the statement");
     }
 
     [[noreturn]] void fail(int line, const QString &table, const QString &column, const QString &what) const
@@ -216,7 +217,7 @@ private:
             if (!s.m_replace)
                 fail(def.line, def.name, QString(),
                      ImportText::tr("table defined twice (first at %1:%2); --replace keeps the last definition")
-                         .arg(first.file, QString::number(first.line)));
+                         .arg(EscapeText(first.file), QString::number(first.line)));
             s.m_tables[*known].reset();
         }
         s.m_byKey.insert(def.key, s.m_tables.size());
@@ -505,7 +506,7 @@ private:
                 // a missing comma does not lose a column without a word.
                 if (!PlainClauseWord(*peek(), freeForm) && !warned) {
                     warn(peek()->line, def.name, c.name,
-                         ImportText::tr("'%1' not understood: skipped up to the next clause").arg(peek()->text));
+                         ImportText::tr("'%1' not understood: skipped up to the next clause").arg(ShownName(peek()->text.toString())));
                     warned = true;
                 }
                 ++m_i;
@@ -752,7 +753,7 @@ private:
             if (peek(1) && peek(1)->kind == TokenKind::Word
                 && (what == QLatin1String("MATERIALIZED") || what == QLatin1String("MINING") || what == QLatin1String("AUDIT")))
                 what += QLatin1Char(' ') + peek(1)->text.toString().toUpper();
-            warn(m_st.line, QString(), QString(), ImportText::tr("COMMENT ON %1: skipped").arg(what));
+            warn(m_st.line, QString(), QString(), ImportText::tr("COMMENT ON %1: skipped").arg(ShownName(what)));
             return;
         }
         ++m_i;

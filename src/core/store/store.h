@@ -36,6 +36,7 @@ struct StoreAccess {
         None,
         FileReadOnly,   // the file may not be written, or SQLite opened it for reading only
         FolderReadOnly, // the folder may not be written: SQLite makes its journal there
+        RowChangers,    // a trigger would change rows behind the store's writes
     };
     Limit limit = Limit::None;
     // The store's own words, naming the file; empty when the store may be changed.
@@ -133,6 +134,9 @@ private:
     void begin();
     void commit();
     void rollback();
+    // Throws when a trigger may change rows with the store's writes or behind them: such a
+    // store is read only.
+    void refuseRowChangers() const;
     void createSchema();
     void stamp();
     void verifyOrUpgrade();

@@ -1,6 +1,7 @@
 // Whether a store may be changed, found before anything is changed.
 #include "store/store.h"
 #include "store/store_sql.h"
+#include "text/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,13 +36,14 @@ StoreAccess Store::access() const
     const QFileInfo file(m_path);
     if (!mayUse(file.absoluteFilePath(), W_OK))
         return {StoreAccess::Limit::FileReadOnly,
-                QStringLiteral("%1: the store is read-only: the file may not be written (%2)").arg(m_path, errorText(errno))};
+                QStringLiteral("%1: the store is read-only: the file may not be written (%2)")
+                    .arg(EscapeText(m_path), errorText(errno))};
     const QString folder = file.absolutePath();
     if (!mayUse(folder, W_OK | X_OK))
         return {StoreAccess::Limit::FolderReadOnly,
                 QStringLiteral("%1: the store is read-only: its folder %2 may not be written (%3), and SQLite writes its "
                                "journal there")
-                    .arg(m_path, QDir::toNativeSeparators(folder), errorText(errno))};
+                    .arg(EscapeText(m_path), EscapeText(QDir::toNativeSeparators(folder)), errorText(errno))};
     // What SQLite says: a file it opened for reading only (a read-only mount, an immutable file)
     // refuses the write lock. The lock is taken and let go at once, without waiting for another
     // program that holds it: a busy store is still a store that may be changed.
@@ -55,10 +57,18 @@ StoreAccess Store::access() const
     } else if ((q.lastError().nativeErrorCode().toInt() & 0xff) == kSqliteReadOnly) {
         result = {StoreAccess::Limit::FileReadOnly,
                   QStringLiteral("%1: the store is read-only: SQLite opened it for reading only (%2)")
-                      .arg(m_path, q.lastError().databaseText())};
+                      .arg(EscapeText(m_path), q.lastError().databaseText())};
     }
     // A number read from SQLite itself: nothing to bind.
     q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(timeout));
+    if (!result.writable())
+        return result;
+    // Every write would refuse a store whose triggers change rows behind it: said now.
+    try {
+        refuseRowChangers();
+    } catch (const StoreError &e) {
+        return {StoreAccess::Limit::RowChangers, e.message()};
+    }
     return result;
 }
 
