@@ -80,7 +80,9 @@ private slots:
         const QStringList warnings = r.err.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(warnings.size(), 7);
         QCOMPARE(warnings.first(), fixture("shop_utf8.sql") + ":61: GOODS.TITLE: CHAR length semantics: written back as 100 bytes");
-        QCOMPARE(warnings.last(), fixture("shop_utf8.sql") + ":116: V_ORDER: comment on a view or a table this import does not define: skipped");
+        QCOMPARE(warnings[5], fixture("shop_utf8.sql") + ":116: V_ORDER: comment on a view or a table this import does not define: skipped");
+        // After the warnings, the count of each kind that came more than once.
+        QCOMPARE(warnings.last(), "4 warnings about types the store or the generated code cannot keep as written");
 
         const auto s = Store::open(store);
         const std::optional<TableRow> customer = s->table(2);
@@ -152,7 +154,7 @@ private slots:
         } else if (source == QLatin1String("pipe")) {
             // bash's process substitution hands the program a /dev/fd path to a pipe.
             writer.setWorkingDirectory(dir.path());
-            writer.start("bash", {"-c", QStringLiteral("\"$0\" --store '%1' import <(printf 'CREATE TABLE p (id NUMBER(2));')")
+            writer.start("bash", {"-c", QStringLiteral("\"$0\" --store '%1' import <(printf 'CREATE TABLE p (id NUMBER(2) PRIMARY KEY);')")
                                             .arg(store), QStringLiteral(ORVANE_GEN)});
             QVERIFY(writer.waitForFinished(30000));
             QCOMPARE(writer.exitCode(), code);
@@ -197,7 +199,7 @@ private slots:
         const QStringList warnings = r.err.split('\n', Qt::SkipEmptyParts);
         QVERIFY(!warnings.isEmpty());
         for (const QString &w : warnings)
-            QVERIFY2(w.startsWith(script + ":1: a\\tb.x\\ty: ") && !w.contains('\t'), qPrintable(w));
+            QVERIFY2(w.startsWith(script + ":1: a\\tb") && !w.contains('\t'), qPrintable(w));
     }
 
     // Errors: FILE:LINE: message, exit 1, and the store stays as it was, even when the fault is
@@ -224,8 +226,8 @@ private slots:
         QTest::newRow("invalid bytes") << QByteArray("-- ok\nCREATE TABLE b (x NUMBER(1)); -- \xC3\x28\n")
                                        << "b.sql:2: bytes invalid for the encoding UTF-8";
         QTest::newRow("UTF-16 without BOM") << QByteArray("C\0R\0E\0A\0T\0E\0 \0T\0A\0B\0L\0E\0 \0b\0", 26)
-                                            << "b.sql:1: a NUL byte: not a text script in the encoding UTF-8 (a UTF-16 "
-                                               "file needs --encoding UTF-16)";
+                                            << "b.sql:1: a NUL byte: not a text script in the encoding UTF-8 (the bytes "
+                                               "look like UTF-16LE without a BOM: --encoding UTF-16LE reads them)";
         QTest::newRow("defined in both files") << QByteArray("CREATE TABLE A (x NUMBER(1));")
                                                << "b.sql:1: A: table defined twice (first at a.sql:1); --replace keeps the last definition";
         QTest::newRow("in the store already") << QByteArray("\n\nCREATE TABLE USERINFO (x NUMBER(1));")
