@@ -61,3 +61,13 @@ if(TARGET orvane_window AND TARGET Qt6::lupdate)
                    -DSOURCES1=${core}/check,${core}/import -DINCLUDES1=${core}
                    -P ${CMAKE_CURRENT_LIST_DIR}/scripts/translations_complete.cmake)
 endif()
+# Every text of the window, walked through its widget tree, in Chinese and in English.
+if(TARGET orvane_window)
+  orvane_add_qtest(test_window_texts ${CMAKE_CURRENT_LIST_DIR}/test_window_texts.cpp LIBS orvane_window)
+  # Stores the window may not change, other stores, new ones, none.
+  orvane_add_qtest(test_stores ${CMAKE_CURRENT_LIST_DIR}/test_stores.cpp LIBS orvane_window)
+  orvane_test_runs(test_stores ORVANE_GUI_PEER orvane-gui-peer)
+  foreach(test test_window_texts test_stores)
+    target_sources(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
+  endforeach()
+endif()
