@@ -76,6 +76,31 @@ void writeAll(int fd, const QByteArray &bytes, const QString &path)
     }
 }
 
+// A new file beside `rel` in the folder `dirFd`, named `temp`: the prefix of new files and a
+// random part. Returns it open for writing.
+int createNew(int dirFd, const QString &rel, QByteArray &temp)
+{
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = ProjectFolder::kNewPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        // Created, never opened: a name that exists, a link included, is never written through.
+        fd = ::openat(dirFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
+    return fd;
+}
+
+// The bytes of `rel`, and its mode when one is given (negative: the new file's own).
+void fill(int fd, const QByteArray &bytes, int mode, const QString &rel)
+{
+    writeAll(fd, bytes, rel);
+    if (mode >= 0 && ::fchmod(fd, mode_t(mode)) != 0)
+        throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
+}
+
 } // namespace
 
 ProjectFolder::ProjectFolder(const QString &dir) : m_path(dir)
@@ -242,20 +267,9 @@ void ProjectFolder::write(const QString &rel, const QByteArray &bytes, int mode)
     FdGuard dir{openFolder(parentOf(rel), true)};
     const QByteArray name = nameOf(rel);
     QByteArray temp;
-    FdGuard file;
-    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
-        temp = kNewPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-        // Created, never opened: a name that exists, a link included, is never written through.
-        file.fd = ::openat(dir.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file.fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (file.fd < 0)
-        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
+    FdGuard file{createNew(dir.fd, rel, temp)};
     try {
-        writeAll(file.fd, bytes, rel);
-        if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
+        fill(file.fd, bytes, mode, rel);
         if (::fsync(file.fd) != 0)
             throw SyncFailure{QStringLiteral("%1: cannot sync it to disk: %2").arg(EscapeText(rel), reason(errno))};
         // rename replaces a link or file at the name itself and never writes through it.
@@ -273,20 +287,9 @@ void ProjectFolder::stage(const QString &rel, const QByteArray &bytes, int mode)
 {
     FdGuard dir{openFolder(parentOf(rel), true)};
     QByteArray temp;
-    FdGuard file;
-    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
-        temp = kNewPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-        // Created, never opened: a name that exists, a link included, is never written through.
-        file.fd = ::openat(dir.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file.fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (file.fd < 0)
-        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
+    FdGuard file{createNew(dir.fd, rel, temp)};
     m_staged.append({rel, temp});
-    writeAll(file.fd, bytes, rel);
-    if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0)
-        throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
+    fill(file.fd, bytes, mode, rel);
     struct stat st {};
     if (::fstat(file.fd, &st) != 0)
         throw SyncFailure{QStringLiteral("%1: cannot look at it: %2").arg(EscapeText(rel), reason(errno))};
