@@ -215,6 +215,9 @@ void TestSyncParts::refusedByThePlan_data()
                                                 << 1LL << -1LL << "PackName 'com.dao.x...y' has an empty part";
     QTest::newRow("package with a backslash") << QStringList{"Foo", "com.dao.a\\b", "FOO"} << ok << int(K::UnsafeName)
                                               << 1LL << -1LL << "would leave its folder";
+    QTest::newRow("package with a zero-width space")
+        << QStringList{"Foo", "com.dao.a\u200Bb", "FOO"} << ok << int(K::UnsafeName) << 1LL << -1LL
+        << "holds a control or format character (U+200B); nothing written";
     QTest::newRow("export's own prefix") << ok << QStringList{".orvane-x", "com.dao.x", "T"} << int(K::UnsafeName) << 2LL
                                          << -1LL << "starts with .orvane-";
     QTest::newRow("same class, same package") << ok << QStringList{"Foo", "com.dao.x", "FOO2"} << int(K::SamePlace)
