@@ -1,6 +1,7 @@
 // orvane-gen export failing between its folder swaps, through the fault_rename preload: the one
 // line it says names what was replaced, and the disk agrees, folder for folder.
 #include "disk.h"
+#include "fixture_store.h"
 #include "program.h"
 #include "store/store.h"
 
@@ -25,28 +26,12 @@ void makeStore(const QString &path, bool isNew)
 {
     auto store = Store::create(path);
     store->transaction([&] {
-        for (const QString &name : kTables) {
-            TableRow t;
-            t.TableName = "T_" + name.toUpper();
-            t.ClassName = name;
-            t.PackName = isNew ? "com.dao.fresh" : "com.dao.old";
-            const qint64 id = store->insertTable(t);
+        for (const QString &name : kTables)
             // «Class»ID and «Class»Name, which the selection fragment calls, are always there.
-            const QStringList fields = isNew ? QStringList{name + "ID", name + "Name", name + "Note"}
-                                             : QStringList{name + "Code", name + "ID", name + "Name"};
-            for (qsizetype i = 0; i < fields.size(); ++i) {
-                FieldRow f;
-                f.TableID = id;
-                f.Seq = i + 1;
-                f.FieldName = fields[i];
-                f.CName = fields[i].toLower();
-                f.JavaType = i == 0 ? "int" : "String";
-                f.FieldType = i == 0 ? "NUMBER" : "VARCHAR2";
-                f.Length = i == 0 ? 9 : 40;
-                f.Prim = i == 0;
-                store->insertField(f);
-            }
-        }
+            AddKeyedTable(*store, name, isNew ? "com.dao.fresh" : "com.dao.old",
+                          isNew ? QStringList{name + "ID", name + "Name", name + "Note"}
+                                : QStringList{name + "Code", name + "ID", name + "Name"},
+                          9);
     });
 }
 
