@@ -5,7 +5,6 @@
 #include "program.h"
 #include "store/store.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -45,9 +44,6 @@ ProgramResult exportAll(const QString &store, const QString &out, bool force, co
         o.env = env;
     return RunProgram(kGen, args, o);
 }
-
-// A file's content as Snapshot shows it.
-QByteArray hashOf(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
 
 QStringList entriesOf(const QString &dir)
 {
@@ -219,7 +215,7 @@ private slots:
                 continue;
             }
             if (after[i] == "replaced") {
-                QCOMPARE(RelativeSnapshot(folder), (QMap<QString, QByteArray>{{"other.txt", hashOf({})}}));
+                QCOMPARE(RelativeSnapshot(folder), (QMap<QString, QByteArray>{{"other.txt", ContentHash({})}}));
                 QVERIFY2(RelativeSnapshot(folder + ".old") == RelativeSnapshot(oldRef + "/" + table),
                          qPrintable(table + ".old is not the old folder"));
                 present << table + ".old";
@@ -227,7 +223,7 @@ private slots:
             }
             auto expected = RelativeSnapshot((after[i] == "old" ? oldRef : newRef) + "/" + table);
             if (after[i] == "new+notes")
-                expected.insert("notes.txt", hashOf(notes));
+                expected.insert("notes.txt", ContentHash(notes));
             QVERIFY2(RelativeSnapshot(folder) == expected, qPrintable(table + " is not the " + after[i] + " folder"));
         }
         present.sort();
@@ -254,9 +250,9 @@ private slots:
         for (qsizetype i = 0; i < kTables.size(); ++i) {
             auto expected = RelativeSnapshot(newRef + "/" + kTables[i]);
             if (after[i] == "new+notes")
-                expected.insert("notes.txt", hashOf(notes));
+                expected.insert("notes.txt", ContentHash(notes));
             if (after[i] == "replaced")
-                expected.insert("other.txt", hashOf({})); // the other program's file stays
+                expected.insert("other.txt", ContentHash({})); // the other program's file stays
             QVERIFY2(RelativeSnapshot(out + "/" + kTables[i]) == expected, qPrintable(kTables[i]));
         }
     }
