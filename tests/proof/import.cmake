@@ -88,7 +88,8 @@ orvane_import_proof(proof_import ${CMAKE_CURRENT_LIST_DIR}/import/shop_gb18030.s
   "ShopOrder|SHOP_ORDER|ORDER_NO|10|REGION|DAO"
   # NUMBER(12,2) becomes a BigDecimal column, but the store keeps no scale: the generated
   # script makes it NUMBER(12), which drops the fraction the harness writes. Compiled and
-  # created only.
+  # created only. proof_import_billing runs such columns in tables of the user's own script;
+  # this one (GB18030, packages, ORGANIZATION HEAP) is not a script H2 runs.
   "OrderLine|order_line|line_id|9||")
 
 # The harness fills String columns with text and the second key with a word, which NUMBER(8,2),
@@ -99,7 +100,8 @@ orvane_import_proof(proof_import_hr ${CMAKE_CURRENT_LIST_DIR}/import/hr_export_u
   "Documents|DOCUMENTS|DOC_ID|9||"
   "JobHistory|JOB_HISTORY|EMPLOYEE_ID|6|START_DATE|"
   # A link table without a primary key: its unique constraint of NOT NULL columns is the key
-  # (NUMBER(12,2) as above: compiled and created only).
+  # (NUMBER(12,2) as above: compiled and created only; the storage clauses of this export keep
+  # H2 from running it as the original).
   "EmpProjects|EMP_PROJECTS|EMPLOYEE_ID|19|PROJECT_CODE|")
 
 # Snowflake-style NUMBER(19) ids, NUMBER(12,2) amounts and NUMBER(10) counters; a link table
