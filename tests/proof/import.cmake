@@ -2,9 +2,9 @@
 # exported; the check finds no error in the store; the generated Oracle scripts run in H2 in
 # Oracle mode; the value objects, DAOs and actions compile with javac; the DAOs run against H2
 # in a table made by their own generated script (the harness of the data-access proofs); JspC
-# compiles the pages and node parses their scripts. Two scripts: a hand-written SQL*Plus script
-# with Chinese comments in GB18030, and an export in the form of SQL Developer and
-# DBMS_METADATA (UTF-8).
+# compiles the pages and node parses their scripts. Three scripts: a hand-written SQL*Plus script
+# with Chinese comments in GB18030, an export in the form of SQL Developer and DBMS_METADATA
+# (UTF-8), and a PL/SQL Developer export whose tables the DAOs meet as that script made them.
 find_program(ORVANE_IMPORT_BASH bash REQUIRED)
 set(pi_jars /usr/share/java/servlet-api.jar /usr/share/java/commons-logging.jar /usr/share/java/h2.jar)
 list(JOIN pi_jars ":" pi_classpath)
@@ -13,7 +13,12 @@ file(GLOB_RECURSE pi_support ${CMAKE_CURRENT_LIST_DIR}/support/java/*.java
 
 # PREFIX names the tests; the entries of TABLES are ClassName|TableName|key|key length|second
 # key ("" when none)|DAO ("DAO": driven against H2, else compiled and created only).
+# FROM_SCRIPT: the DAOs run in tables made by the imported script itself (UTF-8, runnable by H2),
+# as in the user's database, with values that fill each column as that script declares it: the
+# generated script keeps no scale, so a NUMBER(12,2) would lose the fraction. NO_PAGES: no JspC.
 function(orvane_import_proof prefix script encoding package)
+  cmake_parse_arguments(PARSE_ARGV 4 pi "FROM_SCRIPT;NO_PAGES" "" "")
+  set(entries ${pi_UNPARSED_ARGUMENTS})
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${prefix})
   add_test(NAME ${prefix}_export
     COMMAND ${CMAKE_COMMAND} -DGEN=$<TARGET_FILE:orvane-gen> -DSCRIPT=${script} -DENCODING=${encoding}
@@ -27,7 +32,7 @@ function(orvane_import_proof prefix script encoding package)
   set(sources ${pi_support} ${CMAKE_CURRENT_LIST_DIR}/dao/DaoProof.java
               ${CMAKE_CURRENT_LIST_DIR}/struts/harness/OracleCheck.java)
   set(scripts)
-  foreach(entry ${ARGN})
+  foreach(entry ${entries})
     string(REPLACE "|" ";" f "${entry}")
     list(GET f 0 cls)
     list(GET f 1 table)
@@ -46,11 +51,13 @@ function(orvane_import_proof prefix script encoding package)
     COMMAND ${Java_JAVA_EXECUTABLE} -cp ${dir}/classes:${pi_classpath} OracleCheck ${scripts})
   set_tests_properties(${prefix}_oracle PROPERTIES FIXTURES_REQUIRED ${prefix}_compiled)
 
-  add_test(NAME ${prefix}_pages
-    COMMAND ${ORVANE_IMPORT_BASH} ${CMAKE_CURRENT_LIST_DIR}/import/pages_proof.sh ${dir}/gen ${dir}/pages)
-  set_tests_properties(${prefix}_pages PROPERTIES FIXTURES_REQUIRED ${prefix}_export TIMEOUT 300)
+  if(NOT pi_NO_PAGES)
+    add_test(NAME ${prefix}_pages
+      COMMAND ${ORVANE_IMPORT_BASH} ${CMAKE_CURRENT_LIST_DIR}/import/pages_proof.sh ${dir}/gen ${dir}/pages)
+    set_tests_properties(${prefix}_pages PROPERTIES FIXTURES_REQUIRED ${prefix}_export TIMEOUT 300)
+  endif()
 
-  foreach(entry ${ARGN})
+  foreach(entry ${entries})
     string(REPLACE "|" ";" f "${entry}")
     list(GET f 0 cls)
     list(GET f 1 table)
@@ -62,9 +69,14 @@ function(orvane_import_proof prefix script encoding package)
       continue()
     endif()
     set(url "jdbc:h2:mem:${prefix}_${cls}\;MODE=Oracle\;DB_CLOSE_DELAY=-1")
+    if(pi_FROM_SCRIPT)
+      set(ddl -Dorvane.proof.original=true DaoProof ${script})
+    else()
+      set(ddl DaoProof ${dir}/gen/${cls}/${table}.sql)
+    endif()
     add_test(NAME ${prefix}_dao_${cls}
       COMMAND ${Java_JAVA_EXECUTABLE} -Dorvane.jdbc.url=${url}
-              -cp ${dir}/classes:${pi_classpath} DaoProof ${dir}/gen/${cls}/${table}.sql ${package}.${cls}
+              -cp ${dir}/classes:${pi_classpath} ${ddl} ${package}.${cls}
               ${table} ${key} ${keylen} ${second})
     set_tests_properties(${prefix}_dao_${cls} PROPERTIES FIXTURES_REQUIRED ${prefix}_compiled)
   endforeach()
@@ -76,7 +88,8 @@ orvane_import_proof(proof_import ${CMAKE_CURRENT_LIST_DIR}/import/shop_gb18030.s
   "ShopOrder|SHOP_ORDER|ORDER_NO|10|REGION|DAO"
   # NUMBER(12,2) becomes a BigDecimal column, but the store keeps no scale: the generated
   # script makes it NUMBER(12), which drops the fraction the harness writes. Compiled and
-  # created only.
+  # created only. proof_import_billing runs such columns in tables of the user's own script;
+  # this one (GB18030, packages, ORGANIZATION HEAP) is not a script H2 runs.
   "OrderLine|order_line|line_id|9||")
 
 # The harness fills String columns with text and the second key with a word, which NUMBER(8,2),
@@ -87,5 +100,16 @@ orvane_import_proof(proof_import_hr ${CMAKE_CURRENT_LIST_DIR}/import/hr_export_u
   "Documents|DOCUMENTS|DOC_ID|9||"
   "JobHistory|JOB_HISTORY|EMPLOYEE_ID|6|START_DATE|"
   # A link table without a primary key: its unique constraint of NOT NULL columns is the key
-  # (NUMBER(12,2) as above: compiled and created only).
+  # (NUMBER(12,2) as above: compiled and created only; the storage clauses of this export keep
+  # H2 from running it as the original).
   "EmpProjects|EMP_PROJECTS|EMPLOYEE_ID|19|PROJECT_CODE|")
+
+# Snowflake-style NUMBER(19) ids, NUMBER(12,2) amounts and NUMBER(10) counters; a link table
+# keyed by its unique constraint (no primary key) and one by a long and a String. Ids run from
+# 9,000,000,000,000,000,001 and 5,000,000,001, amounts carry two decimals.
+orvane_import_proof(proof_import_billing ${CMAKE_CURRENT_LIST_DIR}/import/billing_plsqldev.sql UTF-8
+  com.dao.billing FROM_SCRIPT NO_PAGES
+  "Account|ACCOUNT|account_id|19||DAO"
+  "Payment|PAYMENT|payment_id|19||DAO"
+  "AccountTag|ACCOUNT_TAG|account_id|19|tag_id|DAO"
+  "AccountRole|ACCOUNT_ROLE|account_id|19|role_code|DAO")

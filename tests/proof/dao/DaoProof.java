@@ -8,11 +8,15 @@ import java.nio.file.Files;
 import java.nio.file.Paths;
 import java.sql.Connection;
 import java.sql.DriverManager;
+import java.sql.ResultSet;
 import java.sql.Statement;
 import java.sql.Timestamp;
+import java.sql.Types;
 import java.time.LocalDateTime;
 import java.util.ArrayList;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 
 import com.domain.DoFunction;
 import org.tarnel.dbconn.DbConn;
@@ -20,8 +24,12 @@ import org.tarnel.dbconn.DbConn;
 /**
  * Drives a generated data-access class against a real database through its public methods.
  *
- * Usage: java -Dorvane.jdbc.url=URL DaoProof DDL_FILE VO_CLASS TABLE KEY KEY_LENGTH [SECOND_KEY]
+ * Usage: java -Dorvane.jdbc.url=URL [-Dorvane.proof.original=true] DaoProof DDL_FILE VO_CLASS TABLE KEY
+ *            KEY_LENGTH [SECOND_KEY]
  *
+ * With orvane.proof.original the DDL file is the user's own script, as SQL*Plus runs it (its
+ * client commands skipped), and each value fills its column as that script made it: a long
+ * key starts near the top of its precision, a number gets the column's scale as fraction.
  * The value object's private fields (except Msg) are the columns; each record n gets values
  * derived from n, so every step can check what it reads back. Any failure ends the run with
  * exit code 1 and the DAO's Msg, which is where the generated code leaves swallowed SQL errors.
@@ -31,11 +39,16 @@ public class DaoProof {
     static final String SECOND_MAIN = "main", SECOND_OTHER = "other";
     // Long keys start beyond int's range: insertMax must count on from there.
     static final long LONG_KEY_BASE = 5_000_000_000L;
+    // A NUMBER(19) key from the user's script holds values up to Long.MAX_VALUE.
+    static final long LONG_KEY_TOP = 9_000_000_000_000_000_000L;
+    static final boolean ORIGINAL = Boolean.getBoolean("orvane.proof.original");
 
     final Class<?> vo, dao;
     final String table, key, second;
     final int keyLength;
     final List<Field> columns = new ArrayList<>();
+    // Precision, scale and JDBC type of each column as the table was created (original script only).
+    final Map<String, int[]> sizes = new HashMap<>();
     final Object access; // an instance of the DAO without a connection of its own
     String step = "start";
 
@@ -52,6 +65,34 @@ public class DaoProof {
                 columns.add(f);
             }
         access = dao.getConstructor().newInstance();
+    }
+
+    void readSizes() throws Exception {
+        try (Connection con = DriverManager.getConnection(System.getProperty(DbConn.URL), "sa", "");
+             ResultSet rs = con.getMetaData().getColumns(null, null, table.toUpperCase(), null)) {
+            while (rs.next())
+                sizes.put(rs.getString("COLUMN_NAME").toUpperCase(),
+                          new int[] {rs.getInt("COLUMN_SIZE"), rs.getInt("DECIMAL_DIGITS"), rs.getInt("DATA_TYPE")});
+        }
+        for (Field f : columns) {
+            String name = f.getName();
+            expect(sizes.containsKey(name.toUpperCase()), "the script made no column " + name + " in " + table);
+            // The user's column decides what the value object must hold.
+            if (scale(name) > 0)
+                expect(f.getType() == BigDecimal.class, name + " is a " + f.getType().getSimpleName()
+                       + ", which drops the column's " + scale(name) + " decimals");
+            boolean decimal = sizes.get(name.toUpperCase())[2] == Types.NUMERIC || sizes.get(name.toUpperCase())[2] == Types.DECIMAL;
+            if (f.getType() == int.class && decimal)
+                expect(precision(name) <= 9, name + " is an int, which cannot hold the column's " + precision(name) + " digits");
+        }
+    }
+
+    int precision(String column) {
+        return sizes.get(column.toUpperCase())[0];
+    }
+
+    int scale(String column) {
+        return sizes.get(column.toUpperCase())[1];
     }
 
     public static void main(String[] args) throws Exception {
@@ -76,7 +117,7 @@ public class DaoProof {
     static void runScript(String file) throws Exception {
         StringBuilder text = new StringBuilder();
         for (String line : Files.readAllLines(Paths.get(file), StandardCharsets.UTF_8))
-            if (!line.trim().startsWith("--"))
+            if (!line.trim().startsWith("--") && !(ORIGINAL && isClientCommand(line)))
                 text.append(line).append('\n');
         try (Connection con = DriverManager.getConnection(System.getProperty(DbConn.URL), "sa", "");
              Statement st = con.createStatement()) {
@@ -86,8 +127,18 @@ public class DaoProof {
         }
     }
 
+    // SQL*Plus commands of an export script; they end at the line's end, not at a semicolon.
+    static boolean isClientCommand(String line) {
+        String word = line.trim().split("\\s+", 2)[0].toLowerCase();
+        return word.equals("prompt") || word.equals("set") || word.equals("spool") || word.equals("show");
+    }
+
     void run() throws Exception {
         List<Object> stored = new ArrayList<>();
+
+        step = "the columns of the script";
+        if (ORIGINAL)
+            readSizes();
 
         step = "insertMax";
         Object start = null;
@@ -228,11 +279,13 @@ public class DaoProof {
             else if (f.getType() == int.class)
                 value = n * 10 + variant;
             else if (f.getType() == long.class)
-                value = n * 10_000_000_019L + variant; // beyond int's range from record 1
+                value = ORIGINAL ? longBase(name) + n * 10 + variant
+                                 : n * 10_000_000_019L + variant; // beyond int's range from record 1
             else if (f.getType() == BigDecimal.class)
-                value = new BigDecimal((9_876_543_210L + n) + "." + (10 + n + variant) + "7"); // and a fraction
+                value = ORIGINAL ? fitting(name, n, variant)
+                                 : new BigDecimal((9_876_543_210L + n) + "." + (10 + n + variant) + "7"); // and a fraction
             else if (f.getType() == String.class)
-                value = "值" + variant + "-" + n;
+                value = ORIGINAL ? fitting("值" + variant + "-" + n, precision(name)) : "值" + variant + "-" + n;
             else if (f.getType() == Timestamp.class)
                 value = Timestamp.valueOf(LocalDateTime.of(2024, 1, 1, 0, 0).plusDays(n).plusHours(variant));
             else
@@ -242,9 +295,30 @@ public class DaoProof {
         return r;
     }
 
+    // The largest of the proof's long bases that the column holds: values that int cannot.
+    long longBase(String column) {
+        int p = precision(column);
+        return p >= 19 ? LONG_KEY_TOP : p >= 10 ? LONG_KEY_BASE : 0;
+    }
+
+    // A number with every integer digit the column allows (1234567890 for NUMBER(12,2)) and a
+    // fraction of its full scale.
+    BigDecimal fitting(String column, int n, int variant) {
+        int p = precision(column), s = scale(column), whole = Math.min(p - s, 18);
+        long integer = whole >= 4 ? Long.parseLong("123456789012345678".substring(0, whole)) + n * 10 + variant
+                                  : (n * 10 + variant) % (long) Math.pow(10, Math.max(whole, 0));
+        String fraction = s == 0 ? "" : String.format("%02d", (12 + n + variant) % 100);
+        fraction = fraction.length() >= s ? fraction.substring(0, s) : fraction + "7".repeat(s - fraction.length());
+        return new BigDecimal(integer + (s == 0 ? "" : "." + fraction));
+    }
+
+    static String fitting(String text, int length) {
+        return text.length() <= length ? text : text.substring(0, length);
+    }
+
     Object keyOf(int n) throws Exception {
         if (typeOf(key) == long.class)
-            return LONG_KEY_BASE + n;
+            return (ORIGINAL ? longBase(key) : LONG_KEY_BASE) + n;
         return typeOf(key) == int.class ? (Object) n : String.format("%0" + keyLength + "d", n);
     }
 
@@ -252,7 +326,7 @@ public class DaoProof {
     Object secondOf(int n) throws Exception {
         String group = n == RECORDS ? SECOND_OTHER : SECOND_MAIN;
         if (typeOf(second) == long.class)
-            return LONG_KEY_BASE + (n == RECORDS ? 2 : 1);
+            return (ORIGINAL ? longBase(second) : LONG_KEY_BASE) + (n == RECORDS ? 2 : 1);
         return typeOf(second) == int.class ? (Object) (n == RECORDS ? 2 : 1) : group;
     }
 
