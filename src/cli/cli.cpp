@@ -244,8 +244,8 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     if (!r.ok())
         throw Failure{r.error};
     changed.what = QStringLiteral("the files were written");
-    out << "wrote " << r.filesWritten << " files for " << r.tablesWritten << " tables to " << EscapeControls(request.outDir)
-        << '\n';
+    out << "wrote " << Counted(r.filesWritten, "file", "files") << " for " << Counted(r.tablesWritten, "table", "tables")
+        << " to " << EscapeControls(request.outDir) << '\n';
     return 0;
 }
 

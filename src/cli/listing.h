@@ -15,4 +15,10 @@ inline QString ListingField(const QString &text)
     return EscapeControls(s);
 }
 
+// A count with its noun: "1 table", "2 tables", "0 files".
+inline QString Counted(qint64 count, const char *one, const char *many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
 } // namespace orvane

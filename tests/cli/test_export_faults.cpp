@@ -190,7 +190,7 @@ private slots:
                                                  << "unchanged";
         QTest::newRow("closed stdout") << "stdout closed" << QStringList{"--store", "@STORE", "tables"} << 1
                                        << "^orvane-gen: cannot write the output: Bad file descriptor$" << "unchanged";
-        QTest::newRow("check into a full disk") << "stdout full" << QStringList{"--store", "@STORE", "check"} << 1
+        QTest::newRow("check into a full disk") << "stdout full, findings" << QStringList{"--store", "@STORE", "check"} << 1
                                                 << "^orvane-gen: cannot write the output: No space left on device$"
                                                 << "unchanged";
         QTest::newRow("import --dry-run into a full disk")
@@ -360,6 +360,10 @@ private slots:
             QVERIFY(WriteBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
         } else if (setup.startsWith("stdout full")) {
             p.setStandardOutputFile("/dev/full");
+            // The example table is clean: a table without «ClassName»ID and «ClassName»Name
+            // gives the check something to print.
+            if (setup.endsWith("findings"))
+                test::AddNumberedTable(*Store::open(store), "T_FIND", "Find", 1);
         } else if (setup.startsWith("hostile ") || setup.startsWith("second ") || setup.startsWith("two ")
                    || setup == "listing") {
             auto s = Store::open(store);
