@@ -198,10 +198,11 @@ void TestExport::refusalWritesNothing_data()
     QTest::addColumn<bool>("linkedFolder"); // out/User is a symbolic link
     QTest::addColumn<QString>("reason");    // part of the core's message, under 详细信息
     QTest::addColumn<QString>("told");      // part of what the box says in the user's words
-    QTest::newRow("leaves its folder") << "../Escape" << false << "would leave its folder" << "表 THIRD（类名“../Escape”）";
-    QTest::newRow("empty class name") << "" << false << "empty ClassName" << "表 THIRD（类名“”）";
-    QTest::newRow("chosen twice") << "User" << false << "chosen twice" << "表 USERS 和表 THIRD 的类名都是“User”";
-    QTest::newRow("link in the folder") << "Third" << true << "a symbolic link" << "里有导出不能替换的东西";
+    QTest::addColumn<bool>("checkErrors");  // the check finds an error in the class name, asked about first
+    QTest::newRow("leaves its folder") << "../Escape" << false << "would leave its folder" << "表 THIRD（类名“../Escape”）" << true;
+    QTest::newRow("empty class name") << "" << false << "empty ClassName" << "表 THIRD（类名“”）" << true;
+    QTest::newRow("chosen twice") << "User" << false << "chosen twice" << "表 USERS 和表 THIRD 的类名都是“User”" << false;
+    QTest::newRow("link in the folder") << "Third" << true << "a symbolic link" << "里有导出不能替换的东西" << false;
 }
 
 void TestExport::refusalWritesNothing()
@@ -210,6 +211,7 @@ void TestExport::refusalWritesNothing()
     QFETCH(bool, linkedFolder);
     QFETCH(QString, reason);
     QFETCH(QString, told);
+    QFETCH(bool, checkErrors);
     const QString base = newDir();
     const QString store = base + QStringLiteral("/s.mdb");
     MakeThreeTables(store, className);
@@ -224,7 +226,10 @@ void TestExport::refusalWritesNothing()
     form.show();
     Settle();
     ModalScript script;
-    script.click(QStringLiteral("全部表")).choose(out).click(QStringLiteral("确定"));
+    script.click(QStringLiteral("全部表"));
+    if (checkErrors)
+        script.click(QStringLiteral("仍然导出"));
+    script.choose(out).click(QStringLiteral("确定"));
     runExport(form, script);
     const auto &box = script.boxes.last();
     QCOMPARE(box.text, QStringLiteral("导出被拒绝，没有写入任何文件。"));

@@ -471,8 +471,8 @@
         <translation>包名超过 %1 个字符，即元数据文件的上限</translation>
     </message>
     <message>
-        <source>table is in the store already (TableID %1); --replace replaces its columns</source>
-        <translation>元数据文件里已有这个表（TableID %1）；--replace 会替换它的字段</translation>
+        <source>table is in the store already (TableID %1); %2 replaces its columns</source>
+        <translation>元数据文件里已有这个表（TableID %1）；%2 会替换它的字段</translation>
     </message>
     <message>
         <source>%1 tables of the store have this name: the columns of TableID %2 are replaced</source>
@@ -539,8 +539,8 @@
         <translation>表没有列</translation>
     </message>
     <message>
-        <source>table defined twice (first at %1:%2); --replace keeps the last definition</source>
-        <translation>表定义了两次（第一次在 %1:%2）；--replace 会保留最后一次定义</translation>
+        <source>table defined twice (first at %1:%2); %3 keeps the last definition</source>
+        <translation>表定义了两次（第一次在 %1:%2）；%3 会保留最后一次定义</translation>
     </message>
     <message>
         <source>unbalanced parentheses: &apos;)&apos; without &apos;(&apos;</source>

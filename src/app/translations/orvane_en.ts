@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AskAboutCheckErrors</name>
+    <message>
+        <source>%1，字段 %2：%3</source>
+        <translation>%1, field %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个表有检查错误：它们生成的代码不能编译、加载或运行。</source>
+        <translation>
+            <numerusform>%n table has check errors: its generated code will not compile, load or run.</numerusform>
+            <numerusform>%n tables have check errors: their generated code will not compile, load or run.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>……另有 %1 个错误</source>
+        <translation>… and %1 more errors</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>让第一个有错误的表成为当前表，并在表格下列出它的检查结果</source>
+        <translation>Make the first table with errors the current one and list its findings under the grids</translation>
+    </message>
+</context>
+<context>
     <name>ExportFromWindow</name>
     <message>
         <source>确定</source>
@@ -90,6 +120,40 @@
     <message>
         <source>请检查文件夹 %1 是否可以写入。</source>
         <translation>Check that the folder %1 can be written to.</translation>
+    </message>
+    <message numerus="yes">
+        <source>其中 %n 个表有检查错误，它们的代码不能正常使用。</source>
+        <translation>
+            <numerusform>%n of them has check errors: its code will not work as it is.</numerusform>
+            <numerusform>%n of them have check errors: their code will not work as it is.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>没有可以打开这个文件夹的文件管理器。文件在：</source>
+        <translation>No file manager could open this folder. The files are in:</translation>
+    </message>
+    <message>
+        <source>仍然导出吗？</source>
+        <translation>Export anyway?</translation>
+    </message>
+    <message>
+        <source>仍然导出</source>
+        <translation>Export anyway</translation>
+    </message>
+    <message>
+        <source>不导出</source>
+        <translation>Don't export</translation>
+    </message>
+</context>
+<context>
+    <name>ShownName</name>
+    <message>
+        <source>%1（TableID %2）</source>
+        <translation>%1 (TableID %2)</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -270,10 +334,6 @@
         <source>这些脚本无法导入：%1</source>
         <translation>These scripts cannot be imported: %1</translation>
     </message>
-    <message>
-        <source>这些脚本无法导入，没有导入任何表。</source>
-        <translation>These scripts cannot be imported; no table was imported.</translation>
-    </message>
     <message numerus="yes">
         <source>替换 TableID %1 的 %n 个字段</source>
         <translation>
@@ -310,6 +370,10 @@
     <message>
         <source>SQL 脚本 (*.sql);;所有文件 (*)</source>
         <translation>SQL scripts (*.sql);;All files (*)</translation>
+    </message>
+    <message>
+        <source>勾选“%1”</source>
+        <translation>ticking “%1”</translation>
     </message>
 </context>
 <context>
@@ -429,6 +493,14 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>检查过的表已经删除。</source>
         <translation>The checked table has been deleted.</translation>
+    </message>
+    <message>
+        <source>已复制表“%1”：副本还需要类名和包名。</source>
+        <translation>Table “%1” copied: the copy needs a class name and a package.</translation>
+    </message>
+    <message>
+        <source>已复制表“%1”：副本还需要一个包名。</source>
+        <translation>Table “%1” copied: the copy needs a package.</translation>
     </message>
 </context>
 <context>

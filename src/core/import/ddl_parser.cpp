@@ -215,8 +215,8 @@ private:
             const TableDef &first = *s.m_tables[*known];
             if (!s.m_replace)
                 fail(def.line, def.name, QString(),
-                     ImportText::tr("table defined twice (first at %1:%2); --replace keeps the last definition")
-                         .arg(first.file, QString::number(first.line)));
+                     ImportText::tr("table defined twice (first at %1:%2); %3 keeps the last definition")
+                         .arg(first.file, QString::number(first.line), s.m_replaceName));
             s.m_tables[*known].reset();
         }
         s.m_byKey.insert(def.key, s.m_tables.size());
