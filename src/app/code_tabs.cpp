@@ -41,23 +41,24 @@ CodePane::Language languageOf(const QString &objectName)
 
 // One tab per output pane: an empty strip on top, the pane below, filled with its initial lines
 // (each line one item followed by a line break).
-void AddOutputTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
+void AddOutputTabs(QTabWidget *tabs, CodePanes &panes)
 {
     const QString hint = QStringLiteral("请设置好数据库，然后按\"生成代码\"");
     const struct {
         const char *objectName;
+        std::optional<Pane> pane; // none: the import template
         QString caption;
         QStringList lines;
     } outputs[] = {
-        {"reVO", QStringLiteral("VO"), {QStringLiteral("在这里生成java VO"), hint}},
-        {"reDO", QStringLiteral("DO"), {QStringLiteral("在这里生成java DO"), hint, QString()}},
-        {"reListJsp", QStringLiteral("List"), {QStringLiteral("在这里生成jsp list"), hint}},
-        {"reServlet", QStringLiteral("Struts"), {QStringLiteral("在这里生成struts servlet action"), hint}},
-        {"reImport", QStringLiteral("import"), {}},
-        {"reEditJsp", QStringLiteral("EditJsp"), {QStringLiteral("在这里生成jsp edit"), hint}},
-        {"reXML", QStringLiteral("struts-config"), {QStringLiteral("在这里生成 struts-config.xml"), hint}},
-        {"reOther", QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
-        {"reOracle", QStringLiteral("oracle"), {QStringLiteral("在这里生成oracle 建表语句 查询语句"), hint}},
+        {"reVO", Pane::VO, QStringLiteral("VO"), {QStringLiteral("在这里生成java VO"), hint}},
+        {"reDO", Pane::DAO, QStringLiteral("DO"), {QStringLiteral("在这里生成java DO"), hint, QString()}},
+        {"reListJsp", Pane::List, QStringLiteral("List"), {QStringLiteral("在这里生成jsp list"), hint}},
+        {"reServlet", Pane::Action, QStringLiteral("Struts"), {QStringLiteral("在这里生成struts servlet action"), hint}},
+        {"reImport", std::nullopt, QStringLiteral("import"), {}},
+        {"reEditJsp", Pane::Edit, QStringLiteral("EditJsp"), {QStringLiteral("在这里生成jsp edit"), hint}},
+        {"reXML", Pane::Config, QStringLiteral("struts-config"), {QStringLiteral("在这里生成 struts-config.xml"), hint}},
+        {"reOther", Pane::Select, QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
+        {"reOracle", Pane::Oracle, QStringLiteral("oracle"), {QStringLiteral("在这里生成oracle 建表语句 查询语句"), hint}},
     };
     for (const auto &p : outputs) {
         auto *page = new QWidget(tabs);
@@ -69,6 +70,10 @@ void AddOutputTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         layout->addWidget(panel);
         const QString name = QString::fromLatin1(p.objectName);
         auto *pane = new CodePane(name, languageOf(name), page);
+        if (p.pane)
+            panes.outputs[static_cast<int>(*p.pane)] = pane;
+        else
+            panes.importTemplate = pane;
         layout->addWidget(pane, 1);
         if (name == QLatin1String("reImport"))
             pane->setPlainText(DefaultImportTemplate());
@@ -81,7 +86,7 @@ void AddOutputTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         strip->setContentsMargins(0, 0, 0, 0);
         if (name == QLatin1String("reImport")) {
             auto *bar = new TemplateBar(pane, p.caption, panel);
-            bars << bar;
+            panes.bars << bar;
             strip->addWidget(bar);
         }
         strip->addWidget(new FindBar(pane, page, panel), 1);
@@ -92,7 +97,7 @@ void AddOutputTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
 // The template tabs: the pane 425 pixels high at the bottom. The strip above it takes what is
 // left, and where a style or the open find bar needs more, the pane gives way rather than the
 // window growing beyond its first size.
-void AddTemplateTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
+void AddTemplateTabs(QTabWidget *tabs, CodePanes &panes)
 {
     const struct {
         const char *objectName;
@@ -102,6 +107,8 @@ void AddTemplateTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         {"ListHead", QStringLiteral("ListHead"), DefaultListHeadTemplate()},
         {"reBottom", QStringLiteral("ListBottom"), DefaultBottomTemplate()},
     };
+    CodePane **places[] = {&panes.listHead, &panes.bottom};
+    int slot = 0;
     for (const auto &t : templatePanes) {
         auto *page = new QWidget(tabs);
         auto *layout = new QVBoxLayout(page);
@@ -109,6 +116,7 @@ void AddTemplateTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         layout->setSpacing(0);
         const QString name = QString::fromLatin1(t.objectName);
         auto *pane = new CodePane(name, languageOf(name), page);
+        *places[slot++] = pane;
         pane->setMaximumHeight(425);
         pane->setPlainText(t.text);
         pane->clearHistory();
@@ -116,7 +124,7 @@ void AddTemplateTabs(QTabWidget *tabs, QList<TemplateBar *> &bars)
         auto *strip = new QHBoxLayout;
         strip->setContentsMargins(0, 0, 0, 0);
         auto *bar = new TemplateBar(pane, t.caption, page);
-        bars << bar;
+        panes.bars << bar;
         strip->addWidget(bar);
         strip->addWidget(new FindBar(pane, page, page), 1);
         layout->addLayout(strip);

@@ -95,8 +95,8 @@ void MainWindow::buildLayout()
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
     outer->addWidget(m_tabs, 1);
     m_tabs->addTab(buildMainTab(), QStringLiteral("Main"));
-    AddOutputTabs(m_tabs, m_templateBars);
-    AddTemplateTabs(m_tabs, m_templateBars);
+    AddOutputTabs(m_tabs, m_panes);
+    AddTemplateTabs(m_tabs, m_panes);
     m_tabs->setCurrentIndex(0);
 
     m_banner = new BannerBrowser(this);
@@ -271,7 +271,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!SaveEditedTemplates(this, m_templateBars)) {
+    if (!SaveEditedTemplates(this, m_panes.bars)) {
         event->ignore();
         return;
     }
@@ -425,15 +425,23 @@ QString MainWindow::deleteFieldPrompt(int row) const
     return name.isEmpty() ? tr("删除这个没有字段名的字段吗？") : tr("删除字段“%1”吗？").arg(name);
 }
 
+CodePane *MainWindow::pane(Pane which) const { return m_panes.outputs[static_cast<int>(which)]; }
+
 CodePane *MainWindow::pane(const QString &objectName) const
 {
-    return findChild<CodePane *>(objectName);
+    for (CodePane *p : m_panes.outputs)
+        if (p->objectName() == objectName)
+            return p;
+    for (CodePane *p : {m_panes.importTemplate, m_panes.listHead, m_panes.bottom})
+        if (p->objectName() == objectName)
+            return p;
+    return nullptr;
 }
 
 Templates MainWindow::templates() const
 {
-    return Templates{pane(QStringLiteral("reImport"))->toPlainText(), pane(QStringLiteral("ListHead"))->toPlainText(),
-                     pane(QStringLiteral("reBottom"))->toPlainText()};
+    return Templates{m_panes.importTemplate->toPlainText(), m_panes.listHead->toPlainText(),
+                     m_panes.bottom->toPlainText()};
 }
 
 void MainWindow::generate()
@@ -442,7 +450,7 @@ void MainWindow::generate()
         return;
     for (const PaneInfo &p : Panes()) {
         if (p.pane != Pane::Select) {
-            CodePane *target = pane(QString::fromLatin1(p.objectName));
+            CodePane *target = pane(p.pane);
             target->clear();
             target->clearHistory();
         }
@@ -455,30 +463,26 @@ void MainWindow::generate()
         return;
     }
     // The table and the rows the rule across tables reads come from one read, as orvane-gen's do.
-    TableInput input;
-    QList<TableRow> storeTables;
+    RunInput read;
     try {
-        Store::ReadSnapshot snapshot(*m_store);
-        input = TableInput::read(*m_store, tableId);
-        storeTables = storeTablesOrNone();
+        read = ReadRunInput(*m_store, {tableId}, StoreTablesRead::IfReadable);
     } catch (const StoreError &e) {
         m_paneStatus->clear();
         m_findings->clear(tr("无法读取这个表的定义，没有检查。"));
         showError(tr("无法读取这个表的定义，代码没有生成。"), e.message());
         return;
     }
+    const TableInput &input = read.tables.first();
     const RunResult result = RunGeneration(input, templates());
     for (const PaneInfo &p : Panes()) {
-        CodePane *target = pane(QString::fromLatin1(p.objectName));
+        CodePane *target = pane(p.pane);
         target->appendLines(result.text(p.pane));
         // Ctrl+Z goes back to edits made after this run, never into it.
         target->clearHistory();
     }
-    m_paneStatus->generated(input, result.ok(), storeTables);
+    m_paneStatus->generated(input, read.storeTables);
     // The findings of the rows just generated from: what in them the compiler or Oracle will refuse.
-    showFindings(input.table, input.allFields, storeTables);
-    if (!result.ok())
-        showError(tr("代码没有生成完。"), result.error);
+    showFindings(input.table, input.allFields, read.storeTables);
 }
 
 void MainWindow::checkCurrentTable()

@@ -17,14 +17,14 @@ struct TableInput;
 class PaneStatus : public QObject {
     Q_OBJECT
 public:
-    enum class State { Empty, Generated, Failed, Changed, Deleted };
+    enum class State { Empty, Generated, Changed, Deleted };
 
     // Shows its word at the right of `bar`, beside the bar's passing messages.
     PaneStatus(QStatusBar *bar, QObject *parent);
 
     // After a run over `input`; `storeTables` (every table row) tell it apart from tables of
     // the same name.
-    void generated(const TableInput &input, bool ok, const QList<TableRow> &storeTables);
+    void generated(const TableInput &input, const QList<TableRow> &storeTables);
     // The panes were cleared without a run.
     void clear();
     // Compares the generated table with the store as it is now.

@@ -34,17 +34,9 @@ int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStre
     // One read for the whole command, and every table read before anything is printed, so a
     // missing table prints no half list.
     Findings findings;
-    {
-        Store::ReadSnapshot snapshot(store);
-        const QList<TableRow> storeTables = store.tables();
-        if (ids.isEmpty())
-            for (const TableRow &t : storeTables)
-                ids << t.TableID;
-        for (const qint64 id : std::as_const(ids)) {
-            const TableInput input = TableInput::read(store, id);
-            findings += CheckTable(input.table, input.allFields, storeTables);
-        }
-    }
+    const RunInput read = ReadRunInput(store, ids);
+    for (const TableInput &input : read.tables)
+        findings += CheckTable(input.table, input.allFields, read.storeTables);
     SortFindings(findings);
     for (const Finding &f : std::as_const(findings))
         out << FindingLine(f) << '\n';

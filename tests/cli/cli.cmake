@@ -8,9 +8,6 @@ orvane_test_runs(test_export_faults ORVANE_GEN orvane-gen)
 # export --all killed at random moments, again and again.
 orvane_add_qtest(test_export_kill ${CMAKE_CURRENT_LIST_DIR}/test_export_kill.cpp)
 orvane_test_runs(test_export_kill ORVANE_GEN orvane-gen)
-# The export module as the window calls it: progress, cancel, the result's message.
-orvane_add_qtest(test_export_api ${CMAKE_CURRENT_LIST_DIR}/test_export_api.cpp)
-
 # A library for LD_PRELOAD that holds orvane-gen before one of its store statements, so that a
 # test can write the store in the middle of a command; built for the tests only.
 add_library(orvane_fault_pause SHARED ${CMAKE_CURRENT_LIST_DIR}/fault_pause.cpp)

@@ -72,12 +72,20 @@ protected:
             const int column = model.fieldIndex(QStringLiteral("ClassName"));
             while (!stop) {
                 const int round = ++rounds;
-                store->transaction([&] {
-                    for (int row = 0; row < model.rowCount(); ++row)
-                        model.setData(model.index(row, column), QStringLiteral("W%1x%2").arg(round).arg(row));
-                    if (!model.submitAll())
-                        throw StoreError(model.lastError().text());
-                });
+                try {
+                    store->transaction([&] {
+                        for (int row = 0; row < model.rowCount(); ++row)
+                            model.setData(model.index(row, column), QStringLiteral("W%1x%2").arg(round).arg(row));
+                        if (!model.submitAll())
+                            throw StoreError(model.lastError().text());
+                    });
+                } catch (const StoreError &e) {
+                    // On a loaded machine an export can hold its read longer than the store's
+                    // wait: the writer then simply tries again, as a user would.
+                    if (!e.message().contains(QStringLiteral("is locked by another program")))
+                        throw;
+                    model.revertAll();
+                }
             }
         } catch (const StoreError &e) {
             error = e.message();

@@ -40,7 +40,7 @@ QList<qint64> makeFaultyTables(const QString &path)
     store->insertField(MakeField(ids[0], 5, QStringLiteral("Amount$"), QStringLiteral("int")));
     store->insertField(MakeField(ids[0], 6, QStringLiteral("class"), QStringLiteral("String")));
     FieldRow wide = MakeField(ids[0], 7, QStringLiteral("Wide"), QStringLiteral("String"));
-    wide.JavaType = QStringLiteral("long");
+    wide.JavaType = QStringLiteral("double");
     store->insertField(wide);
     return ids;
 }
@@ -163,6 +163,11 @@ void TestFindings::noFindingIsOneLine()
     const QList<qint64> ids = MakeTwoTables(path);
     {
         auto store = Store::open(path);
+        // A key column that an int holds, so the table has no finding at all.
+        FieldRow key = store->fields(ids[1], FieldSet::KeyFields).value(0);
+        store->deleteField(key.ID);
+        key.Length = 9;
+        store->insertField(key);
         QVERIFY(
             CheckTable(*store->table(ids[1]), store->fields(ids[1], FieldSet::AllFields), store->tables()).isEmpty());
     }
@@ -183,12 +188,7 @@ void TestFindings::noFindingIsOneLine()
 // The check reads what is stored: a field name in editing is stored first and checked.
 void TestFindings::checkOnDemandStoresEditFirst()
 {
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Click(Grid(form, "DBGrid1"), 1, "TableName");
     Type(Grid(form, "DBGrid2"), 2, "FieldName", QStringLiteral("request"));
     form.findChild<FindingsPanel *>()->checkButton()->click();
@@ -214,12 +214,7 @@ void TestFindings::deletedTableTakesItsFindings()
 {
     QFETCH(int, deletedRow);
     QFETCH(bool, kept);
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Click(Grid(form, "DBGrid1"), 1, "TableName");
     form.generate();
     Settle();

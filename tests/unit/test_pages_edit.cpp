@@ -8,7 +8,9 @@
 
 using namespace orvane;
 using orvane::test::Between;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 using orvane::test::Lines;
 
 namespace {
@@ -24,13 +26,10 @@ FieldRow Row(const QString &name, const QString &javaType, const QString &cname,
     return f;
 }
 
+// The key's JavaType stays empty: the pages name the key, whatever its type.
 GenerationContext Dept()
 {
-    GenerationContext ctx;
-    ctx.ClassName = QStringLiteral("Dept");
-    ctx.PackName = QStringLiteral("com.dao.dept");
-    ctx.KeyField = QStringLiteral("DeptID");
-    return ctx;
+    return ContextOf(MakeTable(QStringLiteral("Dept"), {}, QStringLiteral("com.dao.dept")), {Field(QStringLiteral("DeptID"), {}, true)});
 }
 
 // The line that starts with `prefix` (blanks included), without its line feed.
@@ -200,6 +199,19 @@ private slots:
                      (3, "<tr align=left>")(4, "<td >丙</td>")(InputLine("10", "C"))(3, "</tr>")
                      (3, "<tr align=left>")(4, "<td >丁</td>")(InputLine("10", "D"))(3, "</tr>").text();
 
+        // A long is a primitive too: the null test would not compile; a BigDecimal may be null.
+        QTest::newRow("long copies in one line, BigDecimal with the null test")
+            << FieldRows{Row("A", "long", "甲"), Row("B", "BigDecimal", "乙"), Row("C", "Long", "丙")}
+            << Lines()(2, "String  A=\"\";   //甲    ")(2, "String  B=\"\";   //乙    ")
+                     (2, "String  C=\"\";   //丙    ").text()
+            << Lines()(3, "A=String.valueOf(dept.getA());")(3, "if(dept.getB()!=null)")
+                     (4, "B=String.valueOf(dept.getB());")(3, "if(dept.getC()!=null)")
+                     (4, "C=String.valueOf(dept.getC());").text()
+            << kValidate + "'A','甲','R','B','乙','R','C','丙','R','FileName','CName','R')==false)"
+            << Lines()(3, "<tr align=left>")(4, "<td >甲</td>")(InputLine("10", "A"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >乙</td>")(InputLine("10", "B"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >丙</td>")(InputLine("10", "C"))(3, "</tr>").text();
+
         QTest::newRow("nullable rows stay out of the validation call")
             << FieldRows{Row("A", "String", "甲", true), Row("B", "String", "乙", false), Row("C", "String", "丙", true)}
             << Lines()(2, "String  A=\"\";   //甲    ")(2, "String  B=\"\";   //乙    ")
@@ -302,11 +314,8 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, keyField);
         QFETCH(QString, first);
-        GenerationContext ctx;
-        ctx.ClassName = className;
-        ctx.KeyField = keyField;
-        ctx.PackName = "ignored";
-        ctx.SecondKeyField = "Ignored";
+        const GenerationContext ctx =
+            ContextOf(MakeTable(className, {}, "ignored"), {Field(keyField, {}, true), Field("Ignored", {}, false, true)});
         QCOMPARE(GenerateSelectionList(ctx),
                  first + Lines()(2, "<option value=\"\" selected>未指定</option>")(1, "<%")
                        (1, "Dept[] aDept=(Dept[])request.getAttribute(\"aDept\");")(1, "if(aDept!=null)")

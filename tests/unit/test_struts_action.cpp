@@ -5,23 +5,26 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 using orvane::test::Lines;
 
 namespace {
 
 GenerationContext UserContext()
 {
-    GenerationContext ctx;
-    ctx.ClassName = "UserInfo";
-    ctx.TableName = "T_USER";
-    ctx.PackName = "com.dao.user";
-    ctx.DaoClassName = "UserInfoDAO";
-    ctx.KeyField = "UserID";
-    ctx.KeyJavaType = "int";
-    ctx.SecondKeyField = "LoginName";
-    ctx.SecondKeyJavaType = "String";
-    return ctx;
+    return ContextOf(MakeTable("UserInfo", "T_USER", "com.dao.user"),
+                     {Field("UserID", "int", true), Field("LoginName", "String", false, true)});
+}
+
+// The table Item with the key K and, when named, a second key.
+GenerationContext ItemContext(const QString &keyType, const QString &secondKey = {}, const QString &secondType = {})
+{
+    FieldRows keys{Field("K", keyType, true)};
+    if (!secondKey.isEmpty())
+        keys << Field(secondKey, secondType, false, true);
+    return ContextOf(MakeTable("Item"), keys);
 }
 
 FieldRow Row(const QString &name, const QString &javaType, const QString &cname, const QString &desca)
@@ -242,6 +245,17 @@ private slots:
         QTest::newRow("Int key is not int") << "Int" << "S" << "Int" << "find(aK[0],(String)request.getParameter(\"S\"))";
         QTest::newRow("Timestamp second key as text") << "int" << "S" << "Timestamp"
                                                       << "find(" + intKey + ",(String)request.getParameter(\"S\"))";
+        const QString longKey = "Long.parseLong(aK[0])";
+        QTest::newRow("long, none") << "long" << "" << "" << "find(" + longKey + ")";
+        QTest::newRow("long, String") << "long" << "S" << "String"
+                                      << "find(" + longKey + ",(String)request.getParameter(\"S\"))";
+        QTest::newRow("long, long") << "long" << "S" << "long"
+                                    << "find(" + longKey + ",Long.parseLong(request.getParameter(\"S\")))";
+        QTest::newRow("String, long") << "String" << "S" << "long"
+                                      << "find(aK[0],Long.parseLong(request.getParameter(\"S\")))";
+        QTest::newRow("int, long") << "int" << "S" << "long"
+                                   << "find(" + intKey + ",Long.parseLong(request.getParameter(\"S\")))";
+        QTest::newRow("Long key is not long") << "Long" << "S" << "Long" << "find(aK[0],(String)request.getParameter(\"S\"))";
     }
     void lookupLine()
     {
@@ -249,13 +263,7 @@ private slots:
         QFETCH(QString, secondKey);
         QFETCH(QString, secondType);
         QFETCH(QString, call);
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
-        ctx.DaoClassName = "ItemDAO";
-        ctx.KeyField = "K";
-        ctx.KeyJavaType = keyType;
-        ctx.SecondKeyField = secondKey;
-        ctx.SecondKeyJavaType = secondType;
+        const GenerationContext ctx = ItemContext(keyType, secondKey, secondType);
         const QString text = GenerateStrutsAction(ctx, {}, {});
         const QString expected = "                Item item = ItemDAO." + call + ";";
         QCOMPARE(LineAt(text, 78), expected);
@@ -283,13 +291,7 @@ private slots:
         QFETCH(QString, secondType);
         QFETCH(QString, addCheck);
         QFETCH(QString, delCall);
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
-        ctx.DaoClassName = "ItemDAO";
-        ctx.KeyField = "K";
-        ctx.KeyJavaType = "int";
-        ctx.SecondKeyField = secondKey;
-        ctx.SecondKeyJavaType = secondType;
+        const GenerationContext ctx = ItemContext("int", secondKey, secondType);
         const QString text = GenerateStrutsAction(ctx, {}, {});
         QCOMPARE(LineAt(text, 52), "                if(" + addCheck + "==null){//不存在则加入");
         QCOMPARE(LineAt(text, 107), "                if (" + delCall + ") {");
@@ -306,16 +308,16 @@ private slots:
         QTest::newRow("String") << "String" << "String K = request.getParameter(\"K\");";
         QTest::newRow("Int") << "Int" << "Int K = request.getParameter(\"K\");";
         QTest::newRow("Timestamp") << "Timestamp" << "Timestamp K = request.getParameter(\"K\");";
+        QTest::newRow("long") << "long"
+                              << "long K = (request.getParameter(\"K\")==null||request.getParameter(\"K\").equals(\"\"))?-1:"
+                                 "Long.parseLong(request.getParameter(\"K\"));";
+        QTest::newRow("Long") << "Long" << "Long K = request.getParameter(\"K\");";
     }
     void getBeanKeyLine()
     {
         QFETCH(QString, keyType);
         QFETCH(QString, line);
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
-        ctx.KeyField = "K";
-        ctx.KeyJavaType = keyType;
-        QCOMPARE(LineAt(GenerateStrutsAction(ctx, {}, {}), 145), "                " + line);
+        QCOMPARE(LineAt(GenerateStrutsAction(ItemContext(keyType), {}, {}), 145), "                " + line);
     }
 
     // Line 147, one row at a time: the form follows the exact JavaType, and the comment keeps its
@@ -336,6 +338,17 @@ private slots:
         QTest::newRow("Int is another type") << "Int" << "c" << "d" << "Int F = request.getParameter(\"F\");         //c     d";
         QTest::newRow("timestamp is another type")
             << "timestamp" << "c" << "d" << "timestamp F = request.getParameter(\"F\");         //c     d";
+        QTest::newRow("long: the int line's blanks")
+            << "long" << "名" << "说明"
+            << "long F = (request.getParameter(\"F\")==null||request.getParameter(\"F\").equals(\"\"))?0:"
+               "Long.parseLong(request.getParameter(\"F\"));        //名  说明";
+        QTest::newRow("BigDecimal: null when missing, the other types' blanks")
+            << "BigDecimal" << "金额" << "d"
+            << "BigDecimal F = (request.getParameter(\"F\")==null||request.getParameter(\"F\").equals(\"\"))?null:"
+               "new BigDecimal(request.getParameter(\"F\"));         //金额     d";
+        QTest::newRow("Long is another type") << "Long" << "c" << "d" << "Long F = request.getParameter(\"F\");         //c     d";
+        QTest::newRow("bigdecimal is another type")
+            << "bigdecimal" << "c" << "d" << "bigdecimal F = request.getParameter(\"F\");         //c     d";
         QTest::newRow("CName and Desca as stored, blanks kept")
             << "String" << " c " << "d " << "String F = request.getParameter(\"F\");         // c      d ";
     }

@@ -5,7 +5,9 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 
 class TestValueObject : public QObject {
     Q_OBJECT
@@ -24,6 +26,10 @@ private slots:
                              << "                return name;\n";
         QTest::newRow("Timestamp") << "Timestamp" << "        private Timestamp  name;\n"
                                    << "                return name;\n";
+        QTest::newRow("long") << "long" << "        private long  name;\n"
+                              << "                return name;\n";
+        QTest::newRow("BigDecimal") << "BigDecimal" << "        private BigDecimal  name;\n"
+                                    << "                return name;\n";
         QTest::newRow("lower-case string takes the plain body") << "string" << "        private string  name;\n"
                                                                 << "                return name;\n";
         QTest::newRow("empty type") << "" << "        private   name;\n"
@@ -51,9 +57,8 @@ private slots:
 
     void constructorsAndToString()
     {
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
         const FieldRows rows{Field("id", "int"), Field("Title", "String")};
+        const GenerationContext ctx = ContextOf(MakeTable("Item"), rows);
         QCOMPARE(GenerateVoConstructors(ctx, rows),
                  QString("        public Item(int  id,String  Title){\n"
                          "                this.id = id;\n"
@@ -75,8 +80,7 @@ private slots:
 
     void noRows()
     {
-        GenerationContext ctx;
-        ctx.ClassName = "Empty";
+        const GenerationContext ctx = ContextOf(MakeTable("Empty"), {});
         QCOMPARE(GenerateVoMembers({}), QString("        public String Msg;\n"));
         QCOMPARE(GenerateVoConstructors(ctx, {}), QString("        public Empty(){\n"
                                                           "                this.Msg=\"\";\n"

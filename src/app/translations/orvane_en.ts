@@ -121,6 +121,26 @@
         <source>请检查文件夹 %1 是否可以写入。</source>
         <translation>Check that the folder %1 can be written to.</translation>
     </message>
+    <message>
+        <source>导出表 %1 的八个文件。</source>
+        <translation>Export the eight files of table %1.</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出全部 %1 个表的文件。</source>
+        <translation>Export the files of all %1 tables.</translation>
+    </message>
+    <message>
+        <source>写入项目（保留你的修改）</source>
+        <translation>into a project (keeps your edits)</translation>
+    </message>
+    <message>
+        <source>把文件合并到你的 Web 应用的源码树里：你改过的地方保留，表的变化合并进去</source>
+        <translation>Merge the files into your web application&apos;s source tree: your edits stay, the table&apos;s changes are merged in</translation>
+    </message>
     <message numerus="yes">
         <source>其中 %n 个表有检查错误，它们的代码不能正常使用。</source>
         <translation>
@@ -131,6 +151,18 @@
     <message>
         <source>没有可以打开这个文件夹的文件管理器。文件在：</source>
         <translation>No file manager could open this folder. The files are in:</translation>
+    </message>
+    <message>
+        <source>仍然同步吗？</source>
+        <translation>Sync anyway?</translation>
+    </message>
+    <message>
+        <source>仍然同步</source>
+        <translation>Sync anyway</translation>
+    </message>
+    <message>
+        <source>不同步</source>
+        <translation>Don't sync</translation>
     </message>
     <message>
         <source>仍然导出吗？</source>
@@ -154,6 +186,145 @@
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFromWindow</name>
+    <message>
+        <source>新文件</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>updated</translation>
+    </message>
+    <message>
+        <source>合并你的修改</source>
+        <translation>merged with your edits</translation>
+    </message>
+    <message>
+        <source>冲突</source>
+        <translation>conflict</translation>
+    </message>
+    <message>
+        <source>你已删除，不再写入</source>
+        <translation>deleted by you, not written again</translation>
+    </message>
+    <message>
+        <source>不是 Orvane 写的，不动</source>
+        <translation>not Orvane&apos;s, left alone</translation>
+    </message>
+    <message>
+        <source>接管</source>
+        <translation>adopted</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8，不动</source>
+        <translation>not UTF-8, left alone</translation>
+    </message>
+    <message>
+        <source>保留你的修改</source>
+        <translation>kept (your edits)</translation>
+    </message>
+    <message>
+        <source>不变</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>%1：%2 个</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>没有文件</source>
+        <translation>no files</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请检查项目文件夹 %1 是否可以写入，是否有另一个同步正在进行。</source>
+        <translation>Check that the project folder %1 can be written to and that no other sync is running in it.</translation>
+    </message>
+    <message>
+        <source>表 %1 的类名、表名或包名不能用作文件夹和文件的名字。</source>
+        <translation>The class, table or package name of table %1 cannot name folders and files.</translation>
+    </message>
+    <message>
+        <source>表 %1 和表 %2 会写同一个文件。</source>
+        <translation>Tables %1 and %2 would write the same file.</translation>
+    </message>
+    <message>
+        <source>项目里的 %1 是一个链接：同步不通过链接写入。</source>
+        <translation>%1 in the project is a symbolic link: sync does not write through links.</translation>
+    </message>
+    <message>
+        <source>项目里的 %1 挡住了要写的文件。</source>
+        <translation>%1 in the project stands where a file goes.</translation>
+    </message>
+    <message>
+        <source>表已不在库里。</source>
+        <translation>The table is no longer in the store.</translation>
+    </message>
+    <message>
+        <source>请检查项目文件夹 %1。</source>
+        <translation>Check the project folder %1.</translation>
+    </message>
+    <message>
+        <source>选择项目文件夹</source>
+        <translation>Choose the project folder</translation>
+    </message>
+    <message>
+        <source>同步到项目</source>
+        <translation>Sync into a project</translation>
+    </message>
+    <message>
+        <source>同步到 %1，保留你在项目里的修改：</source>
+        <translation>Sync into %1, keeping your edits in the project:</translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已同步：%1。</source>
+        <translation>Synced: %1.</translation>
+    </message>
+    <message>
+        <source>这些文件需要你处理（冲突处有 &lt;&lt;&lt;&lt;&lt;&lt;&lt; yours 和 &gt;&gt;&gt;&gt;&gt;&gt;&gt; generated 标记）：</source>
+        <translation>These files need you (conflicts are marked &lt;&lt;&lt;&lt;&lt;&lt;&lt; yours and &gt;&gt;&gt;&gt;&gt;&gt;&gt; generated):</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>同步被拒绝，没有写入任何文件。</source>
+        <translation>The sync was refused; no file was written.</translation>
+    </message>
+    <message>
+        <source>同步没有完成：已写入 %1 个文件。再同步一次可以完成。</source>
+        <translation>The sync did not finish: %1 files were written. Sync again to finish it.</translation>
+    </message>
+    <message>
+        <source>同步失败，没有写入任何文件。</source>
+        <translation>The sync failed; no file was written.</translation>
     </message>
 </context>
 <context>
@@ -436,10 +607,6 @@ To use another store, start Orvane with --store FILE.</translation>
         <translation>Delete the field “%1”?</translation>
     </message>
     <message>
-        <source>代码没有生成完。</source>
-        <translation>The code was not generated completely.</translation>
-    </message>
-    <message>
         <source>没有可以复制的当前表。</source>
         <translation>There is no current table to copy.</translation>
     </message>
@@ -508,10 +675,6 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>%1：已生成</source>
         <translation>%1: generated</translation>
-    </message>
-    <message>
-        <source>%1：生成未完成，各页只有出错前的部分</source>
-        <translation>%1: generation did not finish; the panes hold only what came before the error</translation>
     </message>
     <message>
         <source>%1：表已修改，各页的代码已过时，请重新生成</source>

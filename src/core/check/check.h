@@ -96,6 +96,7 @@ void CheckSecondKeyWithoutKey(const TableRow &table, const FieldRows &fields, Ru
 void CheckSeveralKeys(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckTextKey(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckTimestampColumn(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckKeyRange(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckSameSeq(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckOracleNameLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckSelectionFields(const TableRow &table, const FieldRows &fields, RuleFindings &out);
@@ -103,6 +104,7 @@ void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, RuleFin
 void CheckBackslashText(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckPageLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.
 void CheckSameClass(const QList<TableRow> &tables, Findings &out);

@@ -17,14 +17,14 @@ namespace orvane {
 const std::array<PaneInfo, kPaneCount> &Panes()
 {
     static const std::array<PaneInfo, kPaneCount> panes = {{
-        {Pane::VO, "vo", "reVO"},
-        {Pane::DAO, "dao", "reDO"},
-        {Pane::List, "list", "reListJsp"},
-        {Pane::Edit, "edit", "reEditJsp"},
-        {Pane::Action, "action", "reServlet"},
-        {Pane::Config, "config", "reXML"},
-        {Pane::Select, "select", "reOther"},
-        {Pane::Oracle, "oracle", "reOracle"},
+        {Pane::VO, "vo"},
+        {Pane::DAO, "dao"},
+        {Pane::List, "list"},
+        {Pane::Edit, "edit"},
+        {Pane::Action, "action"},
+        {Pane::Config, "config"},
+        {Pane::Select, "select"},
+        {Pane::Oracle, "oracle"},
     }};
     return panes;
 }
@@ -69,6 +69,25 @@ TableInput TableInput::read(const Store &store, qint64 tableId)
     return of(*table, store.fields(tableId, FieldSet::AllFields));
 }
 
+RunInput ReadRunInput(const Store &store, const QList<qint64> &tableIds, StoreTablesRead storeTables)
+{
+    RunInput in;
+    Store::ReadSnapshot snapshot(store);
+    try {
+        in.storeTables = store.tables();
+    } catch (const StoreError &) {
+        if (storeTables == StoreTablesRead::Required)
+            throw;
+    }
+    QList<qint64> ids = tableIds;
+    if (ids.isEmpty())
+        for (const TableRow &t : std::as_const(in.storeTables))
+            ids << t.TableID;
+    for (const qint64 id : std::as_const(ids))
+        in.tables << TableInput::read(store, id);
+    return in;
+}
+
 TableInput TableInput::of(const TableRow &table, const FieldRows &allFields)
 {
     TableInput in;
@@ -106,6 +125,7 @@ GenerationContext MakeContext(const TableInput &in, const Templates &templates)
         ctx.SecondKeyField = second.FieldName;
         ctx.SecondKeyJavaType = second.JavaType;
     }
+    ctx.ImportBigDecimal = HoldsJavaType(in.allFields, kJavaBigDecimal);
     ctx.templates = templates;
     return ctx;
 }
