@@ -94,6 +94,24 @@ void PickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
     model->setData(index, valueFromText(box->currentText()), Qt::EditRole);
 }
 
+void PickListDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const
+{
+    GridDelegate::updateEditorGeometry(editor, option, index);
+    auto *box = qobject_cast<QComboBox *>(editor);
+    if (!box)
+        return;
+    QRect r = editor->geometry();
+    // The box's own hint covers its longest value and the arrow; a longer text gets the same frame.
+    const QFontMetrics fm = box->fontMetrics();
+    int longest = 0;
+    for (const QString &v : m_values)
+        longest = qMax(longest, fm.horizontalAdvance(v));
+    const int wanted = box->sizeHint().width() + qMax(0, fm.horizontalAdvance(box->currentText()) - longest);
+    r.setWidth(qMax(r.width(), wanted));
+    editor->setGeometry(r);
+}
+
 QVariant PickListDelegate::valueFromText(const QString &typed) const { return typed; }
 
 QString PickListDelegate::editText(const QVariant &value) const { return value.toString(); }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "box_titles.h"
 #include "code_pane.h"
 #include "code_tabs.h"
 #include "dataset.h"
@@ -63,6 +64,7 @@ public:
 
 MainWindow::MainWindow(const QString &storePath, QWidget *parent) : QWidget(parent)
 {
+    FitMessageBoxTitles();
     buildLayout();
     addShortcuts();
     openStore(storePath);
@@ -262,6 +264,9 @@ void MainWindow::showEvent(QShowEvent *event)
     if (!m_bannerLoaded) {
         m_bannerLoaded = true;
         m_banner->setSource(QUrl(QStringLiteral("qrc:/banner/banner.html")));
+        // On a first start the table grid's columns fit the room the grid has.
+        if (m_tableModel && !WindowSettings().contains(QStringLiteral("grids/tables")))
+            FitColumns(m_tableGrid, m_tableModel);
     }
 }
 

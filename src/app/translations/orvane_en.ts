@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>不同步</source>
-        <translation>Don't sync</translation>
+        <translation>Don&apos;t sync</translation>
     </message>
     <message>
         <source>仍然导出吗？</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>不导出</source>
-        <translation>Don't export</translation>
+        <translation>Don&apos;t export</translation>
     </message>
 </context>
 <context>
@@ -801,6 +801,10 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>模板 %1 没有载入，窗格里的文本没有变。</source>
         <translation>The template %1 was not loaded; the pane&apos;s text is unchanged.</translation>
+    </message>
+    <message>
+        <source>模板 %1 已保存到 %2。</source>
+        <translation>Template %1 saved to %2.</translation>
     </message>
 </context>
 </TS>
