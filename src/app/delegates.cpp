@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace orvane {
 
@@ -102,12 +104,19 @@ void PickListDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionV
     if (!box)
         return;
     QRect r = editor->geometry();
-    // The box's own hint covers its longest value and the arrow; a longer text gets the same frame.
+    // Its line gets what the arrow leaves of the width: enough for the longest value or the text.
     const QFontMetrics fm = box->fontMetrics();
-    int longest = 0;
+    int text = fm.horizontalAdvance(box->currentText());
     for (const QString &v : m_values)
-        longest = qMax(longest, fm.horizontalAdvance(v));
-    const int wanted = box->sizeHint().width() + qMax(0, fm.horizontalAdvance(box->currentText()) - longest);
+        text = qMax(text, fm.horizontalAdvance(v));
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = true;
+    opt.frame = box->hasFrame();
+    opt.rect = QRect(0, 0, r.width(), r.height());
+    const QRect line = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    // The line edit's own margins and cursor.
+    const int wanted = text + (r.width() - line.width()) + 2 * fm.averageCharWidth();
     r.setWidth(qMax(r.width(), wanted));
     editor->setGeometry(r);
 }

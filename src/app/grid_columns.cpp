@@ -24,6 +24,8 @@ struct ColumnSetup {
 };
 
 // The narrowest a column gets when the columns are fitted into the grid: its caption.
+const char kFixedColumns[] = "orvaneFixedColumns";
+
 int captionWidth(const QHeaderView *header, const QString &caption)
 {
     return header->fontMetrics().horizontalAdvance(caption) + 12;
@@ -46,6 +48,7 @@ void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetu
         grid->setColumnHidden(c, true);
     const QFontMetrics fm = grid->fontMetrics();
     const QFontMetrics headerFm = header->fontMetrics();
+    QVariantList fixed;
     for (int i = 0; i < shown.size(); ++i) {
         const ColumnSetup &s = shown[i];
         const int logical = model->fieldIndex(QString::fromLatin1(s.name));
@@ -55,6 +58,8 @@ void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetu
         grid->setColumnHidden(logical, false);
         header->moveSection(header->visualIndex(logical), i);
         int width = s.pixels;
+        if (width > 0)
+            fixed << logical;
         if (i == shown.size() - 1) {
             // The last column stretches over the room left; where there is none it keeps to its
             // caption rather than reaching out of sight.
@@ -66,6 +71,8 @@ void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetu
         }
         grid->setColumnWidth(logical, width);
     }
+    // Columns of a width in pixels keep it when the columns are fitted.
+    grid->setProperty(kFixedColumns, fixed);
 }
 
 // The editors of text columns stop where the store's CHECKs would refuse.
@@ -177,11 +184,16 @@ void FitColumns(DataGrid *grid, const StoreTableModel *model)
     if (last < 0)
         return;
     const int room = grid->viewport()->width() - captionWidth(header, model->headerData(last, Qt::Horizontal).toString());
+    const QVariantList fixed = grid->property(kFixedColumns).toList();
     QList<int> columns;
     int total = 0, spare = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
         if (grid->isColumnHidden(c) || c == last)
             continue;
+        if (fixed.contains(c)) {
+            total += grid->columnWidth(c);
+            continue;
+        }
         columns << c;
         total += grid->columnWidth(c);
         spare += qMax(0, grid->columnWidth(c) - captionWidth(header, model->headerData(c, Qt::Horizontal).toString()));

@@ -383,6 +383,9 @@ void TestPanes::loadAndSaveTemplate()
     QVERIFY(script.done());
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char('\n'))));
     QCOMPARE(fileBytes(saved), bottom->toPlainText().toUtf8());
+    // A save shows nothing else: the status bar says it happened, and where.
+    QCOMPARE(form.statusBar()->currentMessage(),
+             QStringLiteral("模板 ListBottom 已保存到 %1。").arg(QDir::toNativeSeparators(saved)));
 }
 
 void TestPanes::unreadableTemplateKeepsPane()
