@@ -5,6 +5,7 @@
 #include "store/store.h"
 #include "sync/sync.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -20,6 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace orvane {
 
@@ -112,6 +114,17 @@ QList<SyncedFile> sorted(QList<SyncedFile> files)
     return files;
 }
 
+void fill(QTreeWidget *list, const QList<SyncedFile> &files)
+{
+    list->clear();
+    for (const SyncedFile &f : files) {
+        auto *item = new QTreeWidgetItem(list, {statusText(f.status), QDir::toNativeSeparators(f.path)});
+        item->setData(1, Qt::UserRole, f.path);
+    }
+    if (list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0));
+}
+
 QTreeWidget *fileList(QWidget *parent, const QList<SyncedFile> &files, const char *objectName)
 {
     auto *list = new QTreeWidget(parent);
@@ -119,12 +132,7 @@ QTreeWidget *fileList(QWidget *parent, const QList<SyncedFile> &files, const cha
     list->setRootIsDecorated(false);
     list->setHeaderLabels({Text::tr("状态"), Text::tr("文件")});
     list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    for (const SyncedFile &f : files) {
-        auto *item = new QTreeWidgetItem(list, {statusText(f.status), QDir::toNativeSeparators(f.path)});
-        item->setData(1, Qt::UserRole, f.path);
-    }
-    if (list->topLevelItemCount() > 0)
-        list->setCurrentItem(list->topLevelItem(0));
+    fill(list, files);
     return list;
 }
 
@@ -175,8 +183,11 @@ QString chooseProject(QWidget *window)
     return folder;
 }
 
-// The plan, before anything is written: true when the user agrees.
-bool confirmPlan(QWidget *window, const SyncResult &plan, const QString &project)
+// The plan, before anything is written: true when the user agrees. Where files stand that
+// Orvane did not write, a check box takes them as the user's versions (adopt); the plan is made
+// again with it, and `adopt` says what the user chose.
+bool confirmPlan(QWidget *window, SyncResult plan, const QString &project,
+                 const std::function<SyncResult(bool adopt)> &replan, bool &adopt)
 {
     QDialog dialog(window);
     dialog.setObjectName(QStringLiteral("syncPlanDialog"));
@@ -187,7 +198,8 @@ bool confirmPlan(QWidget *window, const SyncResult &plan, const QString &project
     layout->addWidget(head);
     for (const QString &note : plan.notes)
         layout->addWidget(new QLabel(note, &dialog));
-    layout->addWidget(fileList(&dialog, sorted(plan.files), "syncPlan"));
+    QTreeWidget *list = fileList(&dialog, sorted(plan.files), "syncPlan");
+    layout->addWidget(list);
     auto *counts = new QLabel(countsText(plan), &dialog);
     counts->setObjectName(QStringLiteral("syncCounts"));
     counts->setWordWrap(true);
@@ -195,6 +207,24 @@ bool confirmPlan(QWidget *window, const SyncResult &plan, const QString &project
     auto *buttons = new QDialogButtonBox(&dialog);
     QPushButton *sync = buttons->addButton(Text::tr("同步"), QDialogButtonBox::AcceptRole);
     sync->setObjectName(QStringLiteral("syncButton"));
+    adopt = false;
+    if (plan.count(SyncStatus::NotOrvanes) > 0) {
+        auto *take = new QCheckBox(Text::tr("把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）"), &dialog);
+        take->setObjectName(QStringLiteral("adoptFiles"));
+        layout->addWidget(take);
+        QObject::connect(take, &QCheckBox::toggled, &dialog, [&, list, counts, sync](bool on) {
+            const SyncResult again = replan(on);
+            if (!again.ok()) {
+                sync->setEnabled(false);
+                counts->setText(again.error);
+                return;
+            }
+            adopt = on;
+            plan = again;
+            fill(list, sorted(plan.files));
+            counts->setText(countsText(plan));
+        });
+    }
     buttons->addButton(Text::tr("取消"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -262,9 +292,16 @@ void SyncFromWindow(QWidget *window, const Store &store, const QList<qint64> &ta
              plan.error);
         return;
     }
-    if (!confirmPlan(window, plan, project))
+    bool adopt = false;
+    const auto replan = [&](bool on) {
+        SyncRequest again = request;
+        again.adopt = on;
+        return SyncProject(store, again);
+    };
+    if (!confirmPlan(window, plan, project, replan, adopt))
         return;
     request.check = false;
+    request.adopt = adopt;
     const SyncResult result = SyncProject(store, request);
     if (!result.ok() && result.written > 0)
         tell(window, QMessageBox::Critical, Text::tr("同步没有完成：已写入 %1 个文件。再同步一次可以完成。").arg(result.written),

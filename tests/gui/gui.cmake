@@ -34,11 +34,11 @@ if(TARGET orvane_window)
 
   # Layout at the first size and in a taller window; what the window tells about tables.
   orvane_add_qtest(test_window_layout ${CMAKE_CURRENT_LIST_DIR}/test_window_layout.cpp LIBS orvane_window)
-  orvane_add_qtest(test_window_texts ${CMAKE_CURRENT_LIST_DIR}/test_window_texts.cpp LIBS orvane_window)
+  orvane_add_qtest(test_table_names ${CMAKE_CURRENT_LIST_DIR}/test_table_names.cpp LIBS orvane_window)
 
   # UrlCatcher of gui_support.h has slots: moc sees the header only when it is a source.
   foreach(test test_window test_editing test_keyboard test_settings test_language test_panes test_export
-               test_window_import test_findings test_window_sync test_window_layout test_window_texts)
+               test_window_import test_findings test_window_sync test_window_layout test_table_names)
     target_sources(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
   endforeach()
 
@@ -64,4 +64,14 @@ if(TARGET orvane_window AND TARGET Qt6::lupdate)
                    -DTS1=${PROJECT_SOURCE_DIR}/src/app/translations/orvane_core_zh_CN.ts
                    -DSOURCES1=${core}/check,${core}/import -DINCLUDES1=${core}
                    -P ${CMAKE_CURRENT_LIST_DIR}/scripts/translations_complete.cmake)
+endif()
+# Every text of the window, walked through its widget tree, in Chinese and in English.
+if(TARGET orvane_window)
+  orvane_add_qtest(test_window_texts ${CMAKE_CURRENT_LIST_DIR}/test_window_texts.cpp LIBS orvane_window)
+  # Stores the window may not change, other stores, new ones, none.
+  orvane_add_qtest(test_stores ${CMAKE_CURRENT_LIST_DIR}/test_stores.cpp LIBS orvane_window)
+  orvane_test_runs(test_stores ORVANE_GUI_PEER orvane-gui-peer)
+  foreach(test test_window_texts test_stores)
+    target_sources(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
+  endforeach()
 endif()

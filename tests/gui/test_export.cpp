@@ -203,10 +203,10 @@ void TestExport::refusalWritesNothing_data()
     QTest::addColumn<bool>("linkedFolder"); // out/User is a symbolic link
     QTest::addColumn<QString>("reason");    // part of the core's message, under 详细信息
     QTest::addColumn<QString>("told");      // part of what the box says in the user's words
-    QTest::addColumn<bool>("checkErrors");  // the check finds an error in the class name, asked about first
+    QTest::addColumn<bool>("checkErrors");  // the check finds an error in a class name, asked about first
     QTest::newRow("leaves its folder") << "../Escape" << false << "would leave its folder" << "表 THIRD（类名“../Escape”）" << true;
     QTest::newRow("empty class name") << "" << false << "empty ClassName" << "表 THIRD（类名“”）" << true;
-    QTest::newRow("chosen twice") << "User" << false << "chosen twice" << "表 USERS 和表 THIRD 的类名都是“User”" << false;
+    QTest::newRow("chosen twice") << "User" << false << "chosen twice" << "表 USERS 和表 THIRD 的类名都是“User”" << true;
     QTest::newRow("link in the folder") << "Third" << true << "a symbolic link" << "里有导出不能替换的东西" << false;
 }
 

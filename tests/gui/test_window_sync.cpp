@@ -7,6 +7,7 @@
 #include "disk.h"
 #include "program.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -185,6 +186,40 @@ private slots:
         QCOMPARE(editor.urls, QList<QUrl>{QUrl::fromLocalFile(project + "/" + kUserList)});
         const QByteArray marked = test::ReadBytes(project + "/" + kUserList);
         QVERIFY(marked.contains("<<<<<<< yours\n") && marked.contains(">>>>>>> generated\n"));
+    }
+
+    void filesOrvaneDidNotWriteAreAdoptedWhenAsked()
+    {
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newDir();
+        const QString dao = QStringLiteral("src/main/java/com/dao/user/UserDAO.java");
+        QVERIFY(QDir().mkpath(project + "/src/main/java/com/dao/user"));
+        QVERIFY(test::WriteBytes(project + "/" + dao, "class UserDAO { /* mine */ }\n"));
+        Seen before, after, result;
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("当前表"))
+            .choose(project)
+            .then([&](QWidget *w) {
+                if (w->objectName() != QLatin1String("syncPlanDialog"))
+                    return false;
+                before = seenIn(w, "syncPlan");
+                auto *adopt = w->findChild<QCheckBox *>(QStringLiteral("adoptFiles"));
+                if (adopt)
+                    adopt->setChecked(true); // the plan is made again
+                return answer("syncPlanDialog", "syncPlan", after, QStringLiteral("同步"))(w);
+            })
+            .then(answer("syncResultDialog", "syncNeedsYou", result, QStringLiteral("确定")));
+        runExport(form, script);
+        QCOMPARE(before.rows.first(), QStringLiteral("不是 Orvane 写的，不动\t") + dao);
+        QVERIFY2(after.rows.contains(QStringLiteral("接管\t") + dao), qPrintable(after.rows.join('\n')));
+        QVERIFY(result.rows.isEmpty());
+        QVERIFY2(result.counts.contains(QStringLiteral("接管：1 个")), qPrintable(result.counts));
+        QCOMPARE(test::ReadBytes(project + "/" + dao), QByteArray("class UserDAO { /* mine */ }\n"));
+        QVERIFY(QFile::exists(project + "/.orvane/base/" + dao));
     }
 
     void cancelledOrRefusedWritesNothing_data()

@@ -31,6 +31,7 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Error, CheckPageScript},
         {Severity::Error, CheckOracleNames},
         {Severity::Error, CheckTrailingBlanks},
+        {Severity::Error, CheckExportNames},
         {Severity::Warning, CheckDollarHash},
         {Severity::Warning, CheckSecondKeyWithoutKey},
         {Severity::Warning, CheckSeveralKeys},
@@ -54,6 +55,7 @@ Findings CheckTable(const TableRow &table, const FieldRows &fields, const QList<
     for (const TableRuleInfo &rule : TableRules())
         rule.run(table, fields, out);
     SameClassOf(table, allTables, out);
+    SameFolderOf(table, allTables, out);
     SortFindings(out);
     return out;
 }

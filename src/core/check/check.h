@@ -105,6 +105,7 @@ void CheckBackslashText(const TableRow &table, const FieldRows &fields, RuleFind
 void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckExportNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.
 void CheckSameClass(const QList<TableRow> &tables, Findings &out);

@@ -32,7 +32,7 @@ struct PathState {
 // The project folder DIR, every access relative to it: folders are walked one name at a time
 // and a link at any of them is refused, so that nothing outside DIR is read or written through
 // one. Files are replaced durably: a new file in the same folder, synced, renamed over the old
-// one, and the folder synced.
+// one, and the rename synced (for many files at once: see stage and commit).
 class ProjectFolder {
 public:
     explicit ProjectFolder(const QString &dir); // throws SyncFailure
@@ -47,6 +47,15 @@ public:
     bool folderExists(const QString &rel);
     // Replaces or creates the file; `mode` < 0: a new file's default. Throws SyncFailure.
     void write(const QString &rel, const QByteArray &bytes, int mode = -1);
+    // Files written together, with two syncs to disk for all of them instead of two per file:
+    // stage() creates each as a new file beside its place and fills it; commit() syncs them all
+    // to disk, renames each over its place (never through a link), and syncs the renames. A
+    // file is thus old or new, and when commit() returns, every one of them is new on disk.
+    // `done` counts the files renamed so far, also when commit() throws SyncFailure.
+    void stage(const QString &rel, const QByteArray &bytes, int mode = -1);
+    void commit(int &done);
+    // Removes the staged new files that were not put in place.
+    void discard();
     // Makes an empty file in place (no new file beside it: it stands from its first moment) and
     // syncs its folder. Throws SyncFailure.
     void touch(const QString &rel);
@@ -66,6 +75,15 @@ private:
     enum class FolderKind { Folder, Absent, Link, NotFolder, Unreadable };
     FolderKind folderKind(const QString &rel, QString &blocker);
     int openFolder(const QString &rel, bool create); // an fd, or throws SyncFailure
+
+    void syncDevices(const QString &what);
+
+    struct Staged {
+        QString rel;
+        QByteArray temp;
+    };
+    QList<Staged> m_staged;
+    QHash<quint64, int> m_devices; // a folder on each file system written to, for syncfs
 
     QString m_path;
     int m_fd = -1;

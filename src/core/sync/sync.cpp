@@ -106,17 +106,17 @@ private:
         const QString &dir = m_request.projectDir;
         QFileInfo info(dir);
         if (!info.isDir())
-            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(dir)};
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(dir))};
         m_folder = std::make_unique<ProjectFolder>(dir);
         const PathState own = m_folder->look(QStringLiteral(".orvane"), false);
         if (own.kind == PathState::File)
-            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(full(QStringLiteral(".orvane")))};
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(full(QStringLiteral(".orvane"))))};
         if (own.kind == PathState::Refused && !m_folder->folderExists(QStringLiteral(".orvane")))
             refuse(own);
         // Nothing is made before the plan stands: a project without .orvane is locked as a
         // folder until the sync writes.
         if (!m_folder->lock(false))
-            throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(dir)};
+            throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(EscapeText(dir))};
     }
 
     void chooseLayout()
@@ -277,27 +277,37 @@ private:
         int written = 0;
         try {
             if (!m_folder->lock(true))
-                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(m_request.projectDir)};
+                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(EscapeText(m_request.projectDir))};
             // Before anything else, so that whatever a killed sync made after it is found.
             m_folder->touch(kWriting);
             if (m_interrupted)
                 removeLeftovers();
             if (recordChanged)
                 m_folder->write(kRecord, ProjectRecordText(record));
-            for (const PlannedFile &f : std::as_const(m_planned)) {
+            // In three steps, each whole on disk before the next begins: the pending bases, the
+            // files, their bases. So a base never runs ahead of its file.
+            int done = 0;
+            for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.pending)
-                    m_folder->write(kPending + f.path, *f.pending);
-                if (f.writeFile) {
-                    m_folder->write(f.path, f.result, f.mode);
-                    ++written;
-                }
+                    m_folder->stage(kPending + f.path, *f.pending);
+            m_folder->commit(done);
+            for (const PlannedFile &f : std::as_const(m_planned))
+                if (f.writeFile)
+                    m_folder->stage(f.path, f.result, f.mode);
+            m_folder->commit(written);
+            for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.newBase)
-                    m_folder->write(kBase + f.path, *f.newBase);
+                    m_folder->stage(kBase + f.path, *f.newBase);
+            m_folder->commit(done);
+            // A pending base left behind counts only for a file that holds its result, whose
+            // base it is by now; the marker left behind only makes the next sync look for
+            // leftovers.
+            for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.pending || f.hadPending)
                     m_folder->remove(kPending + f.path);
-            }
             m_folder->remove(kWriting);
         } catch (const SyncFailure &failure) {
+            m_folder->discard();
             m_result.error = failure.message
                              + (written ? QStringLiteral("; %1 of %2 files were written, the others left as they were; "
                                                          "sync again to finish")
