@@ -243,7 +243,7 @@ private slots:
              {"--store", "@STORE", "import", "@WORK/a.sql", "--dry-run"}, "", "unchanged"},
             {"tables", "stdout broken pipe", {"--store", "@STORE", "tables"}, "", "unchanged"},
             {"show", "stdout broken pipe", show, "", "unchanged"},
-            {"check", "stdout broken pipe", {"--store", "@STORE", "check"}, "", "unchanged"},
+            {"check", "stdout broken pipe, findings", {"--store", "@STORE", "check"}, "", "unchanged"},
             {"--help", "stdout broken pipe", {"--help"}, "", "unchanged"},
         };
         for (const auto &c : piped)
@@ -406,10 +406,6 @@ private slots:
             QVERIFY(WriteBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
         } else if (setup.startsWith("stdout full")) {
             p.setStandardOutputFile("/dev/full");
-            // The example table is clean: a table without «ClassName»ID and «ClassName»Name
-            // gives the check something to print.
-            if (setup.endsWith("findings"))
-                test::AddNumberedTable(*Store::open(store), "T_FIND", "Find", 1);
         } else if (setup.startsWith("stdout broken pipe")) {
             // A pipe whose reader is gone before the program starts, and SIGPIPE as a shell
             // leaves it (this test may ignore it, and an ignored signal is inherited).
@@ -438,6 +434,10 @@ private slots:
         }
         if (setup.endsWith("script"))
             QVERIFY(WriteBytes(work.filePath("a.sql"), "CREATE TABLE a (id NUMBER(2) PRIMARY KEY);\n"));
+        // The example table is clean: a table without a FieldType gives the check an error to
+        // print (exit 1 either way), so that only the message tells a lost output apart.
+        if (setup.endsWith("findings"))
+            test::AddNumberedTable(*Store::open(store), "T_FIND", "Find", 1);
         const auto before = Snapshot(work.path());
 
         Writer writer(store);
