@@ -72,8 +72,10 @@ void AddOutputTabs(QTabWidget *tabs, CodePanes &panes)
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
+        // The strip above the pane is as high as what it shows: nothing while the find bar is
+        // closed, except on the import tab, whose template buttons stay.
         auto *panel = new QWidget(page);
-        panel->setFixedHeight(41);
+        panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         layout->addWidget(panel);
         const QString name = QString::fromLatin1(p.objectName);
         auto *pane = new CodePane(name, languageOf(name), page);
@@ -101,9 +103,8 @@ void AddOutputTabs(QTabWidget *tabs, CodePanes &panes)
     }
 }
 
-// The template tabs: the pane 425 pixels high at the bottom. The strip above it takes what is
-// left, and where a style or the open find bar needs more, the pane gives way rather than the
-// window growing beyond its first size.
+// The template tabs: the strip of buttons and find bar on top, the pane below taking the rest of
+// the tab's height, whatever the window's size.
 void AddTemplateTabs(QTabWidget *tabs, CodePanes &panes)
 {
     const struct {
@@ -124,7 +125,6 @@ void AddTemplateTabs(QTabWidget *tabs, CodePanes &panes)
         const QString name = QString::fromLatin1(t.objectName);
         auto *pane = new CodePane(name, languageOf(name), page);
         *places[slot++] = pane;
-        pane->setMaximumHeight(425);
         pane->setPlainText(t.text);
         pane->clearHistory();
         // Above the pane: its load and save buttons and its find bar.
@@ -135,9 +135,7 @@ void AddTemplateTabs(QTabWidget *tabs, CodePanes &panes)
         strip->addWidget(bar);
         strip->addWidget(new FindBar(pane, page, page), 1);
         layout->addLayout(strip);
-        // The pane takes the room first (up to its height), the gap above it what is left.
-        layout->addStretch(1);
-        layout->addWidget(pane, 1000);
+        layout->addWidget(pane, 1);
         tabs->addTab(page, t.caption);
     }
 }

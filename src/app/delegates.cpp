@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace orvane {
 
@@ -92,6 +94,31 @@ void PickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
     if (!box)
         return;
     model->setData(index, valueFromText(box->currentText()), Qt::EditRole);
+}
+
+void PickListDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const
+{
+    GridDelegate::updateEditorGeometry(editor, option, index);
+    auto *box = qobject_cast<QComboBox *>(editor);
+    if (!box)
+        return;
+    QRect r = editor->geometry();
+    // Its line gets what the arrow leaves of the width: enough for the longest value or the text.
+    const QFontMetrics fm = box->fontMetrics();
+    int text = fm.horizontalAdvance(box->currentText());
+    for (const QString &v : m_values)
+        text = qMax(text, fm.horizontalAdvance(v));
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = true;
+    opt.frame = box->hasFrame();
+    opt.rect = QRect(0, 0, r.width(), r.height());
+    const QRect line = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    // The line edit's own margins and cursor.
+    const int wanted = text + (r.width() - line.width()) + 2 * fm.averageCharWidth();
+    r.setWidth(qMax(r.width(), wanted));
+    editor->setGeometry(r);
 }
 
 QVariant PickListDelegate::valueFromText(const QString &typed) const { return typed; }

@@ -53,6 +53,10 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    // At least as wide as the drop-down needs for its values: in a narrow cell the arrow would
+    // otherwise hide the start of the text ("UMBER").
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
 
 protected:
     virtual QVariant valueFromText(const QString &typed) const;

@@ -1,6 +1,8 @@
 #include "export_dialog.h"
 
+#include "error_question.h"
 #include "settings.h"
+#include "shown_name.h"
 #include "sync_dialog.h"
 
 #include "export/export.h"
@@ -45,17 +47,17 @@ void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QS
 
 // Why the core refused, in the user's words: a table's names, two tables that would write into
 // one folder, or else what stands in the chosen folder.
-QString refusalReason(const ExportPlan &plan, const QString &folder)
+QString refusalReason(const ExportPlan &plan, const QList<TableRow> &all, const QString &folder)
 {
     const ExportRefusal &refusal = *plan.refusal;
     const TablePlan *table = plan.find(refusal.tableId);
     if (refusal.kind == ExportRefusal::Kind::UnsafeName && table)
         return Text::tr("表 %1（类名“%2”）的类名或表名不能用作文件夹和文件的名字：它们不能为空，不能含 /、\\、.. 或控制字符，也不能以 .orvane- 开头。")
-            .arg(table->table.TableName, table->table.ClassName);
+            .arg(DistinctName(table->table, all), table->table.ClassName);
     const TablePlan *other = plan.find(refusal.otherTableId);
     if (refusal.kind == ExportRefusal::Kind::SamePlace && table && other)
         return Text::tr("表 %1 和表 %2 的类名都是“%3”，会写进同一个文件夹。")
-            .arg(other->table.TableName, table->table.TableName, table->table.ClassName);
+            .arg(DistinctName(other->table, all), DistinctName(table->table, all), table->table.ClassName);
     return Text::tr("文件夹 %1 里有导出不能替换的东西（链接，或者文件该在的地方是一个文件夹）。")
         .arg(QDir::toNativeSeparators(folder));
 }
@@ -123,22 +125,33 @@ bool confirmReplace(QWidget *window, const QStringList &files)
     return box.clickedButton() == replace;
 }
 
-void showWritten(QWidget *window, const ExportResult &result, const QString &folder)
+void showWritten(QWidget *window, const ExportResult &result, const QString &folder, int tablesWithErrors)
 {
     QMessageBox box(QMessageBox::Information, window->windowTitle(),
                     Text::tr("已写入 %1 个文件（%2 个表）。").arg(result.filesWritten).arg(result.tablesWritten),
                     QMessageBox::Ok, window);
-    box.setInformativeText(QDir::toNativeSeparators(folder));
+    QString told = QDir::toNativeSeparators(folder);
+    if (tablesWithErrors > 0)
+        told = Text::tr("其中 %n 个表有检查错误，它们的代码不能正常使用。", nullptr, tablesWithErrors) + QLatin1Char('\n')
+               + told;
+    box.setInformativeText(told);
     QPushButton *open = box.addButton(Text::tr("打开文件夹"), QMessageBox::ActionRole);
     box.button(QMessageBox::Ok)->setText(Text::tr("确定"));
     box.exec();
-    if (box.clickedButton() == open)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (box.clickedButton() != open || QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    // No file manager took the folder: its path, to be copied, is what is left to offer.
+    QMessageBox none(QMessageBox::Information, window->windowTitle(), Text::tr("没有可以打开这个文件夹的文件管理器。文件在："),
+                     QMessageBox::Ok, window);
+    none.setInformativeText(QDir::toNativeSeparators(folder));
+    none.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    none.button(QMessageBox::Ok)->setText(Text::tr("确定"));
+    none.exec();
 }
 
 } // namespace
 
-void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId, const Templates &templates)
+qint64 ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId, const Templates &templates)
 {
     QList<TableRow> all;
     std::optional<TableRow> current;
@@ -148,23 +161,46 @@ void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId
             current = store.table(currentTableId);
     } catch (const StoreError &e) {
         tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, e.message());
-        return;
+        return -1;
     }
     if (all.isEmpty()) {
         tell(window, QMessageBox::Information, Text::tr("还没有表，没有可导出的文件。"));
-        return;
+        return -1;
     }
     const std::optional<Choice> choice = askWhat(window, current, int(all.size()));
     if (!choice)
-        return;
+        return -1;
+    // Code that will not compile or run leaves only when the user says so, into a folder or
+    // into a project.
+    QList<qint64> chosen;
+    if (choice->allTables)
+        for (const TableRow &t : std::as_const(all))
+            chosen << t.TableID;
+    else
+        chosen << current->TableID;
+    ErrorAnswer errors;
+    try {
+        errors = choice->intoProject
+                     ? AskAboutCheckErrors(window, store, chosen, Text::tr("仍然同步吗？"), Text::tr("仍然同步"),
+                                           Text::tr("不同步"))
+                     : AskAboutCheckErrors(window, store, chosen, Text::tr("仍然导出吗？"), Text::tr("仍然导出"),
+                                           Text::tr("不导出"));
+    } catch (const StoreError &e) {
+        tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, e.message());
+        return -1;
+    }
+    if (errors.choice == ErrorAnswer::Choice::View)
+        return errors.viewTableId;
+    if (!errors.go())
+        return -1;
     if (choice->intoProject) {
         SyncFromWindow(window, store, choice->allTables ? QList<qint64>() : QList<qint64>{current->TableID}, templates);
-        return;
+        return -1;
     }
     const std::optional<bool> allTables = choice->allTables;
     const QString folder = chooseFolder(window);
     if (folder.isEmpty())
-        return;
+        return -1;
 
     ExportRequest request;
     request.allTables = *allTables;
@@ -181,23 +217,23 @@ void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId
         plan = PlanExport(store, request);
     } catch (const StoreError &e) {
         tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, e.message());
-        return;
+        return -1;
     }
     if (plan.refusal && plan.refusal->kind == ExportRefusal::Kind::NoSuchTable) {
         // Deleted by another program since the window read it.
         tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, plan.refusal->message);
-        return;
+        return -1;
     }
     if (plan.refusal) {
-        tell(window, QMessageBox::Critical, Text::tr("导出被拒绝，没有写入任何文件。"), refusalReason(plan, folder),
+        tell(window, QMessageBox::Critical, Text::tr("导出被拒绝，没有写入任何文件。"), refusalReason(plan, all, folder),
              plan.refusal->message);
-        return;
+        return -1;
     }
     QStringList existing = plan.existingFiles();
     for (QString &path : existing)
         path = QDir::toNativeSeparators(path);
     if (!existing.isEmpty() && !confirmReplace(window, existing))
-        return;
+        return -1;
     request.force = !existing.isEmpty();
 
     ExportProgress progress;
@@ -232,7 +268,8 @@ void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId
         tell(window, QMessageBox::Critical, Text::tr("导出失败，没有写入任何文件。"),
              Text::tr("请检查文件夹 %1 是否可以写入。").arg(QDir::toNativeSeparators(folder)), result.error);
     else
-        showWritten(window, result, folder);
+        showWritten(window, result, folder, errors.tablesWithErrors);
+    return -1;
 }
 
 } // namespace orvane

@@ -1,5 +1,4 @@
 #include "findings_panel.h"
-#include "shown_name.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -57,12 +56,11 @@ FindingsPanel::FindingsPanel(QWidget *parent) : QWidget(parent)
     clear();
 }
 
-void FindingsPanel::showFindings(const TableRow &table, const Findings &findings)
+void FindingsPanel::showFindings(const TableRow &table, const Findings &findings, const QString &name)
 {
     m_list->clear();
     showStoreButtons(false);
     m_tableId = table.TableID;
-    const QString name = ShownName(table);
     Findings sorted = findings;
     std::stable_partition(sorted.begin(), sorted.end(), [](const Finding &f) { return f.severity == Severity::Error; });
     const auto errors =

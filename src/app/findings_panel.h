@@ -19,8 +19,9 @@ class FindingsPanel : public QWidget {
 public:
     explicit FindingsPanel(QWidget *parent);
 
-    // The findings of `table` (any order; errors are shown first, otherwise in the check's order).
-    void showFindings(const TableRow &table, const Findings &findings);
+    // The findings of `table` (any order; errors are shown first, otherwise in the check's order),
+    // which the caption calls `name`.
+    void showFindings(const TableRow &table, const Findings &findings, const QString &name);
     // Nothing checked: no current table, or its rows could not be read (`reason` says which).
     void clear(const QString &reason = QString());
     // No store is open: why (the window's words), the store's own words under them, and the

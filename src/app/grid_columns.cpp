@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <cmath>
 
 namespace orvane {
 
@@ -53,6 +54,25 @@ QList<ColumnSetup> shownColumns(StoreTable table)
 
 const char *const kCaptionsOnly = "captionsOnly";
 
+// The grid's property listing the columns of a width in pixels.
+const char kFixedColumns[] = "orvaneFixedColumns";
+
+// The narrowest a column gets when the columns are fitted into the grid: its caption.
+int captionWidth(const QHeaderView *header, const QString &caption)
+{
+    return header->fontMetrics().horizontalAdvance(caption) + 12;
+}
+
+// The last shown column, by position: it takes the room left.
+int lastShownColumn(const DataGrid *grid)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    for (int v = header->count() - 1; v >= 0; --v)
+        if (!header->isSectionHidden(header->logicalIndex(v)))
+            return header->logicalIndex(v);
+    return -1;
+}
+
 // Shows the columns of `shown` in their order under their captions, each as wide as it needs;
 // `logicalOf` gives a column's place in the model (below 0: the model has none).
 template <typename LogicalOf>
@@ -63,6 +83,7 @@ void setupColumns(DataGrid *grid, QAbstractItemModel *model, const QList<ColumnS
         grid->setColumnHidden(c, true);
     const QFontMetrics fm = grid->fontMetrics();
     const QFontMetrics headerFm = header->fontMetrics();
+    QVariantList fixed;
     for (int i = 0; i < shown.size(); ++i) {
         const ColumnSetup &s = shown[i];
         const int logical = logicalOf(s.name);
@@ -72,13 +93,21 @@ void setupColumns(DataGrid *grid, QAbstractItemModel *model, const QList<ColumnS
         grid->setColumnHidden(logical, false);
         header->moveSection(header->visualIndex(logical), i);
         int width = s.pixels;
-        if (width <= 0) {
+        if (width > 0)
+            fixed << logical;
+        if (i == shown.size() - 1) {
+            // The last column stretches over the room left; where there is none it keeps to its
+            // caption rather than reaching out of sight.
+            width = captionWidth(header, s.caption);
+        } else if (width <= 0) {
             // A column without its own width is a boolean: wide enough for "False".
             const int chars = s.chars > 0 ? s.chars : 5;
             width = qMax(fm.averageCharWidth() * chars + 8, headerFm.horizontalAdvance(s.caption) + 12);
         }
         grid->setColumnWidth(logical, width);
     }
+    // Columns of a width in pixels keep it when the columns are fitted.
+    grid->setProperty(kFixedColumns, fixed);
 }
 
 // The editors of text columns stop where the store's CHECKs would refuse.
@@ -185,23 +214,60 @@ QString ColumnCaption(StoreTable table, const char *column)
     return QString::fromLatin1(column);
 }
 
-// The widths of a grid's shown columns by column name: stays right when columns change.
+// The widths of a grid's shown columns by column name: stays right when columns change. The
+// last column is the room left, not a width of its own: it is not kept.
 QVariantMap ColumnWidths(const DataGrid *grid, const StoreTableModel *model)
 {
     QVariantMap widths;
+    const int last = lastShownColumn(grid);
     for (int c = 0; c < model->columnCount(); ++c)
-        if (!grid->isColumnHidden(c))
+        if (!grid->isColumnHidden(c) && c != last)
             widths.insert(model->record().fieldName(c), grid->columnWidth(c));
     return widths;
 }
 
 void SetColumnWidths(DataGrid *grid, const StoreTableModel *model, const QVariantMap &widths)
 {
+    const int last = lastShownColumn(grid);
     for (auto it = widths.begin(); it != widths.end(); ++it) {
         const int c = model->fieldIndex(it.key());
         const int width = it.value().toInt();
-        if (c >= 0 && !grid->isColumnHidden(c) && width > 0)
+        // A width kept by an older run for the last column is ignored: it is the room left.
+        if (c >= 0 && !grid->isColumnHidden(c) && c != last && width > 0)
             grid->setColumnWidth(c, width);
+    }
+}
+
+void FitColumns(DataGrid *grid, const StoreTableModel *model)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    const int last = lastShownColumn(grid);
+    if (last < 0)
+        return;
+    const int room = grid->viewport()->width() - captionWidth(header, model->headerData(last, Qt::Horizontal).toString());
+    const QVariantList fixed = grid->property(kFixedColumns).toList();
+    QList<int> columns;
+    int total = 0, spare = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c) || c == last)
+            continue;
+        if (fixed.contains(c)) {
+            total += grid->columnWidth(c);
+            continue;
+        }
+        columns << c;
+        total += grid->columnWidth(c);
+        spare += qMax(0, grid->columnWidth(c) - captionWidth(header, model->headerData(c, Qt::Horizontal).toString()));
+    }
+    const int over = total - room;
+    if (over <= 0 || spare <= 0)
+        return;
+    // Each column gives up its share of what is too much, from what it has beyond its caption.
+    const double part = qMin(1.0, double(over) / spare);
+    for (const int c : std::as_const(columns)) {
+        const int floor = captionWidth(header, model->headerData(c, Qt::Horizontal).toString());
+        const int above = qMax(0, grid->columnWidth(c) - floor);
+        grid->setColumnWidth(c, grid->columnWidth(c) - int(std::ceil(above * part)));
     }
 }
 

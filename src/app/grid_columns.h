@@ -26,5 +26,9 @@ QString ColumnCaption(StoreTable table, const char *column);
 // The widths of a grid's shown columns by column name, as the window keeps them between runs.
 QVariantMap ColumnWidths(const DataGrid *grid, const StoreTableModel *model);
 void SetColumnWidths(DataGrid *grid, const StoreTableModel *model, const QVariantMap &widths);
+// Narrows the columns before the last one, none below its caption and none of a width in
+// pixels (序号, 类名), so that they and the last one's caption fit the grid as it is shown now:
+// no horizontal scrollbar where that is possible.
+void FitColumns(DataGrid *grid, const StoreTableModel *model);
 
 } // namespace orvane

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -104,17 +105,29 @@ ImportDialog::ImportDialog(Store &store, const QStringList &files, QWidget *pare
 
     connect(m_encoding, &QComboBox::currentIndexChanged, this, &ImportDialog::refresh);
     connect(m_replace, &QCheckBox::toggled, this, &ImportDialog::refresh);
-    // Re-read when the package is done with, not at every key.
-    connect(m_package, &QLineEdit::editingFinished, this, [this] {
-        if (m_package->text().trimmed() != m_shownPackage)
-            refresh();
-    });
+    // The preview follows the package as it is typed, once the typing pauses; Tab, Enter and
+    // 导入 do not wait for that pause.
+    m_packageTimer = new QTimer(this);
+    m_packageTimer->setSingleShot(true);
+    m_packageTimer->setInterval(150);
+    connect(m_package, &QLineEdit::textChanged, m_packageTimer, qOverload<>(&QTimer::start));
+    connect(m_packageTimer, &QTimer::timeout, this, &ImportDialog::followPackage);
+    connect(m_package, &QLineEdit::editingFinished, this, &ImportDialog::followPackage);
     refresh();
+}
+
+void ImportDialog::followPackage()
+{
+    m_packageTimer->stop();
+    if (m_package->text().trimmed() != m_shownPackage)
+        refresh();
 }
 
 ImportOptions ImportDialog::options() const
 {
     ImportOptions o;
+    // The way out of "already in the store" is this dialog's checkbox, named as it reads.
+    o.replaceName = tr("勾选“%1”").arg(m_replace->text());
     const QString package = m_package->text().trimmed();
     if (!package.isEmpty())
         o.packName = package;
@@ -125,6 +138,7 @@ ImportOptions ImportDialog::options() const
 
 void ImportDialog::refresh()
 {
+    m_packageTimer->stop();
     m_preview.reset();
     m_shownPackage = m_package->text().trimmed();
     QString failure;
@@ -138,10 +152,11 @@ void ImportDialog::refresh()
         details = e.message();
     }
     showPreview();
+    // Said once, here in the dialog, where a changed choice can mend it: no message box.
     if (!m_preview) {
-        m_error->setText(tr("这些脚本无法导入：%1").arg(failure));
+        m_error->setText(tr("这些脚本无法导入：%1").arg(failure)
+                         + (details.isEmpty() ? QString() : QLatin1Char('\n') + details));
         m_error->show();
-        showFailure(tr("这些脚本无法导入，没有导入任何表。"), failure, details);
     }
 }
 
@@ -198,6 +213,8 @@ void ImportDialog::showPreview()
 
 void ImportDialog::accept()
 {
+    // What is written is the preview of the package as it is typed now.
+    followPackage();
     if (!m_preview || m_preview->tables.isEmpty())
         return;
     try {

@@ -13,6 +13,7 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTimer;
 class QTreeWidget;
 
 namespace orvane {
@@ -21,9 +22,10 @@ class Store;
 
 // The preview of an import: the chosen scripts read with the package, encoding and replace
 // choice shown, the tables and their columns as they will be stored, and the warnings. The
-// preview is made again whenever a choice changes; a script that cannot be read is said in a
-// message box and in the dialog, and OK stays off until a choice makes it readable. OK writes
-// exactly what the preview shows, through the store's one-transaction write.
+// preview is made again whenever a choice changes (the package as it is typed); a script that
+// cannot be read is said once, in red in the dialog (file, line, message), and OK stays off
+// until a choice makes it readable. OK writes exactly what the preview shows, through the
+// store's one-transaction write; a refused write is one message box.
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +41,8 @@ public slots:
 
 private:
     ImportOptions options() const;
+    // Re-reads when the package differs from the one of the preview shown.
+    void followPackage();
     void showPreview();
     void showFailure(const QString &caption, const QString &message, const QString &details = QString());
 
@@ -49,6 +53,7 @@ private:
     QString m_shownPackage; // the package of the preview shown, to skip needless re-reads
 
     QLineEdit *m_package;
+    QTimer *m_packageTimer;
     QComboBox *m_encoding;
     QCheckBox *m_replace;
     QLabel *m_error;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "box_titles.h"
 #include "code_pane.h"
 #include "code_tabs.h"
 #include "dataset.h"
@@ -13,6 +14,7 @@
 #include "navigator.h"
 #include "pane_status.h"
 #include "settings.h"
+#include "shown_name.h"
 #include "template_bar.h"
 #include "translation.h"
 
@@ -63,6 +65,7 @@ public:
 
 MainWindow::MainWindow(const QString &storePath, QWidget *parent) : QWidget(parent)
 {
+    FitMessageBoxTitles();
     buildLayout();
     addShortcuts();
     openStore(storePath, true);
@@ -249,6 +252,9 @@ void MainWindow::showEvent(QShowEvent *event)
         m_bannerLoaded = true;
         m_banner->setSource(QUrl(EnglishWindow() ? QStringLiteral("qrc:/banner/banner_en.html")
                                                  : QStringLiteral("qrc:/banner/banner.html")));
+        // On a first start the table grid's columns fit the room the grid has.
+        if (m_tableModel && !WindowSettings().contains(QStringLiteral("grids/tables")))
+            FitColumns(m_tableGrid, m_tableModel);
     }
 }
 
@@ -386,12 +392,15 @@ bool MainWindow::requireStore()
 
 QString MainWindow::deleteTablePrompt(int row) const
 {
-    const QString name = m_tables->value(row, QStringLiteral("TableName")).toString();
+    QString name = m_tables->value(row, QStringLiteral("TableName")).toString();
     const qint64 id = m_tables->key(row);
     int fields = 0;
     if (id >= 0) {
         try {
             fields = int(m_store->fields(id, FieldSet::AllFields).size());
+            // A copy shares its table name: the question tells which one goes.
+            if (const std::optional<TableRow> table = m_store->table(id); table && !name.isEmpty())
+                name = DistinctName(*table, m_store->tables());
         } catch (const StoreError &) {
             // Counted from the grid instead when the store cannot say.
             fields = id == m_fieldTableId ? m_fields->rowCount() : 0;
@@ -464,7 +473,7 @@ void MainWindow::generate()
         // Ctrl+Z goes back to edits made after this run, never into it.
         target->clearHistory();
     }
-    m_paneStatus->generated(input);
+    m_paneStatus->generated(input, read.storeTables);
     // The findings of the rows just generated from: what in them the compiler or Oracle will refuse.
     showFindings(input.table, input.allFields, read.storeTables);
 }
@@ -504,7 +513,7 @@ QList<TableRow> MainWindow::storeTablesOrNone() const
 
 void MainWindow::showFindings(const TableRow &table, const FieldRows &fields, const QList<TableRow> &storeTables)
 {
-    m_findings->showFindings(table, CheckTable(table, fields, storeTables));
+    m_findings->showFindings(table, CheckTable(table, fields, storeTables), DistinctName(table, storeTables));
 }
 
 // What the window said about a table that is gone, or about a copy that has its class name now,
@@ -520,10 +529,26 @@ void MainWindow::forgetStaleNotes()
     if (m_copyId < 0 || m_tables->isEditing())
         return;
     const int row = m_tables->rowOfKey(m_copyId);
-    if (row < 0 || !m_tables->value(row, QStringLiteral("ClassName")).toString().isEmpty()) {
+    const QString needs = row < 0 ? QString() : copyNeeds(row);
+    if (needs.isEmpty()) {
         m_copyId = -1;
         m_statusBar->clearMessage();
+    } else if (m_statusBar->currentMessage() != needs) {
+        m_statusBar->showMessage(needs);
     }
+}
+
+QString MainWindow::copyNeeds(int row) const
+{
+    const bool noClass = m_tables->value(row, QStringLiteral("ClassName")).toString().isEmpty();
+    const bool noPackage = m_tables->value(row, QStringLiteral("PackName")).toString().isEmpty();
+    if (noClass && noPackage)
+        return tr("已复制表“%1”：副本还需要类名和包名。").arg(m_copySource);
+    if (noClass)
+        return tr("已复制表“%1”：副本还需要一个类名。").arg(m_copySource);
+    if (noPackage)
+        return tr("已复制表“%1”：副本还需要一个包名。").arg(m_copySource);
+    return QString();
 }
 
 void MainWindow::goToFinding(qint64 tableId, qint64 fieldRowId)
@@ -550,7 +575,13 @@ void MainWindow::exportFiles()
 {
     if (!requireStore() || !postEdits())
         return;
-    ExportFromWindow(this, *m_store, m_tables->key(m_tables->currentRow()), templates());
+    const qint64 view = ExportFromWindow(this, *m_store, m_tables->key(m_tables->currentRow()), templates());
+    if (view < 0)
+        return;
+    // The user chose to see the errors instead: their table becomes current with its findings.
+    const int row = m_tables->rowOfKey(view);
+    if (row >= 0 && m_tables->moveTo(row))
+        checkCurrentTable();
 }
 
 void MainWindow::importScripts()
@@ -588,6 +619,14 @@ void MainWindow::copyTable()
         showError(tr("表没有复制。"), e.message());
         return;
     }
+    // The source is named as it is told apart from its copy from now on.
+    m_copySource = m_tables->value(m_tables->currentRow(), QStringLiteral("TableName")).toString();
+    try {
+        if (const std::optional<TableRow> source = m_store->table(tableId))
+            m_copySource = DistinctName(*source, m_store->tables());
+    } catch (const StoreError &) {
+        // The grid's name, then.
+    }
     // The copy becomes the current row, and its class name is the first thing it needs.
     m_tables->reselect(0);
     const int row = m_tables->rowOfKey(copy);
@@ -597,8 +636,7 @@ void MainWindow::copyTable()
     m_tableGrid->setFocus();
     m_tables->edit();
     m_copyId = copy;
-    m_statusBar->showMessage(tr("已复制表“%1”：副本还需要一个类名。")
-                                 .arg(m_tables->value(row, QStringLiteral("TableName")).toString()));
+    m_statusBar->showMessage(copyNeeds(row));
 }
 
 void MainWindow::addShortcuts()

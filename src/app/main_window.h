@@ -133,6 +133,8 @@ private:
     // A finding chosen in the list: its table row, then its field row, becomes current.
     void forgetStaleNotes();
     void goToFinding(qint64 tableId, qint64 fieldRowId);
+    // What the copy in `row` still needs before it can be generated, as the status bar says it.
+    QString copyNeeds(int row) const;
 
     std::unique_ptr<Store> m_store;
     QString m_storePath;      // the store open, or the one that could not be opened
@@ -166,7 +168,8 @@ private:
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_importButton = nullptr;
     PaneStatus *m_paneStatus = nullptr;
-    qint64 m_copyId = -1; // the copy whose class name the status bar asks for
+    qint64 m_copyId = -1; // the copy whose class name (and package) the status bar asks for
+    QString m_copySource;  // the name of the table it was copied from
     CodePanes m_panes;
 };
 

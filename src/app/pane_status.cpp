@@ -6,7 +6,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
-#include <optional>
+#include <algorithm>
 
 namespace orvane {
 
@@ -17,9 +17,10 @@ PaneStatus::PaneStatus(QStatusBar *bar, QObject *parent) : QObject(parent), m_la
     bar->addPermanentWidget(m_label);
 }
 
-void PaneStatus::generated(const TableInput &input)
+void PaneStatus::generated(const TableInput &input, const QList<TableRow> &storeTables)
 {
     m_table = input.table;
+    m_name = DistinctName(m_table, storeTables);
     m_fields = input.allFields;
     show(State::Generated);
 }
@@ -27,6 +28,7 @@ void PaneStatus::generated(const TableInput &input)
 void PaneStatus::clear()
 {
     m_table = {};
+    m_name.clear();
     m_fields.clear();
     show(State::Empty);
 }
@@ -36,24 +38,32 @@ void PaneStatus::check(const Store &store)
     if (m_state != State::Generated && m_state != State::Changed)
         return;
     State now = State::Generated;
+    QString name = m_name;
     try {
-        const std::optional<TableRow> table = store.table(m_table.TableID);
-        if (!table)
+        const QList<TableRow> tables = store.tables();
+        const auto table = std::find_if(tables.begin(), tables.end(),
+                                        [this](const TableRow &t) { return t.TableID == m_table.TableID; });
+        if (table == tables.end())
             now = State::Deleted;
         else if (*table != m_table || store.fields(m_table.TableID, FieldSet::AllFields) != m_fields)
             now = State::Changed;
+        // A copy or a rename elsewhere may make the name ambiguous, or no longer.
+        if (table != tables.end())
+            name = DistinctName(m_table, tables);
     } catch (const StoreError &) {
         // A busy or failing store says nothing either way: the next check decides.
         return;
     }
-    if (now != m_state)
+    if (now != m_state || name != m_name) {
+        m_name = name;
         show(now);
+    }
 }
 
 void PaneStatus::show(State state)
 {
     m_state = state;
-    const QString name = ShownName(m_table);
+    const QString &name = m_name;
     switch (state) {
     case State::Empty:
         m_label->clear();

@@ -22,8 +22,9 @@ public:
     // Shows its word at the right of `bar`, beside the bar's passing messages.
     PaneStatus(QStatusBar *bar, QObject *parent);
 
-    // After a run over `input`.
-    void generated(const TableInput &input);
+    // After a run over `input`; `storeTables` (every table row) tell it apart from tables of
+    // the same name.
+    void generated(const TableInput &input, const QList<TableRow> &storeTables);
     // The panes were cleared without a run.
     void clear();
     // Compares the generated table with the store as it is now.
@@ -35,6 +36,7 @@ private:
     QLabel *m_label;
     State m_state = State::Empty;
     TableRow m_table;
+    QString m_name; // what the word calls the table
     FieldRows m_fields;
 };
 

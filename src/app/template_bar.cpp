@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStatusBar>
 
 namespace orvane {
 
@@ -121,6 +122,9 @@ bool TemplateBar::saveToChosenFile()
         showError(error);
         return false;
     }
+    // A save changes nothing on screen: the window's status bar says it happened, and where.
+    if (auto *bar = window()->findChild<QStatusBar *>())
+        bar->showMessage(tr("模板 %1 已保存到 %2。").arg(m_caption, QDir::toNativeSeparators(path)));
     return true;
 }
 

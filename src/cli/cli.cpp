@@ -252,8 +252,8 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     if (!r.ok())
         throw Failure{r.error};
     changed.what = QStringLiteral("the files were written");
-    out << "wrote " << r.filesWritten << " files for " << r.tablesWritten << " tables to " << EscapeText(request.outDir)
-        << '\n';
+    out << "wrote " << Counted(r.filesWritten, "file", "files") << " for " << Counted(r.tablesWritten, "table", "tables")
+        << " to " << EscapeText(request.outDir) << '\n';
     return 0;
 }
 
@@ -386,11 +386,13 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
     int code = 0;
     QString message;
     Changed changed;
+    bool told = false; // a failure of the command is on err already
     try {
         code = dispatch(arguments, out, err, changed);
     } catch (const UsageError &e) {
         err << "orvane-gen: " << EscapeControls(e.message) << "\nTry 'orvane-gen --help'.\n";
         code = 2;
+        told = true;
     } catch (const Failure &e) {
         message = e.message;
     } catch (const StoreError &e) {
@@ -398,13 +400,16 @@ int RunCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
     } catch (const PlacedFailure &e) {
         err << EscapeControls(e.message) << '\n';
         code = 1;
+        told = true;
     }
     if (!message.isEmpty()) {
         err << "orvane-gen: " << EscapeControls(message) << '\n';
         code = 1;
+        told = true;
     }
     out.flush();
-    if (out.status() != QTextStream::Ok && code == 0) {
+    // Also when the command's own answer was 1 (check found errors): its output is incomplete.
+    if (out.status() != QTextStream::Ok && !told) {
         err << "orvane-gen: cannot write the output: " << writeError(out)
             << (changed.what.isEmpty() ? QString() : QStringLiteral("; ") + changed.what) << '\n';
         code = 1;

@@ -20,7 +20,7 @@ void PrintDryRun(const ImportPreview &p, QTextStream &out)
             << ListingField(t.table.PackName) << '\t'
             << (t.replaces() ? QStringLiteral("replaces the columns of TableID %1").arg(t.table.TableID)
                              : QStringLiteral("new"))
-            << '\t' << t.fields.size() << " columns\t" << ListingField(t.file) << ':' << t.line << "\tDesca="
+            << '\t' << Counted(t.fields.size(), "column", "columns") << '\t' << ListingField(t.file) << ':' << t.line << "\tDesca="
             << ListingField(t.table.Desca) << '\n';
         for (const FieldRow &f : t.fields) {
             QStringList flags;

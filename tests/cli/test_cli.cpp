@@ -138,6 +138,15 @@ private slots:
         QVERIFY(r.err.contains(missing));
     }
 
+    // The example table is clean: nothing to say on its first Generate.
+    void exampleHasNoFindings()
+    {
+        const Result r = gen({"--store", store, "check", "--all"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err, QString());
+    }
+
     void tablesLists()
     {
         const Result r = gen({"--store", store, "tables"});
@@ -211,6 +220,41 @@ private slots:
         QCOMPARE(test::Snapshot(out), before);
         QCOMPARE(gen({"--store", store, "export", "1", "--out", out, "--force"}).code, 0);
         QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/UserInfo.java")), run.text(Pane::VO));
+    }
+
+    // The summary line counts in English: "1 table", never "1 tables".
+    void exportSummaryCounts_data()
+    {
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one table") << QStringList{"1"} << "wrote 8 files for 1 table to ";
+        QTest::newRow("two tables") << QStringList{"--all"} << "wrote 16 files for 2 tables to ";
+    }
+
+    void exportSummaryCounts()
+    {
+        QFETCH(QStringList, tables);
+        QFETCH(QString, summary);
+        const QString own = dir.filePath(QString("counts-%1.mdb").arg(QTest::currentDataTag()));
+        QCOMPARE(gen({"--store", own, "init", "--example"}).code, 0);
+        {
+            auto s = Store::open(own);
+            TableRow t;
+            t.TableName = "SECOND";
+            t.ClassName = "Second";
+            t.PackName = "com.dao.x";
+            FieldRow f;
+            f.TableID = s->insertTable(t);
+            f.Seq = 1;
+            f.FieldName = "ID";
+            f.JavaType = "int";
+            f.Prim = true;
+            s->insertField(f);
+        }
+        const QString out = dir.filePath(QString("counts-%1").arg(QTest::currentDataTag()));
+        const Result r = gen(QStringList{"--store", own, "export"} + tables + QStringList{"--out", out});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, summary + out + "\n");
     }
 
     // Every refused export writes nothing at all, also for the tables that were fine.

@@ -205,7 +205,7 @@ private slots:
                                                  << "unchanged";
         QTest::newRow("closed stdout") << "stdout closed" << QStringList{"--store", "@STORE", "tables"} << 1
                                        << "^orvane-gen: cannot write the output: Bad file descriptor$" << "unchanged";
-        QTest::newRow("check into a full disk") << "stdout full" << QStringList{"--store", "@STORE", "check"} << 1
+        QTest::newRow("check into a full disk") << "stdout full, findings" << QStringList{"--store", "@STORE", "check"} << 1
                                                 << "^orvane-gen: cannot write the output: No space left on device$"
                                                 << "unchanged";
         QTest::newRow("import --dry-run into a full disk")
@@ -243,7 +243,7 @@ private slots:
              {"--store", "@STORE", "import", "@WORK/a.sql", "--dry-run"}, "", "unchanged"},
             {"tables", "stdout broken pipe", {"--store", "@STORE", "tables"}, "", "unchanged"},
             {"show", "stdout broken pipe", show, "", "unchanged"},
-            {"check", "stdout broken pipe", {"--store", "@STORE", "check"}, "", "unchanged"},
+            {"check", "stdout broken pipe, findings", {"--store", "@STORE", "check"}, "", "unchanged"},
             {"--help", "stdout broken pipe", {"--help"}, "", "unchanged"},
         };
         for (const auto &c : piped)
@@ -434,6 +434,10 @@ private slots:
         }
         if (setup.endsWith("script"))
             QVERIFY(WriteBytes(work.filePath("a.sql"), "CREATE TABLE a (id NUMBER(2) PRIMARY KEY);\n"));
+        // The example table is clean: a table without a FieldType gives the check an error to
+        // print (exit 1 either way), so that only the message tells a lost output apart.
+        if (setup.endsWith("findings"))
+            test::AddNumberedTable(*Store::open(store), "T_FIND", "Find", 1);
         const auto before = Snapshot(work.path());
 
         Writer writer(store);

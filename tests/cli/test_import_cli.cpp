@@ -191,7 +191,7 @@ private slots:
         const QString script = write("controls.sql", "CREATE TABLE \"a\tb\" (\"x\ty\" NUMBER(2) PRIMARY KEY);\n");
         const Result dry = gen({"--store", store, "import", script, "--dry-run"}, dir.path());
         QCOMPARE(dry.code, 0);
-        QVERIFY2(dry.out.startsWith("a\\tb\tAB\tcom.dao\tnew\t1 columns\t"), qPrintable(dry.out));
+        QVERIFY2(dry.out.startsWith("a\\tb\tAB\tcom.dao\tnew\t1 column\t"), qPrintable(dry.out));
         QVERIFY2(dry.out.contains("\n  1\tx\\ty\tNUMBER\t2\tint\tPrim\t"), qPrintable(dry.out));
         const Result r = gen({"--store", store, "import", script}, dir.path());
         QCOMPARE(r.code, 0);

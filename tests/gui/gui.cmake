@@ -32,9 +32,13 @@ if(TARGET orvane_window)
   orvane_add_qtest(test_findings ${CMAKE_CURRENT_LIST_DIR}/test_findings.cpp LIBS orvane_window)
   orvane_test_runs(test_findings ORVANE_GEN orvane-gen)
 
+  # Layout at the first size and in a taller window; what the window tells about tables.
+  orvane_add_qtest(test_window_layout ${CMAKE_CURRENT_LIST_DIR}/test_window_layout.cpp LIBS orvane_window)
+  orvane_add_qtest(test_table_names ${CMAKE_CURRENT_LIST_DIR}/test_table_names.cpp LIBS orvane_window)
+
   # UrlCatcher of gui_support.h has slots: moc sees the header only when it is a source.
   foreach(test test_window test_editing test_keyboard test_settings test_language test_panes test_export
-               test_window_import test_findings test_window_sync)
+               test_window_import test_findings test_window_sync test_window_layout test_table_names)
     target_sources(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
   endforeach()
 

@@ -7,6 +7,7 @@
 #include "program.h"
 
 #include "run/run.h"
+#include "findings_panel.h"
 #include "template_bar.h"
 
 #include <QDesktopServices>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace orvane;
 using namespace orvane::gui;
@@ -36,6 +38,9 @@ private slots:
     void cancelledQuestionsWriteNothing();
     void failureBetweenSwaps_data();
     void failureBetweenSwaps();
+    void checkErrorsAskFirst_data();
+    void checkErrorsAskFirst();
+    void openFolderWithoutFileManager();
 };
 
 namespace {
@@ -198,10 +203,11 @@ void TestExport::refusalWritesNothing_data()
     QTest::addColumn<bool>("linkedFolder"); // out/User is a symbolic link
     QTest::addColumn<QString>("reason");    // part of the core's message, under 详细信息
     QTest::addColumn<QString>("told");      // part of what the box says in the user's words
-    QTest::newRow("leaves its folder") << "../Escape" << false << "would leave its folder" << "表 THIRD（类名“../Escape”）";
-    QTest::newRow("empty class name") << "" << false << "empty ClassName" << "表 THIRD（类名“”）";
-    QTest::newRow("chosen twice") << "User" << false << "chosen twice" << "表 USERS 和表 THIRD 的类名都是“User”";
-    QTest::newRow("link in the folder") << "Third" << true << "a symbolic link" << "里有导出不能替换的东西";
+    QTest::addColumn<bool>("checkErrors");  // the check finds an error in a class name, asked about first
+    QTest::newRow("leaves its folder") << "../Escape" << false << "would leave its folder" << "表 THIRD（类名“../Escape”）" << true;
+    QTest::newRow("empty class name") << "" << false << "empty ClassName" << "表 THIRD（类名“”）" << true;
+    QTest::newRow("chosen twice") << "User" << false << "chosen twice" << "表 USERS 和表 THIRD 的类名都是“User”" << true;
+    QTest::newRow("link in the folder") << "Third" << true << "a symbolic link" << "里有导出不能替换的东西" << false;
 }
 
 void TestExport::refusalWritesNothing()
@@ -210,6 +216,7 @@ void TestExport::refusalWritesNothing()
     QFETCH(bool, linkedFolder);
     QFETCH(QString, reason);
     QFETCH(QString, told);
+    QFETCH(bool, checkErrors);
     const QString base = newDir();
     const QString store = base + QStringLiteral("/s.mdb");
     MakeThreeTables(store, className);
@@ -224,7 +231,10 @@ void TestExport::refusalWritesNothing()
     form.show();
     Settle();
     ModalScript script;
-    script.click(QStringLiteral("全部表")).choose(out).click(QStringLiteral("确定"));
+    script.click(QStringLiteral("全部表"));
+    if (checkErrors)
+        script.click(QStringLiteral("仍然导出"));
+    script.choose(out).click(QStringLiteral("确定"));
     runExport(form, script);
     const auto &box = script.boxes.last();
     QCOMPARE(box.text, QStringLiteral("导出被拒绝，没有写入任何文件。"));
@@ -415,6 +425,151 @@ void TestExport::failureBetweenSwaps()
         else
             QVERIFY2(filesBelow(folder) == expected, qPrintable(tables[i]));
     }
+}
+
+namespace {
+
+// The two tables of MakeTwoTables (warnings only) and BROKEN, whose code does not compile: a
+// field named class and a VARCHAR2 without a length. Returns BROKEN's TableID.
+qint64 MakeBrokenTable(const QString &store)
+{
+    MakeTwoTables(store);
+    auto s = Store::open(store);
+    TableRow t;
+    t.TableName = QStringLiteral("BROKEN");
+    t.ClassName = QStringLiteral("Broken");
+    t.PackName = QStringLiteral("com.dao.broken");
+    const qint64 id = s->insertTable(t);
+    s->insertField(MakeField(id, 1, QStringLiteral("BrokenID"), QStringLiteral("int"), true));
+    FieldRow bad = MakeField(id, 2, QStringLiteral("class"), QStringLiteral("String"));
+    bad.Length.reset();
+    s->insertField(bad);
+    return id;
+}
+
+// The errors orvane-gen check prints for `tableId`, as the window lists them.
+QStringList cliErrors(const QString &store, qint64 tableId)
+{
+    const test::ProgramResult r =
+        test::RunProgram(QStringLiteral(ORVANE_GEN), {"--store", store, "check", QString::number(tableId)});
+    QStringList lines;
+    for (const QString &line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() != 4 || cells[2] != QLatin1String("error"))
+            continue;
+        const QString table = cells[1].section(QLatin1Char('.'), 0, 0);
+        const QString field = cells[1].section(QLatin1Char('.'), 1);
+        lines << (field.isEmpty() ? QStringLiteral("%1：%2").arg(table, cells[3])
+                                  : QStringLiteral("%1，字段 %2：%3").arg(table, field, cells[3]));
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestExport::checkErrorsAskFirst_data()
+{
+    QTest::addColumn<QString>("which");  // the first question's button
+    QTest::addColumn<bool>("project");   // into a project instead of a folder
+    QTest::addColumn<QString>("answer"); // to the errors; empty: no question comes
+    QTest::newRow("no: nothing written") << "全部表" << false << "不导出";
+    QTest::newRow("Esc: nothing written") << "全部表" << false << "";
+    QTest::newRow("look instead") << "全部表" << false << "查看";
+    QTest::newRow("export anyway") << "全部表" << false << "仍然导出";
+    QTest::newRow("warnings only: no question") << "当前表" << false << QString();
+    QTest::newRow("into a project, no: nothing written") << "全部表" << true << "不同步";
+}
+
+// Code that will not compile leaves only when the user says so: the errors are listed first,
+// with the check's own texts, and the default answer writes nothing.
+void TestExport::checkErrorsAskFirst()
+{
+    QFETCH(QString, which);
+    QFETCH(bool, project);
+    QFETCH(QString, answer);
+    const QString base = newDir();
+    const QString store = base + QStringLiteral("/s.mdb");
+    const qint64 broken = MakeBrokenTable(store);
+    const QStringList errors = cliErrors(store, broken);
+    QCOMPARE(errors.size(), 2);
+    const QString out = base + QStringLiteral("/out");
+    QDir().mkpath(out);
+    const QMap<QString, QByteArray> before = test::RelativeSnapshot(base);
+    const bool warningsOnly = which == QStringLiteral("当前表");
+    const bool asked = !warningsOnly;
+
+    MainWindow form(store);
+    form.show();
+    Settle();
+    ModalScript script;
+    if (project)
+        script.tickAndClick(QStringLiteral("写入项目（保留你的修改）"), which);
+    else
+        script.click(which);
+    bool defaultIsNo = false;
+    if (asked && answer.isEmpty()) {
+        // Esc, or Enter on the default button: both leave without exporting.
+        script.then([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box)
+                return false;
+            script.boxes << ModalScript::Box{box->text(), box->informativeText(), box->detailedText(), box->icon()};
+            defaultIsNo = box->defaultButton() && box->defaultButton()->text() == QStringLiteral("不导出");
+            QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
+            return true;
+        });
+    } else if (asked) {
+        script.click(answer);
+    }
+    const bool writes = warningsOnly || answer == QStringLiteral("仍然导出");
+    if (writes)
+        script.choose(out).click(QStringLiteral("确定"));
+    runExport(form, script);
+
+    if (asked) {
+        const ModalScript::Box &question = script.boxes[1];
+        const QString verb = project ? QStringLiteral("同步") : QStringLiteral("导出");
+        QCOMPARE(question.text, QStringLiteral("1 个表有检查错误：它们生成的代码不能编译、加载或运行。\n仍然%1吗？").arg(verb));
+        QCOMPARE(question.informative, errors.join(QLatin1Char('\n')));
+        QCOMPARE(question.icon, QMessageBox::Warning);
+    } else {
+        for (const ModalScript::Box &box : std::as_const(script.boxes))
+            QVERIFY2(!box.text.contains(QStringLiteral("检查错误")), qPrintable(box.text));
+    }
+    if (answer.isEmpty() && asked)
+        QVERIFY(defaultIsNo);
+    if (writes) {
+        QVERIFY(!test::RelativeSnapshot(out).isEmpty());
+        const QString result = script.boxes.last().informative;
+        QCOMPARE(result.startsWith(QStringLiteral("其中 1 个表有检查错误")), !warningsOnly);
+    } else {
+        QCOMPARE(test::RelativeSnapshot(base).keys(), before.keys());
+    }
+    // 查看: the first table with errors is current, its findings under the grids.
+    auto *findings = form.findChild<FindingsPanel *>(QStringLiteral("findingsPanel"));
+    if (answer == QStringLiteral("查看")) {
+        QCOMPARE(form.tables()->key(form.tables()->currentRow()), broken);
+        QCOMPARE(findings->tableId(), broken);
+    } else {
+        QCOMPARE(form.tables()->currentRow(), 0);
+    }
+}
+
+// Without a file manager 打开文件夹 says so and shows the folder's path.
+void TestExport::openFolderWithoutFileManager()
+{
+    const QString store = m_dir.filePath(QStringLiteral("nomanager.mdb"));
+    MakeTwoTables(store);
+    const QString out = newDir();
+    MainWindow form(store);
+    form.show();
+    Settle();
+    ModalScript script;
+    script.click(QStringLiteral("当前表")).choose(out).click(QStringLiteral("打开文件夹")).click(QStringLiteral("确定"));
+    runExport(form, script);
+    QCOMPARE(script.boxes.size(), 3);
+    QCOMPARE(script.boxes[2].text, QStringLiteral("没有可以打开这个文件夹的文件管理器。文件在："));
+    QCOMPARE(script.boxes[2].informative, QDir::toNativeSeparators(out));
 }
 
 QTEST_MAIN(TestExport)

@@ -363,7 +363,8 @@ void TestKeyboard::copyOpensClassName()
     const int row = w.form.tables()->currentRow();
     QCOMPARE(row, 2);
     QCOMPARE(grid->currentIndex(), Cell(grid, row, "ClassName"));
-    QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("已复制表“DEPT”：副本还需要一个类名。"));
+    // The source is named apart from its copy; the copy has neither class nor package yet.
+    QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("已复制表“DEPT（Dept）”：副本还需要类名和包名。"));
     QLineEdit *line = focusedEditor(grid);
     QVERIFY(line);
     QCOMPARE(line->text(), QString()); // the copy keeps only the table name
@@ -373,7 +374,11 @@ void TestKeyboard::copyOpensClassName()
     QCOMPARE(StoredRows(path, "SELECT TableName || '|' || ClassName || '|' || ifnull(PackName, '~') FROM TTableName "
                         "ORDER BY TableID DESC LIMIT 1"),
              QStringList({"DEPT|DeptCopy|~"}));
-    // With its class name stored, the copy needs nothing more: the request goes.
+    // With its class name stored, the copy needs its package still; with that, nothing more.
+    QCOMPARE(w.form.statusBar()->currentMessage(), QStringLiteral("已复制表“DEPT（Dept）”：副本还需要一个包名。"));
+    Type(grid, row, "PackName", QStringLiteral("com.dao.copy"));
+    Press(w.form, "DBNavigator1", RecordNavigator::Post);
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     QCOMPARE(w.form.statusBar()->currentMessage(), QString());
 }
 

@@ -204,7 +204,8 @@ void TestPanes::statusNamesGeneratedTable_data()
     QTest::newRow("a field row deleted") << "delete-field" << "USERS：表已修改，各页的代码已过时，请重新生成";
     QTest::newRow("the table deleted") << "delete-table" << "USERS：表已删除，各页的代码已过时";
     QTest::newRow("another table's field") << "other" << "USERS：已生成";
-    QTest::newRow("copy of the table") << "copy" << "USERS：已生成";
+    // Two tables named USERS now: the word says which one the panes hold.
+    QTest::newRow("copy of the table") << "copy" << "USERS（User）：已生成";
     QTest::newRow("edit not stored yet") << "pending" << "USERS：已生成";
 }
 
@@ -256,7 +257,7 @@ void TestPanes::statusNamesGeneratedTable()
     if (change != QLatin1String("delete-table")) {
         Click(tables, 0, "TableName");
         form.generate();
-        QCOMPARE(paneState(form), QStringLiteral("USERS：已生成"));
+        QCOMPARE(paneState(form), change == QLatin1String("copy") ? status : QStringLiteral("USERS：已生成"));
     }
 }
 
@@ -382,6 +383,9 @@ void TestPanes::loadAndSaveTemplate()
     QVERIFY(script.done());
     QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char('\n'))));
     QCOMPARE(fileBytes(saved), bottom->toPlainText().toUtf8());
+    // A save shows nothing else: the status bar says it happened, and where.
+    QCOMPARE(form.statusBar()->currentMessage(),
+             QStringLiteral("模板 ListBottom 已保存到 %1。").arg(QDir::toNativeSeparators(saved)));
 }
 
 void TestPanes::unreadableTemplateKeepsPane()

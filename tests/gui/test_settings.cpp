@@ -47,12 +47,13 @@ void TestSettings::firstStart()
     QCOMPARE(form.pos(), QPoint(192, 109));
     auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QCOMPARE(tabs->currentIndex(), 0);
-    // A template tab fits that size with its pane at full height; its open find bar takes room
-    // from the pane, never makes the window grow.
+    // A template tab fits that size with its pane down to the tab's bottom; its open find bar
+    // takes room from the pane, never makes the window grow.
     tabs->setCurrentIndex(tabs->count() - 1);
     Settle();
     CodePane *pane = form.pane(QStringLiteral("reBottom"));
-    QCOMPARE(pane->height(), 425);
+    QCOMPARE(pane->geometry().bottom(), pane->parentWidget()->height() - 1);
+    QVERIFY2(pane->height() >= 425, qPrintable(QString::number(pane->height())));
     form.findChild<FindBar *>(QStringLiteral("reBottomFind"))->open();
     Settle();
     QCOMPARE(form.size(), QSize(763, 578));

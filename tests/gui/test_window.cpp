@@ -91,7 +91,9 @@ void TestWindow::componentsAndInitialTexts()
     // Laid out only once its tab is shown.
     tabs->setCurrentIndex(captions.indexOf("ListHead"));
     Settle();
-    QCOMPARE(form.pane("ListHead")->height(), 425);
+    // The pane takes the tab's height below its strip.
+    QCOMPARE(form.pane("ListHead")->geometry().bottom(), form.pane("ListHead")->parentWidget()->height() - 1);
+    QVERIFY(form.pane("ListHead")->height() >= 425);
     tabs->setCurrentIndex(0);
 
     // One status bar: passing messages on the left, the panes' word kept at the right.

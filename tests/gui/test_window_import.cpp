@@ -38,6 +38,7 @@ private slots:
     void choiceInDialogMendsScript_data();
     void choiceInDialogMendsScript();
     void refusedWriteImportsNothing();
+    void previewFollowsTypedPackage();
 };
 
 namespace {
@@ -57,6 +58,9 @@ const char kItems[] = "CREATE TABLE order_item (\n"
                       "  ITEM_ID INTEGER PRIMARY KEY,\n"
                       "  ORDER_ID NUMBER(9) REFERENCES T_ORDER\n"
                       ");\n";
+
+// The dialog's replace checkbox as its messages name it.
+const QString kTickReplace = QStringLiteral("勾选“替换已有的同名表的字段（表的类名、包名和文件头保持不变）”");
 
 QString writeScript(const QString &dir, const QString &name, const QByteArray &bytes)
 {
@@ -208,13 +212,16 @@ void TestWindowImport::previewThenImport()
     // The next import starts in the scripts' folder with the package of this one.
     Seen again;
     ModalScript second;
-    second.chooseFiles({orders}).click(QStringLiteral("OK")).then(atDialog(&again, false));
+    second.chooseFiles({orders}).then(atDialog(&again, false));
     runImport(form, second);
     QCOMPARE(second.fileDialogStarts, QStringList({dir}));
     QCOMPARE(again.package, QStringLiteral("com.shop"));
-    // T_ORDER is in the store now: without replace it cannot be imported again.
-    QCOMPARE(second.boxes.size(), 1);
+    // T_ORDER is in the store now: without replace it cannot be imported again, and the way out
+    // named is the dialog's checkbox, not the command line's option.
+    QCOMPARE(second.boxes.size(), 0);
     QVERIFY(!again.okEnabled);
+    QVERIFY2(again.error.contains(QStringLiteral("; %1 replaces its columns").arg(kTickReplace)), qPrintable(again.error));
+    QVERIFY2(!again.error.contains(QLatin1String("--replace")), qPrintable(again.error));
 }
 
 void TestWindowImport::cancelImportsNothing_data()
@@ -271,8 +278,8 @@ void TestWindowImport::unreadableScriptImportsNothing_data()
         << QByteArray("CREATE TABLE T1 (A NUMBER(9));\nCOMMENT ON TABLE T1 IS '\xB6\xA9\xB5\xA5';\n") << "bad.sql:2:";
 }
 
-// The script's fault comes in a message box naming its place; the dialog says it too and
-// cannot import.
+// The script's fault is said once, in red inside the dialog, naming its place; no message box
+// comes before it or from Enter in 包名, and the dialog cannot import.
 void TestWindowImport::unreadableScriptImportsNothing()
 {
     QFETCH(QByteArray, script);
@@ -290,16 +297,24 @@ void TestWindowImport::unreadableScriptImportsNothing()
     form.show();
     Settle();
     Seen seen;
+    QString style;
     ModalScript steps;
-    steps.chooseFiles({bad}).click(QStringLiteral("OK")).then(atDialog(&seen, true));
+    steps.chooseFiles({bad}).then(atDialog(&seen, true, [&style](ImportDialog *d) {
+        auto *package = d->findChild<QLineEdit *>(QStringLiteral("importPackage"));
+        package->setFocus();
+        QTest::keyClick(package, Qt::Key_Return);
+        style = d->findChild<QLabel *>(QStringLiteral("importError"))->styleSheet();
+    }));
     runImport(form, steps);
-    QCOMPARE(steps.boxes.size(), 1);
-    QCOMPARE(steps.boxes[0].text, QStringLiteral("这些脚本无法导入，没有导入任何表。"));
-    // The core's message, as the command line says it.
-    QCOMPARE(steps.boxes[0].informative, err.trimmed());
-    QVERIFY2(steps.boxes[0].informative.contains(where), qPrintable(steps.boxes[0].informative));
+    QCOMPARE(steps.boxes.size(), 0);
     QVERIFY(!seen.okEnabled);
-    QCOMPARE(seen.error, QStringLiteral("这些脚本无法导入：") + err.trimmed());
+    // The core's message, as the command line says it, but for the way out of a table already
+    // stored, which is the dialog's checkbox.
+    QString told = err.trimmed();
+    told.replace(QLatin1String("--replace"), kTickReplace);
+    QCOMPARE(seen.error, QStringLiteral("这些脚本无法导入：") + told);
+    QVERIFY2(seen.error.contains(where), qPrintable(seen.error));
+    QVERIFY2(style.contains(QLatin1String("#b00000")), qPrintable(style));
     QVERIFY(seen.tables.isEmpty());
     QCOMPARE(form.tables()->rowCount(), 2);
     form.close();
@@ -336,14 +351,14 @@ void TestWindowImport::choiceInDialogMendsScript()
     Settle();
     Seen seen;
     ModalScript steps;
-    steps.chooseFiles({path}).click(QStringLiteral("OK")).then(atDialog(&seen, true, [choice](ImportDialog *d) {
+    steps.chooseFiles({path}).then(atDialog(&seen, true, [choice](ImportDialog *d) {
         if (choice == QLatin1String("replace"))
             d->findChild<QCheckBox *>(QStringLiteral("importReplace"))->setChecked(true);
         else
             d->findChild<QComboBox *>(QStringLiteral("importEncoding"))->setCurrentText(choice);
     }));
     runImport(form, steps);
-    QCOMPARE(steps.boxes.size(), 1); // the first reading's fault
+    QCOMPARE(steps.boxes.size(), 0); // the first reading's fault was said in the dialog only
     QCOMPARE(seen.error, QString());
     QCOMPARE(seen.tables, QStringList({table}));
     const int row = form.tables()->currentRow();
@@ -400,6 +415,37 @@ void TestWindowImport::refusedWriteImportsNothing()
     QCOMPARE(test::RawValue(store, QStringLiteral("SELECT count(*) FROM TTableName WHERE TableName = 'T_ORDER'")),
              QStringLiteral("0"));
     QVERIFY(!WindowSettings().contains(QStringLiteral("import/package")));
+}
+
+// Typing in 包名 remakes the preview without Tab or Enter; 导入 right after the last key writes
+// the package typed.
+void TestWindowImport::previewFollowsTypedPackage()
+{
+    const QString dir = newDir();
+    const QString store = dir + QStringLiteral("/s.mdb");
+    MakeTwoTables(store);
+    const QString orders = writeScript(dir, QStringLiteral("orders.sql"), kOrders);
+    MainWindow form(store);
+    form.show();
+    Settle();
+    QStringList typed;   // the preview's line after the pause
+    Seen seen;
+    ModalScript steps;
+    steps.chooseFiles({orders}).then(atDialog(&seen, true, [&typed](ImportDialog *d) {
+        auto *package = d->findChild<QLineEdit *>(QStringLiteral("importPackage"));
+        auto *tree = d->findChild<QTreeWidget *>(QStringLiteral("importPreview"));
+        package->setFocus();
+        package->selectAll();
+        QTest::keyClicks(package, QStringLiteral("com.typed"));
+        QTRY_COMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("T_ORDER → TOrder (com.typed)：新表，4 个字段"));
+        typed << tree->topLevelItem(0)->text(0);
+        // No pause before 导入: what is written is still what is typed.
+        QTest::keyClicks(package, QStringLiteral(".now"));
+    }));
+    runImport(form, steps);
+    QCOMPARE(typed.size(), 1);
+    QCOMPARE(StoredRows(store, QStringLiteral("SELECT PackName FROM TTableName WHERE TableName = 'T_ORDER'")),
+             QStringList({"com.typed.now"}));
 }
 
 QTEST_MAIN(TestWindowImport)

@@ -35,12 +35,14 @@ foreach(table ${pages_tables})
                      ${table}/${table}Form.jsp ${table}/${table}.java)
 endforeach()
 
-# The fragment inside a page that imports the value object's package.
+# The fragment inside a page that imports the value object's package: Dept's, and the one of
+# the example table that `init --example` makes.
 orvane_pages_proof(proof_pages_dept_select compiled ${pages_proof_work} DeptSelectHost)
-# Control: without UserInfoID/UserInfoName the same fragment must be refused, which shows
+orvane_pages_proof(proof_pages_userinfo_select compiled ${pages_proof_work} UserInfoSelectHost)
+# Control: without ProductID/ProductName the same fragment must be refused, which shows
 # that a page that does not compile fails these tests.
-orvane_pages_proof(proof_pages_userinfo_select_refused rejected ${pages_proof_work} UserInfoSelectHost
-                   getUserInfoID)
+orvane_pages_proof(proof_pages_product_select_refused rejected ${pages_proof_work} ProductSelectHost
+                   getProductID)
 
 # The key's hidden input and its search box share one name; Query must read the search box
 # alone (form1.«KeyField»[1], the second input of that name), not the list of both.
@@ -50,11 +52,11 @@ orvane_pages_proof(proof_pages_list_key_search check ${pages_proof_work} ${page_
 # reading the hidden input, or an input that is not there, must each be refused.
 orvane_pages_proof(proof_pages_list_key_search_refuses_list refused ${pages_proof_work} ${page_check}
                    list-unique UserInfo/UserInfoList.jsp
-                   "s/form1\\.UserID\\[1\\]\\.value/form1.UserID.value/g$<SEMICOLON> s/\\.value\\.replace(\\/'\\/g,\"''\")+/.value+/g"
-                   "Query reads form1.UserID, but 2 inputs share that name")
+                   "s/form1\\.UserInfoID\\[1\\]\\.value/form1.UserInfoID.value/g$<SEMICOLON> s/\\.value\\.replace(\\/'\\/g,\"''\")+/.value+/g"
+                   "Query reads form1.UserInfoID, but 2 inputs share that name")
 orvane_pages_proof(proof_pages_list_key_search_refuses_hidden refused ${pages_proof_work} ${page_check}
-                   list-unique UserInfo/UserInfoList.jsp "s/form1\\.UserID\\[1\\]/form1.UserID[0]/g"
-                   "Query reads form1.UserID[0], which is an input of type hidden")
+                   list-unique UserInfo/UserInfoList.jsp "s/form1\\.UserInfoID\\[1\\]/form1.UserInfoID[0]/g"
+                   "Query reads form1.UserInfoID[0], which is an input of type hidden")
 orvane_pages_proof(proof_pages_list_key_search_refuses_missing refused ${pages_proof_work} ${page_check}
-                   list-unique UserInfo/UserInfoList.jsp "s/form1\\.UserID\\[1\\]/form1.UserID[2]/g"
-                   "Query reads form1.UserID[2], but form1 has 2 input(s) named UserID")
+                   list-unique UserInfo/UserInfoList.jsp "s/form1\\.UserInfoID\\[1\\]/form1.UserInfoID[2]/g"
+                   "Query reads form1.UserInfoID[2], but form1 has 2 input(s) named UserInfoID")

@@ -505,8 +505,8 @@
         <translation>包名超过 %1 个字符，即元数据文件的上限</translation>
     </message>
     <message>
-        <source>table is in the store already (TableID %1); --replace replaces its columns</source>
-        <translation>元数据文件里已有这个表（TableID %1）；--replace 会替换它的字段</translation>
+        <source>table is in the store already (TableID %1); %2 replaces its columns</source>
+        <translation>元数据文件里已有这个表（TableID %1）；%2 会替换它的字段</translation>
     </message>
     <message>
         <source>%1 tables of the store have this name: the columns of TableID %2 are replaced</source>
@@ -573,8 +573,8 @@
         <translation>表没有列</translation>
     </message>
     <message>
-        <source>table defined twice (first at %1:%2); --replace keeps the last definition</source>
-        <translation>表定义了两次（第一次在 %1:%2）；--replace 会保留最后一次定义</translation>
+        <source>table defined twice (first at %1:%2); %3 keeps the last definition</source>
+        <translation>表定义了两次（第一次在 %1:%2）；%3 会保留最后一次定义</translation>
     </message>
     <message>
         <source>unbalanced parentheses: &apos;)&apos; without &apos;(&apos;</source>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>EXECUTE IMMEDIATE &apos;CREATE TABLE …&apos; in PL/SQL: the table is not read</source>
-        <translation>PL/SQL 中的 EXECUTE IMMEDIATE 'CREATE TABLE …'：未读取该表</translation>
+        <translation>PL/SQL 中的 EXECUTE IMMEDIATE &apos;CREATE TABLE …&apos;：未读取该表</translation>
     </message>
     <message>
         <source>NUMBER(%1) key read as long: values beyond 9,223,372,036,854,775,807 do not fit</source>

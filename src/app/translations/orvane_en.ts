@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AskAboutCheckErrors</name>
+    <message>
+        <source>%1，字段 %2：%3</source>
+        <translation>%1, field %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个表有检查错误：它们生成的代码不能编译、加载或运行。</source>
+        <translation>
+            <numerusform>%n table has check errors: its generated code will not compile, load or run.</numerusform>
+            <numerusform>%n tables have check errors: their generated code will not compile, load or run.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>……另有 %1 个错误</source>
+        <translation>… and %1 more errors</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>让第一个有错误的表成为当前表，并在表格下列出它的检查结果</source>
+        <translation>Make the first table with errors the current one and list its findings under the grids</translation>
+    </message>
+</context>
+<context>
     <name>CodeTabs</name>
     <message>
         <source>请设置好数据库，然后按&quot;生成代码&quot;</source>
@@ -146,6 +176,41 @@
         <source>把文件合并到你的 Web 应用的源码树里：你改过的地方保留，表的变化合并进去</source>
         <translation>Merge the files into your web application&apos;s source tree: your edits stay, the table&apos;s changes are merged in</translation>
     </message>
+    <message numerus="yes">
+        <source>其中 %n 个表有检查错误，它们的代码不能正常使用。</source>
+        <translation>
+            <numerusform>%n of them has check errors: its code will not work as it is.</numerusform>
+            <numerusform>%n of them have check errors: their code will not work as it is.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>没有可以打开这个文件夹的文件管理器。文件在：</source>
+        <translation>No file manager could open this folder. The files are in:</translation>
+    </message>
+    <message>
+        <source>仍然同步吗？</source>
+        <translation>Sync anyway?</translation>
+    </message>
+    <message>
+        <source>仍然同步</source>
+        <translation>Sync anyway</translation>
+    </message>
+    <message>
+        <source>不同步</source>
+        <translation>Don't sync</translation>
+    </message>
+    <message>
+        <source>仍然导出吗？</source>
+        <translation>Export anyway?</translation>
+    </message>
+    <message>
+        <source>仍然导出</source>
+        <translation>Export anyway</translation>
+    </message>
+    <message>
+        <source>不导出</source>
+        <translation>Don't export</translation>
+    </message>
 </context>
 <context>
     <name>GridColumns</name>
@@ -208,6 +273,17 @@
     <message>
         <source>是否外键</source>
         <translation>Foreign key</translation>
+    </message>
+</context>
+<context>
+    <name>ShownName</name>
+    <message>
+        <source>%1（TableID %2）</source>
+        <translation>%1 (TableID %2)</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -559,10 +635,6 @@
         <source>这些脚本无法导入：%1</source>
         <translation>These scripts cannot be imported: %1</translation>
     </message>
-    <message>
-        <source>这些脚本无法导入，没有导入任何表。</source>
-        <translation>These scripts cannot be imported; no table was imported.</translation>
-    </message>
     <message numerus="yes">
         <source>替换 TableID %1 的 %n 个字段</source>
         <translation>
@@ -603,6 +675,10 @@
     <message>
         <source>%1 → %2 (%3)：%4</source>
         <translation>%1 → %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>勾选“%1”</source>
+        <translation>ticking “%1”</translation>
     </message>
 </context>
 <context>
@@ -857,6 +933,14 @@ Read-only: %2</translation>
         <source>元数据文件里有会在背后改动行的触发器</source>
         <translation>it holds a trigger that changes rows behind the store&apos;s writes</translation>
     </message>
+    <message>
+        <source>已复制表“%1”：副本还需要类名和包名。</source>
+        <translation>Table “%1” copied: the copy needs a class name and a package.</translation>
+    </message>
+    <message>
+        <source>已复制表“%1”：副本还需要一个包名。</source>
+        <translation>Table “%1” copied: the copy needs a package.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::PaneStatus</name>
@@ -995,6 +1079,10 @@ Read-only: %2</translation>
     <message>
         <source>模板 %1 没有载入，窗格里的文本没有变。</source>
         <translation>The template %1 was not loaded; the pane&apos;s text is unchanged.</translation>
+    </message>
+    <message>
+        <source>模板 %1 已保存到 %2。</source>
+        <translation>Template %1 saved to %2.</translation>
     </message>
 </context>
 </TS>

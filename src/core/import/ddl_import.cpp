@@ -504,7 +504,7 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
     if (CharacterCount(options.packName) > kPackNameLimit)
         throw ImportError(ImportMessage{QString(), 0, QString(), QString(),
                                         ImportText::tr("package name longer than %1 characters, the store's limit").arg(kPackNameLimit)});
-    Schema schema(options.replace);
+    Schema schema(options.replace, options.replaceName);
     QList<bool> garbled;
     QByteArrayList encodings;
     for (qsizetype index = 0; index < files.size(); ++index) {
@@ -534,9 +534,9 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
             const TableRow &row = *hit->first();
             if (!options.replace)
                 throw ImportError(ImportMessage{def.file, def.line, def.name, QString(),
-                                                ImportText::tr("table is in the store already (TableID %1); --replace "
+                                                ImportText::tr("table is in the store already (TableID %1); %2 "
                                                                "replaces its columns")
-                                                    .arg(row.TableID)});
+                                                    .arg(QString::number(row.TableID), options.replaceName)});
             if (hit->size() > 1)
                 warnings << Warning{def.fileIndex, ImportMessage{def.file, def.line, def.name, QString(),
                                                                  ImportText::tr("%1 tables of the store have this name: "

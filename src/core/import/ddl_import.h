@@ -27,6 +27,9 @@ struct ImportOptions {
     QString packName = QStringLiteral("com.dao");
     QString encoding;     // empty: UTF-8, with or without BOM
     bool replace = false; // a table already in the store or defined twice: the last definition wins
+    // How messages name the choice that sets `replace`: the command line's option, or a front
+    // end's own control.
+    QString replaceName = QStringLiteral("--replace");
 };
 
 // Where a warning or an error points: FILE:LINE: TABLE.COLUMN: what (the parts that are known).

@@ -170,8 +170,8 @@ void StatementReader::create()
         const TableDef &first = *s.m_tables[*known];
         if (!s.m_replace)
             fail(def.line, def.name, QString(),
-                 ImportText::tr("table defined twice (first at %1:%2); --replace keeps the last definition")
-                     .arg(EscapeText(first.file), QString::number(first.line)));
+                 ImportText::tr("table defined twice (first at %1:%2); %3 keeps the last definition")
+                     .arg(EscapeText(first.file), QString::number(first.line), s.m_replaceName));
         s.m_tables[*known].reset();
     }
     if (s.m_tables.size() >= kImportTableLimit)

@@ -83,7 +83,8 @@ struct Warning {
 // a name (with replace) takes the place of the earlier one at its own position.
 class Schema {
 public:
-    explicit Schema(bool replace) : m_replace(replace) {}
+    // `replaceName` is how messages name the choice that sets `replace`.
+    Schema(bool replace, const QString &replaceName) : m_replace(replace), m_replaceName(replaceName) {}
 
     // Reads one statement of a file into the schema; throws ImportError.
     void apply(const Statement &statement, int fileIndex, const QString &file, QStringView script);
@@ -94,6 +95,7 @@ public:
 private:
     friend class StatementReader;
     bool m_replace;
+    QString m_replaceName;
     QList<std::optional<TableDef>> m_tables;
     QHash<QString, qsizetype> m_byKey;
     QList<Warning> m_warnings;

@@ -395,9 +395,10 @@ qint64 Store::addExampleTable()
             bool prim, nextPrim, nullable;
         };
         const Col cols[] = {
-            {"UserID", "用户编号", "int", "NUMBER", 10, true, false, false},
+            // «ClassName»ID and «ClassName»Name are what the selection fragment reads.
+            {"UserInfoID", "用户编号", "int", "NUMBER", 9, true, false, false},
             {"LoginName", "登录名", "String", "VARCHAR2", 30, false, true, false},
-            {"UserName", "姓名", "String", "VARCHAR2", 50, false, false, true},
+            {"UserInfoName", "姓名", "String", "VARCHAR2", 50, false, false, true},
             {"Age", "年龄", "int", "NUMBER", 3, false, false, true},
             {"CreateTime", "创建时间", "Timestamp", "DATE", 7, false, false, true},
         };

@@ -17,9 +17,9 @@ cmd="${1:-}"
 work="${2:-}"
 [ -n "$cmd" ] && [ -n "$work" ] || { echo "usage: pages_proof.sh setup|compiled|rejected|check|refused WORK ..." >&2; exit 2; }
 
-# Selection fragments compiled inside a host page: Dept has DeptID and DeptName; UserInfo has
-# neither UserInfoID nor UserInfoName and must be refused.
-select_hosts=(Dept UserInfo)
+# Selection fragments compiled inside a host page: Dept has DeptID and DeptName, UserInfo
+# UserInfoID and UserInfoName; Product has neither ProductID nor ProductName and must be refused.
+select_hosts=(Dept UserInfo Product)
 
 source "$here/../support/jspc.sh"
 
