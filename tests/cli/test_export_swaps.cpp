@@ -1,10 +1,10 @@
 // orvane-gen export failing between its folder swaps, through the fault_rename preload: the one
 // line it says names what was replaced, and the disk agrees, folder for folder.
 #include "disk.h"
+#include "fixture_store.h"
 #include "program.h"
 #include "store/store.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -25,28 +25,12 @@ void makeStore(const QString &path, bool isNew)
 {
     auto store = Store::create(path);
     store->transaction([&] {
-        for (const QString &name : kTables) {
-            TableRow t;
-            t.TableName = "T_" + name.toUpper();
-            t.ClassName = name;
-            t.PackName = isNew ? "com.dao.fresh" : "com.dao.old";
-            const qint64 id = store->insertTable(t);
+        for (const QString &name : kTables)
             // «Class»ID and «Class»Name, which the selection fragment calls, are always there.
-            const QStringList fields = isNew ? QStringList{name + "ID", name + "Name", name + "Note"}
-                                             : QStringList{name + "Code", name + "ID", name + "Name"};
-            for (qsizetype i = 0; i < fields.size(); ++i) {
-                FieldRow f;
-                f.TableID = id;
-                f.Seq = i + 1;
-                f.FieldName = fields[i];
-                f.CName = fields[i].toLower();
-                f.JavaType = i == 0 ? "int" : "String";
-                f.FieldType = i == 0 ? "NUMBER" : "VARCHAR2";
-                f.Length = i == 0 ? 9 : 40;
-                f.Prim = i == 0;
-                store->insertField(f);
-            }
-        }
+            AddKeyedTable(*store, name, isNew ? "com.dao.fresh" : "com.dao.old",
+                          isNew ? QStringList{name + "ID", name + "Name", name + "Note"}
+                                : QStringList{name + "Code", name + "ID", name + "Name"},
+                          9);
     });
 }
 
@@ -60,9 +44,6 @@ ProgramResult exportAll(const QString &store, const QString &out, bool force, co
         o.env = env;
     return RunProgram(kGen, args, o);
 }
-
-// A file's content as Snapshot shows it.
-QByteArray hashOf(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
 
 QStringList entriesOf(const QString &dir)
 {
@@ -234,7 +215,7 @@ private slots:
                 continue;
             }
             if (after[i] == "replaced") {
-                QCOMPARE(RelativeSnapshot(folder), (QMap<QString, QByteArray>{{"other.txt", hashOf({})}}));
+                QCOMPARE(RelativeSnapshot(folder), (QMap<QString, QByteArray>{{"other.txt", ContentHash({})}}));
                 QVERIFY2(RelativeSnapshot(folder + ".old") == RelativeSnapshot(oldRef + "/" + table),
                          qPrintable(table + ".old is not the old folder"));
                 present << table + ".old";
@@ -242,7 +223,7 @@ private slots:
             }
             auto expected = RelativeSnapshot((after[i] == "old" ? oldRef : newRef) + "/" + table);
             if (after[i] == "new+notes")
-                expected.insert("notes.txt", hashOf(notes));
+                expected.insert("notes.txt", ContentHash(notes));
             QVERIFY2(RelativeSnapshot(folder) == expected, qPrintable(table + " is not the " + after[i] + " folder"));
         }
         present.sort();
@@ -269,9 +250,9 @@ private slots:
         for (qsizetype i = 0; i < kTables.size(); ++i) {
             auto expected = RelativeSnapshot(newRef + "/" + kTables[i]);
             if (after[i] == "new+notes")
-                expected.insert("notes.txt", hashOf(notes));
+                expected.insert("notes.txt", ContentHash(notes));
             if (after[i] == "replaced")
-                expected.insert("other.txt", hashOf({})); // the other program's file stays
+                expected.insert("other.txt", ContentHash({})); // the other program's file stays
             QVERIFY2(RelativeSnapshot(out + "/" + kTables[i]) == expected, qPrintable(kTables[i]));
         }
     }

@@ -4,7 +4,9 @@
 // after it has read the table rows; the writer there renames the table Beta and one of its
 // fields, and waits for no lock: it must be told the store is locked.
 #include "disk.h"
+#include "fixture_store.h"
 #include "program.h"
+#include "store_faults.h"
 #include "store/store.h"
 
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -29,26 +30,8 @@ void makeStore(const QString &path)
 {
     auto store = Store::create(path);
     store->transaction([&] {
-        for (const QString &name : {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}) {
-            TableRow t;
-            t.TableName = "T_" + name.toUpper();
-            t.ClassName = name;
-            t.PackName = "com.dao";
-            const qint64 id = store->insertTable(t);
-            const QStringList fields{name + "ID", name + "Name", name + "Note"};
-            for (qsizetype i = 0; i < fields.size(); ++i) {
-                FieldRow f;
-                f.TableID = id;
-                f.Seq = i + 1;
-                f.FieldName = fields[i];
-                f.CName = fields[i].toLower();
-                f.JavaType = i == 0 ? "int" : "String";
-                f.FieldType = i == 0 ? "NUMBER" : "VARCHAR2";
-                f.Length = i == 0 ? 10 : 40;
-                f.Prim = i == 0;
-                store->insertField(f);
-            }
-        }
+        for (const QString &name : {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")})
+            AddKeyedTable(*store, name, "com.dao", {name + "ID", name + "Name", name + "Note"}, 10);
     });
 }
 
@@ -56,29 +39,21 @@ void makeStore(const QString &path)
 // waiting for a lock. Returns the error that stopped it, or an empty text when it was written.
 QString renameBeta(const QString &path)
 {
-    const QString name = QStringLiteral("writer-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QString error;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        if (!db.open()) {
-            error = db.lastError().text();
-        } else {
+    return WithRawConnection(
+        path,
+        [](QSqlDatabase &db) {
             QSqlQuery q(db);
             for (const char *sql : {"BEGIN IMMEDIATE", "UPDATE TTableName SET ClassName = 'Bravo' WHERE ClassName = 'Beta'",
                                     "UPDATE TFieldName SET FieldName = 'BetaTitle' WHERE FieldName = 'BetaName'", "COMMIT"}) {
                 if (!q.exec(QLatin1String(sql))) {
-                    error = QLatin1String(sql) + QStringLiteral(": ") + q.lastError().text();
+                    const QString error = QLatin1String(sql) + QStringLiteral(": ") + q.lastError().text();
                     q.exec(QStringLiteral("ROLLBACK"));
-                    break;
+                    return error;
                 }
             }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return error;
+            return QString();
+        },
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
 }
 
 // What one command gave: exit code, both streams, and the files it wrote.

@@ -13,6 +13,12 @@
 
 namespace orvane::test {
 
+// A file's content as Snapshot shows it.
+inline QByteArray ContentHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 // Every entry below dir, hidden ones and links included (links are not followed), with its
 // content: "nothing written" means this stays the same.
 inline QMap<QString, QByteArray> Snapshot(const QString &dir)
@@ -31,7 +37,7 @@ inline QMap<QString, QByteArray> Snapshot(const QString &dir)
         } else {
             QFile f(path);
             if (f.open(QIODevice::ReadOnly))
-                content = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+                content = ContentHash(f.readAll());
         }
         entries.insert(path, content);
     }

@@ -1,11 +1,13 @@
 #pragma once
 
-// What the fixture-store programs of the proof and end-to-end tests share: a table written from
-// a short column list, and the program's frame (one file argument, one transaction).
+// What the fixture-store programs of the proof and end-to-end tests share, and the command tests
+// that fill stores of their own: a table written from a short column list or from field names,
+// and the program's frame (one file argument, one transaction).
 
 #include "store/store.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -45,6 +47,31 @@ inline void AddTable(Store &store, const char *tableName, const char *className,
         f.YNNull = c.nullable;
         store.insertField(f);
     }
+}
+
+// A table T_«CLASSNAME» in `packName` of `fields`: the first an int key, NUMBER(keyLength), the
+// others Strings, VARCHAR2(40); each field's CName is its name in lower case.
+inline qint64 AddKeyedTable(Store &store, const QString &className, const QString &packName, const QStringList &fields,
+                            int keyLength)
+{
+    TableRow t;
+    t.TableName = QStringLiteral("T_") + className.toUpper();
+    t.ClassName = className;
+    t.PackName = packName;
+    const qint64 id = store.insertTable(t);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        FieldRow f;
+        f.TableID = id;
+        f.Seq = i + 1;
+        f.FieldName = fields[i];
+        f.CName = fields[i].toLower();
+        f.JavaType = i == 0 ? QStringLiteral("int") : QStringLiteral("String");
+        f.FieldType = i == 0 ? QStringLiteral("NUMBER") : QStringLiteral("VARCHAR2");
+        f.Length = i == 0 ? keyLength : 40;
+        f.Prim = i == 0;
+        store.insertField(f);
+    }
+    return id;
 }
 
 // A table of `fields` numbered fields F0, F1, ...: int and String by turns, F0 the key.

@@ -30,9 +30,11 @@ inline GenerationContext ContextOf(const TableRow &table, const FieldRows &field
     return MakeContext(TableInput::of(table, fields), templates);
 }
 
-inline TableRow MakeTable(const QString &className, const QString &tableName = {}, const QString &packName = {})
+inline TableRow MakeTable(const QString &className, const QString &tableName = {}, const QString &packName = {},
+                          qint64 tableId = 0)
 {
     TableRow t;
+    t.TableID = tableId;
     t.ClassName = className;
     t.TableName = tableName;
     t.PackName = packName;

@@ -25,15 +25,18 @@ inline QByteArray FileHash(const QString &path)
                                        : QByteArray();
 }
 
-// Runs `work` on a plain SQLite connection to the file, bypassing every check of the store.
-// Returns the first error, or an empty text.
-inline QString WithRawConnection(const QString &path, const std::function<QString(QSqlDatabase &)> &work)
+// Runs `work` on a plain SQLite connection to the file, bypassing every check of the store;
+// `options` are the connection's (QSqlDatabase::setConnectOptions). Returns the first error, or
+// an empty text.
+inline QString WithRawConnection(const QString &path, const std::function<QString(QSqlDatabase &)> &work,
+                                 const QString &options = QString())
 {
     const QString name = QStringLiteral("raw-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
+        db.setConnectOptions(options);
         if (!db.open())
             error = db.lastError().text();
         else

@@ -1,56 +1,9 @@
-#include "check/check.h"
-#include "check_fixtures.h"
+#include "check_cases.h"
 
 #include <QTest>
 
 using namespace orvane;
-using checkfixtures::Case;
-using checkfixtures::Clean;
-
-namespace {
-
-// "error:rule" / "warning:rule" of every finding, sorted, so a row can name all it expects.
-QStringList Kinds(const Findings &findings)
-{
-    QStringList kinds;
-    for (const Finding &f : findings)
-        kinds << SeverityName(f.severity) + QLatin1Char(':') + f.rule;
-    kinds.sort();
-    return kinds;
-}
-
-QStringList Sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
-Case Base()
-{
-    Case c = Clean(QStringLiteral("Clean"), QStringLiteral("Clean"), QStringLiteral("CLEAN"));
-    for (qsizetype i = 0; i < c.fields.size(); ++i) {
-        c.fields[i].ID = 100 + i;
-        c.fields[i].Seq = i + 1;
-    }
-    c.table.TableID = 7;
-    return c;
-}
-
-FieldRow &Remark(Case &c) { return c.fields[2]; }
-
-// The findings of one rule, run as the rule list runs it.
-Findings RunRule(TableRule check, const Case &c)
-{
-    Findings out;
-    for (const TableRuleInfo &rule : TableRules())
-        if (rule.check == check)
-            rule.run(c.table, c.fields, out);
-    return out;
-}
-
-std::optional<qint64> LengthOf(int length) { return length < 0 ? std::nullopt : std::optional<qint64>(length); }
-
-} // namespace
+using namespace checkcases;
 
 class TestCheck : public QObject {
     Q_OBJECT

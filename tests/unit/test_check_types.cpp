@@ -1,58 +1,12 @@
 // The check's rules on the number types: which key types the generated code handles, what a
 // key's column holds against its type, the edit page's input without a Length, and the class
 // names the code then names itself.
-#include "check/check.h"
-#include "check_fixtures.h"
+#include "check_cases.h"
 
 #include <QTest>
 
 using namespace orvane;
-using checkfixtures::Case;
-using checkfixtures::Clean;
-
-namespace {
-
-QStringList Kinds(const Findings &findings)
-{
-    QStringList kinds;
-    for (const Finding &f : findings)
-        kinds << SeverityName(f.severity) + QLatin1Char(':') + f.rule;
-    kinds.sort();
-    return kinds;
-}
-
-QStringList Sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
-// The clean proof table with stored row IDs and Seq.
-Case Base()
-{
-    Case c = Clean(QStringLiteral("Clean"), QStringLiteral("Clean"), QStringLiteral("CLEAN"));
-    for (qsizetype i = 0; i < c.fields.size(); ++i) {
-        c.fields[i].ID = 100 + i;
-        c.fields[i].Seq = i + 1;
-    }
-    c.table.TableID = 7;
-    return c;
-}
-
-FieldRow &Remark(Case &c) { return c.fields[2]; }
-
-Findings RunRule(TableRule check, const Case &c)
-{
-    Findings out;
-    for (const TableRuleInfo &rule : TableRules())
-        if (rule.check == check)
-            rule.run(c.table, c.fields, out);
-    return out;
-}
-
-std::optional<qint64> LengthOf(int length) { return length < 0 ? std::nullopt : std::optional<qint64>(length); }
-
-} // namespace
+using namespace checkcases;
 
 class TestCheckTypes : public QObject {
     Q_OBJECT

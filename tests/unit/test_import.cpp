@@ -1,4 +1,4 @@
-#include "import/ddl_import.h"
+#include "import_cases.h"
 #include "store/store.h"
 
 #include <QRandomGenerator>
@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace orvane;
+using namespace importcases;
 
 namespace {
 
@@ -42,18 +43,6 @@ QStringList Describe(const ImportPreview &p)
     return lines;
 }
 
-QStringList WarningTexts(const ImportPreview &p)
-{
-    QStringList out;
-    for (const ImportMessage &m : p.warnings)
-        out << m.text();
-    return out;
-}
-
-const QString kNoKey = QStringLiteral("no primary key and no unique constraint of NOT NULL columns: imported without a "
-                                      "key, which the generated code needs; give the script a PRIMARY KEY and import it "
-                                      "again with --replace, or set Prim (and NextPrim) on the key's columns in the window");
-
 // The warnings besides the counts after them and the one that every table without a key gets,
 // which must come for exactly those tables (the rows below are about other things).
 QStringList WarningsBesidesNoKey(const ImportPreview &p)
@@ -75,15 +64,6 @@ QStringList WarningsBesidesNoKey(const ImportPreview &p)
     return warned == keyless ? out : QStringList{QStringLiteral("no-key warnings for the wrong tables")};
 }
 
-// Scripts are named a.sql, b.sql, ... in messages.
-QList<ImportFile> Files(const QStringList &scripts)
-{
-    QList<ImportFile> files;
-    for (qsizetype i = 0; i < scripts.size(); ++i)
-        files << ImportFile{QString(QChar(char16_t(u'a' + i))) + QStringLiteral(".sql"), scripts[i].toUtf8()};
-    return files;
-}
-
 // Every field row of every table.
 qsizetype FieldRowCount(const Store &store)
 {
@@ -91,13 +71,6 @@ qsizetype FieldRowCount(const Store &store)
     for (const TableRow &t : store.tables())
         n += store.fields(t.TableID, FieldSet::AllFields).size();
     return n;
-}
-
-ImportPreview Preview(const QStringList &scripts, bool replace = false, const QList<TableRow> &stored = {})
-{
-    ImportOptions o;
-    o.replace = replace;
-    return PreviewImport(Files(scripts), o, stored);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // The import's rules beyond the plain reading of a table: the key a table gets, the warnings
 // that tell what the generated code will meet, where messages point, and the encodings.
-#include "import/ddl_import.h"
+#include "import_cases.h"
 
 #include <QTest>
 
 using namespace orvane;
+using namespace importcases;
 
 namespace {
 
@@ -23,23 +24,6 @@ QStringList Describe(const ImportPreview &p)
     }
     return lines;
 }
-
-QStringList Warnings(const ImportPreview &p)
-{
-    QStringList out;
-    for (const ImportMessage &m : p.warnings)
-        out << m.text();
-    return out;
-}
-
-ImportPreview Preview(const QString &script)
-{
-    return PreviewImport({ImportFile{QStringLiteral("a.sql"), script.toUtf8()}}, ImportOptions(), {});
-}
-
-const char *const kNoKey = "no primary key and no unique constraint of NOT NULL columns: imported without a key, which "
-                           "the generated code needs; give the script a PRIMARY KEY and import it again with --replace, "
-                           "or set Prim (and NextPrim) on the key's columns in the window";
 
 } // namespace
 
@@ -100,9 +84,9 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QStringList, tables);
         QFETCH(QStringList, warnings);
-        const ImportPreview p = Preview(script);
+        const ImportPreview p = Preview({script});
         QCOMPARE(Describe(p), tables);
-        QCOMPARE(Warnings(p), warnings);
+        QCOMPARE(WarningTexts(p), warnings);
     }
 
     // The warnings about what the generated code meets in Oracle, each once and where it is;
@@ -151,7 +135,7 @@ private slots:
     {
         QFETCH(QString, script);
         QFETCH(QStringList, warnings);
-        QCOMPARE(Warnings(Preview(script)), warnings);
+        QCOMPARE(WarningTexts(Preview({script})), warnings);
     }
 
     // Lines are counted through multi-line comments, strings and quoted names: each message
@@ -179,7 +163,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, message);
         try {
-            const ImportPreview p = Preview(script);
+            const ImportPreview p = Preview({script});
             QVERIFY(!p.warnings.isEmpty());
             QCOMPARE(p.warnings.first().text(), message);
         } catch (const ImportError &e) {
@@ -203,12 +187,12 @@ private slots:
     {
         QFETCH(QString, script);
         QFETCH(QString, same);
-        const ImportPreview p = Preview(script);
-        const ImportPreview q = Preview(same);
+        const ImportPreview p = Preview({script});
+        const ImportPreview q = Preview({same});
         QCOMPARE(p.tables.size(), 1);
         QCOMPARE(Describe(p), Describe(q));
         QCOMPARE(p.tables[0].table.Desca, q.tables[0].table.Desca);
-        QCOMPARE(Warnings(p), Warnings(q));
+        QCOMPARE(WarningTexts(p), WarningTexts(q));
     }
 
     void encodings_data()

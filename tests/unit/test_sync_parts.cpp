@@ -1,6 +1,7 @@
 // The sync's merge table, file by file, and the pieces it is built from: the project's one
 // struts-config.xml, the paths each table's files take, and the record of the project.
 #include "export/export.h"
+#include "fixtures.h"
 #include "run/run.h"
 #include "store/store.h"
 #include "sync/layout.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::MakeTable;
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 Q_DECLARE_METATYPE(orvane::SyncStatus)
@@ -30,16 +32,6 @@ std::optional<QByteArray> none() { return std::nullopt; }
 std::optional<QByteArray> some(const QByteArray &b) { return b; }
 
 QByteArray crlf(const QByteArray &b) { return WithCrlf(b); }
-
-TableRow table(qint64 id, const QString &className, const QString &packName, const QString &tableName = "T")
-{
-    TableRow t;
-    t.TableID = id;
-    t.ClassName = className;
-    t.PackName = packName;
-    t.TableName = tableName;
-    return t;
-}
 
 } // namespace
 
@@ -142,16 +134,16 @@ void TestSyncParts::conflictMarkers()
 
 void TestSyncParts::strutsConfigOfOneTableIsThePane()
 {
-    const RunResult r = RunGeneration(TableInput::of(table(1, "UserInfo", "com.dao.user"), {}), Templates::defaults());
+    const RunResult r = RunGeneration(TableInput::of(MakeTable("UserInfo", "T", "com.dao.user", 1), {}), Templates::defaults());
     QCOMPARE(CombinedStrutsConfig({r.text(Pane::Config)}), r.text(Pane::Config));
 }
 
 void TestSyncParts::strutsConfigRepeatsTheActionPerTable()
 {
-    const QString a = RunGeneration(TableInput::of(table(1, "Account", "com.dao.account"), {}), Templates::defaults())
+    const QString a = RunGeneration(TableInput::of(MakeTable("Account", "T", "com.dao.account", 1), {}), Templates::defaults())
                           .text(Pane::Config);
     const QString b =
-        RunGeneration(TableInput::of(table(2, "Note", "org.app.dao"), {}), Templates::defaults()).text(Pane::Config);
+        RunGeneration(TableInput::of(MakeTable("Note", "T", "org.app.dao", 2), {}), Templates::defaults()).text(Pane::Config);
     const QStringList la = a.split('\n'), lb = b.split('\n');
     // Lines 1-8, then 9-16 of each table, then 17-19: all lines ending in a break.
     const QStringList expected = la.mid(0, 8) + la.mid(8, 8) + lb.mid(8, 8) + la.mid(16);
@@ -185,7 +177,7 @@ void TestSyncParts::targetPaths()
     QFETCH(QString, pageFolder);
     const ProjectLayout layout{"J", "W", "S", {}};
     std::array<QString, kPaneCount> paths;
-    QVERIFY(!ProjectPaths(table(1, "Foo", packName, "FOO_T"), layout, paths));
+    QVERIFY(!ProjectPaths(MakeTable("Foo", "FOO_T", packName, 1), layout, paths));
     QCOMPARE(paths[size_t(Pane::VO)], javaFolder + "/Foo.java");
     QCOMPARE(paths[size_t(Pane::DAO)], javaFolder + "/FooDAO.java");
     QCOMPARE(paths[size_t(Pane::Action)], actionFolder + "/FooAction.java");
@@ -215,6 +207,9 @@ void TestSyncParts::refusedByThePlan_data()
                                                 << 1LL << -1LL << "PackName 'com.dao.x...y' has an empty part";
     QTest::newRow("package with a backslash") << QStringList{"Foo", "com.dao.a\\b", "FOO"} << ok << int(K::UnsafeName)
                                               << 1LL << -1LL << "would leave its folder";
+    QTest::newRow("package with a zero-width space")
+        << QStringList{"Foo", "com.dao.a\u200Bb", "FOO"} << ok << int(K::UnsafeName) << 1LL << -1LL
+        << "holds a control or format character (U+200B); nothing written";
     QTest::newRow("export's own prefix") << ok << QStringList{".orvane-x", "com.dao.x", "T"} << int(K::UnsafeName) << 2LL
                                          << -1LL << "starts with .orvane-";
     QTest::newRow("same class, same package") << ok << QStringList{"Foo", "com.dao.x", "FOO2"} << int(K::SamePlace)
@@ -240,13 +235,8 @@ void TestSyncParts::refusedByThePlan()
     QFETCH(QString, message);
     QTemporaryDir dir;
     auto store = Store::create(dir.filePath("s.mdb"));
-    for (const QStringList &t : {first, second}) {
-        TableRow row;
-        row.ClassName = t[0];
-        row.PackName = t[1];
-        row.TableName = t[2];
-        store->insertTable(row);
-    }
+    for (const QStringList &t : {first, second})
+        store->insertTable(MakeTable(t[0], t[2], t[1]));
     ExportRequest request;
     request.allTables = true;
     const ExportPlan plan = PlanTables(*store, request, ProjectLayoutPlacer(ProjectLayout{"J", "W", "S", {}},

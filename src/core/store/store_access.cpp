@@ -22,9 +22,10 @@ constexpr int kSqliteReadOnly = 8; // SQLITE_READONLY, the primary code of its e
 
 QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-bool mayUse(const QString &path, int mode)
+// 0 when this process may use `path` so, otherwise why not (an errno).
+int refusal(const QString &path, int mode)
 {
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -34,16 +35,16 @@ StoreAccess Store::access() const
     // The file and its folder as the writes of this process would meet them (its effective
     // user and powers).
     const QFileInfo file(m_path);
-    if (!mayUse(file.absoluteFilePath(), W_OK))
+    if (const int error = refusal(file.absoluteFilePath(), W_OK))
         return {StoreAccess::Limit::FileReadOnly,
                 QStringLiteral("%1: the store is read-only: the file may not be written (%2)")
-                    .arg(EscapeText(m_path), errorText(errno))};
+                    .arg(EscapeText(m_path), errorText(error))};
     const QString folder = file.absolutePath();
-    if (!mayUse(folder, W_OK | X_OK))
+    if (const int error = refusal(folder, W_OK | X_OK))
         return {StoreAccess::Limit::FolderReadOnly,
                 QStringLiteral("%1: the store is read-only: its folder %2 may not be written (%3), and SQLite writes its "
                                "journal there")
-                    .arg(EscapeText(m_path), EscapeText(QDir::toNativeSeparators(folder)), errorText(errno))};
+                    .arg(EscapeText(m_path), EscapeText(QDir::toNativeSeparators(folder)), errorText(error))};
     // What SQLite says: a file it opened for reading only (a read-only mount, an immutable file)
     // refuses the write lock. The lock is taken and let go at once, without waiting for another
     // program that holds it: a busy store is still a store that may be changed.

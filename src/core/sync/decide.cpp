@@ -13,6 +13,17 @@ bool holdsConflictMarkers(const QByteArray &text)
     return (text.startsWith(open) || text.contains(QByteArray('\n' + open))) && text.contains(close);
 }
 
+// `text` goes into the file, and the generated text becomes its base.
+FileDecision written(SyncStatus status, const QByteArray &text)
+{
+    FileDecision d;
+    d.status = status;
+    d.writeFile = true;
+    d.result = text;
+    d.writeBase = true;
+    return d;
+}
+
 } // namespace
 
 QString SyncStatusName(SyncStatus status)
@@ -53,11 +64,7 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
             d.status = SyncStatus::Deleted; // the user's choice, kept
             return d;
         }
-        d.status = SyncStatus::New;
-        d.writeFile = true;
-        d.result = generated;
-        d.writeBase = true;
-        return d;
+        return written(SyncStatus::New, generated);
     }
     const QByteArray &p = *project;
     if (!IsUtf8(p)) {
@@ -78,19 +85,13 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
         return d;
     }
     const QByteArray b = crlf ? WithCrlf(*base) : *base;
-    if (p == b) {
-        d.status = SyncStatus::Updated;
-        d.writeFile = true;
-        d.result = n;
-        d.writeBase = true;
-        return d;
-    }
+    if (p == b)
+        return written(SyncStatus::Updated, n);
     if (*base == generated) {
         d.status = holdsConflictMarkers(p) ? SyncStatus::Conflict : SyncStatus::Kept;
         return d;
     }
     const MergeOutcome m = MergeThree(b, p, n);
-    d.writeBase = true;
     if (!m.error.isEmpty() || (m.clean && m.text == p)) {
         // Nothing to write: the file already holds the change (a sync stopped before its base
         // was written), or the merge could not run, and the file stays as it is.
@@ -98,10 +99,7 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
         d.writeBase = m.error.isEmpty();
         return d;
     }
-    d.status = m.clean ? SyncStatus::Merged : SyncStatus::Conflict;
-    d.writeFile = true;
-    d.result = m.text;
-    return d;
+    return written(m.clean ? SyncStatus::Merged : SyncStatus::Conflict, m.text);
 }
 
 int SyncResult::count(SyncStatus s) const

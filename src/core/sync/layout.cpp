@@ -2,6 +2,7 @@
 
 #include "generators/naming.h"
 #include "sync/project_folder.h"
+#include "text/file_names.h"
 #include "text/text.h"
 
 #include <QDir>
@@ -33,13 +34,9 @@ std::optional<ExportRefusal> checkPart(const QString &kind, const QString &whole
     };
     if (part.isEmpty())
         return refused(QStringLiteral("table %1: %2 '%3' has an empty part; nothing written").arg(tableId).arg(kind, ShownName(whole)));
-    if (part == QLatin1String(".") || part == QLatin1String("..") || part.contains(QLatin1Char('\\'))
-        || part.contains(QLatin1Char('/')))
-        return refused(QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written").arg(tableId).arg(kind, ShownName(whole)));
-    if (const std::optional<char32_t> bad = FirstControl(part))
-        return refused(QStringLiteral("table %1: %2 '%3' holds a control or format character (U+%4); nothing written")
-                           .arg(tableId)
-                           .arg(kind, ShownName(whole), QString::number(uint(*bad), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+    // Export's rule of names; sync keeps all of .orvane, not only export's prefix, for itself.
+    if (const QString why = PlainNameRefusal(part); !why.isEmpty())
+        return refused(QStringLiteral("table %1: %2 '%3' %4; nothing written").arg(tableId).arg(kind, ShownName(whole), why));
     if (part.startsWith(QLatin1String(".orvane")))
         return refused(QStringLiteral("table %1: %2 '%3' starts with .orvane, which sync keeps for its own files; "
                                       "nothing written")

@@ -76,6 +76,31 @@ void writeAll(int fd, const QByteArray &bytes, const QString &path)
     }
 }
 
+// A new file beside `rel` in the folder `dirFd`, named `temp`: the prefix of new files and a
+// random part. Returns it open for writing.
+int createNew(int dirFd, const QString &rel, QByteArray &temp)
+{
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = ProjectFolder::kNewPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        // Created, never opened: a name that exists, a link included, is never written through.
+        fd = ::openat(dirFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
+    return fd;
+}
+
+// The bytes of `rel`, and its mode when one is given (negative: the new file's own).
+void fill(int fd, const QByteArray &bytes, int mode, const QString &rel)
+{
+    writeAll(fd, bytes, rel);
+    if (mode >= 0 && ::fchmod(fd, mode_t(mode)) != 0)
+        throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
+}
+
 } // namespace
 
 ProjectFolder::ProjectFolder(const QString &dir) : m_path(dir)
@@ -129,6 +154,14 @@ bool ProjectFolder::folderExists(const QString &rel)
 PathState ProjectFolder::look(const QString &rel, bool read)
 {
     PathState s;
+    auto refused = [&s](const QString &path, const QString &why,
+                        ExportRefusal::Kind kind = ExportRefusal::Kind::Unreachable) {
+        s.kind = PathState::Refused;
+        s.refusalKind = kind;
+        s.refusal = why;
+        s.refusalPath = path;
+        return s;
+    };
     QString blocker;
     switch (folderKind(parentOf(rel), blocker)) {
     case FolderKind::Folder:
@@ -136,68 +169,39 @@ PathState ProjectFolder::look(const QString &rel, bool read)
     case FolderKind::Absent:
         return s;
     case FolderKind::Link:
-        s.kind = PathState::Refused;
-        s.refusalKind = ExportRefusal::Kind::Link;
-        s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(blocker);
-        s.refusalPath = blocker;
-        return s;
+        return refused(blocker, QStringLiteral("%1: a symbolic link; sync does not write through links").arg(blocker),
+                       ExportRefusal::Kind::Link);
     case FolderKind::NotFolder:
-        s.kind = PathState::Refused;
-        s.refusalKind = ExportRefusal::Kind::NotAFolder;
-        s.refusal = QStringLiteral("%1: not a folder, and a file goes inside it").arg(blocker);
-        s.refusalPath = blocker;
-        return s;
+        return refused(blocker, QStringLiteral("%1: not a folder, and a file goes inside it").arg(blocker),
+                       ExportRefusal::Kind::NotAFolder);
     case FolderKind::Unreadable:
-        s.kind = PathState::Refused;
-        s.refusal = QStringLiteral("%1: cannot look at it").arg(blocker);
-        s.refusalPath = blocker;
-        return s;
+        return refused(blocker, QStringLiteral("%1: cannot look at it").arg(blocker));
     }
     const QByteArray encoded = QFile::encodeName(rel);
-    s.kind = PathState::Refused;
     // Opened without following a link at the name (O_NOFOLLOW: ELOOP), without waiting on a
     // pipe (O_NONBLOCK), then judged by what was opened.
     FdGuard fd{::openat(m_fd, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (fd.fd < 0) {
         const int error = errno;
         struct stat st {};
-        if (error == ENOENT) {
-            s.kind = PathState::Absent;
-        } else if (error == ELOOP
-                   || (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))) {
-            s.refusalKind = ExportRefusal::Kind::Link;
-            s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(EscapeText(rel));
-            s.refusalPath = rel;
-        } else {
-            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(error));
-            s.refusalPath = rel;
-        }
-        return s;
+        if (error == ENOENT)
+            return s;
+        if (error == ELOOP || (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)))
+            return refused(rel, QStringLiteral("%1: a symbolic link; sync does not write through links").arg(EscapeText(rel)),
+                           ExportRefusal::Kind::Link);
+        return refused(rel, QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(error)));
     }
     struct stat st {};
-    if (::fstat(fd.fd, &st) != 0) {
-        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(EscapeText(rel), reason(errno));
-        s.refusalPath = rel;
-        return s;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        s.refusalKind = ExportRefusal::Kind::FolderAtFile;
-        s.refusal = QStringLiteral("%1: a folder stands where the file goes").arg(EscapeText(rel));
-        s.refusalPath = rel;
-        return s;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        s.refusalKind = ExportRefusal::Kind::NotPlainFile;
-        s.refusal = QStringLiteral("%1: not a plain file").arg(EscapeText(rel));
-        s.refusalPath = rel;
-        return s;
-    }
+    if (::fstat(fd.fd, &st) != 0)
+        return refused(rel, QStringLiteral("%1: cannot look at it: %2").arg(EscapeText(rel), reason(errno)));
+    if (S_ISDIR(st.st_mode))
+        return refused(rel, QStringLiteral("%1: a folder stands where the file goes").arg(EscapeText(rel)),
+                       ExportRefusal::Kind::FolderAtFile);
+    if (!S_ISREG(st.st_mode))
+        return refused(rel, QStringLiteral("%1: not a plain file").arg(EscapeText(rel)), ExportRefusal::Kind::NotPlainFile);
     s.mode = st.st_mode & 07777;
-    if (read && !readAll(fd.fd, s.bytes, st.st_size)) {
-        s.refusal = QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(errno));
-        s.refusalPath = rel;
-        return s;
-    }
+    if (read && !readAll(fd.fd, s.bytes, st.st_size))
+        return refused(rel, QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(errno)));
     s.kind = PathState::File;
     return s;
 }
@@ -242,20 +246,9 @@ void ProjectFolder::write(const QString &rel, const QByteArray &bytes, int mode)
     FdGuard dir{openFolder(parentOf(rel), true)};
     const QByteArray name = nameOf(rel);
     QByteArray temp;
-    FdGuard file;
-    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
-        temp = kNewPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-        // Created, never opened: a name that exists, a link included, is never written through.
-        file.fd = ::openat(dir.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file.fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (file.fd < 0)
-        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
+    FdGuard file{createNew(dir.fd, rel, temp)};
     try {
-        writeAll(file.fd, bytes, rel);
-        if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
+        fill(file.fd, bytes, mode, rel);
         if (::fsync(file.fd) != 0)
             throw SyncFailure{QStringLiteral("%1: cannot sync it to disk: %2").arg(EscapeText(rel), reason(errno))};
         // rename replaces a link or file at the name itself and never writes through it.
@@ -273,20 +266,9 @@ void ProjectFolder::stage(const QString &rel, const QByteArray &bytes, int mode)
 {
     FdGuard dir{openFolder(parentOf(rel), true)};
     QByteArray temp;
-    FdGuard file;
-    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
-        temp = kNewPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-        // Created, never opened: a name that exists, a link included, is never written through.
-        file.fd = ::openat(dir.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file.fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (file.fd < 0)
-        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
+    FdGuard file{createNew(dir.fd, rel, temp)};
     m_staged.append({rel, temp});
-    writeAll(file.fd, bytes, rel);
-    if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0)
-        throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
+    fill(file.fd, bytes, mode, rel);
     struct stat st {};
     if (::fstat(file.fd, &st) != 0)
         throw SyncFailure{QStringLiteral("%1: cannot look at it: %2").arg(EscapeText(rel), reason(errno))};

@@ -3,7 +3,7 @@
 
 namespace orvane {
 
-QString ExportNameRefusal(const QString &name)
+QString PlainNameRefusal(const QString &name)
 {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))
         || name == QLatin1String("."))
@@ -11,6 +11,13 @@ QString ExportNameRefusal(const QString &name)
     if (const std::optional<char32_t> bad = FirstControl(name)) // NUL is one of them
         return QStringLiteral("holds a control or format character (U+%1)")
             .arg(QString::number(uint(*bad), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    return QString();
+}
+
+QString ExportNameRefusal(const QString &name)
+{
+    if (QString why = PlainNameRefusal(name); !why.isEmpty())
+        return why;
     if (name.startsWith(QLatin1String(kExportOwnPrefix)))
         return QStringLiteral("starts with %1, which export keeps for its own folders").arg(QLatin1String(kExportOwnPrefix));
     return QString();

@@ -18,6 +18,10 @@ inline constexpr char kExportOwnPrefix[] = ".orvane-";
 // which each caller words itself.
 QString ExportNameRefusal(const QString &name);
 
+// The first two of those: why `name` is no plain name of one folder or file inside its folder,
+// whoever keeps which prefixes for itself.
+QString PlainNameRefusal(const QString &name);
+
 // Names with the same key are one folder on a file system that ignores case or Unicode
 // normalisation: the case-folded NFC form.
 QString FolderKey(const QString &name);
