@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>不同步</source>
-        <translation>Don't sync</translation>
+        <translation>Don&apos;t sync</translation>
     </message>
     <message>
         <source>仍然导出吗？</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>不导出</source>
-        <translation>Don't export</translation>
+        <translation>Don&apos;t export</translation>
     </message>
 </context>
 <context>
