@@ -14,7 +14,7 @@ namespace importcases {
 // The warning of a table without a key, after "file:line: table: ".
 inline const QString kNoKey = QStringLiteral(
     "no primary key and no unique constraint of NOT NULL columns: imported without a key, which the generated code "
-    "needs; give the script a PRIMARY KEY and import it again with --replace, or set Prim (and NextPrim) on the key's "
+    "needs; give the script a PRIMARY KEY and import it again (--replace), or set Prim (and NextPrim) on the key's "
     "columns in the window");
 
 // Each warning as the command prints it, the counts after them included.

@@ -272,6 +272,28 @@ private slots:
         }
     }
 
+    // A front end names the replace choice its own way (the window: its checkbox); every
+    // message that points to it uses that name, none the command line's option.
+    void replaceChoiceNamed()
+    {
+        ImportOptions o;
+        o.replaceName = QStringLiteral("the box");
+        const ImportPreview p = PreviewImport(
+            Files({QStringLiteral("CREATE TABLE link (a NUMBER(9), b NUMBER(9));\n")}), o, {});
+        QCOMPARE(p.warnings.size(), 1);
+        QCOMPARE(p.warnings.first().text(), QString(QStringLiteral("a.sql:1: link: ") + kNoKey).replace(
+                                                QStringLiteral("--replace"), QStringLiteral("the box")));
+        try {
+            PreviewImport(Files({QStringLiteral("CREATE TABLE t (a NUMBER(9) PRIMARY KEY);\n"
+                                                "CREATE TABLE t (a NUMBER(9) PRIMARY KEY);\n")}),
+                          o, {});
+            QFAIL("a table defined twice was imported");
+        } catch (const ImportError &e) {
+            QVERIFY2(e.message().contains(QLatin1String("; the box keeps the last definition")), qPrintable(e.message()));
+            QVERIFY2(!e.message().contains(QLatin1String("--replace")), qPrintable(e.message()));
+        }
+    }
+
 };
 
 QTEST_GUILESS_MAIN(TestImportRules)

@@ -741,8 +741,8 @@
         <translation>没有主键：由 NOT NULL 列的%1作为键</translation>
     </message>
     <message>
-        <source>no primary key and no unique constraint of NOT NULL columns: imported without a key, which the generated code needs; give the script a PRIMARY KEY and import it again with --replace, or set Prim (and NextPrim) on the key&apos;s columns in the window</source>
-        <translation>没有主键，也没有 NOT NULL 列的唯一约束：导入为无键的表，而生成的代码需要键；请在脚本中加上 PRIMARY KEY 后用 --replace 重新导入，或在窗口中为键列设置 Prim（和 NextPrim）</translation>
+        <source>no primary key and no unique constraint of NOT NULL columns: imported without a key, which the generated code needs; give the script a PRIMARY KEY and import it again (%1), or set Prim (and NextPrim) on the key&apos;s columns in the window</source>
+        <translation>没有主键，也没有 NOT NULL 列的唯一约束：导入为无键的表，而生成的代码需要键；请在脚本中加上 PRIMARY KEY 后重新导入（%1），或在窗口中为键列设置 Prim（和 NextPrim）</translation>
     </message>
     <message>
         <source>quoted names not in upper case: %1; Oracle keeps their case, but the generated SQL writes them unquoted, so Oracle looks for %2</source>

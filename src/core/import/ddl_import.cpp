@@ -130,7 +130,8 @@ struct Mapper {
         warn(t, t.line, QString(),
              ImportText::tr("no primary key and no unique constraint of NOT NULL columns: imported without a key, "
                             "which the generated code needs; give the script a PRIMARY KEY and import it again "
-                            "with --replace, or set Prim (and NextPrim) on the key's columns in the window"),
+                            "(%1), or set Prim (and NextPrim) on the key's columns in the window")
+                 .arg(options.replaceName),
              WarningKind::NoKey);
         return {};
     }
