@@ -5,6 +5,7 @@
 #include "store/store.h"
 #include "text/text.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace orvane {
@@ -20,7 +21,7 @@ QString FindingLine(const Finding &f)
            + QLatin1Char('\t') + EscapeControls(f.message);
 }
 
-void PrintTableFindings(QTextStream &err, const TableInput &input, const QList<TableRow> &storeTables)
+void PrintTableFindings(QTextStream &err, const TableInput &input, const TableGroups &storeTables)
 {
     for (const Finding &f : CheckTable(input.table, input.allFields, storeTables))
         err << FindingLine(f) << '\n';
@@ -40,9 +41,17 @@ int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStre
         if (ids.isEmpty())
             for (const TableRow &t : storeTables)
                 ids << t.TableID;
+        // The rows were read with the table rows; the fields of all tables in one query.
+        QHash<qint64, const TableRow *> rows;
+        for (const TableRow &t : storeTables)
+            rows.insert(t.TableID, &t);
+        const TableGroups groups(storeTables);
+        TablesFields fields = store.fieldsOfTables(ids);
         for (const qint64 id : std::as_const(ids)) {
-            const TableInput input = TableInput::read(store, id);
-            findings += CheckTable(input.table, input.allFields, storeTables);
+            if (const TableRow *row = rows.value(id))
+                findings += CheckTable(*row, fields.take(id), groups);
+            else
+                TableInput::read(store, id); // a missing table fails as its read alone does
         }
     }
     SortFindings(findings);

@@ -211,7 +211,7 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
         storeTables = store->tables();
     }
     const RunResult r = RunGeneration(input, templates);
-    PrintTableFindings(err, input, storeTables);
+    PrintTableFindings(err, input, TableGroups(storeTables));
     if (only) {
         out << r.text(only->pane);
         return 0;
@@ -235,9 +235,13 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     request.outDir = o.value("--out");
     request.force = o.has("--force");
     request.templates = templatesOf(o);
-    // A finding never stops the export; each table's are printed as it is generated.
-    request.onTable = [&err](const TableInput &input, const QList<TableRow> &storeTables) {
-        PrintTableFindings(err, input, storeTables);
+    // A finding never stops the export; each table's are printed as it is generated. Every call
+    // of one export passes the same store tables: grouped at the first.
+    std::optional<TableGroups> groups;
+    request.onTable = [&err, &groups](const TableInput &input, const QList<TableRow> &storeTables) {
+        if (!groups)
+            groups.emplace(storeTables);
+        PrintTableFindings(err, input, *groups);
     };
     const auto store = Store::open(storePath(o));
     const ExportResult r = ExportTables(*store, request);

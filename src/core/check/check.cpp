@@ -48,10 +48,15 @@ const QList<TableRuleInfo> &TableRules()
 
 Findings CheckTable(const TableRow &table, const FieldRows &fields, const QList<TableRow> &allTables)
 {
+    return CheckTable(table, fields, TableGroups(allTables));
+}
+
+Findings CheckTable(const TableRow &table, const FieldRows &fields, const TableGroups &allTables)
+{
     Findings out;
     for (const TableRuleInfo &rule : TableRules())
         rule.run(table, fields, out);
-    SameClassOf(table, allTables, out);
+    SameClassOf(table, allTables.groupOf(table), out);
     SortFindings(out);
     return out;
 }

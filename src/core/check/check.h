@@ -7,7 +7,9 @@
 #include "model/records.h"
 #include "text/identifiers.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -104,12 +106,26 @@ void CheckBackslashText(const TableRow &table, const FieldRows &fields, RuleFind
 void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
+// Table rows grouped by ClassName and PackName, made once for a check of many tables, so that
+// the rule across tables looks at a table's own group instead of at every table.
+class TableGroups {
+public:
+    TableGroups() = default;
+    explicit TableGroups(const QList<TableRow> &tables);
+    // The rows with the ClassName and PackName of `table`, in the order given; empty when none.
+    const QList<TableRow> &groupOf(const TableRow &table) const;
+
+private:
+    QHash<QPair<QString, QString>, QList<TableRow>> m_groups;
+};
+
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.
 void CheckSameClass(const QList<TableRow> &tables, Findings &out);
 
 // Every rule over one table, sorted. With `allTables` the rules across tables add this table's
-// findings too.
+// findings too. A check of many tables groups them once and passes the groups.
 Findings CheckTable(const TableRow &table, const FieldRows &fields, const QList<TableRow> &allTables = {});
+Findings CheckTable(const TableRow &table, const FieldRows &fields, const TableGroups &allTables);
 
 // Sorts by TableID, then by the field's Seq (table findings first, then NULL Seq, then by Seq,
 // ties by field row ID), errors before warnings; otherwise stable.

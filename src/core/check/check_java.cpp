@@ -463,14 +463,25 @@ void SameClassOf(const TableRow &t, const QList<TableRow> &tables, Findings &out
 
 } // namespace rules
 
+TableGroups::TableGroups(const QList<TableRow> &tables)
+{
+    for (const TableRow &t : tables)
+        m_groups[qMakePair(t.ClassName, t.PackName)] << t;
+}
+
+const QList<TableRow> &TableGroups::groupOf(const TableRow &table) const
+{
+    static const QList<TableRow> none;
+    const auto it = m_groups.constFind(qMakePair(table.ClassName, table.PackName));
+    return it == m_groups.cend() ? none : *it;
+}
+
 void CheckSameClass(const QList<TableRow> &tables, Findings &out)
 {
     // Grouped first, so that a store of many tables is not compared pair by pair.
-    QHash<QPair<QString, QString>, QList<TableRow>> groups;
-    for (const TableRow &t : tables)
-        groups[qMakePair(t.ClassName, t.PackName)] << t;
+    const TableGroups groups(tables);
     for (const TableRow &t : tables) {
-        const QList<TableRow> &group = groups.value(qMakePair(t.ClassName, t.PackName));
+        const QList<TableRow> &group = groups.groupOf(t);
         if (group.size() > 1)
             SameClassOf(t, group, out);
     }

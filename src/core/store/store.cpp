@@ -47,6 +47,8 @@ template <std::size_t N> QString selectFrom(const char *table, const Column (&co
 
 // The field order, everywhere fields are read or copied.
 const char *const kFieldOrder = "ORDER BY Seq ASC NULLS FIRST, ID";
+// Many tables' rows: table after table, each in the field order above.
+const char *const kTablesFieldOrder = "ORDER BY TableID, Seq ASC NULLS FIRST, ID";
 const char *const kTableOrder = "ORDER BY TableID";
 
 // A prepared query kept for reuse lets go of its rows (and its read lock) however the read ends.
@@ -169,6 +171,12 @@ TableRow readTable(const QSqlQuery &q, const QString &path)
 } // namespace
 
 namespace store_sql {
+
+QString selectFieldsOfTables()
+{
+    return selectFrom("TFieldName", kFieldColumns) + QStringLiteral("WHERE TableID IN (SELECT value FROM json_each(?)) ")
+           + QString::fromUtf8(kTablesFieldOrder);
+}
 
 QString fieldInsertColumns()
 {

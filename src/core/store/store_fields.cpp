@@ -1,0 +1,235 @@
+// The field rows of many tables from one statement (Store::fieldsOfTables). The statement is
+// stepped through SQLite itself, on the store's own connection and so inside the caller's read:
+// the driver's row cache makes a QVariant of every value before it is read, which costs more
+// than the read. Values are taken as the strict read (store.cpp) takes them; anything it would
+// refuse, and any error, ends this read, and the tables it did not read whole are read again one
+// by one through the strict read, which then says what is wrong.
+#include "store/store.h"
+#include "store/store_sql.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <sqlite3.h>
+
+namespace orvane {
+
+namespace {
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || std::strcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+class Statement {
+public:
+    Statement(sqlite3 *db, const QString &sql)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_statement);
+            m_statement = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    sqlite3_stmt *get() const { return m_statement; }
+
+private:
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+// A value the strict read refuses: the rest is left to it.
+struct NotStrict {};
+
+// The columns of a field row, found by name.
+enum Col { ID, Seq, TableID, FieldName, FieldType, JavaType, Prim, Length, NextPrim, YNNull, CName, FKey, Desca, Default, kCols };
+const char *const kNames[kCols] = {"ID",       "Seq",    "TableID",  "FieldName", "FieldType", "JavaType", "Prim",
+                                   "Length",   "NextPrim", "YNNull", "CName",     "FKey",      "Desca",    "Default"};
+
+class Row {
+public:
+    explicit Row(sqlite3_stmt *s) : m_s(s)
+    {
+        m_at.fill(-1);
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            for (int c = 0; c < kCols; ++c)
+                if (const char *name = sqlite3_column_name(s, i); name && std::strcmp(name, kNames[c]) == 0)
+                    m_at[c] = i;
+    }
+    bool complete() const { return std::find(m_at.begin(), m_at.end(), -1) == m_at.end(); }
+
+    FieldRow read() const
+    {
+        FieldRow r;
+        if (type(ID) != SQLITE_INTEGER)
+            throw NotStrict{};
+        r.ID = sqlite3_column_int64(m_s, m_at[ID]);
+        r.Seq = int32(Seq);
+        r.TableID = int32(TableID);
+        r.FieldName = text(FieldName);
+        r.FieldType = text(FieldType);
+        r.JavaType = text(JavaType);
+        r.Prim = flag(Prim);
+        r.Length = int32(Length);
+        r.NextPrim = flag(NextPrim);
+        r.YNNull = flag(YNNull);
+        r.CName = text(CName);
+        r.FKey = flag(FKey);
+        r.Desca = text(Desca);
+        r.Default = text(Default);
+        return r;
+    }
+
+private:
+    int type(Col c) const { return sqlite3_column_type(m_s, m_at[c]); }
+    std::optional<qint64> int32(Col c) const
+    {
+        if (type(c) == SQLITE_NULL)
+            return std::nullopt;
+        if (type(c) != SQLITE_INTEGER)
+            throw NotStrict{};
+        const qint64 n = sqlite3_column_int64(m_s, m_at[c]);
+        if (n < INT32_MIN || n > INT32_MAX)
+            throw NotStrict{};
+        return n;
+    }
+    bool flag(Col c) const
+    {
+        const std::optional<qint64> n = int32(c);
+        if (n && *n != 0 && *n != 1)
+            throw NotStrict{};
+        return n == 1;
+    }
+    // As the driver makes it, UTF-16 from SQLite, so that every string is the one the strict
+    // read gives; ASCII, the most of it, is widened here without SQLite's conversion.
+    QString text(Col c) const
+    {
+        if (type(c) == SQLITE_NULL)
+            return QString();
+        if (type(c) != SQLITE_TEXT)
+            throw NotStrict{};
+        const auto *bytes = sqlite3_column_text(m_s, m_at[c]);
+        const int size = sqlite3_column_bytes(m_s, m_at[c]);
+        if (bytes && std::all_of(bytes, bytes + size, [](unsigned char b) { return b != 0 && b < 0x80; }))
+            return QString::fromLatin1(reinterpret_cast<const char *>(bytes), size);
+        const void *chars = sqlite3_column_text16(m_s, m_at[c]);
+        if (!chars)
+            throw NotStrict{};
+        return QString(static_cast<const QChar *>(chars), sqlite3_column_bytes16(m_s, m_at[c]) / qsizetype(sizeof(QChar)));
+    }
+
+    sqlite3_stmt *m_s;
+    std::array<int, kCols> m_at;
+};
+
+} // namespace
+
+// The statement and the first row of the table it reads next.
+struct TablesFields::Cursor {
+    Statement statement;
+    Row row;
+    std::optional<FieldRow> next;
+    bool done = false;
+
+    explicit Cursor(sqlite3 *db) : statement(db, store_sql::selectFieldsOfTables()), row(statement.get()) {}
+
+    // Steps to the next row; false at the end. Throws NotStrict on an error or a refused value.
+    bool step()
+    {
+        if (done)
+            return false; // a step after the end would run the statement again
+        const int result = sqlite3_step(statement.get());
+        if (result == SQLITE_DONE) {
+            done = true;
+            return false;
+        }
+        if (result != SQLITE_ROW)
+            throw NotStrict{};
+        next = row.read();
+        return true;
+    }
+    // The TableID of the next table; empty at the end.
+    std::optional<qint64> peek()
+    {
+        if (!next && !step())
+            return std::nullopt;
+        return next->TableID.value_or(0);
+    }
+    // The next table's rows, all of them.
+    FieldRows table()
+    {
+        const qint64 id = *peek();
+        FieldRows rows;
+        do {
+            rows << std::move(*next);
+            next.reset();
+        } while (step() && next->TableID.value_or(0) == id);
+        return rows;
+    }
+};
+
+TablesFields::TablesFields(const Store &store) : m_store(&store) {}
+TablesFields::~TablesFields() = default;
+TablesFields::TablesFields(TablesFields &&) noexcept = default;
+TablesFields &TablesFields::operator=(TablesFields &&) noexcept = default;
+
+TablesFields Store::fieldsOfTables(const QList<qint64> &tableIds) const
+{
+    TablesFields read(*this);
+    if (tableIds.isEmpty())
+        return read;
+    read.m_whole = false; // until the statement has run
+    sqlite3 *db = handleOf(database());
+    if (!db)
+        return read;
+    auto cursor = std::make_unique<TablesFields::Cursor>(db);
+    sqlite3_stmt *s = cursor->statement.get();
+    QByteArray ids = "[";
+    for (const qint64 id : tableIds)
+        ids += QByteArray::number(id) + ',';
+    ids.back() = ']';
+    if (!s || !cursor->row.complete() || sqlite3_bind_text(s, 1, ids.constData(), int(ids.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        return read;
+    read.m_cursor = std::move(cursor);
+    return read;
+}
+
+FieldRows TablesFields::take(qint64 tableId)
+{
+    const auto it = m_read.find(tableId);
+    if (it != m_read.end()) {
+        FieldRows rows = std::move(*it);
+        m_read.erase(it);
+        return rows;
+    }
+    try {
+        // The rows come by TableID: a later table passed means this one has none.
+        while (m_cursor) {
+            const std::optional<qint64> next = m_cursor->peek();
+            if (!next) {
+                m_cursor.reset();
+                m_whole = true;
+                break;
+            }
+            if (*next > tableId)
+                return FieldRows();
+            if (*next == tableId)
+                return m_cursor->table();
+            m_read.insert(*next, m_cursor->table());
+        }
+    } catch (const NotStrict &) {
+        m_cursor.reset(); // the table it was reading is not whole: read again when taken
+    }
+    return m_whole ? FieldRows() : m_store->fields(tableId, FieldSet::AllFields);
+}
+
+} // namespace orvane
