@@ -37,7 +37,7 @@ void BM_WindowGenerate1000Fields(benchmark::State &state)
         form.repaint();
         state.PauseTiming();
         for (const PaneInfo &p : Panes())
-            chars += form.pane(QString::fromLatin1(p.objectName))->length();
+            chars += form.pane(p.pane)->length();
         other->setPlainText(QString());
         QApplication::processEvents();
         state.ResumeTiming();
@@ -61,7 +61,7 @@ void BM_FillEightPanes1000Fields(benchmark::State &state)
     const RunResult result = RunGeneration(*form.store(), form.store()->tables().first().TableID, form.templates());
     QList<CodePane *> panes;
     for (const PaneInfo &p : Panes())
-        panes << form.pane(QString::fromLatin1(p.objectName));
+        panes << form.pane(p.pane);
     for (auto _ : state) {
         for (int i = 0; i < kPaneCount; ++i) {
             panes[i]->clear();

@@ -3,7 +3,6 @@
 #include "settings.h"
 
 #include "export/export.h"
-#include "run/run.h"
 #include "store/store.h"
 
 #include <QCoreApplication>
@@ -11,11 +10,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHash>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <optional>
 
@@ -44,35 +41,21 @@ void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QS
     box.exec();
 }
 
-// Why the core refused, in the user's words: a table's names, found by the core's own check of
-// each table alone (against a folder that does not exist, so that only the names are checked);
-// two tables that would write into one folder; or else what stands in the chosen folder.
-QString refusalReason(const Store &store, const ExportRequest &request, const QList<TableRow> &tables)
+// Why the core refused, in the user's words: a table's names, two tables that would write into
+// one folder, or else what stands in the chosen folder.
+QString refusalReason(const ExportPlan &plan, const QString &folder)
 {
-    const QTemporaryDir scratch;
-    for (const TableRow &t : tables) {
-        ExportRequest one = request;
-        one.allTables = false;
-        one.tableIds = {t.TableID};
-        one.outDir = scratch.filePath(QStringLiteral("none"));
-        bool accepted = false;
-        ExportTables(store, one, [&](int, int) {
-            accepted = true;
-            return false;
-        });
-        if (!accepted)
-            return Text::tr("表 %1（类名“%2”）的类名或表名不能用作文件夹和文件的名字：它们不能为空，不能含 /、\\、.. 或控制字符，也不能以 .orvane- 开头。")
-                .arg(t.TableName, t.ClassName);
-    }
-    QHash<QString, const TableRow *> seen;
-    for (const TableRow &t : tables) {
-        const QString key = t.ClassName.normalized(QString::NormalizationForm_C).toCaseFolded();
-        if (const TableRow *other = seen.value(key))
-            return Text::tr("表 %1 和表 %2 的类名都是“%3”，会写进同一个文件夹。").arg(other->TableName, t.TableName, t.ClassName);
-        seen.insert(key, &t);
-    }
+    const ExportRefusal &refusal = *plan.refusal;
+    const TablePlan *table = plan.find(refusal.tableId);
+    if (refusal.kind == ExportRefusal::Kind::UnsafeName && table)
+        return Text::tr("表 %1（类名“%2”）的类名或表名不能用作文件夹和文件的名字：它们不能为空，不能含 /、\\、.. 或控制字符，也不能以 .orvane- 开头。")
+            .arg(table->table.TableName, table->table.ClassName);
+    const TablePlan *other = plan.find(refusal.otherTableId);
+    if (refusal.kind == ExportRefusal::Kind::SamePlace && table && other)
+        return Text::tr("表 %1 和表 %2 的类名都是“%3”，会写进同一个文件夹。")
+            .arg(other->table.TableName, table->table.TableName, table->table.ClassName);
     return Text::tr("文件夹 %1 里有导出不能替换的东西（链接，或者文件该在的地方是一个文件夹）。")
-        .arg(QDir::toNativeSeparators(request.outDir));
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 // Current table or every table; nullopt when the user cancelled.
@@ -107,22 +90,6 @@ QString chooseFolder(QWidget *window)
     if (!folder.isEmpty())
         settings.setValue(QLatin1String(kFolderKey), folder);
     return folder;
-}
-
-// The files of `tables` that are in `folder` already, by the names the export writes.
-QStringList existingFiles(const QList<TableRow> &tables, const QString &folder)
-{
-    QStringList found;
-    const QDir out(folder);
-    for (const TableRow &t : tables) {
-        const QDir dir(out.filePath(t.ClassName));
-        for (const PaneInfo &p : Panes()) {
-            const QString path = dir.filePath(ExportFileName(p.pane, t.ClassName, t.TableName));
-            if (QFileInfo::exists(path))
-                found << QDir::toNativeSeparators(path);
-        }
-    }
-    return found;
 }
 
 bool confirmReplace(QWidget *window, const QStringList &files)
@@ -187,20 +154,29 @@ void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId
     request.outDir = folder;
     request.templates = templates;
 
-    // The core checks the names first; a progress that stops at once turns that check into a
-    // dry run, so that a refusal comes before the question about existing files.
+    // The plan first, so that a refusal comes before the question about existing files: with
+    // force, existing files are listed instead of refused.
     request.force = true;
-    bool namesAccepted = false;
-    const ExportResult checked = ExportTables(store, request, [&](int, int) {
-        namesAccepted = true;
-        return false;
-    });
-    if (!namesAccepted) {
-        tell(window, QMessageBox::Critical, Text::tr("导出被拒绝，没有写入任何文件。"),
-             refusalReason(store, request, *allTables ? all : QList<TableRow>{*current}), checked.error);
+    ExportPlan plan;
+    try {
+        plan = PlanExport(store, request);
+    } catch (const StoreError &e) {
+        tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, e.message());
         return;
     }
-    const QStringList existing = existingFiles(*allTables ? all : QList<TableRow>{*current}, folder);
+    if (plan.refusal && plan.refusal->kind == ExportRefusal::Kind::NoSuchTable) {
+        // Deleted by another program since the window read it.
+        tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, plan.refusal->message);
+        return;
+    }
+    if (plan.refusal) {
+        tell(window, QMessageBox::Critical, Text::tr("导出被拒绝，没有写入任何文件。"), refusalReason(plan, folder),
+             plan.refusal->message);
+        return;
+    }
+    QStringList existing = plan.existingFiles();
+    for (QString &path : existing)
+        path = QDir::toNativeSeparators(path);
     if (!existing.isEmpty() && !confirmReplace(window, existing))
         return;
     request.force = !existing.isEmpty();
@@ -208,7 +184,7 @@ void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId
     ExportProgress progress;
     std::optional<QProgressDialog> dialog;
     bool cancelled = false;
-    const int tables = *allTables ? int(all.size()) : 1;
+    const int tables = int(plan.tables.size());
     if (tables > 1) {
         dialog.emplace(Text::tr("正在导出 %1 个表…").arg(tables), Text::tr("取消"), 0, tables, window);
         dialog->setWindowTitle(window->windowTitle());

@@ -11,11 +11,12 @@
 
 namespace orvane {
 
-StoreTableModel::StoreTableModel(Store &store, const QString &table, const QString &orderBy, QObject *parent)
-    : QSqlTableModel(parent, store.database()), m_store(store), m_orderBy(orderBy)
+StoreTableModel::StoreTableModel(Store &store, StoreTable table, QObject *parent)
+    : QSqlTableModel(parent, store.database()), m_store(store),
+      m_orderBy(table == StoreTable::Tables ? Store::tableRowsOrderBy() : Store::fieldRowsOrderBy())
 {
     setEditStrategy(QSqlTableModel::OnManualSubmit);
-    setTable(table);
+    setTable(Store::sqlName(table));
 }
 
 bool StoreTableModel::selectAll()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/columns.h"
+
 #include <QSqlTableModel>
 #include <QTableView>
 
@@ -12,8 +14,8 @@ class Store;
 class StoreTableModel : public QSqlTableModel {
     Q_OBJECT
 public:
-    // A model on the store's connection; `orderBy` is one of the store's grid orders.
-    StoreTableModel(Store &store, const QString &table, const QString &orderBy, QObject *parent);
+    // A model of one store table on the store's connection, in the store's order of its rows.
+    StoreTableModel(Store &store, StoreTable table, QObject *parent);
     // The key the store gave the row inserted last by this model, or -1.
     qint64 lastInsertedKey() const { return m_lastInsertedKey; }
     void resetLastInsertedKey() { m_lastInsertedKey = -1; }

@@ -51,7 +51,7 @@ ImportDialog::ImportDialog(Store &store, const QStringList &files, QWidget *pare
     m_package =
         new QLineEdit(WindowSettings().value(QLatin1String(kPackageKey), ImportOptions().packName).toString(), this);
     m_package->setObjectName(QStringLiteral("importPackage"));
-    m_package->setMaxLength(50); // the store's limit for 包名
+    m_package->setMaxLength(TextLimit(StoreTable::Tables, "PackName"));
     m_package->setToolTip(tr("新表的包名；替换字段的表保留自己的包名"));
     form->addRow(tr("包名："), m_package);
     m_encoding = new QComboBox(this);

@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 
 #include "code_pane.h"
+#include "code_tabs.h"
 #include "dataset.h"
-#include "delegates.h"
 #include "export_dialog.h"
-#include "find_bar.h"
 #include "findings_panel.h"
+#include "grid_columns.h"
 #include "import_dialog.h"
 #include "grid.h"
 #include "navigator.h"
@@ -20,21 +20,16 @@
 #include "model/templates.h"
 #include "model/editing.h"
 #include "store/store.h"
-#include "text/text.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
-#include <QSqlRecord>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -61,32 +56,6 @@ public:
             return QTextBrowser::loadResource(type, name);
         return QVariant();
     }
-};
-
-QString items(const QStringList &lines)
-{
-    PaneText text;
-    for (const QString &line : lines)
-        text.append(line);
-    return text.text();
-}
-
-// The language of each pane, for its highlighting.
-CodePane::Language languageOf(const QString &objectName)
-{
-    static const QHash<QString, CodePane::Language> languages = {
-        {QStringLiteral("reVO"), CodePane::Language::Java},       {QStringLiteral("reDO"), CodePane::Language::Java},
-        {QStringLiteral("reServlet"), CodePane::Language::Java},  {QStringLiteral("reImport"), CodePane::Language::Java},
-        {QStringLiteral("reXML"), CodePane::Language::Xml},       {QStringLiteral("reOracle"), CodePane::Language::Sql},
-    };
-    return languages.value(objectName, CodePane::Language::Jsp);
-}
-
-struct ColumnSetup {
-    const char *name;
-    QString caption;
-    int chars;  // display width in characters; 0: the column's default
-    int pixels; // a fixed width in pixels, when given
 };
 
 } // namespace
@@ -125,8 +94,8 @@ void MainWindow::buildLayout()
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
     outer->addWidget(m_tabs, 1);
     m_tabs->addTab(buildMainTab(), QStringLiteral("Main"));
-    addOutputTabs();
-    addTemplateTabs();
+    AddOutputTabs(m_tabs, m_panes);
+    AddTemplateTabs(m_tabs, m_panes);
     m_tabs->setCurrentIndex(0);
 
     m_banner = new BannerBrowser(this);
@@ -236,93 +205,6 @@ QSplitter *MainWindow::buildGrids(QWidget *parent)
     return splitter;
 }
 
-// One tab per output pane: an empty strip on top, the pane below, filled with its initial lines
-// (each line one item followed by a line break).
-void MainWindow::addOutputTabs()
-{
-    const QString hint = QStringLiteral("请设置好数据库，然后按\"生成代码\"");
-    const struct {
-        const char *objectName;
-        QString caption;
-        QStringList lines;
-    } outputs[] = {
-        {"reVO", QStringLiteral("VO"), {QStringLiteral("在这里生成java VO"), hint}},
-        {"reDO", QStringLiteral("DO"), {QStringLiteral("在这里生成java DO"), hint, QString()}},
-        {"reListJsp", QStringLiteral("List"), {QStringLiteral("在这里生成jsp list"), hint}},
-        {"reServlet", QStringLiteral("Struts"), {QStringLiteral("在这里生成struts servlet action"), hint}},
-        {"reImport", QStringLiteral("import"), {}},
-        {"reEditJsp", QStringLiteral("EditJsp"), {QStringLiteral("在这里生成jsp edit"), hint}},
-        {"reXML", QStringLiteral("struts-config"), {QStringLiteral("在这里生成 struts-config.xml"), hint}},
-        {"reOther", QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
-        {"reOracle", QStringLiteral("oracle"), {QStringLiteral("在这里生成oracle 建表语句 查询语句"), hint}},
-    };
-    for (const auto &p : outputs) {
-        auto *page = new QWidget(m_tabs);
-        auto *layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        auto *panel = new QWidget(page);
-        panel->setFixedHeight(41);
-        layout->addWidget(panel);
-        const QString name = QString::fromLatin1(p.objectName);
-        auto *pane = new CodePane(name, languageOf(name), page);
-        layout->addWidget(pane, 1);
-        if (name == QLatin1String("reImport"))
-            pane->setPlainText(DefaultImportTemplate());
-        else
-            pane->setPlainText(items(p.lines));
-        pane->clearHistory();
-        // The strip above the pane holds its find bar; the import pane is a template, with its
-        // load and save buttons too.
-        auto *strip = new QHBoxLayout(panel);
-        strip->setContentsMargins(0, 0, 0, 0);
-        if (name == QLatin1String("reImport")) {
-            auto *bar = new TemplateBar(pane, p.caption, panel);
-            m_templateBars << bar;
-            strip->addWidget(bar);
-        }
-        strip->addWidget(new FindBar(pane, page, panel), 1);
-        m_tabs->addTab(page, p.caption);
-    }
-}
-
-// The template tabs: the pane 425 pixels high at the bottom. The strip above it takes what is
-// left, and where a style or the open find bar needs more, the pane gives way rather than the
-// window growing beyond its first size.
-void MainWindow::addTemplateTabs()
-{
-    const struct {
-        const char *objectName;
-        QString caption;
-        QString text;
-    } templatePanes[] = {
-        {"ListHead", QStringLiteral("ListHead"), DefaultListHeadTemplate()},
-        {"reBottom", QStringLiteral("ListBottom"), DefaultBottomTemplate()},
-    };
-    for (const auto &t : templatePanes) {
-        auto *page = new QWidget(m_tabs);
-        auto *layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        const QString name = QString::fromLatin1(t.objectName);
-        auto *pane = new CodePane(name, languageOf(name), page);
-        pane->setMaximumHeight(425);
-        pane->setPlainText(t.text);
-        pane->clearHistory();
-        // Above the pane: its load and save buttons and its find bar.
-        auto *strip = new QHBoxLayout;
-        strip->setContentsMargins(0, 0, 0, 0);
-        auto *bar = new TemplateBar(pane, t.caption, page);
-        m_templateBars << bar;
-        strip->addWidget(bar);
-        strip->addWidget(new FindBar(pane, page, page), 1);
-        layout->addLayout(strip);
-        // The pane takes the room first (up to its height), the gap above it what is left.
-        layout->addStretch(1);
-        layout->addWidget(pane, 1000);
-        m_tabs->addTab(page, t.caption);
-    }
-}
 
 // The data sets behind the grids; they stay closed until a store is open.
 void MainWindow::buildDataSets()
@@ -388,7 +270,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!SaveEditedTemplates(this, m_templateBars)) {
+    if (!SaveEditedTemplates(this, m_panes.bars)) {
         event->ignore();
         return;
     }
@@ -396,72 +278,21 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-namespace {
-
-void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetup> &shown)
-{
-    QHeaderView *header = grid->horizontalHeader();
-    for (int c = 0; c < model->columnCount(); ++c)
-        grid->setColumnHidden(c, true);
-    const QFontMetrics fm = grid->fontMetrics();
-    const QFontMetrics headerFm = header->fontMetrics();
-    for (int i = 0; i < shown.size(); ++i) {
-        const ColumnSetup &s = shown[i];
-        const int logical = model->fieldIndex(QString::fromLatin1(s.name));
-        if (logical < 0)
-            continue;
-        model->setHeaderData(logical, Qt::Horizontal, s.caption);
-        grid->setColumnHidden(logical, false);
-        header->moveSection(header->visualIndex(logical), i);
-        int width = s.pixels;
-        if (width <= 0) {
-            // A column without its own width is a boolean: wide enough for "False".
-            const int chars = s.chars > 0 ? s.chars : 5;
-            width = qMax(fm.averageCharWidth() * chars + 8, headerFm.horizontalAdvance(s.caption) + 12);
-        }
-        grid->setColumnWidth(logical, width);
-    }
-}
-
-// The editors of text columns stop where the store's CHECKs would refuse.
-void limitText(DataGrid *grid, StoreTableModel *model, const QList<QPair<const char *, int>> &limits)
-{
-    for (const auto &[name, chars] : limits) {
-        const int column = model->fieldIndex(QString::fromLatin1(name));
-        QAbstractItemDelegate *d = grid->itemDelegateForColumn(column);
-        if (auto *delegate = qobject_cast<GridDelegate *>(d ? d : grid->itemDelegate()))
-            delegate->setMaxLength(column, chars);
-    }
-}
-
-} // namespace
-
 void MainWindow::setupTableGrid()
 {
-    m_tableModel = new StoreTableModel(*m_store, QStringLiteral("TTableName"), Store::tableRowsOrderBy(), this);
+    m_tableModel = new StoreTableModel(*m_store, StoreTable::Tables, this);
     m_tables->attach(m_store.get(), m_tableModel, QStringLiteral("TableID"),
                      {.rowAfterPost = [this](qint64 stored,
                                              qint64 target) { return m_tables->rowOfKey(target >= 0 ? target : stored); },
                       .deleteStored = [this](qint64 key) { return deleteTableRow(key); },
                       .deletePrompt = [this](int row) { return deleteTablePrompt(row); }});
-    setupColumns(m_tableGrid, m_tableModel,
-                 {{"TableName", QStringLiteral("表名"), 10, 0},
-                  {"ClassName", QStringLiteral("类名"), 0, 63},
-                  {"PackName", QStringLiteral("包名"), 15, 0},
-                  {"HeadInfo", QStringLiteral("文件头信息"), 20, 0},
-                  {"Desca", QStringLiteral("说明"), 50, 0}});
-    auto *text = new GridDelegate(m_tableGrid);
-    m_tableGrid->setItemDelegate(text);
-    connect(text, &GridDelegate::editorOpened, m_tables, &GridDataSet::stateChanged, Qt::QueuedConnection);
-    connect(text, &GridDelegate::editorClosed, m_tables, &GridDataSet::stateChanged, Qt::QueuedConnection);
+    SetupTableColumns(m_tableGrid, m_tableModel, m_tables);
     connect(m_tables, &GridDataSet::currentRowChanged, this, &MainWindow::followCurrentTable);
-    limitText(m_tableGrid, m_tableModel,
-              {{"TableName", 50}, {"ClassName", 50}, {"PackName", 50}, {"HeadInfo", 255}, {"Desca", 50}});
 }
 
 void MainWindow::setupFieldGrid()
 {
-    m_fieldModel = new StoreTableModel(*m_store, QStringLiteral("TFieldName"), Store::fieldRowsOrderBy(), this);
+    m_fieldModel = new StoreTableModel(*m_store, StoreTable::Fields, this);
     // Nothing shown until the field grid follows the first table row.
     m_fieldModel->setFilter(Store::fieldRowsFilter(-1));
     m_fields->attach(m_store.get(), m_fieldModel, QStringLiteral("ID"),
@@ -475,51 +306,7 @@ void MainWindow::setupFieldGrid()
                       // itself, the field name is what the user types first.
                       .insertAtEnd = true,
                       .insertColumn = QStringLiteral("FieldName")});
-    setupColumns(m_fieldGrid, m_fieldModel,
-                 {{"Seq", QStringLiteral("序号"), 2, 32},
-                  {"FieldName", QStringLiteral("字段名"), 20, 0},
-                  {"CName", QStringLiteral("中文名"), 10, 0},
-                  {"JavaType", QStringLiteral("Java类型"), 10, 0},
-                  {"Desca", QStringLiteral("Desca"), 15, 0},
-                  {"FieldType", QStringLiteral("类型"), 10, 0},
-                  {"Prim", QStringLiteral("是否主键"), 0, 0},
-                  {"Length", QStringLiteral("长度"), 4, 0},
-                  {"NextPrim", QStringLiteral("第二主键"), 0, 0},
-                  {"YNNull", QStringLiteral("是否可空"), 0, 0},
-                  {"FKey", QStringLiteral("是否外键"), 0, 0},
-                  {"Default", QStringLiteral("Default"), 10, 0}});
-
-    QList<GridDelegate *> delegates;
-    auto *text = new GridDelegate(m_fieldGrid);
-    m_fieldGrid->setItemDelegate(text);
-    delegates << text;
-    auto column = [this](const char *name) { return m_fieldModel->fieldIndex(QString::fromLatin1(name)); };
-    for (const char *name : {"Seq", "Length"}) {
-        auto *d = new IntegerDelegate(m_fieldGrid);
-        m_fieldGrid->setItemDelegateForColumn(column(name), d);
-        delegates << d;
-    }
-    auto *javaTypes = new PickListDelegate(
-        {QStringLiteral("String"), QStringLiteral("int"), QStringLiteral("Timestamp")}, m_fieldGrid);
-    m_fieldGrid->setItemDelegateForColumn(column("JavaType"), javaTypes);
-    auto *fieldTypes = new PickListDelegate({QStringLiteral("CHAR"), QStringLiteral("VARCHAR2"),
-                                             QStringLiteral("NVARCHAR2"), QStringLiteral("NCHAR"),
-                                             QStringLiteral("NUMBER"), QStringLiteral("DATE"),
-                                             QStringLiteral("LONG"), QStringLiteral("FLOAT")},
-                                            m_fieldGrid);
-    m_fieldGrid->setItemDelegateForColumn(column("FieldType"), fieldTypes);
-    delegates << javaTypes << fieldTypes;
-    for (const char *name : {"Prim", "NextPrim", "YNNull", "FKey"}) {
-        auto *d = new FlagDelegate(m_fieldGrid);
-        m_fieldGrid->setItemDelegateForColumn(column(name), d);
-        delegates << d;
-    }
-    for (GridDelegate *d : delegates) {
-        connect(d, &GridDelegate::editorOpened, m_fields, &GridDataSet::stateChanged, Qt::QueuedConnection);
-        connect(d, &GridDelegate::editorClosed, m_fields, &GridDataSet::stateChanged, Qt::QueuedConnection);
-    }
-    limitText(m_fieldGrid, m_fieldModel,
-              {{"FieldName", 50}, {"CName", 50}, {"JavaType", 50}, {"Desca", 255}, {"FieldType", 50}, {"Default", 50}});
+    SetupFieldColumns(m_fieldGrid, m_fieldModel, m_fields);
 }
 
 bool MainWindow::deleteTableRow(qint64 tableId)
@@ -634,15 +421,23 @@ QString MainWindow::deleteFieldPrompt(int row) const
     return name.isEmpty() ? tr("删除这个没有字段名的字段吗？") : tr("删除字段“%1”吗？").arg(name);
 }
 
+CodePane *MainWindow::pane(Pane which) const { return m_panes.outputs[static_cast<int>(which)]; }
+
 CodePane *MainWindow::pane(const QString &objectName) const
 {
-    return findChild<CodePane *>(objectName);
+    for (CodePane *p : m_panes.outputs)
+        if (p->objectName() == objectName)
+            return p;
+    for (CodePane *p : {m_panes.importTemplate, m_panes.listHead, m_panes.bottom})
+        if (p->objectName() == objectName)
+            return p;
+    return nullptr;
 }
 
 Templates MainWindow::templates() const
 {
-    return Templates{pane(QStringLiteral("reImport"))->toPlainText(), pane(QStringLiteral("ListHead"))->toPlainText(),
-                     pane(QStringLiteral("reBottom"))->toPlainText()};
+    return Templates{m_panes.importTemplate->toPlainText(), m_panes.listHead->toPlainText(),
+                     m_panes.bottom->toPlainText()};
 }
 
 void MainWindow::generate()
@@ -651,7 +446,7 @@ void MainWindow::generate()
         return;
     for (const PaneInfo &p : Panes()) {
         if (p.pane != Pane::Select) {
-            CodePane *target = pane(QString::fromLatin1(p.objectName));
+            CodePane *target = pane(p.pane);
             target->clear();
             target->clearHistory();
         }
@@ -664,30 +459,26 @@ void MainWindow::generate()
         return;
     }
     // The table and the rows the rule across tables reads come from one read, as orvane-gen's do.
-    TableInput input;
-    QList<TableRow> storeTables;
+    RunInput read;
     try {
-        Store::ReadSnapshot snapshot(*m_store);
-        input = TableInput::read(*m_store, tableId);
-        storeTables = storeTablesOrNone();
+        read = ReadRunInput(*m_store, {tableId}, StoreTablesRead::IfReadable);
     } catch (const StoreError &e) {
         m_paneStatus->clear();
         m_findings->clear(tr("无法读取这个表的定义，没有检查。"));
         showError(tr("无法读取这个表的定义，代码没有生成。"), e.message());
         return;
     }
+    const TableInput &input = read.tables.first();
     const RunResult result = RunGeneration(input, templates());
     for (const PaneInfo &p : Panes()) {
-        CodePane *target = pane(QString::fromLatin1(p.objectName));
+        CodePane *target = pane(p.pane);
         target->appendLines(result.text(p.pane));
         // Ctrl+Z goes back to edits made after this run, never into it.
         target->clearHistory();
     }
-    m_paneStatus->generated(input, result.ok());
+    m_paneStatus->generated(input);
     // The findings of the rows just generated from: what in them the compiler or Oracle will refuse.
-    showFindings(input.table, input.allFields, storeTables);
-    if (!result.ok())
-        showError(tr("代码没有生成完。"), result.error);
+    showFindings(input.table, input.allFields, read.storeTables);
 }
 
 void MainWindow::checkCurrentTable()
@@ -844,30 +635,6 @@ void MainWindow::addShortcuts()
     connect(copy, &QShortcut::activated, this, &MainWindow::copyTable);
 }
 
-namespace {
-
-// The widths of a grid's shown columns by column name: stays right when columns change.
-QVariantMap columnWidths(const DataGrid *grid, const StoreTableModel *model)
-{
-    QVariantMap widths;
-    for (int c = 0; c < model->columnCount(); ++c)
-        if (!grid->isColumnHidden(c))
-            widths.insert(model->record().fieldName(c), grid->columnWidth(c));
-    return widths;
-}
-
-void setColumnWidths(DataGrid *grid, const StoreTableModel *model, const QVariantMap &widths)
-{
-    for (auto it = widths.begin(); it != widths.end(); ++it) {
-        const int c = model->fieldIndex(it.key());
-        const int width = it.value().toInt();
-        if (c >= 0 && !grid->isColumnHidden(c) && width > 0)
-            grid->setColumnWidth(c, width);
-    }
-}
-
-} // namespace
-
 void MainWindow::restoreState()
 {
     const QSettings s = WindowSettings();
@@ -882,9 +649,9 @@ void MainWindow::restoreState()
     if (tab >= 0 && tab < m_tabs->count())
         m_tabs->setCurrentIndex(tab);
     if (m_tableModel)
-        setColumnWidths(m_tableGrid, m_tableModel, s.value(QStringLiteral("grids/tables")).toMap());
+        SetColumnWidths(m_tableGrid, m_tableModel, s.value(QStringLiteral("grids/tables")).toMap());
     if (m_fieldModel)
-        setColumnWidths(m_fieldGrid, m_fieldModel, s.value(QStringLiteral("grids/fields")).toMap());
+        SetColumnWidths(m_fieldGrid, m_fieldModel, s.value(QStringLiteral("grids/fields")).toMap());
 }
 
 void MainWindow::saveState() const
@@ -896,9 +663,9 @@ void MainWindow::saveState() const
     s.setValue(QStringLiteral("window/tab"), m_tabs->currentIndex());
     // Without a store the grids have no columns: the widths of the last run stay.
     if (m_tableModel)
-        s.setValue(QStringLiteral("grids/tables"), columnWidths(m_tableGrid, m_tableModel));
+        s.setValue(QStringLiteral("grids/tables"), ColumnWidths(m_tableGrid, m_tableModel));
     if (m_fieldModel)
-        s.setValue(QStringLiteral("grids/fields"), columnWidths(m_fieldGrid, m_fieldModel));
+        s.setValue(QStringLiteral("grids/fields"), ColumnWidths(m_fieldGrid, m_fieldModel));
 }
 
 void MainWindow::showError(const QString &message, const QString &details)

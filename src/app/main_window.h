@@ -1,5 +1,6 @@
 #pragma once
 
+#include "code_tabs.h"
 #include "model/records.h"
 
 #include <QList>
@@ -41,6 +42,8 @@ public:
     GridDataSet *fields() const { return m_fields; }
     // The TableID whose field rows the field grid shows, or -1.
     qint64 fieldTableId() const { return m_fieldTableId; }
+    CodePane *pane(Pane which) const;
+    // A code pane by its object name ("reVO", "ListHead", …), or null.
     CodePane *pane(const QString &objectName) const;
     // The template texts as the template panes hold them now.
     Templates templates() const;
@@ -69,8 +72,6 @@ private:
     QWidget *buildMainTab();
     QWidget *buildCommandStrip(QWidget *parent);
     QSplitter *buildGrids(QWidget *parent);
-    void addOutputTabs();
-    void addTemplateTabs();
     void buildDataSets();
     void addShortcuts();
     // Size, position, splitter, column widths and the active tab, kept between runs.
@@ -128,7 +129,7 @@ private:
     QPushButton *m_importButton = nullptr;
     PaneStatus *m_paneStatus = nullptr;
     qint64 m_copyId = -1; // the copy whose class name the status bar asks for
-    QList<TemplateBar *> m_templateBars;
+    CodePanes m_panes;
 };
 
 } // namespace orvane

@@ -17,11 +17,11 @@ PaneStatus::PaneStatus(QStatusBar *bar, QObject *parent) : QObject(parent), m_la
     bar->addPermanentWidget(m_label);
 }
 
-void PaneStatus::generated(const TableInput &input, bool ok)
+void PaneStatus::generated(const TableInput &input)
 {
     m_table = input.table;
     m_fields = input.allFields;
-    show(ok ? State::Generated : State::Failed);
+    show(State::Generated);
 }
 
 void PaneStatus::clear()
@@ -60,9 +60,6 @@ void PaneStatus::show(State state)
         break;
     case State::Generated:
         m_label->setText(tr("%1：已生成").arg(name));
-        break;
-    case State::Failed:
-        m_label->setText(tr("%1：生成未完成，各页只有出错前的部分").arg(name));
         break;
     case State::Changed:
         m_label->setText(tr("%1：表已修改，各页的代码已过时，请重新生成").arg(name));

@@ -17,13 +17,13 @@ struct TableInput;
 class PaneStatus : public QObject {
     Q_OBJECT
 public:
-    enum class State { Empty, Generated, Failed, Changed, Deleted };
+    enum class State { Empty, Generated, Changed, Deleted };
 
     // Shows its word at the right of `bar`, beside the bar's passing messages.
     PaneStatus(QStatusBar *bar, QObject *parent);
 
     // After a run over `input`.
-    void generated(const TableInput &input, bool ok);
+    void generated(const TableInput &input);
     // The panes were cleared without a run.
     void clear();
     // Compares the generated table with the store as it is now.

@@ -5,8 +5,8 @@
 #include "store/store.h"
 #include "text/text.h"
 
-#include <QHash>
 #include <algorithm>
+#include <optional>
 
 namespace orvane {
 
@@ -35,25 +35,12 @@ int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStre
     // One read for the whole command, and every table read before anything is printed, so a
     // missing table prints no half list.
     Findings findings;
-    {
-        Store::ReadSnapshot snapshot(store);
-        const QList<TableRow> storeTables = store.tables();
-        if (ids.isEmpty())
-            for (const TableRow &t : storeTables)
-                ids << t.TableID;
-        // The rows were read with the table rows; the fields of all tables in one query.
-        QHash<qint64, const TableRow *> rows;
-        for (const TableRow &t : storeTables)
-            rows.insert(t.TableID, &t);
-        const TableGroups groups(storeTables);
-        TablesFields fields = store.fieldsOfTables(ids);
-        for (const qint64 id : std::as_const(ids)) {
-            if (const TableRow *row = rows.value(id))
-                findings += CheckTable(*row, fields.take(id), groups);
-            else
-                TableInput::read(store, id); // a missing table fails as its read alone does
-        }
-    }
+    std::optional<TableGroups> groups; // one read: the same rows for every table
+    ReadRunInputs(store, ids, [&](const TableInput &input, const QList<TableRow> &storeTables) {
+        if (!groups)
+            groups.emplace(storeTables);
+        findings += CheckTable(input.table, input.allFields, *groups);
+    });
     SortFindings(findings);
     for (const Finding &f : std::as_const(findings))
         out << FindingLine(f) << '\n';

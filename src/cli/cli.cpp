@@ -203,15 +203,10 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
     const Templates templates = templatesOf(o);
     const auto store = Store::open(storePath(o));
     // One read: the findings are those of the table generated.
-    TableInput input;
-    QList<TableRow> storeTables;
-    {
-        Store::ReadSnapshot snapshot(*store);
-        input = TableInput::read(*store, id);
-        storeTables = store->tables();
-    }
+    const RunInput read = ReadRunInput(*store, {id});
+    const TableInput &input = read.tables.first();
     const RunResult r = RunGeneration(input, templates);
-    PrintTableFindings(err, input, TableGroups(storeTables));
+    PrintTableFindings(err, input, TableGroups(read.storeTables));
     if (only) {
         out << r.text(only->pane);
         return 0;

@@ -11,6 +11,10 @@
 //   ORVANE_FAULT_PLANT=PATH  instead, an empty file is made at PATH, relative to the folder the
 //                            rename goes into, and then the rename is made: another program's
 //                            file that turns up just before the swap
+//   ORVANE_FAULT_REPLACE=NAME instead, the folder NAME in the folder the rename goes into is
+//                            moved to NAME.old and a new folder NAME made, holding one empty
+//                            file, other.txt; then the rename is made: another program that
+//                            replaces a table folder after the export's last look at it
 //
 // The count starts again whenever ORVANE_FAULT_RENAME changes, so that a test process that
 // exports several times (the window test) can aim each export anew. Not thread-safe; the
@@ -25,6 +29,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,6 +95,19 @@ extern "C" long syscall(long number, ...) noexcept
     va_end(ap);
 
     if (number == SYS_renameat2 && isTarget(reinterpret_cast<const char *>(a[3]))) {
+        if (const char *replace = std::getenv("ORVANE_FAULT_REPLACE"); replace && *replace) {
+            const int dir = int(a[2]);
+            char moved[4096];
+            std::snprintf(moved, sizeof moved, "%s.old", replace);
+            if (::renameat(dir, replace, dir, moved) != 0 || ::mkdirat(dir, replace, 0755) != 0)
+                misuse("cannot replace ORVANE_FAULT_REPLACE", replace);
+            std::snprintf(moved, sizeof moved, "%s/other.txt", replace);
+            const int fd = ::openat(dir, moved, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0)
+                misuse("cannot fill ORVANE_FAULT_REPLACE", replace);
+            ::close(fd);
+            return real.load()(number, a[0], a[1], a[2], a[3], a[4], a[5]);
+        }
         const char *plant = std::getenv("ORVANE_FAULT_PLANT");
         if (!plant || !*plant) {
             errno = errnoOf(std::getenv("ORVANE_FAULT_ERRNO"));

@@ -103,10 +103,12 @@ private slots:
         QTest::addColumn<QString>("before"); // what OUT holds: an old export, nothing, no OUT, a user's file in Beta
         QTest::addColumn<bool>("force");
         QTest::addColumn<int>("swap");       // the rename hit, counted from 1
-        QTest::addColumn<QString>("fault");  // an errno name, or plant:PATH below the rename's folder
+        QTest::addColumn<QString>("fault");  // an errno name, plant:PATH below the rename's folder, or replace:FOLDER
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message"); // after "orvane-gen: "; @OUT and @KEPT stand for the paths
-        QTest::addColumn<QStringList>("after"); // Alpha, Beta, Gamma: new, old, none, file, new+notes
+        // Alpha, Beta, Gamma: new, old, none, file, new+notes, or replaced (as the other program
+        // left it: other.txt alone, its old folder beside it as «Table».old)
+        QTest::addColumn<QStringList>("after");
 
         const QString oneReplaced = "1 of 3 table folders were replaced (Alpha), the others left as they were";
         const QString twoReplaced = "2 of 3 table folders were replaced (Alpha, Beta), the others left as they were";
@@ -154,6 +156,16 @@ private slots:
         QTest::newRow("a file arrives in an old folder, --force")
             << "old export" << true << 2 << "plant:Beta/notes.txt" << 0 << ""
             << QStringList{"new", "new+notes", "new"};
+        // Beta is replaced while Alpha is swapped, after the export last looked at Beta: the
+        // export must not swap the other program's folder away.
+        QTest::newRow("a table folder is replaced after the last look, --force")
+            << "old export" << true << 1 << "replace:Beta" << 1
+            << "@OUT/Beta changed during the export and is left as it is; " + oneReplaced
+            << QStringList{"new", "replaced", "old"};
+        QTest::newRow("a table folder is replaced after the last look, last table")
+            << "old export" << true << 2 << "replace:Gamma" << 1
+            << "@OUT/Gamma changed during the export and is left as it is; " + twoReplaced
+            << QStringList{"new", "new", "replaced"};
         // Without --force a file under one of the export's names is someone else's: it goes to
         // the kept folder, and the folder it arrived in is replaced all the same.
         QTest::newRow("one of the export's files arrives, no --force")
@@ -193,6 +205,8 @@ private slots:
         env.insert("ORVANE_FAULT_RENAME", QString::number(swap));
         if (fault.startsWith("plant:"))
             env.insert("ORVANE_FAULT_PLANT", fault.mid(6));
+        else if (fault.startsWith("replace:"))
+            env.insert("ORVANE_FAULT_REPLACE", fault.mid(8));
         else
             env.insert("ORVANE_FAULT_ERRNO", fault);
         const ProgramResult r = exportAll(newStore, out, force, env);
@@ -219,6 +233,13 @@ private slots:
                 QVERIFY2(QFileInfo(folder).isFile() && QFileInfo(folder).size() == 0, qPrintable(table));
                 continue;
             }
+            if (after[i] == "replaced") {
+                QCOMPARE(RelativeSnapshot(folder), (QMap<QString, QByteArray>{{"other.txt", hashOf({})}}));
+                QVERIFY2(RelativeSnapshot(folder + ".old") == RelativeSnapshot(oldRef + "/" + table),
+                         qPrintable(table + ".old is not the old folder"));
+                present << table + ".old";
+                continue;
+            }
             auto expected = RelativeSnapshot((after[i] == "old" ? oldRef : newRef) + "/" + table);
             if (after[i] == "new+notes")
                 expected.insert("notes.txt", hashOf(notes));
@@ -241,11 +262,16 @@ private slots:
             QVERIFY(QFile::remove(out + "/Beta")); // the other program's file, moved away by the user
         const ProgramResult next = exportAll(newStore, out, true);
         QVERIFY2(next.code == 0 && next.err.isEmpty(), qPrintable(next.err));
-        QCOMPARE(entriesOf(out), kept + kTables);
+        QStringList finally = kept + kTables;
+        if (const qsizetype replaced = after.indexOf("replaced"); replaced >= 0)
+            finally.insert(kept.size() + replaced + 1, kTables[replaced] + ".old");
+        QCOMPARE(entriesOf(out), finally);
         for (qsizetype i = 0; i < kTables.size(); ++i) {
             auto expected = RelativeSnapshot(newRef + "/" + kTables[i]);
             if (after[i] == "new+notes")
                 expected.insert("notes.txt", hashOf(notes));
+            if (after[i] == "replaced")
+                expected.insert("other.txt", hashOf({})); // the other program's file stays
             QVERIFY2(RelativeSnapshot(out + "/" + kTables[i]) == expected, qPrintable(kTables[i]));
         }
     }

@@ -39,6 +39,8 @@ ACCOUNT_COLS = ("ACCOUNTID", "OWNER", "BALANCE")
 ACCOUNTS = [("101", "Alice Wong", "10"), ("202", "O'Brien", "20"), ("303", "Zhang San", "30")]
 NOTE_COLS = ("CODE", "LANG", "BODY", "REMARK")
 NOTES = [("N-1", "en", "first", "plain"), ("N-2", "zh", "second", "plain"), ("N-3", "en", "third", "plain")]
+LABEL_COLS = ("TAG", "CAPTION")
+LABELS = [("L-1", "one"), ("L-2", "two")]
 
 # Text that a page must show as it is, never run.
 STORED = "<img src=x onerror=orvaneXss=1>'\"&\\</script><script>orvaneXss=1</script>"
@@ -51,6 +53,21 @@ REFLECTED = [
     "<img src=x onerror=orvaneXss=1;alert('img')>",
     "'><img src=x onerror=orvaneXss=1>",
 ]
+# Conditions the list page never builds: another name than the table's columns (with and
+# without the escape clause), a column of another table, a wildcard or a backslash left bare,
+# a term without the escape clause.
+FOREIGN_CONDITIONS = [
+    " and CURRENT_USER like '%S%'",
+    " and CURRENT_USER like '%S%' escape '\\'",
+    " and Lang like '%e%' escape '\\'",
+    " and Owner like '%a%b%' escape '\\'",
+    " and Owner like '%a_b%' escape '\\'",
+    " and Owner like '%a\\b%' escape '\\'",
+    " and Owner like '%a%'",
+]
+# Owners that a search wildcard would confuse with each other.
+LOOKALIKE_ACCOUNTS = [("404", "50% off", "40"), ("505", "5000", "50"), ("606", "a_b", "60"),
+                      ("707", "aXb", "70"), ("808", "back\\slash", "80"), ("909", "backslash", "90")]
 INJECTED = [
     " or 1=1",
     ") union select AccountID,Owner,Balance from ACCOUNT where (1=1",
@@ -150,6 +167,7 @@ class GeneratedApplication(unittest.TestCase):
         self.dismiss_dialogs()
         self.server.seed("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
         self.server.seed("NOTE", NOTE_COLS, NOTES)
+        self.server.seed("LABEL", LABEL_COLS, LABELS)
 
     # --- what a user does -------------------------------------------------------------
 
@@ -269,10 +287,10 @@ class GeneratedApplication(unittest.TestCase):
         self.assertEqual(self.listed(), [("202", "O'Brien", "20")])
         self.assert_no_script_ran("search for O'Brien")
         sql = self.server.sql()
-        self.assertTrue(any(" and Owner like '%O''Brien%'" in s for s in sql), sql)
+        self.assertTrue(any(" and Owner like '%O''Brien%' escape '\\'" in s for s in sql), sql)
         self.assert_sql_clean(sql, "search for O'Brien")
         # The page keeps the condition for its next request as it was sent.
-        self.assertEqual(self.value_of("Condition"), " and Owner like '%O''Brien%'")
+        self.assertEqual(self.value_of("Condition"), " and Owner like '%O''Brien%' escape '\\'")
 
     def test_posted_conditions_change_nothing(self):
         for condition in INJECTED:
@@ -308,7 +326,7 @@ class GeneratedApplication(unittest.TestCase):
     def test_well_formed_condition_with_markup_is_searched_and_shown_as_text(self):
         # Passes the check (it is what Query builds for such a search), so it reaches the SQL
         # as a quoted value, and the page carries it on unchanged.
-        condition = " and Owner like '%\"><script>orvaneXss=1</script>%'"
+        condition = " and Owner like '%\"><script>orvaneXss=1</script>%' escape '\\'"
         self.open("account.do")
         self.post("account.do", {"Condition": condition})
         self.assert_no_script_ran("well-formed condition")
@@ -326,7 +344,7 @@ class GeneratedApplication(unittest.TestCase):
 
     def check_stored_record(self, path, table, cols, record, key_cell):
         """Lists the record, opens it by its key, saves it unchanged; the stored bytes stay."""
-        rows = [r for r in (ACCOUNTS if table == "ACCOUNT" else NOTES)] + [record]
+        rows = list({"ACCOUNT": ACCOUNTS, "NOTE": NOTES, "LABEL": LABELS}[table]) + [record]
         self.server.seed(table, cols, rows)
         self.open(path)
         self.assert_no_script_ran("list of " + table)
@@ -349,7 +367,8 @@ class GeneratedApplication(unittest.TestCase):
         self.assert_table(table, cols, rows)
 
     FIELD_NAMES = {"ACCOUNTID": "AccountID", "OWNER": "Owner", "BALANCE": "Balance",
-                   "CODE": "Code", "LANG": "Lang", "BODY": "Body", "REMARK": "Remark"}
+                   "CODE": "Code", "LANG": "Lang", "BODY": "Body", "REMARK": "Remark",
+                   "TAG": "Tag", "CAPTION": "Caption"}
 
     def field_name(self, col):
         return self.FIELD_NAMES[col]
@@ -357,6 +376,11 @@ class GeneratedApplication(unittest.TestCase):
     def test_stored_values_shown_opened_and_saved_unchanged_string_key(self):
         record = (STORED_KEY, STORED_LANG, STORED, "a'b\"c&d\\e</script>")
         self.check_stored_record("note.do", "NOTE", NOTE_COLS, record, STORED_KEY)
+
+    def test_stored_values_shown_opened_and_saved_unchanged_single_string_key(self):
+        # The key alone is the link's one script argument: quotes, backslash and </script> in it
+        # must reach FindEdit as they are stored.
+        self.check_stored_record("label.do", "LABEL", LABEL_COLS, (STORED_KEY, STORED), STORED_KEY)
 
     def test_stored_values_shown_opened_and_saved_unchanged_int_key(self):
         record = ("404", STORED, "40")
@@ -384,6 +408,140 @@ class GeneratedApplication(unittest.TestCase):
         self.assert_no_script_ran("after the alert")
         self.assertEqual(self.value_of("Body"), "new", "the add page again, with what was typed")
         self.assert_table("NOTE", NOTE_COLS, NOTES + [(key, "en", "x", "y")])
+
+    # --- typed wildcards, foreign names, changes by GET, messages of earlier requests ---------
+
+    def test_typed_wildcards_find_only_the_record_that_holds_them(self):
+        rows = ACCOUNTS + LOOKALIKE_ACCOUNTS
+        self.server.seed("ACCOUNT", ACCOUNT_COLS, rows)
+        for typed, sent, expected in (("50%", "50\\%", LOOKALIKE_ACCOUNTS[0]),
+                                      ("a_b", "a\\_b", LOOKALIKE_ACCOUNTS[2]),
+                                      ("back\\slash", "back\\\\slash", LOOKALIKE_ACCOUNTS[4])):
+            with self.subTest(typed=typed):
+                self.open("account.do")
+                self.search("Owner", typed)
+                self.assert_no_script_ran("search for " + typed)
+                self.assertEqual(self.listed(), [expected])
+                sql = self.server.sql()
+                self.assert_sql_clean(sql, "search for " + typed)
+                term = " and Owner like '%%%s%%' escape '\\'" % sent
+                self.assertTrue(any(term in s for s in sql), sql)
+                self.assertEqual(self.value_of("Condition"), term)
+        self.assert_table("ACCOUNT", ACCOUNT_COLS, rows)
+
+    def test_wildcards_typed_against_a_long_record_do_not_reach_the_database(self):
+        # As wildcards, each further "e%" multiplies the work of matching a long text of e's.
+        typed = "e%e%e%e%#"
+        rows = NOTES + [("N-8", "en", "e" * 200, "long"), ("N-9", "en", "x" + typed + "y", "holds it")]
+        self.server.seed("NOTE", NOTE_COLS, rows)
+        self.open("note.do")
+        self.search("Body", typed)
+        self.assert_no_script_ran("search for " + typed)
+        self.assertEqual(self.listed(), [rows[-1]])
+        sql = self.server.sql()
+        self.assert_sql_clean(sql, "search for " + typed)
+        self.assertTrue(any(" and Body like '%e\\%e\\%e\\%e\\%#%' escape '\\'" in s for s in sql), sql)
+        self.assertEqual([s for s in sql if "e%e%" in s], [], "a typed wildcard reached the database")
+
+    def test_conditions_on_other_names_or_bare_wildcards_are_dropped(self):
+        for condition in FOREIGN_CONDITIONS:
+            with self.subTest(condition=condition):
+                self.open("account.do")
+                self.post("account.do", {"Condition": condition})
+                self.assert_no_script_ran(condition)
+                self.assertEqual(self.listed(), ACCOUNTS, "the full list")
+                sql = self.server.sql()
+                self.assert_sql_clean(sql, condition)
+                self.assertEqual([s for s in sql if condition.strip() in s], [], "the condition reached the SQL")
+                self.assertEqual(self.value_of("Condition"), "")
+
+    def changes(self, sql):
+        return [s for s in sql if s.split(None, 1)[0].lower() in ("insert", "update", "delete")]
+
+    def test_a_get_that_asks_to_change_data_only_lists(self):
+        for act, params in (("Del", {"AccountID": "101"}),
+                            ("Add", {"AccountID": "909", "Owner": "Mallory", "Balance": "9"}),
+                            ("Edit", {"AccountID": "101", "Owner": "Mallory", "Balance": "9"})):
+            with self.subTest(act=act):
+                self.open("account.do", Act=act, **params)
+                self.assert_no_script_ran("GET Act=" + act)
+                self.assertEqual(self.listed(), ACCOUNTS, "the full list")
+                self.assertEqual(self.changes(self.server.sql()), [], "GET Act=" + act)
+                self.assert_table("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
+        # An image of another page asks the same.
+        self.open("account.do")
+        self.driver.execute_async_script(
+            "var done=arguments[1], i=new Image(); i.onload=i.onerror=function(){done();}; i.src=arguments[0];",
+            self.server.base + "account.do?Act=Del&AccountID=202")
+        self.assertEqual(self.changes(self.server.sql()), [], "an image's GET")
+        self.assert_table("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
+
+    def open_record(self, key):
+        link = [a for a in self.driver.find_elements(By.CSS_SELECTOR, "#Table4 td a")
+                if a.get_attribute("textContent").strip() == key]
+        self.assertEqual(len(link), 1, "one link shows the key " + key)
+        self.click_and_wait(link[0])
+
+    def type_into(self, name, text):
+        box = self.driver.find_element(By.NAME, name)
+        box.clear()
+        box.send_keys(text)
+
+    def test_the_pages_own_forms_still_save_add_and_delete(self):
+        self.open("account.do")
+        self.open_record("202")
+        self.type_into("Owner", "O'Neil")
+        self.click_and_wait(self.driver.find_element(By.NAME, "OK"))
+        self.assert_no_script_ran("after saving")
+        self.assert_table("ACCOUNT", ACCOUNT_COLS, [ACCOUNTS[0], ("202", "O'Neil", "20"), ACCOUNTS[2]])
+
+        self.open("account.do")
+        self.click_and_wait(self.driver.find_element(By.LINK_TEXT, "新增"))
+        for name, text in (("AccountID", "404"), ("Owner", "New Owner"), ("Balance", "40")):
+            self.type_into(name, text)
+        self.click_and_wait(self.driver.find_element(By.NAME, "OK"))
+        self.assert_no_script_ran("after adding")
+        added = [r for r in self.server.rows("ACCOUNT") if r["OWNER"] == "New Owner"]
+        self.assertEqual(len(added), 1, "the new record is stored")
+
+        self.open("account.do")
+        self.open_record("303")
+        kill = self.driver.find_element(By.NAME, "Kill")
+        kill.click()
+        self.wait().until(EC.alert_is_present())
+        self.driver.switch_to.alert.accept()
+        self.wait().until(lambda d: self.dialog() is not None or EC.staleness_of(kill)(d))
+        self.settle()
+        self.assert_no_script_ran("after deleting")
+        self.assertNotIn("303", [str(r["ACCOUNTID"]) for r in self.server.rows("ACCOUNT")])
+        self.assertNotIn("303", [r[0] for r in self.listed()])
+
+    def test_a_failing_requests_message_does_not_outlive_it(self):
+        dao = "com.dao.note.NoteDAO"
+        # A list sorted by a column the table lacks fails in the database; the DAO keeps the text.
+        self.open("note.do", Order="NoSuchColumnFirst")
+        self.assert_no_script_ran("list sorted by a missing column")
+        self.assertIn("NOSUCHCOLUMNFIRST", self.server.get("msg", dao=dao).upper())
+        # The next request fails too (adding reads the largest key as a number); its alert holds
+        # its own failure only.
+        key = "~SecondFailure"
+        self.server.seed("NOTE", NOTE_COLS, NOTES + [(key, "en", "x", "y")])
+        self.open("note.do")
+        self.click_and_wait(self.driver.find_element(By.LINK_TEXT, "新增"))
+        for name, text in (("Code", "N-9"), ("Lang", "fr"), ("Body", "new")):
+            self.type_into(name, text)
+        self.driver.find_element(By.NAME, "OK").click()
+        self.wait().until(EC.alert_is_present())
+        text = self.dialog()
+        self.assertTrue(text.startswith("新增失败!"), text)
+        self.assertIn(key, text)
+        self.assertNotIn("NOSUCHCOLUMNFIRST", text.upper())
+        self.driver.switch_to.alert.accept()
+        self.settle()
+        # A request that fails in nothing starts, and ends, without the earlier texts.
+        self.open("note.do")
+        self.assert_no_script_ran("the list again")
+        self.assertEqual(self.server.get("msg", dao=dao), "")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 // Writes the store that the end-to-end test generates its application from: one table with an
-// int key, one with a String key and a String second key, with text columns wide enough for
-// the values the test stores. Usage: orvane-e2e-store FILE
+// int key, one with a String key and a String second key, one with a String key alone, with
+// text columns wide enough for the values the test stores. Usage: orvane-e2e-store FILE
 #include "fixture_store.h"
 
 using namespace orvane;
@@ -18,5 +18,9 @@ int main(int argc, char *argv[])
                   {"Lang", "语言", "String", "VARCHAR2", 20, false, true, false},
                   {"Body", "内容", "String", "VARCHAR2", 200, false, false, true},
                   {"Remark", "备注", "String", "VARCHAR2", 200, false, false, true}});
+        // A String key alone: the list page's link carries it into its script by itself.
+        AddTable(store, "LABEL", "Label", "com.dao.label",
+                 {{"Tag", "标签", "String", "VARCHAR2", 80, true, false, false},
+                  {"Caption", "说明", "String", "VARCHAR2", 200, false, false, true}});
     });
 }

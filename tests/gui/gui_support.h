@@ -170,6 +170,23 @@ inline void Settle()
         QCoreApplication::processEvents();
 }
 
+// The set-up most window cases start from: the two tables of MakeTwoTables in a new store at
+// `storePath`, a watcher that answers message boxes, and the window on that store, shown and
+// settled. A case names its parts: auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
+struct TwoTableWindow {
+    explicit TwoTableWindow(const QString &storePath)
+        : path(storePath), ids(MakeTwoTables(storePath)), form(storePath)
+    {
+        form.show();
+        Settle();
+    }
+
+    const QString path;
+    const QList<qint64> ids;
+    DialogWatcher dialogs; // before the window: it answers the boxes the window opens
+    MainWindow form;
+};
+
 inline DataGrid *Grid(MainWindow &form, const char *name) { return form.findChild<DataGrid *>(QString::fromLatin1(name)); }
 
 inline void Press(MainWindow &form, const char *navigator, RecordNavigator::Button b)

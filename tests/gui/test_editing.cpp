@@ -69,12 +69,7 @@ void TestEditing::seqOfStoredFieldRow()
     QFETCH(QString, typed);
     QFETCH(bool, fromRecNo);
     QFETCH(QString, stored);
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Click(Grid(form, "DBGrid1"), 1, "TableName");
     Press(form, "DBNavigator2", RecordNavigator::Last);
     Press(form, "DBNavigator2", RecordNavigator::Insert);
@@ -106,12 +101,7 @@ void TestEditing::fieldGridFollowsTableRow_data()
 void TestEditing::fieldGridFollowsTableRow()
 {
     QFETCH(QString, how);
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     // From start-up on, only the current table's fields.
     QCOMPARE(shownTableIds(form), QSet<qint64>({ids[0]}));
     QCOMPARE(form.fields()->rowCount(), 4);
@@ -142,12 +132,7 @@ void TestEditing::fieldGridFollowsTableRow()
 
 void TestEditing::pendingFieldEditStaysWithItsTable()
 {
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     const qint64 email = form.fields()->key(2);
     Type(Grid(form, "DBGrid2"), 2, "CName", QStringLiteral("邮箱"));
     QTest::keyClick(Grid(form, "DBGrid1"), Qt::Key_Down);
@@ -168,12 +153,7 @@ void TestEditing::pendingFieldEditStaysWithItsTable()
 
 void TestEditing::newTableRowGetsItsFields()
 {
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Press(form, "DBNavigator1", RecordNavigator::Insert);
     // Not stored yet: no field rows shown, and none can be added.
     QCOMPARE(form.fields()->rowCount(), 0);
@@ -358,12 +338,7 @@ QByteArray runPeer(const QStringList &args, int timeoutMs = 30000)
 
 void TestEditing::twoWindowsOnOneStore()
 {
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     // This window has an edit in progress while the other one works on the same file.
     Type(Grid(form, "DBGrid1"), 1, "Desca", QStringLiteral("edited here"));
     QCOMPARE(runPeer({"edit", path, "PEER"}), QByteArray("done\n"));
@@ -396,12 +371,7 @@ void TestEditing::twoWindowsOnOneStore()
 
 void TestEditing::busyStoreWaitsBriefly()
 {
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     QProcess peer;
     peer.start(QStringLiteral(ORVANE_GUI_PEER), {"lock", path, "1500"});
     QVERIFY(peer.waitForReadyRead(10000));
@@ -419,12 +389,7 @@ void TestEditing::busyStoreWaitsBriefly()
 
 void TestEditing::storeBusyTooLongKeepsTheEdit()
 {
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     QProcess peer;
     peer.start(QStringLiteral(ORVANE_GUI_PEER), {"lock", path, "7000"});
     QVERIFY(peer.waitForReadyRead(10000));

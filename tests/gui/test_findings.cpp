@@ -183,12 +183,7 @@ void TestFindings::noFindingIsOneLine()
 // The check reads what is stored: a field name in editing is stored first and checked.
 void TestFindings::checkOnDemandStoresEditFirst()
 {
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Click(Grid(form, "DBGrid1"), 1, "TableName");
     Type(Grid(form, "DBGrid2"), 2, "FieldName", QStringLiteral("request"));
     form.findChild<FindingsPanel *>()->checkButton()->click();
@@ -214,12 +209,7 @@ void TestFindings::deletedTableTakesItsFindings()
 {
     QFETCH(int, deletedRow);
     QFETCH(bool, kept);
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Click(Grid(form, "DBGrid1"), 1, "TableName");
     form.generate();
     Settle();

@@ -172,7 +172,7 @@ void TestPanes::undoNeverReachesIntoGeneration()
     const RunResult first = RunGeneration(*reference, ids[0], Templates::defaults());
     const RunResult second = RunGeneration(*reference, ids[1], Templates::defaults());
     for (const PaneInfo &p : Panes()) {
-        CodePane *pane = form.pane(QString::fromLatin1(p.objectName));
+        CodePane *pane = form.pane(p.pane);
         const QString want = p.pane == Pane::Select
                                  ? QStringLiteral("RichEdit1\n") + first.text(p.pane) + second.text(p.pane)
                                  : second.text(p.pane);
@@ -212,12 +212,7 @@ void TestPanes::statusNamesGeneratedTable()
 {
     QFETCH(QString, change);
     QFETCH(QString, status);
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     QCOMPARE(paneState(form), QString());
     form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
     Settle();

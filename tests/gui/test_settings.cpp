@@ -42,11 +42,7 @@ void setWidth(MainWindow &form, const char *grid, const char *column, int pixels
 
 void TestSettings::firstStart()
 {
-    const QString path = storePath();
-    MakeTwoTables(path);
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     QCOMPARE(form.size(), QSize(763, 578));
     QCOMPARE(form.pos(), QPoint(192, 109));
     auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));

@@ -58,11 +58,7 @@ QString storedText(const QString &path, const QString &sql)
 
 void TestWindow::componentsAndInitialTexts()
 {
-    const QString path = storePath();
-    MakeTwoTables(path);
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
 
     for (const char *name : {"Button1", "Button2", "Label1", "Label2", "DBNavigator1", "DBNavigator2", "DBGrid1",
                              "DBGrid2", "PageControl1", "CppWebBrowser1"})
@@ -158,12 +154,7 @@ void TestWindow::generateMatchesCore()
 {
     QFETCH(QString, how);
     QFETCH(int, table);
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     DataGrid *grid = Grid(form, "DBGrid1");
     if (how == QLatin1String("click"))
         Click(grid, 1, "ClassName");
@@ -186,7 +177,7 @@ void TestWindow::generateMatchesCore()
     for (const PaneInfo &p : Panes()) {
         const QString want = p.pane == Pane::Select ? QStringLiteral("RichEdit1\n") + expected.text(p.pane)
                                                     : expected.text(p.pane);
-        QCOMPARE(form.pane(QString::fromLatin1(p.objectName))->toPlainText(), want);
+        QCOMPARE(form.pane(p.pane)->toPlainText(), want);
     }
 }
 
@@ -221,7 +212,7 @@ void TestWindow::emptyStoreOnlyClearsSevenPanes()
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     for (const PaneInfo &p : Panes())
         if (p.pane != Pane::Select)
-            QCOMPARE(form.pane(QString::fromLatin1(p.objectName))->toPlainText(), QString());
+            QCOMPARE(form.pane(p.pane)->toPlainText(), QString());
     QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("mine"));
     QCOMPARE(form.pane("reImport")->toPlainText(), DefaultImportTemplate());
 }
@@ -244,7 +235,7 @@ void TestWindow::editedTemplateServesNextRunOnly()
         form.pane("reBottom")->setPlainText(edited.bottom);
         form.generate();
         for (Pane p : {Pane::DAO, Pane::List, Pane::Edit})
-            QCOMPARE(form.pane(QString::fromLatin1(Panes()[int(p)].objectName))->toPlainText(), expected.text(p));
+            QCOMPARE(form.pane(p)->toPlainText(), expected.text(p));
         QVERIFY(form.pane("reDO")->toPlainText().contains(QStringLiteral("import my.own.Thing;\n")));
     }
     MainWindow again(path);
@@ -277,12 +268,7 @@ void TestWindow::cellValues()
     QFETCH(QString, column);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     DataGrid *grid = Grid(form, "DBGrid2");
     const qint64 id = form.fields()->key(2);
     Type(grid, 2, column.toLatin1().constData(), typed);
@@ -312,12 +298,7 @@ void TestWindow::textStopsAtTheStoreLimit()
     QFETCH(QString, grid);
     QFETCH(QString, column);
     QFETCH(int, limit);
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     const bool tables = grid == QLatin1String("DBGrid1");
     GridDataSet *ds = tables ? form.tables() : form.fields();
     const QString typed = QString(limit, QChar(0x5b57)) + QStringLiteral("末");
@@ -360,12 +341,7 @@ void TestWindow::refusedValueStaysInEditing()
     QFETCH(bool, pastEditor);
     QFETCH(QString, message);
     QFETCH(QString, details);
-    const QString path = storePath();
-    MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     const bool tables = grid == QLatin1String("DBGrid1");
     GridDataSet *ds = tables ? form.tables() : form.fields();
     const char *navigator = tables ? "DBNavigator1" : "DBNavigator2";
@@ -410,12 +386,7 @@ void TestWindow::refusedValueStaysInEditing()
 
 void TestWindow::pendingEditIsStoredBeforeGenerate()
 {
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Type(Grid(form, "DBGrid1"), 0, "ClassName", QStringLiteral("Member"));
     Type(Grid(form, "DBGrid2"), 0, "FieldName", QStringLiteral("MemberID"));
     form.generate();
@@ -447,12 +418,7 @@ void TestWindow::closingStoresPendingEdits()
 
 void TestWindow::closingWithRefusedEditAsksFirst()
 {
-    const QString path = storePath();
-    const QList<qint64> ids = MakeTwoTables(path);
-    DialogWatcher dialogs;
-    MainWindow form(path);
-    form.show();
-    Settle();
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
     Type(Grid(form, "DBGrid2"), 0, "Length", QStringLiteral("+"));
     dialogs.answer = QMessageBox::Cancel;
     QVERIFY(!form.close()); // refused by the store, kept open on Cancel

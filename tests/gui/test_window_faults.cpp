@@ -100,25 +100,26 @@ private slots:
     // The grids' own reads: a damaged page ends Qt's fetch early, which the model reports.
     void gridModelReportsDamagedPages_data()
     {
-        QTest::addColumn<QString>("table");
-        QTest::newRow("TTableName") << "TTableName";
-        QTest::newRow("TFieldName") << "TFieldName";
+        QTest::addColumn<StoreTable>("which");
+        QTest::newRow("TTableName") << StoreTable::Tables;
+        QTest::newRow("TFieldName") << StoreTable::Fields;
     }
     void gridModelReportsDamagedPages()
     {
-        QFETCH(QString, table);
+        QFETCH(StoreTable, which);
+        const QString table = Store::sqlName(which);
         QTemporaryDir local;
         const QString path = local.filePath("Orvane.mdb");
         QVERIFY(QFile::copy(large, path));
         {
             auto store = Store::open(path);
-            StoreTableModel sound(*store, table, QString(), nullptr);
+            StoreTableModel sound(*store, which, nullptr);
             QVERIFY(sound.selectAll());
             QCOMPARE(sound.rowCount(), table == "TTableName" ? 1000 : 1999);
         }
         QVERIFY(test::ZeroLeafPage(path, table) > 0);
         auto store = Store::open(path);
-        StoreTableModel model(*store, table, QString(), nullptr);
+        StoreTableModel model(*store, which, nullptr);
         QVERIFY(!model.selectAll());
         QVERIFY(model.rowCount() < (table == "TTableName" ? 1000 : 1999));
         QCOMPARE(store->errorFrom(model.lastError()).message(),

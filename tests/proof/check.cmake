@@ -42,7 +42,7 @@ set(check_cases
   "ClassKeyword|javac|<identifier> expected"
   "ClassConnection|javac|java.sql.Connection cannot be converted to com.dao.check.Connection"
   "ClassCollection|javac|CollectionDAO.java:42: error: cannot find symbol"
-  "ClassCurrency|javac|CurrencyAction.java:48: error: reference to Currency is ambiguous"
+  "ClassCurrency|javac|CurrencyAction.java:51: error: reference to Currency is ambiguous"
   "ClassCurrency|form|clean"
   "ClassCookie|form|The type Cookie is ambiguous"
   "ClassCookie|list|The type Cookie is ambiguous"

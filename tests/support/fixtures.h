@@ -4,6 +4,7 @@
 
 #include "model/context.h"
 #include "model/records.h"
+#include "run/run.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,22 @@ inline FieldRow Field(const QString &name, const QString &javaType, bool prim = 
     f.Prim = prim;
     f.NextPrim = nextPrim;
     return f;
+}
+
+// The context a run makes for a table row and its field rows; the templates stay empty unless
+// given, so that a generator's own lines are what a test sees.
+inline GenerationContext ContextOf(const TableRow &table, const FieldRows &fields, const Templates &templates = {})
+{
+    return MakeContext(TableInput::of(table, fields), templates);
+}
+
+inline TableRow MakeTable(const QString &className, const QString &tableName = {}, const QString &packName = {})
+{
+    TableRow t;
+    t.ClassName = className;
+    t.TableName = tableName;
+    t.PackName = packName;
+    return t;
 }
 
 // Expected text, one line per call: e(level, "text") is level times eight blanks, the text and

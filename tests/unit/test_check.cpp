@@ -475,6 +475,31 @@ private slots:
                                 "become page text and the page does not compile (JSP compiler)."));
     }
 
+    // A $ keeps a field out of the sort order only (a condition may name it); a # out of both.
+    void dollarHashMessage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("dollar") << "no$te"
+                                << "FieldName \"no$te\" holds $: legal in Oracle, but the list page cannot sort by it "
+                                   "(the action drops an order that names it).";
+        QTest::newRow("hash") << "no#te"
+                              << "FieldName \"no#te\" holds $ or #: legal in Oracle, but the list page can neither "
+                                 "search nor sort by it (the action drops a condition or an order that names it).";
+        QTest::newRow("both") << "a$b#" << "FieldName \"a$b#\" holds $ or #: legal in Oracle, but the list page can "
+                                           "neither search nor sort by it (the action drops a condition or an order "
+                                           "that names it).";
+    }
+    void dollarHashMessage()
+    {
+        QFETCH(QString, name);
+        Case c = Base();
+        Remark(c).FieldName = name;
+        const Findings findings = RunRule(CheckDollarHash, c);
+        QCOMPARE(findings.size(), 1);
+        QTEST(findings.first().message, "message");
+    }
+
     // The table row: class, package and table names.
     void tableRules_data()
     {

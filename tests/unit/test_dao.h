@@ -19,36 +19,20 @@ inline const char *const MSG_TIGHT = "Msg+=sqlException.getMessage().replaceAll(
 inline const char *const MSG_SQL =
     "Msg+=sqlException.getMessage().replaceAll(\"\\\"\",\"'\").replaceAll(\"\\n\",\"'\")+sql; ";
 
-// A table with an int key and no second key; the second key's type is a leftover that must
-// not show.
+// A table with an int key and no second key.
 inline GenerationContext OneKey()
 {
-    GenerationContext ctx;
-    ctx.ClassName = "Dept";
-    ctx.TableName = "T_DEPT";
-    ctx.PackName = "com.dao.dept";
-    ctx.DaoClassName = "DeptDAO";
-    ctx.KeyField = "DeptID";
-    ctx.KeyLength = "10";
-    ctx.KeyJavaType = "int";
-    ctx.SecondKeyJavaType = "String";
-    return ctx;
+    FieldRow key = Field("DeptID", "int", true);
+    key.Length = 10;
+    return ContextOf(MakeTable("Dept", "T_DEPT", "com.dao.dept"), {key});
 }
 
 // A table with a String key and an int second key.
 inline GenerationContext TwoKeys()
 {
-    GenerationContext ctx;
-    ctx.ClassName = "Product";
-    ctx.TableName = "PRODUCT";
-    ctx.PackName = "com.dao.product";
-    ctx.DaoClassName = "ProductDAO";
-    ctx.KeyField = "Code";
-    ctx.KeyLength = "8";
-    ctx.KeyJavaType = "String";
-    ctx.SecondKeyField = "Version";
-    ctx.SecondKeyJavaType = "int";
-    return ctx;
+    FieldRow key = Field("Code", "String", true);
+    key.Length = 8;
+    return ContextOf(MakeTable("Product", "PRODUCT", "com.dao.product"), {key, Field("Version", "int", false, true)});
 }
 
 // Rows A ("int"), B ("String"), C ("Timestamp").

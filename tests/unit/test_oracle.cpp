@@ -4,7 +4,9 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 
 namespace {
 
@@ -19,10 +21,10 @@ FieldRow Column(const QString &name, const QString &type, std::optional<qint64> 
 
 GenerationContext Table(const QString &tableName, const QString &keyField)
 {
-    GenerationContext ctx;
-    ctx.TableName = tableName;
-    ctx.KeyField = keyField;
-    return ctx;
+    FieldRows key;
+    if (!keyField.isEmpty())
+        key << Field(keyField, "int", true);
+    return ContextOf(MakeTable(QString(), tableName), key);
 }
 
 } // namespace

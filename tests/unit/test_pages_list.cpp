@@ -70,9 +70,9 @@ private slots:
         expected(2, "{");
         expected(3, "form1.Condition.value='';");
         expected(3, "if(form1.UserID[1].value!='')");
-        expected(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID[1].value.replace(/'/g,\"''\")+\"%'\";");
+        expected(4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID[1].value.replace(/[\\\\%_]/g,function(c){return \"\\\\\"+c;}).replace(/'/g,\"''\")+\"%' escape '\\\\'\";");
         expected(3, "if(form1.Name.value!='')");
-        expected(4, "form1.Condition.value+=\" and Name like '%\"+form1.Name.value.replace(/'/g,\"''\")+\"%'\";");
+        expected(4, "form1.Condition.value+=\" and Name like '%\"+form1.Name.value.replace(/[\\\\%_]/g,function(c){return \"\\\\\"+c;}).replace(/'/g,\"''\")+\"%' escape '\\\\'\";");
         expected(3, "form1.submit();");
         expected(3, "return false;");
         expected(2, "}");
@@ -176,8 +176,8 @@ private slots:
 
         QTest::newRow("empty and blank display names take the field name as caption")
             << FieldRows{Named("A", ""), Named("B", "  \t")}
-            << Lines()(3, "if(form1.A.value!='')")(4, "form1.Condition.value+=\" and A like '%\"+form1.A.value.replace(/'/g,\"''\")+\"%'\";")
-                     (3, "if(form1.B.value!='')")(4, "form1.Condition.value+=\" and B like '%\"+form1.B.value.replace(/'/g,\"''\")+\"%'\";").text()
+            << Lines()(3, "if(form1.A.value!='')")(4, "form1.Condition.value+=\" and A like '%\"+form1.A.value.replace(/[\\\\%_]/g,function(c){return \"\\\\\"+c;}).replace(/'/g,\"''\")+\"%' escape '\\\\'\";")
+                     (3, "if(form1.B.value!='')")(4, "form1.Condition.value+=\" and B like '%\"+form1.B.value.replace(/[\\\\%_]/g,function(c){return \"\\\\\"+c;}).replace(/'/g,\"''\")+\"%' escape '\\\\'\";").text()
             << Lines()(3, "<td><font size='2'>：</font><input type='text' size='10' ID='A' NAME='A'></td>")
                      (3, "<td><font size='2'>：</font><input type='text' size='10' ID='B' NAME='B'></td>").text()
             << Lines()(3, "<th style='border-style: solid; border-width: 1'><a href='userinfo.do?Order=A'><b><font "
@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("trailing blank of a field name kept only in the getter")
             << FieldRows{Named("Nick ", " 昵称\t")}
             << Lines()(3, "if(form1.Nick.value!='')")
-                     (4, "form1.Condition.value+=\" and Nick like '%\"+form1.Nick.value.replace(/'/g,\"''\")+\"%'\";").text()
+                     (4, "form1.Condition.value+=\" and Nick like '%\"+form1.Nick.value.replace(/[\\\\%_]/g,function(c){return \"\\\\\"+c;}).replace(/'/g,\"''\")+\"%' escape '\\\\'\";").text()
             << Lines()(3, "<td><font size='2'>昵称：</font><input type='text' size='10' ID='Nick' NAME='Nick'></td>").text()
             << Lines()(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=Nick'><b><font "
                      "color='#FFFFFF' face='新细明体'>昵称</font></b></a></th>").text()
@@ -201,9 +201,9 @@ private slots:
         QTest::newRow("Prim rows other than the key link too")
             << FieldRows{Named("UserID", "编号", true), Named("Other\x01", "", true)}
             << Lines()(3, "if(form1.UserID[1].value!='')")
-                     (4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID[1].value.replace(/'/g,\"''\")+\"%'\";")
+                     (4, "form1.Condition.value+=\" and UserID like '%\"+form1.UserID[1].value.replace(/[\\\\%_]/g,function(c){return \"\\\\\"+c;}).replace(/'/g,\"''\")+\"%' escape '\\\\'\";")
                      (3, "if(form1.Other.value!='')")
-                     (4, "form1.Condition.value+=\" and Other like '%\"+form1.Other.value.replace(/'/g,\"''\")+\"%'\";").text()
+                     (4, "form1.Condition.value+=\" and Other like '%\"+form1.Other.value.replace(/[\\\\%_]/g,function(c){return \"\\\\\"+c;}).replace(/'/g,\"''\")+\"%' escape '\\\\'\";").text()
             << Lines()(3, "<td><font size='2'>编号：</font><input type='text' size='10' ID='UserID' NAME='UserID'></td>")
                      (3, "<td><font size='2'>：</font><input type='text' size='10' ID='Other' NAME='Other'></td>").text()
             << Lines()(3, "<th style='border-style: solid; border-width: 1'> <a href='userinfo.do?Order=UserID'><b><font "
@@ -348,7 +348,7 @@ private slots:
         QCOMPARE(Between(page, kQueryStart, kQueryEnd),
                  Lines()(3, "if(form1." + box + ".value!='')")
                      (4, "form1.Condition.value+=\" and " + name + " like '%\"+form1." + box
-                             + ".value.replace(/'/g,\"''\")+\"%'\";")
+                             + ".value.replace(/[\\\\%_]/g,function(c){return \"\\\\\"+c;}).replace(/'/g,\"''\")+\"%' escape '\\\\'\";")
                      .text());
     }
 };

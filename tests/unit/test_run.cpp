@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "run/run.h"
 #include "store/store.h"
+#include "store_faults.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,64 @@ class TestRun : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // What a run and its check read comes from one read; a table row another program made
+    // unreadable stops only what needs it (the window goes on without the rule across tables).
+    void readRunInput_data()
+    {
+        QTest::addColumn<QList<int>>("asked"); // 0: table A, 1: table B, 9: no such table
+        QTest::addColumn<bool>("badB");        // a value of the wrong type in table B's ClassName
+        QTest::addColumn<bool>("ifReadable");
+        QTest::addColumn<QStringList>("read"); // the ClassNames of the tables read
+        QTest::addColumn<int>("storeTables");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("one table") << QList<int>{1} << false << false << QStringList{"B"} << 2 << "";
+        QTest::newRow("every table") << QList<int>{} << false << false << QStringList{"A", "B"} << 2 << "";
+        QTest::newRow("in the order asked") << QList<int>{1, 0} << false << false << QStringList{"B", "A"} << 2 << "";
+        QTest::newRow("no such table") << QList<int>{0, 9} << false << true << QStringList{} << 0
+                                       << "no table with TableID";
+        QTest::newRow("other row unreadable") << QList<int>{0} << true << false << QStringList{} << 0 << "ClassName";
+        QTest::newRow("other row unreadable, if readable")
+            << QList<int>{0} << true << true << QStringList{"A"} << 0 << "";
+        QTest::newRow("asked row unreadable, if readable")
+            << QList<int>{1} << true << true << QStringList{} << 0 << "ClassName";
+    }
+    void readRunInput()
+    {
+        QFETCH(QList<int>, asked);
+        QFETCH(bool, badB);
+        QFETCH(bool, ifReadable);
+        QFETCH(QStringList, read);
+        QFETCH(int, storeTables);
+        QFETCH(QString, error);
+        const QString path = dir.filePath(QString("input-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_'));
+        auto store = Store::create(path);
+        TableRow a, b;
+        a.ClassName = "A";
+        b.ClassName = "B";
+        const qint64 ids[] = {store->insertTable(a), store->insertTable(b)};
+        store->insertField(stored(ids[0], 1, Field("ID", "int", true)));
+        store->insertField(stored(ids[1], 1, Field("ID", "int", true)));
+        if (badB)
+            QCOMPARE(test::PutForeignValue(path, "TTableName", "ClassName", ids[1], 7), QString());
+        QList<qint64> tableIds;
+        for (const int i : asked)
+            tableIds << (i == 9 ? 999 : ids[i]);
+        try {
+            const RunInput in = ReadRunInput(*store, tableIds,
+                                             ifReadable ? StoreTablesRead::IfReadable : StoreTablesRead::Required);
+            QVERIFY2(error.isEmpty(), "no error");
+            QStringList names;
+            for (const TableInput &t : in.tables) {
+                names << t.table.ClassName;
+                QCOMPARE(t.allFields.size(), 1);
+            }
+            QCOMPARE(names, read);
+            QCOMPARE(in.storeTables.size(), storeTables);
+        } catch (const StoreError &e) {
+            QVERIFY2(!error.isEmpty() && e.message().contains(error), qPrintable(e.message()));
+        }
+    }
+
     // Key lookups take the first row in Seq order; values that no row sets keep the start-up
     // values, never what an earlier run left.
     void keyValues_data()

@@ -209,6 +209,16 @@ private slots:
         store->insertField(field(a, 0, "zero"));
         QCOMPARE(names(store->fields(a, FieldSet::AllFields)),
                  (QStringList{"null1", "null2", "minus", "zero", "five", "fiveAgain"}));
+        // The field grid orders its own SELECT: the same order.
+        QSqlQuery q(store->database());
+        QVERIFY(q.exec(QString("SELECT FieldName FROM %1 WHERE TableID = %2 %3")
+                           .arg(Store::sqlName(StoreTable::Fields))
+                           .arg(a)
+                           .arg(Store::fieldRowsOrderBy())));
+        QStringList grid;
+        while (q.next())
+            grid << q.value(0).toString();
+        QCOMPARE(grid, (QStringList{"null1", "null2", "minus", "zero", "five", "fiveAgain"}));
         QCOMPARE(names(store->fields(b, FieldSet::AllFields)), QStringList{"otherTable"});
         QVERIFY(store->fields(12345, FieldSet::AllFields).isEmpty());
     }
@@ -349,6 +359,40 @@ private slots:
         }
         QCOMPARE(test::FileHash(p), before);
         QVERIFY(!QFile::exists(p + ".version-0.bak"));
+    }
+
+    // Opening compares a store's schema with the text it makes: the text stores in use carry,
+    // byte for byte, or every one of them is refused as not an Orvane store.
+    void schemaIsTheTextStoresCarry()
+    {
+        const QString p = path("schema-text.mdb");
+        Store::create(p);
+        QCOMPARE(test::RawValue(p, "SELECT sql FROM sqlite_master WHERE name = 'TTableName'"), QString(R"(CREATE TABLE TTableName (
+    TableID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    TableName TEXT CONSTRAINT "TableName: at most 50 characters" CHECK (length(TableName) <= 50),
+    PackName  TEXT CONSTRAINT "PackName: at most 50 characters" CHECK (length(PackName) <= 50),
+    HeadInfo  TEXT CONSTRAINT "HeadInfo: at most 255 characters" CHECK (length(HeadInfo) <= 255),
+    ClassName TEXT CONSTRAINT "ClassName: at most 50 characters" CHECK (length(ClassName) <= 50),
+    Desca     TEXT CONSTRAINT "Desca: at most 50 characters" CHECK (length(Desca) <= 50)
+) STRICT)"));
+        QCOMPARE(test::RawValue(p, "SELECT sql FROM sqlite_master WHERE name = 'TFieldName'"), QString(R"(CREATE TABLE TFieldName (
+    ID        INTEGER PRIMARY KEY AUTOINCREMENT,
+    Seq       INTEGER CONSTRAINT "Seq: a 32-bit integer" CHECK (Seq BETWEEN -2147483648 AND 2147483647),
+    TableID   INTEGER CONSTRAINT "TableID: a 32-bit integer" CHECK (TableID BETWEEN -2147483648 AND 2147483647),
+    FieldName TEXT CONSTRAINT "FieldName: at most 50 characters" CHECK (length(FieldName) <= 50),
+    FieldType TEXT CONSTRAINT "FieldType: at most 50 characters" CHECK (length(FieldType) <= 50),
+    JavaType  TEXT CONSTRAINT "JavaType: at most 50 characters" CHECK (length(JavaType) <= 50),
+    Prim      INTEGER CONSTRAINT "Prim: true or false" CHECK (Prim IN (0, 1)),
+    Length    INTEGER CONSTRAINT "Length: a 32-bit integer" CHECK (Length BETWEEN -2147483648 AND 2147483647),
+    NextPrim  INTEGER CONSTRAINT "NextPrim: true or false" CHECK (NextPrim IN (0, 1)),
+    YNNull    INTEGER CONSTRAINT "YNNull: true or false" CHECK (YNNull IN (0, 1)),
+    CName     TEXT CONSTRAINT "CName: at most 50 characters" CHECK (length(CName) <= 50),
+    FKey      INTEGER CONSTRAINT "FKey: true or false" CHECK (FKey IN (0, 1)),
+    Desca     TEXT CONSTRAINT "Desca: at most 255 characters" CHECK (length(Desca) <= 255),
+    "Default" TEXT CONSTRAINT "Default: at most 50 characters" CHECK (length("Default") <= 50)
+) STRICT)"));
+        QCOMPARE(test::RawValue(p, "SELECT sql FROM sqlite_master WHERE name = 'TFieldName_TableID'"),
+                 QString("CREATE INDEX TFieldName_TableID ON TFieldName (TableID, Seq)"));
     }
 
     void createStampsTheStore()

@@ -5,23 +5,17 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 using orvane::test::Lines;
 
 namespace {
 
 GenerationContext UserContext()
 {
-    GenerationContext ctx;
-    ctx.ClassName = "UserInfo";
-    ctx.TableName = "T_USER";
-    ctx.PackName = "com.dao.user";
-    ctx.DaoClassName = "UserInfoDAO";
-    ctx.KeyField = "UserID";
-    ctx.KeyJavaType = "int";
-    ctx.SecondKeyField = "LoginName";
-    ctx.SecondKeyJavaType = "String";
-    return ctx;
+    return ContextOf(MakeTable("UserInfo", "T_USER", "com.dao.user"),
+                     {Field("UserID", "int", true), Field("LoginName", "String", false, true)});
 }
 
 FieldRow Row(const QString &name, const QString &javaType, const QString &cname, const QString &desca)
@@ -59,6 +53,8 @@ private slots:
     {
         const FieldRows rows{Row("LoginName", "String", "登录名", ""), Row("Age", "int", "年龄", "周岁"),
                              Row("CreateTime", "Timestamp", "", "创建于")};
+        FieldRows allRows{Field("UserID", "int", true)};
+        allRows += rows;
         const QString expected = Lines()
             (1, "package com.struts.user;")
             (1, "import com.struts.allbase.*;")
@@ -79,6 +75,9 @@ private slots:
             (2, "String Act=request.getParameter(\"Act\");")
             (2, "String OrderStr=nullToS(request.getParameter(\"Order\"));")
             (2, "String CurPageStr=nullToS(request.getParameter(\"CurPage\"));")
+            (2, "if(Act!=null&&(Act.equals(\"Add\")||Act.equals(\"Edit\")||Act.equals(\"Del\"))&&!\"POST\".equals(request.getMethod()))")
+            (3, "Act=null;")
+            (2, "UserInfoDAO.Msg=\"\";")
             (2, "request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+(OrderStr.matches(\"[\\\\p{L}\\\\p{Nd}_]+\")?OrderStr:\"\")+\">\");")
             (2, "request.setAttribute(\"CurPageInput\", \"<input type=hidden name='CurPage' value=\"+(CurPageStr.matches(\"[0-9]+\")?CurPageStr:\"\")+\">\");")
             (2, "request.setAttribute(\"ConditionInput\",\"<Input type='hidden' name='Condition' value=\\\"\"+nullToS(request.getParameter(\"Condition\")).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")+\"\\\">\");")
@@ -181,7 +180,7 @@ private slots:
             (2, "doFunction.setRowOfPage(getPageCount()); //不设置默认为20 ")
             (2, "doFunction.setCurPage(CurPage);")
             (2, "String  getCondition=nullToS(request.getParameter(\"Condition\"));")
-            (2, "if(!getCondition.matches(\"( and [\\\\p{L}\\\\p{Nd}_]+ like '%(?:[^']|'')*+(?<=%)')*+\"))")
+            (2, "if(!getCondition.matches(\"( and (?:UserID|LoginName|Age|CreateTime) like '%(?:[^'\\\\\\\\%_]|''|\\\\\\\\[\\\\\\\\%_])*+%' escape '\\\\\\\\')*+\"))")
             (3, "getCondition=\"\";")
             (2, "if(!getCondition.equals(\"\"))")
             (3, "condition +=getCondition;")
@@ -213,10 +212,10 @@ private slots:
             (2, "return userinfo;")
             (1, "}")
             (1, "}").text();
-        COMPARE_TEXT(GenerateStrutsAction(UserContext(), rows), expected);
+        COMPARE_TEXT(GenerateStrutsAction(UserContext(), rows, allRows), expected);
     }
 
-    // Lines 75 and 84: the same lookup in findEdit and detail, by key type and second key.
+    // Lines 78 and 87: the same lookup in findEdit and detail, by key type and second key.
     void lookupLine_data()
     {
         QTest::addColumn<QString>("keyType");
@@ -251,13 +250,13 @@ private slots:
         ctx.KeyJavaType = keyType;
         ctx.SecondKeyField = secondKey;
         ctx.SecondKeyJavaType = secondType;
-        const QString text = GenerateStrutsAction(ctx, {});
+        const QString text = GenerateStrutsAction(ctx, {}, {});
         const QString expected = "                Item item = ItemDAO." + call + ";";
-        QCOMPARE(LineAt(text, 75), expected);
-        QCOMPARE(LineAt(text, 84), expected);
+        QCOMPARE(LineAt(text, 78), expected);
+        QCOMPARE(LineAt(text, 87), expected);
     }
 
-    // Line 49 (add's existence check) and line 104 (del's delete call).
+    // Line 52 (add's existence check) and line 107 (del's delete call).
     void addAndDelForms_data()
     {
         QTest::addColumn<QString>("secondKey");
@@ -285,12 +284,12 @@ private slots:
         ctx.KeyJavaType = "int";
         ctx.SecondKeyField = secondKey;
         ctx.SecondKeyJavaType = secondType;
-        const QString text = GenerateStrutsAction(ctx, {});
-        QCOMPARE(LineAt(text, 49), "                if(" + addCheck + "==null){//不存在则加入");
-        QCOMPARE(LineAt(text, 104), "                if (" + delCall + ") {");
+        const QString text = GenerateStrutsAction(ctx, {}, {});
+        QCOMPARE(LineAt(text, 52), "                if(" + addCheck + "==null){//不存在则加入");
+        QCOMPARE(LineAt(text, 107), "                if (" + delCall + ") {");
     }
 
-    // Line 142: only the exact "int" key is parsed; any other type keeps the parameter's text.
+    // Line 145: only the exact "int" key is parsed; any other type keeps the parameter's text.
     void getBeanKeyLine_data()
     {
         QTest::addColumn<QString>("keyType");
@@ -310,10 +309,10 @@ private slots:
         ctx.ClassName = "Item";
         ctx.KeyField = "K";
         ctx.KeyJavaType = keyType;
-        QCOMPARE(LineAt(GenerateStrutsAction(ctx, {}), 142), "                " + line);
+        QCOMPARE(LineAt(GenerateStrutsAction(ctx, {}, {}), 145), "                " + line);
     }
 
-    // Line 144, one row at a time: the form follows the exact JavaType, and the comment keeps its
+    // Line 147, one row at a time: the form follows the exact JavaType, and the comment keeps its
     // blanks around empty texts.
     void getBeanRow_data()
     {
@@ -341,10 +340,10 @@ private slots:
         QFETCH(QString, desca);
         QFETCH(QString, line);
         GenerationContext ctx = UserContext();
-        const QString text = GenerateStrutsAction(ctx, {Row("F", javaType, cname, desca)});
-        QCOMPARE(LineAt(text, 144), "                " + line);
-        QCOMPARE(LineAt(text, 145), "                userinfo.setUserID(UserID);");
-        QCOMPARE(LineAt(text, 146), "                userinfo.setF(F);");
+        const QString text = GenerateStrutsAction(ctx, {Row("F", javaType, cname, desca)}, {});
+        QCOMPARE(LineAt(text, 147), "                " + line);
+        QCOMPARE(LineAt(text, 148), "                userinfo.setUserID(UserID);");
+        QCOMPARE(LineAt(text, 149), "                userinfo.setF(F);");
     }
 
     // Without rows, getBean is the key line, the object, the key setter and the return.
@@ -352,7 +351,7 @@ private slots:
     {
         GenerationContext ctx = UserContext();
         ctx.KeyJavaType = "String";
-        const QString text = GenerateStrutsAction(ctx, {});
+        const QString text = GenerateStrutsAction(ctx, {}, {});
         COMPARE_TEXT(From(text, kGetBeanHead), Lines()(1, "private Object getBean( HttpServletRequest request)  {")
                                                   (2, "String UserID = request.getParameter(\"UserID\");")
                                                   (2, "UserInfo userinfo=new UserInfo();")
@@ -366,7 +365,7 @@ private slots:
     void getBeanKeepsRowOrder()
     {
         const FieldRows rows{Row("c", "String", "", ""), Row("a", "int", "", ""), Row("b", "Timestamp", "", "")};
-        const QStringList lines = From(GenerateStrutsAction(UserContext(), rows), kGetBeanHead).split('\n');
+        const QStringList lines = From(GenerateStrutsAction(UserContext(), rows, rows), kGetBeanHead).split('\n');
         QVERIFY(lines.value(3).startsWith("                String c = "));
         QVERIFY(lines.value(4).startsWith("                int a = "));
         QVERIFY(lines.value(5).startsWith("                Timestamp b = "));
@@ -393,7 +392,7 @@ private slots:
         QFETCH(QString, actionPackage);
         GenerationContext ctx = UserContext();
         ctx.PackName = packName;
-        const QString text = GenerateStrutsAction(ctx, {});
+        const QString text = GenerateStrutsAction(ctx, {}, {});
         QCOMPARE(LineAt(text, 1), "        package " + actionPackage + ";");
         QCOMPARE(LineAt(text, 6), "        import " + packName + ".*;");
     }
@@ -403,18 +402,44 @@ private slots:
     {
         GenerationContext ctx = UserContext();
         ctx.ClassName = "ÄrgerLIST用户";
-        const QString text = GenerateStrutsAction(ctx, {});
-        QCOMPARE(LineAt(text, 48), "                ÄrgerLIST用户 ärgerlist用户= (ÄrgerLIST用户)getBean(request);");
+        const QString text = GenerateStrutsAction(ctx, {}, {});
+        QCOMPARE(LineAt(text, 51), "                ÄrgerLIST用户 ärgerlist用户= (ÄrgerLIST用户)getBean(request);");
         QCOMPARE(LineAt(text, 12), "        public class ÄrgerLIST用户Action extends AllBaseAction {");
     }
 
     // The sort column test of findCond is one line at level 2 guarding the assignment at level 3.
     void orderTestIsOneLine()
     {
-        const QString text = GenerateStrutsAction(UserContext(), {});
-        QVERIFY(LineAt(text, 130).startsWith("                if("));
-        QVERIFY(!LineAt(text, 130).endsWith('{'));
-        QCOMPARE(LineAt(text, 131), "                        Order=request.getParameter(\"Order\");");
+        const QString text = GenerateStrutsAction(UserContext(), {}, {});
+        QVERIFY(LineAt(text, 133).startsWith("                if("));
+        QVERIFY(!LineAt(text, 133).endsWith('{'));
+        QCOMPARE(LineAt(text, 134), "                        Order=request.getParameter(\"Order\");");
+    }
+
+    // The posted condition passes only with the names the list page searches: every row of the
+    // whole field set, key rows too, trimmed, in order, a $ escaped for the regex.
+    void conditionCheckNames_data()
+    {
+        QTest::addColumn<FieldRows>("allFields");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("key row first, as stored") << FieldRows{Field("UserID", "int", true), Field("Name", "String")}
+                                                  << "UserID|Name";
+        QTest::newRow("key row in the middle")
+            << FieldRows{Field("Title", "String"), Field("Code", "String", true), Field("Body", "String")}
+            << "Title|Code|Body";
+        QTest::newRow("dollar in a name") << FieldRows{Field("NO$TE", "String"), Field("A$B$", "String")}
+                                          << "NO\\\\$TE|A\\\\$B\\\\$";
+        QTest::newRow("blanks trimmed") << FieldRows{Field(" Nick\t", "String"), Field("Age ", "int")} << "Nick|Age";
+        QTest::newRow("no rows") << FieldRows{} << "";
+    }
+    void conditionCheckNames()
+    {
+        QFETCH(FieldRows, allFields);
+        QFETCH(QString, names);
+        const QString text = GenerateStrutsAction(UserContext(), {}, allFields);
+        QCOMPARE(LineAt(text, 125), "                if(!getCondition.matches(\"( and (?:" + names
+                                        + ") like '%(?:[^'\\\\\\\\%_]|''|\\\\\\\\[\\\\\\\\%_])*+%' escape '\\\\\\\\')*+\"))");
+        QCOMPARE(LineAt(text, 126), "                        getCondition=\"\";");
     }
 
     // The run hands the action the non-key rows, and the pane holds the text plus one line break.
@@ -431,7 +456,7 @@ private slots:
         in.plainFields = {plain};
         const RunResult result = RunGeneration(in, Templates::defaults());
         QVERIFY(result.ok());
-        QCOMPARE(result.text(Pane::Action), GenerateStrutsAction(result.context, in.nonKeyFields) + "\n");
+        QCOMPARE(result.text(Pane::Action), GenerateStrutsAction(result.context, in.nonKeyFields, in.allFields) + "\n");
         QVERIFY(result.text(Pane::Action).contains("item.setTitle(Title);"));
         // The key is read once, as the key; it is not among the rows.
         QVERIFY(!result.text(Pane::Action).contains("?0:Integer.parseInt(request.getParameter(\"K\"))"));

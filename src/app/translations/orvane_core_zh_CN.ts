@@ -298,6 +298,10 @@
         <translation>字段名 %1 含有 $ 或 #：Oracle 允许，但列表页不能按它搜索或排序（Action 类会丢掉用到它的条件或排序）。</translation>
     </message>
     <message>
+        <source>FieldName %1 holds $: legal in Oracle, but the list page cannot sort by it (the action drops an order that names it).</source>
+        <translation>字段名 %1 含有 $：Oracle 允许，但列表页不能按它排序（Action 类会丢掉用到它的排序）。</translation>
+    </message>
+    <message>
         <source>A second key (NextPrim) without a key: it only works together with a key field (Prim).</source>
         <translation>有第二主键却没有主键：第二主键只能和主键字段（“是否主键”）一起起作用。</translation>
     </message>

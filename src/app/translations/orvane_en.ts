@@ -372,10 +372,6 @@ To use another store, start Orvane with --store FILE.</translation>
         <translation>Delete the field “%1”?</translation>
     </message>
     <message>
-        <source>代码没有生成完。</source>
-        <translation>The code was not generated completely.</translation>
-    </message>
-    <message>
         <source>没有可以复制的当前表。</source>
         <translation>There is no current table to copy.</translation>
     </message>
@@ -436,10 +432,6 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>%1：已生成</source>
         <translation>%1: generated</translation>
-    </message>
-    <message>
-        <source>%1：生成未完成，各页只有出错前的部分</source>
-        <translation>%1: generation did not finish; the panes hold only what came before the error</translation>
     </message>
     <message>
         <source>%1：表已修改，各页的代码已过时，请重新生成</source>

@@ -200,12 +200,19 @@ void CheckDollarHash(const TableRow &t, const FieldRows &fields, RuleFindings &o
         const QString name = Trimmed(f.FieldName);
         if (!name.contains(QLatin1Char('#')) && !name.contains(QLatin1Char('$')))
             continue;
-        // The action takes only letters, digits and _ as sort order and in a search condition.
-        out << FieldFinding(t, f, "dollar-hash",
-                            CheckText::tr("FieldName %1 holds $ or #: legal in Oracle, but the list page can neither "
-                                          "search nor sort by it (the action drops a condition or an order that "
-                                          "names it).")
-                                .arg(Q(name)));
+        // The action takes only letters, digits and _ as sort order; a condition may name any of
+        // the table's fields, but "form1.a#b" is no script.
+        if (name.contains(QLatin1Char('#')))
+            out << FieldFinding(t, f, "dollar-hash",
+                                CheckText::tr("FieldName %1 holds $ or #: legal in Oracle, but the list page can neither "
+                                              "search nor sort by it (the action drops a condition or an order that "
+                                              "names it).")
+                                    .arg(Q(name)));
+        else
+            out << FieldFinding(t, f, "dollar-hash",
+                                CheckText::tr("FieldName %1 holds $: legal in Oracle, but the list page cannot sort by "
+                                              "it (the action drops an order that names it).")
+                                    .arg(Q(name)));
     }
 }
 

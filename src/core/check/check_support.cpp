@@ -46,13 +46,7 @@ Ordered InRunOrder(const FieldRows &fields)
     rows.reserve(fields.size());
     for (const FieldRow &f : fields)
         rows << &f;
-    std::stable_sort(rows.begin(), rows.end(), [](const FieldRow *a, const FieldRow *b) {
-        if (a->Seq.has_value() != b->Seq.has_value())
-            return !a->Seq.has_value();
-        if (a->Seq && *a->Seq != *b->Seq)
-            return *a->Seq < *b->Seq;
-        return a->ID < b->ID;
-    });
+    std::stable_sort(rows.begin(), rows.end(), [](const FieldRow *a, const FieldRow *b) { return InFieldOrder(*a, *b); });
     return rows;
 }
 

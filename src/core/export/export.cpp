@@ -1,19 +1,19 @@
 #include "export/export.h"
 
+#include "export/folders.h"
+#include "export/plan.h"
 #include "run/run.h"
 #include "store/store.h"
 #include "text/text.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -23,6 +23,8 @@
 #include <utility>
 
 namespace orvane {
+
+using exporting::Fd;
 
 namespace {
 
@@ -41,70 +43,14 @@ const QByteArray kMarker = QByteArrayLiteral(".orvane-export");
 // A staging folder that holds something export could not put back is renamed to this prefix
 // and never removed by an export.
 const QByteArray kKeptPrefix = QByteArrayLiteral(".orvane-kept-");
-// Names of this kind are the export's own and never a table folder.
-const QString kReservedPrefix = QStringLiteral(".orvane-");
 
 struct Failure {
     QString message;
 };
 
-QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() { reset(); }
-    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Fd &operator=(Fd &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    void reset()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd = -1;
-};
-
-Fd openFolder(int dirFd, const QByteArray &name)
-{
-    return Fd(::openat(dirFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
-
-// The names in a folder, without "." and "..". Empty when the folder cannot be read.
-QList<QByteArray> namesIn(int dirFd, int *error = nullptr)
-{
-    QList<QByteArray> names;
-    const int fd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!dir) {
-        if (error)
-            *error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        return names;
-    }
-    errno = 0;
-    while (const dirent *e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-            names << QByteArray(e->d_name);
-    }
-    if (error)
-        *error = errno;
-    ::closedir(dir);
-    return names;
-}
+QString reason(int error) { return exporting::Reason(error); }
+Fd openFolder(int dirFd, const QByteArray &name) { return exporting::OpenFolder(dirFd, name); }
+QList<QByteArray> namesIn(int dirFd) { return exporting::NamesIn(dirFd); }
 
 // Removes a file or a whole folder below dirFd, never following a link. A read-only folder (a
 // replaced one, or a staged one that took its mode) is made writable first, or its files stay.
@@ -155,99 +101,6 @@ void removeLeftovers(int outFd)
         if (::flock(marker.get(), LOCK_EX | LOCK_NB) != 0)
             continue; // a running export
         removeStaging(outFd, name);
-    }
-}
-
-// One table's folder and files, and what stood there when it was last checked.
-struct Target {
-    TableRow table;
-    QByteArray folder;
-    QString folderPath;
-    std::array<QByteArray, kPaneCount> files;
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    mode_t mode = 0;
-
-    bool isOwnFile(const QByteArray &name) const { return std::find(files.begin(), files.end(), name) != files.end(); }
-    QString pathOf(const QByteArray &name) const { return folderPath + QLatin1Char('/') + QString::fromUtf8(name); }
-};
-
-// A name that becomes a folder or file name: inside its folder and plain to show.
-void checkName(const QString &kind, const QString &name, qint64 id)
-{
-    if (name.isEmpty())
-        throw Failure{QStringLiteral("table %1: empty %2; nothing written").arg(id).arg(kind)};
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))
-        || name == QLatin1String("."))
-        throw Failure{QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written")
-                          .arg(id)
-                          .arg(kind, name)};
-    if (const std::optional<char32_t> bad = FirstControl(name)) // NUL is one of them
-        throw Failure{QStringLiteral("table %1: %2 '%3' holds a control or format character (U+%4); nothing written")
-                          .arg(id)
-                          .arg(kind, name, QString::number(uint(*bad), 16).toUpper().rightJustified(4, QLatin1Char('0')))};
-    if (name.startsWith(kReservedPrefix))
-        throw Failure{QStringLiteral("table %1: %2 '%3' starts with %4, which export keeps for its own folders; "
-                                     "nothing written")
-                          .arg(id)
-                          .arg(kind, name, kReservedPrefix)};
-}
-
-// Checks what stands at a table's folder now. An existing folder is replaced as a whole, keeping
-// the files in it that are not the export's; a link, a folder where a file goes, a folder inside
-// it, or (without force) one of the export's files refuse the export.
-void checkTarget(int outFd, Target &t, bool force)
-{
-    struct stat st {};
-    if (::fstatat(outFd, t.folder.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT)
-            throw Failure{QStringLiteral("%1: cannot look at it: %2; nothing written").arg(t.folderPath, reason(errno))};
-        t.exists = false;
-        return;
-    }
-    if (S_ISLNK(st.st_mode))
-        throw Failure{QStringLiteral("%1: a symbolic link; export does not write through links; nothing written")
-                          .arg(t.folderPath)};
-    if (!S_ISDIR(st.st_mode))
-        throw Failure{QStringLiteral("%1: not a folder; nothing written").arg(t.folderPath)};
-    // A folder moves to another place only when it may be written: found now, before any
-    // folder is swapped, rather than half-way through the tables.
-    if (::faccessat(outFd, t.folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
-        throw Failure{QStringLiteral("%1: cannot replace the folder: %2; nothing written").arg(t.folderPath, reason(errno))};
-    t.exists = true;
-    t.device = st.st_dev;
-    t.inode = st.st_ino;
-    t.mode = st.st_mode & 07777;
-    const Fd dir = openFolder(outFd, t.folder);
-    int error = 0;
-    const QList<QByteArray> names = dir.valid() ? namesIn(dir.get(), &error) : QList<QByteArray>();
-    if (!dir.valid() || error)
-        throw Failure{QStringLiteral("%1: cannot read the folder: %2; nothing written")
-                          .arg(t.folderPath, reason(dir.valid() ? error : errno))};
-    // The export's own files in pane order, so that a refusal names the first of them.
-    for (const QByteArray &name : t.files) {
-        struct stat f {};
-        if (::fstatat(dir.get(), name.constData(), &f, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        const QString path = t.pathOf(name);
-        if (S_ISLNK(f.st_mode))
-            throw Failure{QStringLiteral("%1: a symbolic link; export does not write through links; nothing written")
-                              .arg(path)};
-        if (S_ISDIR(f.st_mode))
-            throw Failure{QStringLiteral("%1: a folder stands where the file goes; nothing written").arg(path)};
-        if (!S_ISREG(f.st_mode))
-            throw Failure{QStringLiteral("%1: not a plain file; nothing written").arg(path)};
-        if (!force)
-            throw Failure{QStringLiteral("%1: exists already (use --force to replace); nothing written").arg(path)};
-    }
-    for (const QByteArray &name : names) {
-        struct stat f {};
-        if (!t.isOwnFile(name) && ::fstatat(dir.get(), name.constData(), &f, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISDIR(f.st_mode))
-            throw Failure{QStringLiteral("%1: a folder inside %2, which export replaces as a whole; move it away; "
-                                         "nothing written")
-                              .arg(t.pathOf(name), t.folderPath)};
     }
 }
 
@@ -355,28 +208,43 @@ private:
     bool m_keep = false;
 };
 
+// A planned table as the swap sees it: its names as bytes.
+struct Target {
+    const TablePlan *plan;
+    QByteArray folder;
+    std::array<QByteArray, kPaneCount> files;
+
+    explicit Target(const TablePlan &p) : plan(&p), folder(QFile::encodeName(p.folder))
+    {
+        for (size_t i = 0; i < files.size(); ++i)
+            files[i] = QFile::encodeName(p.fileNames[i]);
+    }
+    bool isOwnFile(const QByteArray &name) const { return std::find(files.begin(), files.end(), name) != files.end(); }
+    QString pathOf(const QByteArray &name) const { return plan->folderPath + QLatin1Char('/') + QString::fromUtf8(name); }
+};
+
 // Puts one table's staged folder in place. A new folder goes in with RENAME_NOREPLACE; an
 // existing one, still the one that was checked, is swapped with RENAME_EXCHANGE after the
 // files it holds besides the export's are linked into the new folder. `inPlace` is set as soon
 // as the new folder stands there: a failure after the swap has replaced the folder all the same.
 void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const QString &outPath, bool &inPlace)
 {
-    if (!t.exists) {
+    if (!t.plan->folderExists) {
         if (renameAt2(staging.fd(), t.folder, outFd, t.folder, kRenameNoReplace) != 0) {
             if (errno == EEXIST)
-                throw Failure{QStringLiteral("%1 appeared during the export and is left as it is").arg(t.folderPath)};
-            throw Failure{QStringLiteral("%1: cannot put the folder in place: %2").arg(t.folderPath, reason(errno))};
+                throw Failure{QStringLiteral("%1 appeared during the export and is left as it is").arg(t.plan->folderPath)};
+            throw Failure{QStringLiteral("%1: cannot put the folder in place: %2").arg(t.plan->folderPath, reason(errno))};
         }
         inPlace = true;
         return;
     }
     const Fd old = openFolder(outFd, t.folder);
     struct stat st {};
-    if (!old.valid() || ::fstat(old.get(), &st) != 0 || st.st_dev != t.device || st.st_ino != t.inode)
-        throw Failure{QStringLiteral("%1 changed during the export and is left as it is").arg(t.folderPath)};
+    if (!old.valid() || ::fstat(old.get(), &st) != 0 || quint64(st.st_dev) != t.plan->device || quint64(st.st_ino) != t.plan->inode)
+        throw Failure{QStringLiteral("%1 changed during the export and is left as it is").arg(t.plan->folderPath)};
     const Fd fresh = openFolder(staging.fd(), t.folder);
     if (!fresh.valid())
-        throw Failure{QStringLiteral("%1: cannot open the staged folder: %2").arg(t.folderPath, reason(errno))};
+        throw Failure{QStringLiteral("%1: cannot open the staged folder: %2").arg(t.plan->folderPath, reason(errno))};
 
     QSet<QByteArray> kept;
     for (const QByteArray &name : namesIn(old.get())) {
@@ -394,9 +262,9 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
             throw Failure{QStringLiteral("%1: cannot keep it in the new folder: %2").arg(t.pathOf(name), reason(errno))};
         kept.insert(name);
     }
-    ::fchmod(fresh.get(), t.mode);
+    ::fchmod(fresh.get(), mode_t(t.plan->mode));
     if (renameAt2(staging.fd(), t.folder, outFd, t.folder, kRenameExchange) != 0)
-        throw Failure{QStringLiteral("%1: cannot swap in the new folder: %2").arg(t.folderPath, reason(errno))};
+        throw Failure{QStringLiteral("%1: cannot swap in the new folder: %2").arg(t.plan->folderPath, reason(errno))};
     inPlace = true;
 
     // The old folder is in the staging folder now. What arrived in it after the listing moves on.
@@ -437,64 +305,31 @@ QStringList createFolders(const QString &outDir)
     return missing;
 }
 
-QList<TableRow> tablesOf(const Store &store, const ExportRequest &request)
-{
-    if (request.allTables)
-        return store.tables();
-    QList<TableRow> tables;
-    QList<qint64> seen;
-    for (const qint64 id : request.tableIds) {
-        if (seen.contains(id))
-            continue;
-        seen << id;
-        const std::optional<TableRow> t = store.table(id);
-        if (!t)
-            throw Failure{QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(store.path())};
-        tables << *t;
-    }
-    return tables;
-}
-
-QList<Target> targetsOf(const QList<TableRow> &tables, const QString &outDir)
-{
-    QList<Target> targets;
-    QHash<QString, qint64> folded; // case-folded NFC ClassName -> TableID
-    for (const TableRow &t : tables) {
-        checkName(QStringLiteral("ClassName"), t.ClassName, t.TableID);
-        checkName(QStringLiteral("TableName"), t.TableName, t.TableID);
-        // Names that differ only by case or normalisation are one folder on many file systems.
-        const QString key = t.ClassName.normalized(QString::NormalizationForm_C).toCaseFolded();
-        if (folded.contains(key))
-            throw Failure{QStringLiteral("table %1: ClassName '%2' is chosen twice (table %3 has it too); nothing written")
-                              .arg(t.TableID)
-                              .arg(t.ClassName)
-                              .arg(folded.value(key))};
-        folded.insert(key, t.TableID);
-        Target target;
-        target.table = t;
-        target.folder = QFile::encodeName(t.ClassName);
-        target.folderPath = QDir(outDir).filePath(t.ClassName);
-        for (const PaneInfo &p : Panes())
-            target.files[size_t(p.pane)] = QFile::encodeName(ExportFileName(p.pane, t.ClassName, t.TableName));
-        targets << target;
-    }
-    return targets;
-}
-
 // What a failure after the first folders were swapped leaves: named, so that the user knows.
-QString leftChanged(const QList<Target> &targets, int written)
+QString leftChanged(const QList<TablePlan> &tables, int written)
 {
     if (written == 0)
         return QStringLiteral("nothing written");
     QStringList names;
     for (int i = 0; i < written && i < 3; ++i)
-        names << targets[i].table.ClassName;
+        names << tables[i].table.ClassName;
     if (written > 3)
         names << QStringLiteral("...");
     return QStringLiteral("%1 of %2 table folders were replaced (%3), the others left as they were")
         .arg(written)
-        .arg(targets.size())
+        .arg(tables.size())
         .arg(names.join(QStringLiteral(", ")));
+}
+
+// A refusal of the plan: nothing was written.
+struct Refused {
+    ExportRefusal refusal;
+};
+
+void refuseIf(std::optional<ExportRefusal> &&refusal)
+{
+    if (refusal)
+        throw Refused{std::move(*refusal)};
 }
 
 // Counts in `result` the tables whose folders are in place, also when it throws.
@@ -503,39 +338,38 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
 {
     // One consistent read: the names checked are the names generated.
     Store::ReadSnapshot snapshot(store);
-    const QList<TableRow> tables = tablesOf(store, request);
-    QList<Target> targets = targetsOf(tables, request.outDir);
+    ExportPlan plan = PlanTables(store, request, ExportLayout(request.outDir));
+    refuseIf(std::move(plan.refusal));
+    QList<TablePlan> &tables = plan.tables;
     QList<TableRow> storeTables;
-    if (request.onTable)
-        storeTables = request.allTables ? tables : store.tables();
+    if (request.onTable) {
+        if (request.allTables)
+            for (const TablePlan &t : std::as_const(tables))
+                storeTables << t.table;
+        else
+            storeTables = store.tables();
+    }
     const QString &outPath = request.outDir;
 
-    struct stat outStat {};
-    const bool outExisted = ::stat(QFile::encodeName(outPath).constData(), &outStat) == 0;
-    if (outExisted && !S_ISDIR(outStat.st_mode))
-        throw Failure{QStringLiteral("%1: not a folder; nothing written").arg(outPath)};
-    Fd outFd;
-    auto openOut = [&] {
-        outFd = Fd(::open(QFile::encodeName(outPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!outFd.valid())
-            throw Failure{QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(outPath, reason(errno))};
-    };
-    if (outExisted) {
-        openOut();
+    exporting::OutFolder out;
+    refuseIf(exporting::OpenOut(outPath, out));
+    Fd &outFd = out.fd;
+    if (out.existed) {
         removeLeftovers(outFd.get());
-        for (Target &t : targets)
-            checkTarget(outFd.get(), t, request.force);
+        refuseIf(exporting::LookAtTargets(outFd.get(), tables, request.force));
     }
 
-    const int total = int(targets.size());
+    const int total = int(tables.size());
     auto cancelled = [&](int done) { return progress && !progress(done, total); };
     if (cancelled(0))
         throw Failure{QStringLiteral("export cancelled; nothing written")};
 
     QStringList createdFolders;
-    if (!outExisted) {
+    if (!out.existed) {
         createdFolders = createFolders(outPath);
-        openOut();
+        outFd = Fd(::open(QFile::encodeName(outPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!outFd.valid())
+            throw Failure{QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(outPath, reason(errno))};
     }
     // Folders this export made go again when it writes nothing.
     struct Created {
@@ -553,23 +387,23 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
     {
         Staging staging(outFd.get(), outPath);
         int done = 0;
-        for (const Target &t : std::as_const(targets)) {
-            // The row tablesOf read in this snapshot; only the fields are read here.
-            const TableInput input = TableInput::of(t.table, store.fields(t.table.TableID, FieldSet::AllFields));
+        for (const TablePlan &t : std::as_const(tables)) {
+            // The row the plan read in this snapshot; only the fields are read here.
+            const TableInput input = ReadPlannedInput(store, t);
             if (request.onTable)
                 request.onTable(input, storeTables);
-            const RunResult r = RunGeneration(input, request.templates);
-            if (::mkdirat(staging.fd(), t.folder.constData(), 0777) != 0)
+            const std::array<QByteArray, kPaneCount> files = GenerateFiles(input, request.templates);
+            const QByteArray folder = QFile::encodeName(t.folder);
+            if (::mkdirat(staging.fd(), folder.constData(), 0777) != 0)
                 throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written")
                                   .arg(t.folderPath, reason(errno))};
-            const Fd dir = openFolder(staging.fd(), t.folder);
+            const Fd dir = openFolder(staging.fd(), folder);
             if (!dir.valid())
                 throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written")
                                   .arg(t.folderPath, reason(errno))};
-            for (const PaneInfo &p : Panes()) {
-                const QByteArray &file = t.files[size_t(p.pane)];
+            for (size_t i = 0; i < files.size(); ++i) {
                 try {
-                    writeFile(dir.get(), file, r.text(p.pane).toUtf8(), t.pathOf(file));
+                    writeFile(dir.get(), QFile::encodeName(t.fileNames[i]), files[i], t.paths[i]);
                 } catch (const Failure &f) {
                     throw Failure{f.message + QStringLiteral("; nothing written")};
                 }
@@ -581,8 +415,7 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
 
         // Checked again just before: what appeared while the tables were generated refuses the
         // export as a whole; what appears now is caught by each swap.
-        for (Target &t : targets)
-            checkTarget(outFd.get(), t, request.force);
+        refuseIf(exporting::LookAtTargets(outFd.get(), tables, request.force));
 
         created.keep = true;
         auto countWritten = [&] {
@@ -592,16 +425,16 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         };
         bool inPlace = false; // the current table's new folder stands at its place
         try {
-            for (const Target &t : std::as_const(targets)) {
+            for (const TablePlan &t : std::as_const(tables)) {
                 inPlace = false;
-                putInPlace(outFd.get(), staging, t, request.force, outPath, inPlace);
+                putInPlace(outFd.get(), staging, Target(t), request.force, outPath, inPlace);
                 countWritten();
             }
         } catch (const Failure &f) {
             if (inPlace)
                 countWritten();
             created.keep = written > 0;
-            throw Failure{f.message + QStringLiteral("; ") + leftChanged(targets, written)};
+            throw Failure{f.message + QStringLiteral("; ") + leftChanged(tables, written)};
         }
     }
 }
@@ -614,6 +447,10 @@ ExportResult ExportTables(const Store &store, const ExportRequest &request, cons
     try {
         exportTables(store, request, progress, r);
         return r;
+    } catch (const Refused &refused) {
+        r.refusal = refused.refusal;
+        r.refusal->message = EscapeControls(r.refusal->message);
+        r.error = r.refusal->message;
     } catch (const Failure &f) {
         r.error = f.message;
     } catch (const StoreError &e) {

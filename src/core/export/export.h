@@ -1,11 +1,13 @@
 #pragma once
 
+#include "export/plan.h"
 #include "model/records.h"
 #include "model/templates.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace orvane {
 
@@ -34,6 +36,8 @@ struct ExportResult {
     int tablesWritten = 0;
     int filesWritten = 0;
     QString error; // one line; empty on success. Says what, if anything, was changed.
+    // Set when the plan refused the export (error is its message): nothing was written.
+    std::optional<ExportRefusal> refusal;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -42,11 +46,11 @@ struct ExportResult {
 // false cancels the export, which then writes nothing.
 using ExportProgress = std::function<bool(int done, int total)>;
 
-// One export from one consistent read of the store. Every name and target is checked first and
-// every table generated into a hidden staging folder inside OUT; only then is each table's
-// folder put in place with one atomic swap, so that a folder holds either its old or its new
-// files, also when the program is killed. A refused export writes nothing; the staging folder
-// a killed export left is removed by the next export into the same OUT.
+// One export from one consistent read of the store. It makes the plan of PlanExport again in
+// that read (a refusal comes back in ExportResult::refusal), generates every table into a hidden
+// staging folder inside OUT, and only then puts each table's folder in place with one atomic
+// swap, so that a folder holds either its old or its new files, also when the program is
+// killed. A refused export writes nothing; the staging folder a killed export left is removed by the next export into the same OUT.
 ExportResult ExportTables(const Store &store, const ExportRequest &request, const ExportProgress &progress = {});
 
 } // namespace orvane

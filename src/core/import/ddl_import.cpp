@@ -2,6 +2,7 @@
 
 #include "import/ddl_parser.h"
 #include "import/import_text.h"
+#include "store/columns.h"
 #include "text/identifiers.h"
 
 #include <QFile>
@@ -17,13 +18,13 @@ using namespace ddl;
 namespace {
 
 // The store's limits of the texts an import fills.
-constexpr qsizetype kTableDescaLimit = 50;
-constexpr qsizetype kClassNameLimit = 50;
-constexpr qsizetype kPackNameLimit = 50;
-constexpr qsizetype kFieldTypeLimit = 50;
-constexpr qsizetype kCNameLimit = 50;
-constexpr qsizetype kFieldDescaLimit = 255;
-constexpr qsizetype kDefaultLimit = 50;
+constexpr qsizetype kTableDescaLimit = TextLimit(StoreTable::Tables, "Desca");
+constexpr qsizetype kClassNameLimit = TextLimit(StoreTable::Tables, "ClassName");
+constexpr qsizetype kPackNameLimit = TextLimit(StoreTable::Tables, "PackName");
+constexpr qsizetype kFieldTypeLimit = TextLimit(StoreTable::Fields, "FieldType");
+constexpr qsizetype kCNameLimit = TextLimit(StoreTable::Fields, "CName");
+constexpr qsizetype kFieldDescaLimit = TextLimit(StoreTable::Fields, "Desca");
+constexpr qsizetype kDefaultLimit = TextLimit(StoreTable::Fields, "Default");
 
 // The first `limit` characters (code points, as the store counts them).
 QString CutTo(const QString &text, qsizetype limit)

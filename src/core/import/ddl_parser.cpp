@@ -1,12 +1,15 @@
 #include "import/ddl_parser.h"
 
 #include "import/import_text.h"
+#include "store/columns.h"
+
+#include <algorithm>
 
 namespace orvane::ddl {
 
 namespace {
 
-constexpr qsizetype kNameLimit = 50; // TableName and FieldName in the store
+constexpr qsizetype kNameLimit = std::min(TextLimit(StoreTable::Tables, "TableName"), TextLimit(StoreTable::Fields, "FieldName"));
 
 QLatin1StringView W(const char *word) { return QLatin1StringView(word); }
 

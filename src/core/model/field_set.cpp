@@ -2,6 +2,15 @@
 
 namespace orvane {
 
+bool InFieldOrder(const FieldRow &a, const FieldRow &b)
+{
+    if (a.Seq.has_value() != b.Seq.has_value())
+        return !a.Seq.has_value();
+    if (a.Seq && *a.Seq != *b.Seq)
+        return *a.Seq < *b.Seq;
+    return a.ID < b.ID;
+}
+
 bool InFieldSet(const FieldRow &row, FieldSet set)
 {
     switch (set) {

@@ -13,6 +13,10 @@ enum class FieldSet {
     SecondKeyFields, // NextPrim true (the second-key lookup)
 };
 
+// The field order of every run and every read of a table's fields: Seq ascending with NULL
+// first, ties by ID (the order the rows were added).
+bool InFieldOrder(const FieldRow &a, const FieldRow &b);
+
 // Whether a row belongs to a field set by its flags (a NULL flag has been read as false).
 bool InFieldSet(const FieldRow &row, FieldSet set);
 

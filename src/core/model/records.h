@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-// One row of TTableName. A NULL text reads as an empty text.
+// One table row of the store (store/columns.h). A NULL text reads as an empty text.
 struct TableRow {
     qint64 TableID = 0;
     QString TableName;
@@ -18,7 +18,7 @@ struct TableRow {
     bool operator==(const TableRow &) const = default;
 };
 
-// One row of TFieldName. NULL texts read as empty texts, NULL flags as false;
+// One field row of the store. NULL texts read as empty texts, NULL flags as false;
 // the integer columns keep their NULL because "empty" and "0" differ in output.
 struct FieldRow {
     qint64 ID = 0;

@@ -10,6 +10,7 @@
 #include "store/store.h"
 #include "text/text.h"
 
+#include <QHash>
 #include <vector>
 
 namespace orvane {
@@ -17,14 +18,14 @@ namespace orvane {
 const std::array<PaneInfo, kPaneCount> &Panes()
 {
     static const std::array<PaneInfo, kPaneCount> panes = {{
-        {Pane::VO, "vo", "reVO"},
-        {Pane::DAO, "dao", "reDO"},
-        {Pane::List, "list", "reListJsp"},
-        {Pane::Edit, "edit", "reEditJsp"},
-        {Pane::Action, "action", "reServlet"},
-        {Pane::Config, "config", "reXML"},
-        {Pane::Select, "select", "reOther"},
-        {Pane::Oracle, "oracle", "reOracle"},
+        {Pane::VO, "vo"},
+        {Pane::DAO, "dao"},
+        {Pane::List, "list"},
+        {Pane::Edit, "edit"},
+        {Pane::Action, "action"},
+        {Pane::Config, "config"},
+        {Pane::Select, "select"},
+        {Pane::Oracle, "oracle"},
     }};
     return panes;
 }
@@ -67,6 +68,47 @@ TableInput TableInput::read(const Store &store, qint64 tableId)
         throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(tableId).arg(store.path()));
     // One read in the table's field order; InFieldSet, the one rule, splits the other sets from it.
     return of(*table, store.fields(tableId, FieldSet::AllFields));
+}
+
+RunInput ReadRunInput(const Store &store, const QList<qint64> &tableIds, StoreTablesRead storeTables)
+{
+    RunInput in;
+    ReadRunInputs(
+        store, tableIds,
+        [&](const TableInput &input, const QList<TableRow> &rows) {
+            if (in.tables.isEmpty())
+                in.storeTables = rows;
+            in.tables << input;
+        },
+        storeTables);
+    return in;
+}
+
+void ReadRunInputs(const Store &store, const QList<qint64> &tableIds, const RunInputSeen &onTable,
+                   StoreTablesRead storeTables)
+{
+    Store::ReadSnapshot snapshot(store);
+    QList<TableRow> rows;
+    try {
+        rows = store.tables();
+    } catch (const StoreError &) {
+        if (storeTables == StoreTablesRead::Required)
+            throw;
+    }
+    QList<qint64> ids = tableIds;
+    if (ids.isEmpty())
+        for (const TableRow &t : std::as_const(rows))
+            ids << t.TableID;
+    // The table rows were read with every row, in this read.
+    QHash<qint64, const TableRow *> byId;
+    for (const TableRow &t : std::as_const(rows))
+        byId.insert(t.TableID, &t);
+    TablesFields fields = store.fieldsOfTables(ids);
+    for (const qint64 id : std::as_const(ids)) {
+        const TableRow *row = byId.value(id);
+        // A table not among the rows fails as its read alone does.
+        onTable(row ? TableInput::of(*row, fields.take(id)) : TableInput::read(store, id), rows);
+    }
 }
 
 TableInput TableInput::of(const TableRow &table, const FieldRows &allFields)
@@ -113,6 +155,7 @@ GenerationContext MakeContext(const TableInput &in, const Templates &templates)
 namespace {
 
 using WithFields = QString (*)(const GenerationContext &, const FieldRows &);
+using WithTwoSets = QString (*)(const GenerationContext &, const FieldRows &, const FieldRows &);
 using FieldsOnly = QString (*)(const FieldRows &);
 using ContextOnly = QString (*)(const GenerationContext &);
 
@@ -120,12 +163,16 @@ using ContextOnly = QString (*)(const GenerationContext &);
 struct Step {
     Step(Pane p, FieldRows TableInput::*f, WithFields g) : pane(p), fields(f), withFields(g) {}
     Step(Pane p, FieldRows TableInput::*f, FieldsOnly g) : pane(p), fields(f), fieldsOnly(g) {}
+    Step(Pane p, FieldRows TableInput::*f, FieldRows TableInput::*s, WithTwoSets g)
+        : pane(p), fields(f), second(s), withTwoSets(g) {}
     Step(Pane p, ContextOnly g) : pane(p), contextOnly(g) {}
 
     QString generate(const GenerationContext &ctx, const TableInput &in) const
     {
         if (withFields)
             return withFields(ctx, in.*fields);
+        if (withTwoSets)
+            return withTwoSets(ctx, in.*fields, in.*second);
         if (fieldsOnly)
             return fieldsOnly(in.*fields);
         return contextOnly(ctx);
@@ -133,7 +180,9 @@ struct Step {
 
     Pane pane;
     FieldRows TableInput::*fields = nullptr;
+    FieldRows TableInput::*second = nullptr;
     WithFields withFields = nullptr;
+    WithTwoSets withTwoSets = nullptr;
     FieldsOnly fieldsOnly = nullptr;
     ContextOnly contextOnly = nullptr;
 };
@@ -173,7 +222,7 @@ const std::vector<Step> &Steps()
 
         {Pane::List, All, GenerateListPage},
         {Pane::Edit, All, GenerateEditPage},
-        {Pane::Action, NonKey, GenerateStrutsAction},
+        {Pane::Action, NonKey, All, GenerateStrutsAction},
         {Pane::Config, GenerateStrutsConfig},
         {Pane::Select, GenerateSelectionList},
         {Pane::Oracle, All, GenerateOracleScript},

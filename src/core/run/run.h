@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace orvane {
 
@@ -17,8 +18,7 @@ constexpr int kPaneCount = 8;
 
 struct PaneInfo {
     Pane pane;
-    const char *name;       // the CLI's name: vo, dao, ...
-    const char *objectName; // the window's pane: reVO, reDO, ...
+    const char *name; // the CLI's name: vo, dao, ...
 };
 const std::array<PaneInfo, kPaneCount> &Panes();
 const PaneInfo *FindPane(const QString &name);
@@ -45,6 +45,30 @@ struct TableInput {
     // From a table row already read and all its fields in the store's field order.
     static TableInput of(const TableRow &table, const FieldRows &allFields);
 };
+
+// What runs and checks read for some tables, all from one read of the store (another program
+// writing meanwhile waits for it): every table row, for the rule across tables, and each table
+// asked for with its fields, in the order asked.
+struct RunInput {
+    QList<TableRow> storeTables;
+    QList<TableInput> tables;
+};
+
+// How a failed read of the table rows counts: as the read's failure, or (for the window, whose
+// run and check go on without the rule across tables) as no rows.
+enum class StoreTablesRead { Required, IfReadable };
+
+// Reads every table row, then each of `tableIds`, or every table when it is empty (a missing
+// table is a StoreError, like a failed read).
+RunInput ReadRunInput(const Store &store, const QList<qint64> &tableIds,
+                      StoreTablesRead storeTables = StoreTablesRead::Required);
+
+// The same read, table after table, without holding them all: `onTable` gets each table as it
+// is read, with every table row (the same list for every table of one read). The fields of all
+// tables come from one statement.
+using RunInputSeen = std::function<void(const TableInput &input, const QList<TableRow> &storeTables)>;
+void ReadRunInputs(const Store &store, const QList<qint64> &tableIds, const RunInputSeen &onTable,
+                   StoreTablesRead storeTables = StoreTablesRead::Required);
 
 // The texts of one run. When the table cannot be read, `error` says why and every pane is empty:
 // the generators themselves do not fail.

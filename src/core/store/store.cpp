@@ -11,41 +11,22 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
 
-// How a column's values are read: anything else in the file is an error, never converted.
-enum class Kind {
-    Key,   // the row's INTEGER PRIMARY KEY
-    Int32, // an integer of 32 bits, or NULL
-    Flag,  // 0 or 1, or NULL (false)
-    Text,  // text, or NULL (empty)
-};
-struct Column {
-    const char *name;
-    Kind kind;
-};
-const Column kTableColumns[] = {
-    {"TableID", Kind::Key},   {"TableName", Kind::Text}, {"PackName", Kind::Text},
-    {"HeadInfo", Kind::Text}, {"ClassName", Kind::Text}, {"Desca", Kind::Text},
-};
-const Column kFieldColumns[] = {
-    {"ID", Kind::Key},          {"Seq", Kind::Int32},      {"TableID", Kind::Int32},  {"FieldName", Kind::Text},
-    {"FieldType", Kind::Text},  {"JavaType", Kind::Text},  {"Prim", Kind::Flag},      {"Length", Kind::Int32},
-    {"NextPrim", Kind::Flag},   {"YNNull", Kind::Flag},    {"CName", Kind::Text},     {"FKey", Kind::Flag},
-    {"Desca", Kind::Text},      {"Default", Kind::Text},
-};
-
-template <std::size_t N> QString selectFrom(const char *table, const Column (&columns)[N])
+QString selectFrom(StoreTable table)
 {
     QStringList names;
-    for (const Column &c : columns)
+    for (const StoreColumn &c : StoreColumns(table))
         names << QLatin1Char('"') + QLatin1String(c.name) + QLatin1Char('"');
-    return QStringLiteral("SELECT %1 FROM %2 ").arg(names.join(QStringLiteral(", ")), QLatin1String(table));
+    return QStringLiteral("SELECT %1 FROM %2 ").arg(names.join(QStringLiteral(", ")), QLatin1String(SqlName(table)));
 }
 
-// The field order, everywhere fields are read or copied.
+// The field order in SQL, for the field grid and the copy of a table: InFieldOrder
+// (model/field_set.h), by which the reads sort.
 const char *const kFieldOrder = "ORDER BY Seq ASC NULLS FIRST, ID";
 // Many tables' rows: table after table, each in the field order above.
 const char *const kTablesFieldOrder = "ORDER BY TableID, Seq ASC NULLS FIRST, ID";
@@ -76,8 +57,8 @@ QString typeOf(const QVariant &v)
 // One row of a strict read: every value is checked against its column's kind.
 class StrictRow {
 public:
-    StrictRow(const QSqlQuery &q, const QString &path, const char *table, const Column *columns)
-        : m_q(q), m_path(path), m_table(table), m_columns(columns)
+    StrictRow(const QSqlQuery &q, const QString &path, StoreTable table)
+        : m_q(q), m_path(path), m_table(SqlName(table)), m_columns(StoreColumns(table))
     {
         m_key = checked(0).toLongLong();
     }
@@ -99,13 +80,13 @@ private:
     QVariant checked(int i) const
     {
         const QVariant v = m_q.value(i);
-        const Kind kind = m_columns[i].kind;
+        const ColumnKind kind = m_columns[i].kind;
         if (v.isNull()) {
-            if (kind == Kind::Key)
+            if (kind == ColumnKind::Key)
                 wrong(i, QStringLiteral("nothing"), QStringLiteral("an integer"));
             return QVariant();
         }
-        if (kind == Kind::Text) {
+        if (kind == ColumnKind::Text) {
             if (v.typeId() != QMetaType::QString)
                 wrong(i, typeOf(v), QStringLiteral("text"));
             return v;
@@ -113,9 +94,9 @@ private:
         if (v.typeId() != QMetaType::LongLong)
             wrong(i, typeOf(v), QStringLiteral("an integer"));
         const qint64 n = v.toLongLong();
-        if (kind == Kind::Int32 && (n < INT32_MIN || n > INT32_MAX))
+        if (kind == ColumnKind::Int32 && (n < INT32_MIN || n > INT32_MAX))
             wrong(i, typeOf(v), QStringLiteral("a 32-bit integer"));
-        if (kind == Kind::Flag && n != 0 && n != 1)
+        if (kind == ColumnKind::Flag && n != 0 && n != 1)
             wrong(i, typeOf(v), QStringLiteral("0 or 1"));
         return v;
     }
@@ -130,13 +111,13 @@ private:
     const QSqlQuery &m_q;
     const QString &m_path;
     const char *m_table;
-    const Column *m_columns;
+    std::span<const StoreColumn> m_columns;
     qint64 m_key = 0;
 };
 
 FieldRow readField(const QSqlQuery &q, const QString &path)
 {
-    const StrictRow v(q, path, "TFieldName", kFieldColumns);
+    const StrictRow v(q, path, StoreTable::Fields);
     FieldRow r;
     r.ID = v.key();
     r.Seq = v.integer(1);
@@ -157,7 +138,7 @@ FieldRow readField(const QSqlQuery &q, const QString &path)
 
 TableRow readTable(const QSqlQuery &q, const QString &path)
 {
-    const StrictRow v(q, path, "TTableName", kTableColumns);
+    const StrictRow v(q, path, StoreTable::Tables);
     TableRow t;
     t.TableID = v.key();
     t.TableName = v.text(1);
@@ -174,15 +155,15 @@ namespace store_sql {
 
 QString selectFieldsOfTables()
 {
-    return selectFrom("TFieldName", kFieldColumns) + QStringLiteral("WHERE TableID IN (SELECT value FROM json_each(?)) ")
+    return selectFrom(StoreTable::Fields) + QStringLiteral("WHERE TableID IN (SELECT value FROM json_each(?)) ")
            + QString::fromUtf8(kTablesFieldOrder);
 }
 
 QString fieldInsertColumns()
 {
     QStringList names;
-    for (const Column &c : kFieldColumns)
-        if (c.kind != Kind::Key)
+    for (const StoreColumn &c : kFieldRowColumns)
+        if (c.kind != ColumnKind::Key)
             names << QLatin1Char('"') + QLatin1String(c.name) + QLatin1Char('"');
     return names.join(QStringLiteral(", "));
 }
@@ -270,7 +251,7 @@ QList<TableRow> Store::tables() const
 {
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    q.prepare(selectFrom("TTableName", kTableColumns) + QString::fromUtf8(kTableOrder));
+    q.prepare(selectFrom(StoreTable::Tables) + QString::fromUtf8(kTableOrder));
     exec(q, m_path);
     QList<TableRow> rows;
     readRows(q, m_path, [&] { rows << readTable(q, m_path); });
@@ -293,7 +274,7 @@ QSqlQuery &Store::cachedQuery(std::optional<QSqlQuery> &slot, const QString &sql
 
 std::optional<TableRow> Store::table(qint64 tableId) const
 {
-    QSqlQuery &q = cachedQuery(m_tableQuery, selectFrom("TTableName", kTableColumns) + QStringLiteral("WHERE TableID = ?"));
+    QSqlQuery &q = cachedQuery(m_tableQuery, selectFrom(StoreTable::Tables) + QStringLiteral("WHERE TableID = ?"));
     const FinishOnExit finish{q};
     q.addBindValue(tableId);
     exec(q, m_path);
@@ -304,8 +285,7 @@ std::optional<TableRow> Store::table(qint64 tableId) const
 
 FieldRows Store::fields(qint64 tableId, FieldSet set) const
 {
-    QSqlQuery &q = cachedQuery(m_fieldsQuery, selectFrom("TFieldName", kFieldColumns)
-                                                     + QStringLiteral("WHERE TableID = ? ") + QString::fromUtf8(kFieldOrder));
+    QSqlQuery &q = cachedQuery(m_fieldsQuery, selectFrom(StoreTable::Fields) + QStringLiteral("WHERE TableID = ?"));
     const FinishOnExit finish{q};
     q.addBindValue(tableId);
     exec(q, m_path);
@@ -315,6 +295,7 @@ FieldRows Store::fields(qint64 tableId, FieldSet set) const
         if (InFieldSet(row, set))
             rows << std::move(row);
     });
+    std::sort(rows.begin(), rows.end(), InFieldOrder);
     return rows;
 }
 
@@ -420,6 +401,8 @@ qint64 Store::lastInsertedKey() const
     readRows(q, m_path, [&] { key = q.value(0).toLongLong(); });
     return key;
 }
+
+QString Store::sqlName(StoreTable table) { return QLatin1String(SqlName(table)); }
 
 QString Store::tableRowsOrderBy() { return QString::fromUtf8(kTableOrder); }
 

@@ -2,6 +2,7 @@
 
 #include "model/field_set.h"
 #include "model/records.h"
+#include "store/columns.h"
 
 #include <QHash>
 #include <QList>
@@ -32,7 +33,8 @@ private:
     QString m_message;
 };
 
-// The metadata file: one SQLite database with TTableName and TFieldName.
+// The metadata file: one SQLite database with a table of table rows and one of field rows
+// (columns.h).
 // Every statement binds its values.
 class Store {
 public:
@@ -102,6 +104,8 @@ public:
 
     // For the window's table models, which write their own SELECT: the order of each grid, and
     // the filter that shows one table's field rows (none for a TableID below 0).
+    // The SQL name of a table, for the models that write their own SELECT.
+    static QString sqlName(StoreTable table);
     static QString tableRowsOrderBy();
     static QString fieldRowsOrderBy();
     static QString fieldRowsFilter(qint64 tableId);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sqlite3.h>
 
 namespace orvane {
@@ -50,85 +51,71 @@ private:
 // A value the strict read refuses: the rest is left to it.
 struct NotStrict {};
 
-// The columns of a field row, found by name.
-enum Col { ID, Seq, TableID, FieldName, FieldType, JavaType, Prim, Length, NextPrim, YNNull, CName, FKey, Desca, Default, kCols };
-const char *const kNames[kCols] = {"ID",       "Seq",    "TableID",  "FieldName", "FieldType", "JavaType", "Prim",
-                                   "Length",   "NextPrim", "YNNull", "CName",     "FKey",      "Desca",    "Default"};
-
+// A field row taken as StrictRow (store.cpp) takes it, column by column in the store's order.
 class Row {
 public:
-    explicit Row(sqlite3_stmt *s) : m_s(s)
-    {
-        m_at.fill(-1);
-        for (int i = 0; i < sqlite3_column_count(s); ++i)
-            for (int c = 0; c < kCols; ++c)
-                if (const char *name = sqlite3_column_name(s, i); name && std::strcmp(name, kNames[c]) == 0)
-                    m_at[c] = i;
-    }
-    bool complete() const { return std::find(m_at.begin(), m_at.end(), -1) == m_at.end(); }
+    explicit Row(sqlite3_stmt *s) : m_s(s), m_columns(StoreColumns(StoreTable::Fields)) {}
+    bool complete() const { return m_s && sqlite3_column_count(m_s) == int(m_columns.size()); }
 
     FieldRow read() const
     {
-        FieldRow r;
-        if (type(ID) != SQLITE_INTEGER)
-            throw NotStrict{};
-        r.ID = sqlite3_column_int64(m_s, m_at[ID]);
-        r.Seq = int32(Seq);
-        r.TableID = int32(TableID);
-        r.FieldName = text(FieldName);
-        r.FieldType = text(FieldType);
-        r.JavaType = text(JavaType);
-        r.Prim = flag(Prim);
-        r.Length = int32(Length);
-        r.NextPrim = flag(NextPrim);
-        r.YNNull = flag(YNNull);
-        r.CName = text(CName);
-        r.FKey = flag(FKey);
-        r.Desca = text(Desca);
-        r.Default = text(Default);
+        FieldRow r; // the columns as readField (store.cpp) reads them
+        r.ID = *integer(0);
+        r.Seq = integer(1);
+        r.TableID = integer(2);
+        r.FieldName = text(3);
+        r.FieldType = text(4);
+        r.JavaType = text(5);
+        r.Prim = flag(6);
+        r.Length = integer(7);
+        r.NextPrim = flag(8);
+        r.YNNull = flag(9);
+        r.CName = text(10);
+        r.FKey = flag(11);
+        r.Desca = text(12);
+        r.Default = text(13);
         return r;
     }
 
 private:
-    int type(Col c) const { return sqlite3_column_type(m_s, m_at[c]); }
-    std::optional<qint64> int32(Col c) const
+    // The column's value when it has the column's kind.
+    std::optional<qint64> integer(int i) const
     {
-        if (type(c) == SQLITE_NULL)
+        const ColumnKind kind = m_columns[size_t(i)].kind;
+        const int type = sqlite3_column_type(m_s, i);
+        if (type == SQLITE_NULL && kind != ColumnKind::Key)
             return std::nullopt;
-        if (type(c) != SQLITE_INTEGER)
+        if (type != SQLITE_INTEGER || kind == ColumnKind::Text)
             throw NotStrict{};
-        const qint64 n = sqlite3_column_int64(m_s, m_at[c]);
-        if (n < INT32_MIN || n > INT32_MAX)
+        const qint64 n = sqlite3_column_int64(m_s, i);
+        if (kind == ColumnKind::Int32 && (n < INT32_MIN || n > INT32_MAX))
+            throw NotStrict{};
+        if (kind == ColumnKind::Flag && n != 0 && n != 1)
             throw NotStrict{};
         return n;
     }
-    bool flag(Col c) const
-    {
-        const std::optional<qint64> n = int32(c);
-        if (n && *n != 0 && *n != 1)
-            throw NotStrict{};
-        return n == 1;
-    }
+    bool flag(int i) const { return integer(i) == 1; }
     // As the driver makes it, UTF-16 from SQLite, so that every string is the one the strict
     // read gives; ASCII, the most of it, is widened here without SQLite's conversion.
-    QString text(Col c) const
+    QString text(int i) const
     {
-        if (type(c) == SQLITE_NULL)
+        const int type = sqlite3_column_type(m_s, i);
+        if (type == SQLITE_NULL)
             return QString();
-        if (type(c) != SQLITE_TEXT)
+        if (type != SQLITE_TEXT || m_columns[size_t(i)].kind != ColumnKind::Text)
             throw NotStrict{};
-        const auto *bytes = sqlite3_column_text(m_s, m_at[c]);
-        const int size = sqlite3_column_bytes(m_s, m_at[c]);
+        const auto *bytes = sqlite3_column_text(m_s, i);
+        const int size = sqlite3_column_bytes(m_s, i);
         if (bytes && std::all_of(bytes, bytes + size, [](unsigned char b) { return b != 0 && b < 0x80; }))
             return QString::fromLatin1(reinterpret_cast<const char *>(bytes), size);
-        const void *chars = sqlite3_column_text16(m_s, m_at[c]);
+        const void *chars = sqlite3_column_text16(m_s, i);
         if (!chars)
             throw NotStrict{};
-        return QString(static_cast<const QChar *>(chars), sqlite3_column_bytes16(m_s, m_at[c]) / qsizetype(sizeof(QChar)));
+        return QString(static_cast<const QChar *>(chars), sqlite3_column_bytes16(m_s, i) / qsizetype(sizeof(QChar)));
     }
 
     sqlite3_stmt *m_s;
-    std::array<int, kCols> m_at;
+    std::span<const StoreColumn> m_columns;
 };
 
 } // namespace
@@ -197,7 +184,7 @@ TablesFields Store::fieldsOfTables(const QList<qint64> &tableIds) const
     for (const qint64 id : tableIds)
         ids += QByteArray::number(id) + ',';
     ids.back() = ']';
-    if (!s || !cursor->row.complete() || sqlite3_bind_text(s, 1, ids.constData(), int(ids.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    if (!cursor->row.complete() || sqlite3_bind_text(s, 1, ids.constData(), int(ids.size()), SQLITE_TRANSIENT) != SQLITE_OK)
         return read;
     read.m_cursor = std::move(cursor);
     return read;

@@ -32,37 +32,59 @@ namespace {
 // Opening compares a store's schema with this text, so it is never reformatted: a store keeps
 // the text it was made with.
 struct SchemaObject {
-    const char *type;
-    const char *name;
-    const char *sql;
+    QString type;
+    QString name;
+    QString sql;
 };
-const SchemaObject kSchema[] = {
-    {"table", "TTableName", R"(CREATE TABLE TTableName (
-    TableID   INTEGER PRIMARY KEY AUTOINCREMENT,
-    TableName TEXT CONSTRAINT "TableName: at most 50 characters" CHECK (length(TableName) <= 50),
-    PackName  TEXT CONSTRAINT "PackName: at most 50 characters" CHECK (length(PackName) <= 50),
-    HeadInfo  TEXT CONSTRAINT "HeadInfo: at most 255 characters" CHECK (length(HeadInfo) <= 255),
-    ClassName TEXT CONSTRAINT "ClassName: at most 50 characters" CHECK (length(ClassName) <= 50),
-    Desca     TEXT CONSTRAINT "Desca: at most 50 characters" CHECK (length(Desca) <= 50)
-) STRICT)"},
-    {"table", "TFieldName", R"(CREATE TABLE TFieldName (
-    ID        INTEGER PRIMARY KEY AUTOINCREMENT,
-    Seq       INTEGER CONSTRAINT "Seq: a 32-bit integer" CHECK (Seq BETWEEN -2147483648 AND 2147483647),
-    TableID   INTEGER CONSTRAINT "TableID: a 32-bit integer" CHECK (TableID BETWEEN -2147483648 AND 2147483647),
-    FieldName TEXT CONSTRAINT "FieldName: at most 50 characters" CHECK (length(FieldName) <= 50),
-    FieldType TEXT CONSTRAINT "FieldType: at most 50 characters" CHECK (length(FieldType) <= 50),
-    JavaType  TEXT CONSTRAINT "JavaType: at most 50 characters" CHECK (length(JavaType) <= 50),
-    Prim      INTEGER CONSTRAINT "Prim: true or false" CHECK (Prim IN (0, 1)),
-    Length    INTEGER CONSTRAINT "Length: a 32-bit integer" CHECK (Length BETWEEN -2147483648 AND 2147483647),
-    NextPrim  INTEGER CONSTRAINT "NextPrim: true or false" CHECK (NextPrim IN (0, 1)),
-    YNNull    INTEGER CONSTRAINT "YNNull: true or false" CHECK (YNNull IN (0, 1)),
-    CName     TEXT CONSTRAINT "CName: at most 50 characters" CHECK (length(CName) <= 50),
-    FKey      INTEGER CONSTRAINT "FKey: true or false" CHECK (FKey IN (0, 1)),
-    Desca     TEXT CONSTRAINT "Desca: at most 255 characters" CHECK (length(Desca) <= 255),
-    "Default" TEXT CONSTRAINT "Default: at most 50 characters" CHECK (length("Default") <= 50)
-) STRICT)"},
-    {"index", "TFieldName_TableID", "CREATE INDEX TFieldName_TableID ON TFieldName (TableID, Seq)"},
-};
+
+// The CREATE TABLE of a store table, made from its columns (columns.h) in the layout every
+// store carries: each column on its own line, its name in a field of ten.
+QString CreateTable(StoreTable table)
+{
+    QStringList lines;
+    for (const StoreColumn &c : StoreColumns(table)) {
+        const QString name = QLatin1String(c.name);
+        // DEFAULT is an SQL keyword.
+        const QString sqlName = name == QLatin1String("Default") ? QLatin1Char('"') + name + QLatin1Char('"') : name;
+        QString line = QStringLiteral("    ") + sqlName.leftJustified(10);
+        switch (c.kind) {
+        case ColumnKind::Key:
+            line += QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+            break;
+        case ColumnKind::Int32:
+            line += QStringLiteral("INTEGER CONSTRAINT \"%1: a 32-bit integer\" CHECK (%2 BETWEEN -2147483648 AND "
+                                   "2147483647)")
+                        .arg(name, sqlName);
+            break;
+        case ColumnKind::Flag:
+            line += QStringLiteral("INTEGER CONSTRAINT \"%1: true or false\" CHECK (%2 IN (0, 1))").arg(name, sqlName);
+            break;
+        case ColumnKind::Text:
+            line += QStringLiteral("TEXT CONSTRAINT \"%1: at most %3 characters\" CHECK (length(%2) <= %3)")
+                        .arg(name, sqlName)
+                        .arg(c.maxChars);
+            break;
+        }
+        lines << line;
+    }
+    return QStringLiteral("CREATE TABLE %1 (\n%2\n) STRICT")
+        .arg(QLatin1String(SqlName(table)), lines.join(QStringLiteral(",\n")));
+}
+
+// The schema. STRICT makes the integer columns refuse text; the named CHECKs make the store
+// itself refuse too-long texts and flags other than 0/1, with a readable message. Opening
+// compares a store's schema with this text, so it is never reformatted: a store keeps the
+// text it was made with.
+const QList<SchemaObject> &Schema()
+{
+    static const QList<SchemaObject> schema = {
+        {QStringLiteral("table"), QLatin1String(SqlName(StoreTable::Tables)), CreateTable(StoreTable::Tables)},
+        {QStringLiteral("table"), QLatin1String(SqlName(StoreTable::Fields)), CreateTable(StoreTable::Fields)},
+        {QStringLiteral("index"), QStringLiteral("TFieldName_TableID"),
+         QStringLiteral("CREATE INDEX TFieldName_TableID ON TFieldName (TableID, Seq)")},
+    };
+    return schema;
+}
 
 // The statements that take a store from version i to version i + 1, at index i. Version 0 is a
 // store of the first Orvane, which stamped nothing: with exactly the schema above it only needs
@@ -165,8 +187,8 @@ std::unique_ptr<Store> Store::create(const QString &path, bool withExample)
 void Store::createSchema()
 {
     QSqlQuery q(database());
-    for (const SchemaObject &o : kSchema) {
-        if (!q.exec(QString::fromUtf8(o.sql)))
+    for (const SchemaObject &o : Schema()) {
+        if (!q.exec(o.sql))
             throw failure(m_path, q.lastError());
     }
 }
@@ -202,12 +224,12 @@ QString Store::schemaDifference() const
     QHash<QString, QPair<QString, QString>> found;
     readRows(q, m_path, [&] { found.insert(q.value(1).toString(), {q.value(0).toString(), q.value(2).toString()}); });
     // Objects of the user's own (a trigger, an index) are left alone: they change no read.
-    for (const SchemaObject &o : kSchema) {
-        const auto it = found.constFind(QLatin1String(o.name));
+    for (const SchemaObject &o : Schema()) {
+        const auto it = found.constFind(o.name);
         if (it == found.constEnd())
-            return QStringLiteral("%1 %2 is missing").arg(QLatin1String(o.type), QLatin1String(o.name));
-        if (it->first != QLatin1String(o.type) || it->second != QString::fromUtf8(o.sql))
-            return QStringLiteral("%1 %2 is not as Orvane makes it").arg(QLatin1String(o.type), QLatin1String(o.name));
+            return QStringLiteral("%1 %2 is missing").arg(o.type, o.name);
+        if (it->first != o.type || it->second != o.sql)
+            return QStringLiteral("%1 %2 is not as Orvane makes it").arg(o.type, o.name);
     }
     return QString();
 }

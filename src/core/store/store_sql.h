@@ -3,6 +3,7 @@
 // Statements and helpers that the store's files share; private to the store.
 
 #include "model/records.h"
+#include "store/columns.h"
 #include "store/store.h"
 
 #include <QSqlError>
@@ -10,6 +11,16 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+
+namespace orvane {
+
+// The SQL name of a store table.
+constexpr const char *SqlName(StoreTable table)
+{
+    return table == StoreTable::Tables ? "TTableName" : "TFieldName";
+}
+
+} // namespace orvane
 
 namespace orvane::store_sql {
 

@@ -52,7 +52,8 @@ import org.w3c.dom.NodeList;
  * Prints "PORT n" once it serves, and stops when its standard input closes.
  *
  * Besides the application, /__test/ lets the test see the database: rows?table=T (the rows
- * as JSON), sql (the recorded statements as JSON; clear=1 forgets them), and a POST to seed
+ * as JSON), sql (the recorded statements as JSON; clear=1 forgets them), msg?dao=CLASS (the
+ * static Msg of a data-access class, as JSON), and a POST to seed
  * (table, cols, then the values row by row as repeated v; NULL_MARK for null).
  */
 public class E2eServer {
@@ -221,6 +222,16 @@ public class E2eServer {
                         out.append(']');
                         if (req.getParameter("clear") != null)
                             statements.clear();
+                    }
+                } else if (what.equals("/msg")) {
+                    // The static message of a generated data-access class, as the next request finds it.
+                    String dao = req.getParameter("dao");
+                    if (dao == null || !dao.matches("[A-Za-z_][A-Za-z0-9_.]*DAO"))
+                        throw new ServletException("bad class name");
+                    try {
+                        out.append(json(Class.forName(dao).getField("Msg").get(null)));
+                    } catch (ReflectiveOperationException e) {
+                        throw new ServletException(e);
                     }
                 } else if (what.equals("/seed") && req.getMethod().equals("POST")) {
                     String table = req.getParameter("table");

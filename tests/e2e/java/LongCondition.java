@@ -77,13 +77,18 @@ public class LongCondition {
         HttpServletResponse response = (HttpServletResponse) Proxy.newProxyInstance(LongCondition.class.getClassLoader(),
             new Class<?>[] {HttpServletResponse.class}, (p, m, a) -> null);
 
-        String quotes = " and " + field + " like '%" + repeat("''", N) + "%'";
-        String terms = repeat(" and " + field + " like '%a%'", N);
+        String escape = " escape '\\'";
+        String quotes = " and " + field + " like '%" + repeat("''", N) + "%'" + escape;
+        String escaped = " and " + field + " like '%" + repeat("\\%\\_\\\\", N) + "%'" + escape;
+        String terms = repeat(" and " + field + " like '%a%'" + escape, N);
         // name, condition, whether it may reach the SQL
         Object[][] cases = {
             {"100,000 doubled quotes", quotes, true},
+            {"100,000 escaped %, _ and \\", escaped, true},
             {"100,000 repeated terms", terms, true},
             {"100,000 doubled quotes, then one lone quote", quotes + " or '1'='1'", false},
+            {"100,000 escaped characters, then a lone backslash",
+             " and " + field + " like '%" + repeat("\\%", N) + "\\a%'" + escape, false},
             {"100,000 repeated terms, then or 1=1", terms + " or 1=1", false},
         };
         List<String> failures = new ArrayList<>();
@@ -122,7 +127,7 @@ public class LongCondition {
         // cases above do test the stack.
         boolean overflowed = false;
         try {
-            quotes.matches("( and [\\p{L}\\p{Nd}_]+ like '%[^']*(''[^']*)*%')*");
+            quotes.matches("( and (?:" + field + ") like '%(?:[^'\\\\%_]|''|\\\\[\\\\%_])*%' escape '\\\\')*");
         } catch (StackOverflowError e) {
             overflowed = true;
         }

@@ -46,7 +46,8 @@ void ListScript(Emitter &e, const GenerationContext &ctx, const FieldRows &rows)
         // The key's hidden input comes first in the form, its search box second.
         e.set("Name", name).set("Box", !key.isEmpty() && name == key ? name + QStringLiteral("[1]") : name);
         e.line(3, "if(form1.«Box».value!='')");
-        e.line(4, R"(form1.Condition.value+=" and «Name» like '%"+form1.«Box».value.replace(/'/g,"''")+"%'";)");
+        // A typed \, % or _ is matched as itself: escaped, with the escape character named.
+        e.line(4, R"(form1.Condition.value+=" and «Name» like '%"+form1.«Box».value.replace(/[\\%_]/g,function(c){return "\\"+c;}).replace(/'/g,"''")+"%' escape '\\'";)");
     }
     e.line(3, "form1.submit();");
     e.line(3, "return false;");

@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-QString GenerateStrutsAction(const GenerationContext &ctx, const FieldRows &nonKeyFields)
+QString GenerateStrutsAction(const GenerationContext &ctx, const FieldRows &nonKeyFields, const FieldRows &allFields)
 {
     Emitter e;
     e.set("ClassName", ctx.ClassName).set("LowerClassName", LowerClassName(ctx.ClassName));
@@ -13,7 +13,7 @@ QString GenerateStrutsAction(const GenerationContext &ctx, const FieldRows &nonK
     e.set("KeyField", ctx.KeyField).set("KeyJavaType", ctx.KeyJavaType).set("SecondKeyField", ctx.SecondKeyField);
     action::Head(e);
     action::Handlers(e, ctx);
-    action::Query(e, ctx, nonKeyFields);
+    action::Query(e, ctx, nonKeyFields, allFields);
     return e.text();
 }
 

@@ -24,6 +24,11 @@ void Head(Emitter &e)
     e.line(2, "String Act=request.getParameter(\"Act\");");
     e.line(2, "String OrderStr=nullToS(request.getParameter(\"Order\"));");
     e.line(2, "String CurPageStr=nullToS(request.getParameter(\"CurPage\"));");
+    // Only the pages' own forms change data, and they post; a link or an image only lists.
+    e.line(2, R"(if(Act!=null&&(Act.equals("Add")||Act.equals("Edit")||Act.equals("Del"))&&!"POST".equals(request.getMethod())))");
+    e.line(3, "Act=null;");
+    // The message is static: each request starts without the last one's text.
+    e.line(2, "«DaoClassName».Msg=\"\";");
     e.line(2, R"(request.setAttribute("OrderInput", "<input type=hidden name='Order' value="+(OrderStr.matches("[\\p{L}\\p{Nd}_]+")?OrderStr:"")+">");)");
     e.line(2, R"(request.setAttribute("CurPageInput", "<input type=hidden name='CurPage' value="+(CurPageStr.matches("[0-9]+")?CurPageStr:"")+">");)");
     e.line(2, R"(request.setAttribute("ConditionInput","<Input type='hidden' name='Condition' value=\""+nullToS(request.getParameter("Condition")).replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;")+"\">");)");

@@ -1,10 +1,27 @@
 #include "generators/naming.h"
 #include "generators/struts/action_sections.h"
+#include "text/text.h"
 
 namespace orvane::action {
 
-void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFields)
+namespace {
+
+// The names Query of the list page writes, as alternatives of a Java regex in a string literal:
+// a $ (the one character of a Java name that a regex reads as an operator) is escaped.
+QString SearchNames(const FieldRows &allFields)
 {
+    QStringList names;
+    names.reserve(allFields.size());
+    for (const FieldRow &r : allFields)
+        names << Trimmed(r.FieldName).replace(QLatin1Char('$'), QLatin1String("\\\\$"));
+    return names.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFields, const FieldRows &allFields)
+{
+    e.set("SearchNames", SearchNames(allFields));
     // findCond
     e.line(1, "private  void findCond(HttpServletRequest request) {");
     e.line(2, R"(int CurPage =(request.getParameter("CurPage") == null|| request.getParameter("CurPage").equals(""))? 1: Integer.parseInt(request.getParameter("CurPage"));)");
@@ -15,8 +32,9 @@ void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFiel
     e.line(2, "doFunction.setRowOfPage(getPageCount()); //不设置默认为20 ");
     e.line(2, "doFunction.setCurPage(CurPage);");
     e.line(2, "String  getCondition=nullToS(request.getParameter(\"Condition\"));");
-    // Only what the list page's Query builds may reach the SQL; possessive, so it never recurses.
-    e.line(2, R"(if(!getCondition.matches("( and [\\p{L}\\p{Nd}_]+ like '%(?:[^']|'')*+(?<=%)')*+")))");
+    // Only what the list page's Query builds may reach the SQL: the table's own names, every %, _
+    // and \ of a value escaped, quotes doubled. Possessive, so it never recurses.
+    e.line(2, R"(if(!getCondition.matches("( and (?:«SearchNames») like '%(?:[^'\\\\%_]|''|\\\\[\\\\%_])*+%' escape '\\\\')*+")))");
     e.line(3, "getCondition=\"\";");
     e.line(2, "if(!getCondition.equals(\"\"))");
     e.line(3, "condition +=getCondition;");

@@ -15,6 +15,7 @@ void Head(Emitter &e);
 // The single-record handlers add, findEdit, detail, edit and del.
 void Handlers(Emitter &e, const GenerationContext &ctx);
 // findCond, getBean and the closing brace of the class.
-void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFields);
+// allFields gives the names a posted condition may search, those the list page's Query writes.
+void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFields, const FieldRows &allFields);
 
 } // namespace orvane::action

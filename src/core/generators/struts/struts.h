@@ -6,7 +6,8 @@
 namespace orvane {
 
 // The Struts 1.1 action class «ClassName»Action and its struts-config.xml.
-QString GenerateStrutsAction(const GenerationContext &ctx, const FieldRows &nonKeyFields);
+// nonKeyFields are bound from the request; allFields are the names the list page searches.
+QString GenerateStrutsAction(const GenerationContext &ctx, const FieldRows &nonKeyFields, const FieldRows &allFields);
 QString GenerateStrutsConfig(const GenerationContext &ctx);
 
 } // namespace orvane

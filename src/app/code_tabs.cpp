@@ -1,0 +1,137 @@
+// The code tabs of the window: one per output pane, and the template panes with their load and
+// save buttons. Each pane has a find bar in the strip above it.
+#include "code_tabs.h"
+
+#include "code_pane.h"
+#include "find_bar.h"
+#include "template_bar.h"
+
+#include "model/templates.h"
+#include "text/text.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+QString items(const QStringList &lines)
+{
+    PaneText text;
+    for (const QString &line : lines)
+        text.append(line);
+    return text.text();
+}
+
+// The language of each pane, for its highlighting.
+CodePane::Language languageOf(const QString &objectName)
+{
+    static const QHash<QString, CodePane::Language> languages = {
+        {QStringLiteral("reVO"), CodePane::Language::Java},       {QStringLiteral("reDO"), CodePane::Language::Java},
+        {QStringLiteral("reServlet"), CodePane::Language::Java},  {QStringLiteral("reImport"), CodePane::Language::Java},
+        {QStringLiteral("reXML"), CodePane::Language::Xml},       {QStringLiteral("reOracle"), CodePane::Language::Sql},
+    };
+    return languages.value(objectName, CodePane::Language::Jsp);
+}
+
+} // namespace
+
+// One tab per output pane: an empty strip on top, the pane below, filled with its initial lines
+// (each line one item followed by a line break).
+void AddOutputTabs(QTabWidget *tabs, CodePanes &panes)
+{
+    const QString hint = QStringLiteral("请设置好数据库，然后按\"生成代码\"");
+    const struct {
+        const char *objectName;
+        std::optional<Pane> pane; // none: the import template
+        QString caption;
+        QStringList lines;
+    } outputs[] = {
+        {"reVO", Pane::VO, QStringLiteral("VO"), {QStringLiteral("在这里生成java VO"), hint}},
+        {"reDO", Pane::DAO, QStringLiteral("DO"), {QStringLiteral("在这里生成java DO"), hint, QString()}},
+        {"reListJsp", Pane::List, QStringLiteral("List"), {QStringLiteral("在这里生成jsp list"), hint}},
+        {"reServlet", Pane::Action, QStringLiteral("Struts"), {QStringLiteral("在这里生成struts servlet action"), hint}},
+        {"reImport", std::nullopt, QStringLiteral("import"), {}},
+        {"reEditJsp", Pane::Edit, QStringLiteral("EditJsp"), {QStringLiteral("在这里生成jsp edit"), hint}},
+        {"reXML", Pane::Config, QStringLiteral("struts-config"), {QStringLiteral("在这里生成 struts-config.xml"), hint}},
+        {"reOther", Pane::Select, QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
+        {"reOracle", Pane::Oracle, QStringLiteral("oracle"), {QStringLiteral("在这里生成oracle 建表语句 查询语句"), hint}},
+    };
+    for (const auto &p : outputs) {
+        auto *page = new QWidget(tabs);
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto *panel = new QWidget(page);
+        panel->setFixedHeight(41);
+        layout->addWidget(panel);
+        const QString name = QString::fromLatin1(p.objectName);
+        auto *pane = new CodePane(name, languageOf(name), page);
+        if (p.pane)
+            panes.outputs[static_cast<int>(*p.pane)] = pane;
+        else
+            panes.importTemplate = pane;
+        layout->addWidget(pane, 1);
+        if (name == QLatin1String("reImport"))
+            pane->setPlainText(DefaultImportTemplate());
+        else
+            pane->setPlainText(items(p.lines));
+        pane->clearHistory();
+        // The strip above the pane holds its find bar; the import pane is a template, with its
+        // load and save buttons too.
+        auto *strip = new QHBoxLayout(panel);
+        strip->setContentsMargins(0, 0, 0, 0);
+        if (name == QLatin1String("reImport")) {
+            auto *bar = new TemplateBar(pane, p.caption, panel);
+            panes.bars << bar;
+            strip->addWidget(bar);
+        }
+        strip->addWidget(new FindBar(pane, page, panel), 1);
+        tabs->addTab(page, p.caption);
+    }
+}
+
+// The template tabs: the pane 425 pixels high at the bottom. The strip above it takes what is
+// left, and where a style or the open find bar needs more, the pane gives way rather than the
+// window growing beyond its first size.
+void AddTemplateTabs(QTabWidget *tabs, CodePanes &panes)
+{
+    const struct {
+        const char *objectName;
+        QString caption;
+        QString text;
+    } templatePanes[] = {
+        {"ListHead", QStringLiteral("ListHead"), DefaultListHeadTemplate()},
+        {"reBottom", QStringLiteral("ListBottom"), DefaultBottomTemplate()},
+    };
+    CodePane **places[] = {&panes.listHead, &panes.bottom};
+    int slot = 0;
+    for (const auto &t : templatePanes) {
+        auto *page = new QWidget(tabs);
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        const QString name = QString::fromLatin1(t.objectName);
+        auto *pane = new CodePane(name, languageOf(name), page);
+        *places[slot++] = pane;
+        pane->setMaximumHeight(425);
+        pane->setPlainText(t.text);
+        pane->clearHistory();
+        // Above the pane: its load and save buttons and its find bar.
+        auto *strip = new QHBoxLayout;
+        strip->setContentsMargins(0, 0, 0, 0);
+        auto *bar = new TemplateBar(pane, t.caption, page);
+        panes.bars << bar;
+        strip->addWidget(bar);
+        strip->addWidget(new FindBar(pane, page, page), 1);
+        layout->addLayout(strip);
+        // The pane takes the room first (up to its height), the gap above it what is left.
+        layout->addStretch(1);
+        layout->addWidget(pane, 1000);
+        tabs->addTab(page, t.caption);
+    }
+}
+} // namespace orvane

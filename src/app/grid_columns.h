@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QVariantMap>
+
+namespace orvane {
+
+class DataGrid;
+class GridDataSet;
+class StoreTableModel;
+
+// The columns of the table grid and of the field grid: the shown columns in their order with
+// their captions and first widths, and each column's editor (text editors stop at the store's
+// limit). The editors tell `dataSet` when they open and close.
+void SetupTableColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *dataSet);
+void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *dataSet);
+
+// The widths of a grid's shown columns by column name, as the window keeps them between runs.
+QVariantMap ColumnWidths(const DataGrid *grid, const StoreTableModel *model);
+void SetColumnWidths(DataGrid *grid, const StoreTableModel *model, const QVariantMap &widths);
+
+} // namespace orvane
