@@ -8,6 +8,7 @@
 #include "model/templates.h"
 #include "run/run.h"
 #include "store/store.h"
+#include "sync/sync.h"
 #include "text/text.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,14 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]
   orvane-gen [--store FILE] check [TABLE... | --all]
+  orvane-gen [--store FILE] sync (TABLE... | --all) --project DIR [--java-root PATH] [--web-root PATH]
+             [--sql-root PATH] [--check] [--diff] [--adopt] [TEMPLATE OPTIONS]
   orvane-gen --help | --version
 
 TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
 import reads the tables of Oracle DDL scripts into the store, in one transaction. check prints
-one line per finding in the metadata and exits with 1 when one is an error.
+one line per finding in the metadata and exits with 1 when one is an error. sync merges the
+generated files into a project's own source tree, keeping your edits (exit 1 on a conflict).
 
 Options:
   --store FILE        the metadata store (default: Orvane.mdb beside the program,
@@ -45,6 +49,13 @@ Options:
   --replace           import: a table already in the store, or defined twice, gets the last
                       definition's columns; its table row stays as it is
   --dry-run           import: print what would be imported and change nothing
+  --project DIR       sync: the project folder
+  --java-root PATH    sync: the Java sources, relative to DIR (found, then remembered)
+  --web-root PATH     sync: the web pages, relative to DIR (found, then remembered)
+  --sql-root PATH     sync: the Oracle scripts, relative to DIR (default sql)
+  --check             sync: write nothing; exit 1 when a file would be written or is in conflict
+  --diff              sync: print a unified diff of each file it writes
+  --adopt             sync: take files Orvane did not write as your edited versions
 
 Template options (replace the built-in default texts; each a file of at most 1 MiB):
   --import FILE       import block of the data-access class
@@ -72,7 +83,9 @@ constexpr KnownOption kOptions[] = {
     {"--store", true},      {"--pane", true},        {"--out", true},       {"--import", true},
     {"--list-head", true},  {"--list-bottom", true}, {"--package", true},   {"--encoding", true},
     {"--example", false},   {"--force", false},      {"--all", false},      {"--replace", false},
-    {"--dry-run", false},   {"--help", false},       {"--version", false},
+    {"--dry-run", false},   {"--help", false},       {"--version", false},  {"--project", true},
+    {"--java-root", true},  {"--web-root", true},    {"--sql-root", true},  {"--check", false},
+    {"--diff", false},      {"--adopt", false},
 };
 
 struct Options {
@@ -248,6 +261,53 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     return 0;
 }
 
+int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
+{
+    allowOnly(o, "sync", {"--project", "--all", "--java-root", "--web-root", "--sql-root", "--check", "--diff",
+                          "--adopt", "--import", "--list-head", "--list-bottom"});
+    if (!o.has("--project"))
+        throw UsageError{QStringLiteral("sync needs --project DIR")};
+    if (o.has("--all") == !o.positional.isEmpty())
+        throw UsageError{QStringLiteral("sync takes TABLE... or --all")};
+    SyncRequest request;
+    for (const QString &p : o.positional)
+        request.tableIds << tableIdOf(p);
+    request.allTables = o.has("--all");
+    request.projectDir = o.value("--project");
+    request.javaRoot = o.value("--java-root");
+    request.webRoot = o.value("--web-root");
+    request.sqlRoot = o.value("--sql-root");
+    request.check = o.has("--check");
+    request.diff = o.has("--diff");
+    request.adopt = o.has("--adopt");
+    request.templates = templatesOf(o);
+    request.onTable = [&err](const TableInput &input, const QList<TableRow> &storeTables) {
+        PrintTableFindings(err, input, storeTables);
+    };
+    const auto store = Store::open(storePath(o));
+    const SyncResult r = SyncProject(*store, request);
+    for (const QString &note : r.notes)
+        out << EscapeControls(note) << '\n';
+    if (!r.ok()) {
+        if (r.written > 0)
+            changed.what = QStringLiteral("some files were written");
+        throw Failure{r.error};
+    }
+    if (!request.check && r.written > 0)
+        changed.what = QStringLiteral("the files were written");
+    for (const SyncedFile &f : r.files) {
+        if (!IsListed(f.status))
+            continue;
+        out << SyncStatusName(f.status) << '\t' << EscapeControls(f.path) << '\n';
+        if (!f.diff.isEmpty())
+            out << QString::fromUtf8(f.diff);
+    }
+    out << r.summary() << '\n';
+    if (r.needsUser())
+        return 1;
+    return request.check && (r.written > 0 || r.count(SyncStatus::Adopted) > 0) ? 1 : 0;
+}
+
 int cmdCheck(const Options &o, QTextStream &out)
 {
     allowOnly(o, "check", {"--all"});
@@ -310,6 +370,8 @@ int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err, C
         return cmdCheck(o, out);
     if (o.command == QLatin1String("import"))
         return cmdImport(o, out, err, changed);
+    if (o.command == QLatin1String("sync"))
+        return cmdSync(o, out, err, changed);
     if (o.command.isEmpty())
         throw UsageError{QStringLiteral("no command given")};
     throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};

@@ -41,3 +41,15 @@ set_tests_properties(e2e_browser PROPERTIES FIXTURES_REQUIRED e2e_app TIMEOUT 30
 add_test(NAME e2e_long_condition
   COMMAND ${ORVANE_E2E_BASH} -c ". ${CMAKE_CURRENT_LIST_DIR}/classpath.sh && exec ${ORVANE_E2E_JAVA} -cp ${e2e_work}/classes:$E2E_CLASSPATH LongCondition ${e2e_work}/out Account Owner")
 set_tests_properties(e2e_long_condition PROPERTIES FIXTURES_REQUIRED e2e_app TIMEOUT 300)
+
+# A project kept by orvane-gen sync (two tables, synced one after the other, a user's edit in
+# between), deployed as one web application from its own tree.
+set(e2e_sync_work ${CMAKE_CURRENT_BINARY_DIR}/e2e_sync_app)
+add_test(NAME e2e_sync_setup
+  COMMAND ${ORVANE_E2E_BASH} ${CMAKE_CURRENT_LIST_DIR}/e2e_sync_setup.sh ${e2e_sync_work}
+          $<TARGET_FILE:orvane-e2e-store> $<TARGET_FILE:orvane-gen>)
+set_tests_properties(e2e_sync_setup PROPERTIES FIXTURES_SETUP e2e_sync_app TIMEOUT 300)
+add_test(NAME e2e_sync_browser
+  COMMAND ${ORVANE_E2E_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/e2e_sync_browser.py ${e2e_sync_work}
+          ${ORVANE_E2E_JAVA} ${ORVANE_E2E_CHROMIUM} ${ORVANE_E2E_CHROMEDRIVER})
+set_tests_properties(e2e_sync_browser PROPERTIES FIXTURES_REQUIRED e2e_sync_app TIMEOUT 300)

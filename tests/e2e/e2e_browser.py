@@ -80,10 +80,13 @@ INJECTED = [
 class Server:
     """E2eServer in its own process; it stops when its standard input closes."""
 
-    def __init__(self):
+    def __init__(self, application=None):
+        """application: E2eServer's arguments after the class (default: the exported one)."""
         self.log = open(os.path.join(WORK, "server.log"), "w")
+        if application is None:
+            application = "'%s/web' '%s/tomcat' '%s/out'" % (WORK, WORK, WORK)
         cmd = ". '%s/classpath.sh' && exec '%s' -Djava.awt.headless=true -cp '%s/classes':\"$E2E_CLASSPATH\" " \
-              "E2eServer '%s/web' '%s/tomcat' '%s/out'" % (HERE, JAVA, WORK, WORK, WORK, WORK)
+              "E2eServer %s" % (HERE, JAVA, WORK, application)
         self.proc = subprocess.Popen(["bash", "-c", cmd], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=self.log)
         deadline = time.time() + 120

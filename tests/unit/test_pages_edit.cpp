@@ -8,7 +8,9 @@
 
 using namespace orvane;
 using orvane::test::Between;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 using orvane::test::Lines;
 
 namespace {
@@ -24,13 +26,10 @@ FieldRow Row(const QString &name, const QString &javaType, const QString &cname,
     return f;
 }
 
+// The key's JavaType stays empty: the pages name the key, whatever its type.
 GenerationContext Dept()
 {
-    GenerationContext ctx;
-    ctx.ClassName = QStringLiteral("Dept");
-    ctx.PackName = QStringLiteral("com.dao.dept");
-    ctx.KeyField = QStringLiteral("DeptID");
-    return ctx;
+    return ContextOf(MakeTable(QStringLiteral("Dept"), {}, QStringLiteral("com.dao.dept")), {Field(QStringLiteral("DeptID"), {}, true)});
 }
 
 // The line that starts with `prefix` (blanks included), without its line feed.
@@ -302,11 +301,8 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, keyField);
         QFETCH(QString, first);
-        GenerationContext ctx;
-        ctx.ClassName = className;
-        ctx.KeyField = keyField;
-        ctx.PackName = "ignored";
-        ctx.SecondKeyField = "Ignored";
+        const GenerationContext ctx =
+            ContextOf(MakeTable(className, {}, "ignored"), {Field(keyField, {}, true), Field("Ignored", {}, false, true)});
         QCOMPARE(GenerateSelectionList(ctx),
                  first + Lines()(2, "<option value=\"\" selected>未指定</option>")(1, "<%")
                        (1, "Dept[] aDept=(Dept[])request.getAttribute(\"aDept\");")(1, "if(aDept!=null)")

@@ -5,7 +5,9 @@
 
 using namespace orvane;
 using orvane::test::Between;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 using orvane::test::Lines;
 
 namespace {
@@ -17,13 +19,10 @@ FieldRow Named(const QString &name, const QString &cname, bool prim = false)
     return f;
 }
 
+// The key's JavaType stays empty: the pages name the key, whatever its type.
 GenerationContext UserInfo()
 {
-    GenerationContext ctx;
-    ctx.ClassName = QStringLiteral("UserInfo");
-    ctx.PackName = QStringLiteral("com.dao.user");
-    ctx.KeyField = QStringLiteral("UserID");
-    return ctx;
+    return ContextOf(MakeTable(QStringLiteral("UserInfo"), {}, QStringLiteral("com.dao.user")), {Field(QStringLiteral("UserID"), {}, true)});
 }
 
 const QString kQueryStart = Lines()(2, "function Query()")(2, "{")(3, "form1.Condition.value='';").text();

@@ -219,9 +219,7 @@ private slots:
 
     void exportFileNames()
     {
-        GenerationContext ctx;
-        ctx.ClassName = "Shop";
-        ctx.TableName = "T_SHOP";
+        const GenerationContext ctx = orvane::test::ContextOf(orvane::test::MakeTable("Shop", "T_SHOP"), {});
         QStringList names;
         for (const PaneInfo &p : Panes())
             names << ExportFileName(p.pane, ctx);

@@ -18,6 +18,15 @@ GenerationContext UserContext()
                      {Field("UserID", "int", true), Field("LoginName", "String", false, true)});
 }
 
+// The table Item with the key K and, when named, a second key.
+GenerationContext ItemContext(const QString &keyType, const QString &secondKey = {}, const QString &secondType = {})
+{
+    FieldRows keys{Field("K", keyType, true)};
+    if (!secondKey.isEmpty())
+        keys << Field(secondKey, secondType, false, true);
+    return ContextOf(MakeTable("Item"), keys);
+}
+
 FieldRow Row(const QString &name, const QString &javaType, const QString &cname, const QString &desca)
 {
     FieldRow f = Field(name, javaType);
@@ -243,13 +252,7 @@ private slots:
         QFETCH(QString, secondKey);
         QFETCH(QString, secondType);
         QFETCH(QString, call);
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
-        ctx.DaoClassName = "ItemDAO";
-        ctx.KeyField = "K";
-        ctx.KeyJavaType = keyType;
-        ctx.SecondKeyField = secondKey;
-        ctx.SecondKeyJavaType = secondType;
+        const GenerationContext ctx = ItemContext(keyType, secondKey, secondType);
         const QString text = GenerateStrutsAction(ctx, {}, {});
         const QString expected = "                Item item = ItemDAO." + call + ";";
         QCOMPARE(LineAt(text, 78), expected);
@@ -277,13 +280,7 @@ private slots:
         QFETCH(QString, secondType);
         QFETCH(QString, addCheck);
         QFETCH(QString, delCall);
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
-        ctx.DaoClassName = "ItemDAO";
-        ctx.KeyField = "K";
-        ctx.KeyJavaType = "int";
-        ctx.SecondKeyField = secondKey;
-        ctx.SecondKeyJavaType = secondType;
+        const GenerationContext ctx = ItemContext("int", secondKey, secondType);
         const QString text = GenerateStrutsAction(ctx, {}, {});
         QCOMPARE(LineAt(text, 52), "                if(" + addCheck + "==null){//不存在则加入");
         QCOMPARE(LineAt(text, 107), "                if (" + delCall + ") {");
@@ -305,11 +302,7 @@ private slots:
     {
         QFETCH(QString, keyType);
         QFETCH(QString, line);
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
-        ctx.KeyField = "K";
-        ctx.KeyJavaType = keyType;
-        QCOMPARE(LineAt(GenerateStrutsAction(ctx, {}, {}), 145), "                " + line);
+        QCOMPARE(LineAt(GenerateStrutsAction(ItemContext(keyType), {}, {}), 145), "                " + line);
     }
 
     // Line 147, one row at a time: the form follows the exact JavaType, and the comment keeps its

@@ -5,6 +5,9 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::ContextOf;
+using orvane::test::Field;
+using orvane::test::MakeTable;
 
 class TestStrutsConfig : public QObject {
     Q_OBJECT
@@ -13,9 +16,7 @@ private slots:
     // The whole file: the declaration first with no blank before it, every other line at its level.
     void wholeText()
     {
-        GenerationContext ctx;
-        ctx.ClassName = "UserInfo";
-        ctx.PackName = "com.dao.user";
+        const GenerationContext ctx = ContextOf(MakeTable("UserInfo", {}, "com.dao.user"), {});
         const QString expected =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "        <!DOCTYPE struts-config PUBLIC \"-//Apache Software Foundation//DTD Struts Configuration 1.1//EN\" "
@@ -67,9 +68,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, type);
         QFETCH(QString, folder);
-        GenerationContext ctx;
-        ctx.ClassName = className;
-        ctx.PackName = packName;
+        const GenerationContext ctx = ContextOf(MakeTable(className, {}, packName), {});
         QCOMPARE(PageFolder(ctx.PackName), folder);
         const QStringList lines = GenerateStrutsConfig(ctx).split('\n');
         QCOMPARE(lines.size(), 20); // nineteen lines and the empty rest after the last line feed
@@ -81,14 +80,8 @@ private slots:
     // Only lines 9 to 14 depend on the table.
     void restIsFixed()
     {
-        GenerationContext a;
-        a.ClassName = "A";
-        a.PackName = "com.dao.a";
-        GenerationContext b;
-        b.ClassName = "Other";
-        b.PackName = "x.y";
-        b.TableName = "T";
-        b.KeyField = "K";
+        const GenerationContext a = ContextOf(MakeTable("A", {}, "com.dao.a"), {});
+        const GenerationContext b = ContextOf(MakeTable("Other", "T", "x.y"), {Field("K", "int", true)});
         QStringList la = GenerateStrutsConfig(a).split('\n');
         QStringList lb = GenerateStrutsConfig(b).split('\n');
         la.remove(8, 6);

@@ -5,7 +5,9 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::ContextOf;
 using orvane::test::Field;
+using orvane::test::MakeTable;
 
 class TestValueObject : public QObject {
     Q_OBJECT
@@ -51,9 +53,8 @@ private slots:
 
     void constructorsAndToString()
     {
-        GenerationContext ctx;
-        ctx.ClassName = "Item";
         const FieldRows rows{Field("id", "int"), Field("Title", "String")};
+        const GenerationContext ctx = ContextOf(MakeTable("Item"), rows);
         QCOMPARE(GenerateVoConstructors(ctx, rows),
                  QString("        public Item(int  id,String  Title){\n"
                          "                this.id = id;\n"
@@ -75,8 +76,7 @@ private slots:
 
     void noRows()
     {
-        GenerationContext ctx;
-        ctx.ClassName = "Empty";
+        const GenerationContext ctx = ContextOf(MakeTable("Empty"), {});
         QCOMPARE(GenerateVoMembers({}), QString("        public String Msg;\n"));
         QCOMPARE(GenerateVoConstructors(ctx, {}), QString("        public Empty(){\n"
                                                           "                this.Msg=\"\";\n"

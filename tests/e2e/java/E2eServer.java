@@ -49,6 +49,8 @@ import org.w3c.dom.NodeList;
  * by the generated Oracle scripts. Every SQL text the application sends is recorded.
  *
  * Usage: E2eServer WEBDIR BASEDIR EXPORTDIR
+ *    or: E2eServer --project WEBDIR BASEDIR SQLDIR   (a project kept by orvane-gen sync: its one
+ *        WEBDIR/WEB-INF/struts-config.xml, its scripts in SQLDIR)
  * Prints "PORT n" once it serves, and stops when its standard input closes.
  *
  * Besides the application, /__test/ lets the test see the database: rows?table=T (the rows
@@ -274,14 +276,24 @@ public class E2eServer {
         }
     }
 
+    static void runScript(Connection keep, File f) throws Exception {
+        String script = new String(Files.readAllBytes(f.toPath()), StandardCharsets.UTF_8);
+        int at = script.indexOf("\nselect ");
+        try (Statement st = keep.createStatement()) {
+            st.execute(at < 0 ? script : script.substring(0, at));
+        }
+    }
+
     public static void main(String[] args) throws Exception {
-        if (args.length != 3) {
-            System.err.println("usage: E2eServer WEBDIR BASEDIR EXPORTDIR");
+        boolean project = args.length == 4 && args[0].equals("--project");
+        if (args.length != 3 && !project) {
+            System.err.println("usage: E2eServer WEBDIR BASEDIR EXPORTDIR | E2eServer --project WEBDIR BASEDIR SQLDIR");
             System.exit(2);
         }
-        File web = new File(args[0]).getAbsoluteFile();
-        File base = new File(args[1]).getAbsoluteFile();
-        File export = new File(args[2]).getAbsoluteFile();
+        int a = project ? 1 : 0;
+        File web = new File(args[a]).getAbsoluteFile();
+        File base = new File(args[a + 1]).getAbsoluteFile();
+        File export = new File(args[a + 2]).getAbsoluteFile();
 
         DriverManager.registerDriver(new RecordingDriver());
         System.setProperty(DbConn.URL, LOG_PREFIX + H2_URL);
@@ -289,17 +301,21 @@ public class E2eServer {
         // Keep one connection open so that the in-memory database lives as long as the server.
         Connection keep = DriverManager.getConnection(H2_URL, "sa", "");
         List<File> configs = new ArrayList<>();
-        File[] tables = export.listFiles(File::isDirectory);
-        if (tables == null || tables.length == 0)
-            throw new IllegalStateException("no tables exported in " + export);
-        for (File dir : tables) {
-            configs.add(new File(dir, "struts-config.xml"));
-            for (File f : dir.listFiles((d, n) -> n.endsWith(".sql"))) {
-                String script = new String(Files.readAllBytes(f.toPath()), StandardCharsets.UTF_8);
-                int at = script.indexOf("\nselect ");
-                try (Statement st = keep.createStatement()) {
-                    st.execute(at < 0 ? script : script.substring(0, at));
-                }
+        if (project) {
+            configs.add(new File(web, "WEB-INF/struts-config.xml"));
+            File[] scripts = export.listFiles((d, n) -> n.endsWith(".sql"));
+            if (scripts == null || scripts.length == 0)
+                throw new IllegalStateException("no scripts in " + export);
+            for (File f : scripts)
+                runScript(keep, f);
+        } else {
+            File[] tables = export.listFiles(File::isDirectory);
+            if (tables == null || tables.length == 0)
+                throw new IllegalStateException("no tables exported in " + export);
+            for (File dir : tables) {
+                configs.add(new File(dir, "struts-config.xml"));
+                for (File f : dir.listFiles((d, n) -> n.endsWith(".sql")))
+                    runScript(keep, f);
             }
         }
 

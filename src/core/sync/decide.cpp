@@ -1,0 +1,134 @@
+#include "sync/merge.h"
+#include "sync/sync.h"
+
+namespace orvane {
+
+namespace {
+
+// A conflict the user has not resolved yet still carries the markers a sync wrote.
+bool holdsConflictMarkers(const QByteArray &text)
+{
+    const QByteArray open = QByteArrayLiteral("<<<<<<< yours");
+    const QByteArray close = QByteArrayLiteral("\n>>>>>>> generated");
+    return (text.startsWith(open) || text.contains(QByteArray('\n' + open))) && text.contains(close);
+}
+
+} // namespace
+
+QString SyncStatusName(SyncStatus status)
+{
+    switch (status) {
+    case SyncStatus::New:
+        return QStringLiteral("new");
+    case SyncStatus::Updated:
+        return QStringLiteral("updated");
+    case SyncStatus::Merged:
+        return QStringLiteral("merged");
+    case SyncStatus::Conflict:
+        return QStringLiteral("conflict");
+    case SyncStatus::Deleted:
+        return QStringLiteral("deleted");
+    case SyncStatus::NotOrvanes:
+        return QStringLiteral("not Orvane's");
+    case SyncStatus::Adopted:
+        return QStringLiteral("adopted");
+    case SyncStatus::NotUtf8:
+        return QStringLiteral("not UTF-8");
+    case SyncStatus::Kept:
+        return QStringLiteral("kept");
+    case SyncStatus::Unchanged:
+        return QStringLiteral("unchanged");
+    }
+    return {};
+}
+
+bool IsListed(SyncStatus status) { return status != SyncStatus::Kept && status != SyncStatus::Unchanged; }
+
+FileDecision DecideFile(const std::optional<QByteArray> &project, const std::optional<QByteArray> &base,
+                        const QByteArray &generated, bool adopt)
+{
+    FileDecision d;
+    if (!project) {
+        if (base) {
+            d.status = SyncStatus::Deleted; // the user's choice, kept
+            return d;
+        }
+        d.status = SyncStatus::New;
+        d.writeFile = true;
+        d.result = generated;
+        d.writeBase = true;
+        return d;
+    }
+    const QByteArray &p = *project;
+    if (!IsUtf8(p)) {
+        d.status = SyncStatus::NotUtf8;
+        return d;
+    }
+    // A file kept in CRLF is compared with, and merged from, the texts in CRLF.
+    const bool crlf = EndsLinesInCrlf(p);
+    const QByteArray n = crlf ? WithCrlf(generated) : generated;
+    if (p == n) {
+        d.status = SyncStatus::Unchanged;
+        d.writeBase = !base || *base != generated;
+        return d;
+    }
+    if (!base) {
+        d.status = adopt ? SyncStatus::Adopted : SyncStatus::NotOrvanes;
+        d.writeBase = adopt;
+        return d;
+    }
+    const QByteArray b = crlf ? WithCrlf(*base) : *base;
+    if (p == b) {
+        d.status = SyncStatus::Updated;
+        d.writeFile = true;
+        d.result = n;
+        d.writeBase = true;
+        return d;
+    }
+    if (*base == generated) {
+        d.status = holdsConflictMarkers(p) ? SyncStatus::Conflict : SyncStatus::Kept;
+        return d;
+    }
+    const MergeOutcome m = MergeThree(b, p, n);
+    d.writeBase = true;
+    if (!m.error.isEmpty() || (m.clean && m.text == p)) {
+        // Nothing to write: the file already holds the change (a sync stopped before its base
+        // was written), or the merge could not run, and the file stays as it is.
+        d.status = m.error.isEmpty() ? SyncStatus::Kept : SyncStatus::Conflict;
+        d.writeBase = m.error.isEmpty();
+        return d;
+    }
+    d.status = m.clean ? SyncStatus::Merged : SyncStatus::Conflict;
+    d.writeFile = true;
+    d.result = m.text;
+    return d;
+}
+
+int SyncResult::count(SyncStatus s) const
+{
+    int n = 0;
+    for (const SyncedFile &f : files)
+        n += f.status == s ? 1 : 0;
+    return n;
+}
+
+bool SyncResult::needsUser() const
+{
+    for (const SyncedFile &f : files)
+        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8)
+            return true;
+    return false;
+}
+
+QString SyncResult::summary() const
+{
+    QStringList parts;
+    for (int i = 0; i < kSyncStatusCount; ++i) {
+        const auto s = SyncStatus(i);
+        if (const int n = count(s))
+            parts << QStringLiteral("%1 %2").arg(n).arg(SyncStatusName(s));
+    }
+    return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
+}
+
+} // namespace orvane

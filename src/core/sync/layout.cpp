@@ -1,0 +1,213 @@
+#include "sync/layout.h"
+
+#include "generators/naming.h"
+#include "sync/project_folder.h"
+#include "text/text.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace orvane {
+
+namespace {
+
+const QString kMaven = QStringLiteral("Maven");
+
+ProjectLayout layoutOf(const char *java, const char *web, const QString &name)
+{
+    return {QString::fromLatin1(java), QString::fromLatin1(web), QStringLiteral("sql"), name};
+}
+
+// A file or folder name taken from the store: it must stay one plain name inside its folder.
+void checkPart(const QString &kind, const QString &whole, const QString &part, qint64 tableId)
+{
+    if (part.isEmpty())
+        throw SyncFailure{QStringLiteral("table %1: %2 '%3' has an empty part; nothing written").arg(tableId).arg(kind, whole)};
+    if (part == QLatin1String(".") || part == QLatin1String("..") || part.contains(QLatin1Char('\\'))
+        || part.contains(QLatin1Char('/')))
+        throw SyncFailure{QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written").arg(tableId).arg(kind, whole)};
+    if (const std::optional<char32_t> bad = FirstControl(part))
+        throw SyncFailure{QStringLiteral("table %1: %2 '%3' holds a control or format character (U+%4); nothing written")
+                              .arg(tableId)
+                              .arg(kind, whole, QString::number(uint(*bad), 16).toUpper().rightJustified(4, QLatin1Char('0')))};
+    if (part.startsWith(QLatin1String(".orvane")))
+        throw SyncFailure{QStringLiteral("table %1: %2 '%3' starts with .orvane, which sync keeps for its own files; "
+                                         "nothing written")
+                              .arg(tableId)
+                              .arg(kind, whole)};
+}
+
+QString joined(const QString &root, const QString &rest)
+{
+    if (root.isEmpty())
+        return rest;
+    return rest.isEmpty() ? root : root + QLatin1Char('/') + rest;
+}
+
+QString packageFolder(const QString &kind, const QString &packName, qint64 tableId)
+{
+    if (packName.isEmpty())
+        return {};
+    const QStringList parts = packName.split(QLatin1Char('.'));
+    for (const QString &p : parts)
+        checkPart(kind, packName, p, tableId);
+    return parts.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+ProjectLayout FindLayout(ProjectFolder &project)
+{
+    if (project.look(QStringLiteral("pom.xml"), false).kind == PathState::File
+        || project.folderExists(QStringLiteral("src/main/java")))
+        return layoutOf("src/main/java", "src/main/webapp", kMaven);
+    if (project.folderExists(QStringLiteral("WebContent")))
+        return layoutOf("src", "WebContent", QStringLiteral("Eclipse"));
+    if (project.folderExists(QStringLiteral("WebRoot")))
+        return layoutOf("src", "WebRoot", QStringLiteral("MyEclipse"));
+    return layoutOf("src/main/java", "src/main/webapp", kMaven);
+}
+
+std::optional<QString> CheckedRoot(const QString &root, QString &error)
+{
+    QString r = root;
+    while (r.size() > 1 && r.endsWith(QLatin1Char('/')))
+        r.chop(1);
+    if (r.isEmpty() || r.startsWith(QLatin1Char('/'))) {
+        error = QStringLiteral("'%1' must be a folder relative to the project folder").arg(root);
+        return std::nullopt;
+    }
+    const QStringList parts = r.split(QLatin1Char('/'));
+    for (const QString &p : parts) {
+        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..") || p.contains(QLatin1Char('\\'))
+            || HasControls(p)) {
+            error = QStringLiteral("'%1' must be a plain folder inside the project folder").arg(root);
+            return std::nullopt;
+        }
+    }
+    if (parts.first().startsWith(QLatin1String(".orvane"))) {
+        error = QStringLiteral("'%1' is inside .orvane, which sync keeps for its own files").arg(root);
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::array<QString, kPaneCount> TargetPaths(const TableRow &t, const ProjectLayout &layout)
+{
+    checkPart(QStringLiteral("ClassName"), t.ClassName, t.ClassName, t.TableID);
+    checkPart(QStringLiteral("TableName"), t.TableName, t.TableName, t.TableID);
+    const QString javaFolder = joined(layout.javaRoot, packageFolder(QStringLiteral("PackName"), t.PackName, t.TableID));
+    const QString actionFolder =
+        joined(layout.javaRoot, packageFolder(QStringLiteral("PackName"), ActionPackName(t.PackName), t.TableID));
+    // The page folder exactly as the forwards name it, below the web root with or without its
+    // leading "/".
+    const QString pageFolder = PageFolder(t.PackName);
+    QStringList pageParts = pageFolder.split(QLatin1Char('/'));
+    if (pageFolder.startsWith(QLatin1Char('/')))
+        pageParts.removeFirst();
+    if (pageFolder.isEmpty() || pageFolder == QLatin1String("/"))
+        pageParts.clear();
+    for (const QString &p : std::as_const(pageParts))
+        checkPart(QStringLiteral("page folder"), pageFolder, p, t.TableID);
+    const QString pages = joined(layout.webRoot, pageParts.join(QLatin1Char('/')));
+
+    std::array<QString, kPaneCount> paths;
+    auto at = [&paths](Pane p) -> QString & { return paths[size_t(p)]; };
+    at(Pane::VO) = joined(javaFolder, ValueObjectFileName(t.ClassName));
+    at(Pane::DAO) = joined(javaFolder, DaoFileName(t.ClassName));
+    at(Pane::Action) = joined(actionFolder, ActionFileName(t.ClassName));
+    at(Pane::List) = joined(pages, ListPageFileName(t.ClassName));
+    at(Pane::Edit) = joined(pages, EditPageFileName(t.ClassName));
+    at(Pane::Select) = joined(pages, SelectionListFileName(t.ClassName));
+    at(Pane::Config) = joined(layout.webRoot, QStringLiteral("WEB-INF/") + StrutsConfigFileName());
+    at(Pane::Oracle) = joined(layout.sqlRoot, OracleScriptFileName(t.TableName));
+    return paths;
+}
+
+QString CombinedStrutsConfig(const QList<QString> &configPanes)
+{
+    if (configPanes.isEmpty())
+        return {};
+    // Lines with their breaks; 0-based, the repeated block is 8..15.
+    auto linesOf = [](const QString &text) {
+        QStringList lines;
+        qsizetype from = 0;
+        while (from < text.size()) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+            const qsizetype next = end < 0 ? text.size() : end + 1;
+            lines << text.mid(from, next - from);
+            from = next;
+        }
+        return lines;
+    };
+    constexpr qsizetype kFirst = 8, kEnd = 16;
+    const QStringList first = linesOf(configPanes.first());
+    if (first.size() < kEnd)
+        return configPanes.first();
+    QString out;
+    for (qsizetype i = 0; i < kFirst; ++i)
+        out += first[i];
+    for (const QString &pane : configPanes) {
+        const QStringList lines = linesOf(pane);
+        for (qsizetype i = kFirst; i < kEnd && i < lines.size(); ++i)
+            out += lines[i];
+    }
+    for (qsizetype i = kEnd; i < first.size(); ++i)
+        out += first[i];
+    return out;
+}
+
+namespace {
+const QString kIniPath = QStringLiteral(".orvane/project.ini");
+}
+
+ProjectRecord ReadProjectRecord(ProjectFolder &project)
+{
+    ProjectRecord r;
+    const PathState s = project.look(kIniPath, false);
+    if (s.kind == PathState::Refused)
+        throw SyncFailure{s.refusal + QStringLiteral("; nothing written")};
+    if (s.kind == PathState::Absent)
+        return r;
+    QSettings ini(QDir(project.path()).filePath(kIniPath), QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        throw SyncFailure{QStringLiteral("%1: cannot read it; nothing written").arg(kIniPath)};
+    r.exists = true;
+    r.layout.javaRoot = ini.value(QStringLiteral("layout/java")).toString();
+    r.layout.webRoot = ini.value(QStringLiteral("layout/web")).toString();
+    r.layout.sqlRoot = ini.value(QStringLiteral("layout/sql")).toString();
+    for (const QString &id : ini.value(QStringLiteral("project/tables")).toStringList()) {
+        bool ok = false;
+        const qint64 n = id.trimmed().toLongLong(&ok);
+        if (ok && !r.tableIds.contains(n))
+            r.tableIds << n;
+    }
+    for (QString *root : {&r.layout.javaRoot, &r.layout.webRoot, &r.layout.sqlRoot}) {
+        QString error;
+        const std::optional<QString> checked = CheckedRoot(*root, error);
+        if (!checked)
+            throw SyncFailure{QStringLiteral("%1: %2; nothing written").arg(kIniPath, error)};
+        *root = *checked;
+    }
+    return r;
+}
+
+QByteArray ProjectRecordText(const ProjectRecord &record)
+{
+    // In QSettings' INI syntax, written here so that the caller can write the file durably like
+    // every other; values are quoted (roots hold no control characters, they were checked).
+    auto escape = [](const QString &v) -> QString {
+        QString out = v;
+        out.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        return QLatin1Char('"') + out + QLatin1Char('"');
+    };
+    QStringList ids;
+    for (const qint64 id : record.tableIds)
+        ids << QString::number(id);
+    QString text = QStringLiteral("[layout]\njava=%1\nweb=%2\nsql=%3\n\n[project]\ntables=%4\n")
+                       .arg(escape(record.layout.javaRoot), escape(record.layout.webRoot),
+                            escape(record.layout.sqlRoot), ids.isEmpty() ? QStringLiteral("@Invalid()") : ids.join(QStringLiteral(", ")));
+    return text.toUtf8();
+}
+
+} // namespace orvane

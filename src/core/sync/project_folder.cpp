@@ -1,0 +1,306 @@
+#include "sync/project_folder.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvane {
+
+const QByteArray ProjectFolder::kNewPrefix = QByteArrayLiteral(".orvane-new-");
+
+namespace {
+
+QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+struct FdGuard {
+    int fd = -1;
+    ~FdGuard()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+QString parentOf(const QString &rel)
+{
+    const qsizetype at = rel.lastIndexOf(QLatin1Char('/'));
+    return at < 0 ? QString() : rel.left(at);
+}
+
+QByteArray nameOf(const QString &rel) { return QFile::encodeName(rel.mid(rel.lastIndexOf(QLatin1Char('/')) + 1)); }
+
+// Reads a regular file of about `size` bytes; one read call when it has not grown meanwhile.
+bool readAll(int fd, QByteArray &bytes, qint64 size)
+{
+    bytes.resize(qsizetype(size) + 1);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        have += n;
+        // Less than asked: the end of a regular file.
+        if (n == 0 || have < bytes.size()) {
+            bytes.resize(have);
+            return true;
+        }
+    }
+}
+
+void writeAll(int fd, const QByteArray &bytes, const QString &path)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw SyncFailure{QStringLiteral("%1: cannot write: %2").arg(path, reason(n < 0 ? errno : ENOSPC))};
+        data += n;
+        left -= n;
+    }
+}
+
+} // namespace
+
+ProjectFolder::ProjectFolder(const QString &dir) : m_path(dir)
+{
+    m_fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0)
+        throw SyncFailure{QStringLiteral("%1: cannot open the project folder: %2").arg(dir, reason(errno))};
+    m_folders.insert(QString(), {FolderKind::Folder, {}});
+}
+
+ProjectFolder::~ProjectFolder()
+{
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+ProjectFolder::FolderKind ProjectFolder::folderKind(const QString &rel, QString &blocker)
+{
+    if (const auto it = m_folders.constFind(rel); it != m_folders.cend()) {
+        blocker = it->blocker;
+        return it->kind;
+    }
+    // The folder above first: it decides for everything below it.
+    const FolderKind above = folderKind(parentOf(rel), blocker);
+    if (above != FolderKind::Folder) {
+        m_folders.insert(rel, {above, blocker});
+        return above;
+    }
+    struct stat st {};
+    FolderKind kind = FolderKind::Folder;
+    if (::fstatat(m_fd, QFile::encodeName(rel).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        kind = errno == ENOENT ? FolderKind::Absent : FolderKind::Unreadable;
+    else if (S_ISLNK(st.st_mode))
+        kind = FolderKind::Link;
+    else if (!S_ISDIR(st.st_mode))
+        kind = FolderKind::NotFolder;
+    blocker = kind != FolderKind::Folder && kind != FolderKind::Absent ? rel : QString();
+    m_folders.insert(rel, {kind, blocker});
+    return kind;
+}
+
+bool ProjectFolder::folderExists(const QString &rel)
+{
+    QString blocker;
+    return folderKind(rel, blocker) == FolderKind::Folder;
+}
+
+PathState ProjectFolder::look(const QString &rel, bool read)
+{
+    PathState s;
+    QString blocker;
+    switch (folderKind(parentOf(rel), blocker)) {
+    case FolderKind::Folder:
+        break;
+    case FolderKind::Absent:
+        return s;
+    case FolderKind::Link:
+        s.kind = PathState::Refused;
+        s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(blocker);
+        return s;
+    case FolderKind::NotFolder:
+        s.kind = PathState::Refused;
+        s.refusal = QStringLiteral("%1: not a folder, and a file goes inside it").arg(blocker);
+        return s;
+    case FolderKind::Unreadable:
+        s.kind = PathState::Refused;
+        s.refusal = QStringLiteral("%1: cannot look at it").arg(blocker);
+        return s;
+    }
+    const QByteArray encoded = QFile::encodeName(rel);
+    s.kind = PathState::Refused;
+    // Opened without following a link at the name (O_NOFOLLOW: ELOOP), without waiting on a
+    // pipe (O_NONBLOCK), then judged by what was opened.
+    FdGuard fd{::openat(m_fd, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    if (fd.fd < 0) {
+        const int error = errno;
+        struct stat st {};
+        if (error == ENOENT) {
+            s.kind = PathState::Absent;
+        } else if (error == ELOOP
+                   || (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))) {
+            s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(rel);
+        } else {
+            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(error));
+        }
+        return s;
+    }
+    struct stat st {};
+    if (::fstat(fd.fd, &st) != 0) {
+        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(rel, reason(errno));
+        return s;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        s.refusal = QStringLiteral("%1: a folder stands where the file goes").arg(rel);
+        return s;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        s.refusal = QStringLiteral("%1: not a plain file").arg(rel);
+        return s;
+    }
+    s.mode = st.st_mode & 07777;
+    if (read && !readAll(fd.fd, s.bytes, st.st_size)) {
+        s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(errno));
+        return s;
+    }
+    s.kind = PathState::File;
+    return s;
+}
+
+int ProjectFolder::openFolder(const QString &rel, bool create)
+{
+    int fd = ::dup(m_fd);
+    if (fd < 0)
+        throw SyncFailure{QStringLiteral("%1: cannot open it: %2").arg(m_path, reason(errno))};
+    if (rel.isEmpty())
+        return fd;
+    QString walked;
+    for (const QString &part : rel.split(QLatin1Char('/'))) {
+        walked = walked.isEmpty() ? part : walked + QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(part);
+        int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && create) {
+            if (::mkdirat(fd, name.constData(), 0777) != 0 && errno != EEXIST) {
+                const int error = errno;
+                ::close(fd);
+                throw SyncFailure{QStringLiteral("%1: cannot create the folder: %2").arg(walked, reason(error))};
+            }
+            ::fsync(fd); // the new folder's name is part of the files' way
+            next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            m_folders.insert(walked, {FolderKind::Folder, {}});
+        }
+        const int error = errno;
+        ::close(fd);
+        if (next < 0) {
+            if (error == ELOOP || error == ENOTDIR)
+                throw SyncFailure{QStringLiteral("%1: a symbolic link or not a folder; sync does not write through links")
+                                      .arg(walked)};
+            throw SyncFailure{QStringLiteral("%1: cannot open the folder: %2").arg(walked, reason(error))};
+        }
+        fd = next;
+    }
+    return fd;
+}
+
+void ProjectFolder::write(const QString &rel, const QByteArray &bytes, int mode)
+{
+    FdGuard dir{openFolder(parentOf(rel), true)};
+    const QByteArray name = nameOf(rel);
+    QByteArray temp;
+    FdGuard file;
+    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+        temp = kNewPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        // Created, never opened: a name that exists, a link included, is never written through.
+        file.fd = ::openat(dir.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file.fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (file.fd < 0)
+        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(rel, reason(errno))};
+    try {
+        writeAll(file.fd, bytes, rel);
+        if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0)
+            throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(rel, reason(errno))};
+        if (::fsync(file.fd) != 0)
+            throw SyncFailure{QStringLiteral("%1: cannot sync it to disk: %2").arg(rel, reason(errno))};
+        // rename replaces a link or file at the name itself and never writes through it.
+        if (::renameat(dir.fd, temp.constData(), dir.fd, name.constData()) != 0)
+            throw SyncFailure{QStringLiteral("%1: cannot put it in place: %2").arg(rel, reason(errno))};
+    } catch (const SyncFailure &) {
+        ::unlinkat(dir.fd, temp.constData(), 0);
+        throw;
+    }
+    if (::fsync(dir.fd) != 0)
+        throw SyncFailure{QStringLiteral("%1: cannot sync its folder to disk: %2").arg(rel, reason(errno))};
+}
+
+void ProjectFolder::remove(const QString &rel)
+{
+    QString blocker;
+    if (folderKind(parentOf(rel), blocker) != FolderKind::Folder)
+        return;
+    FdGuard dir{openFolder(parentOf(rel), false)};
+    if (::unlinkat(dir.fd, nameOf(rel).constData(), 0) != 0 && errno != ENOENT)
+        throw SyncFailure{QStringLiteral("%1: cannot remove it: %2").arg(rel, reason(errno))};
+    ::fsync(dir.fd);
+}
+
+void ProjectFolder::removeLeftovers(const QString &folderRel)
+{
+    QString blocker;
+    if (folderKind(folderRel, blocker) != FolderKind::Folder)
+        return;
+    FdGuard dir{openFolder(folderRel, false)};
+    const int listFd = ::openat(dir.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *list = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!list) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return;
+    }
+    QList<QByteArray> leftovers;
+    while (const dirent *e = ::readdir(list))
+        if (std::strncmp(e->d_name, kNewPrefix.constData(), size_t(kNewPrefix.size())) == 0)
+            leftovers << QByteArray(e->d_name);
+    ::closedir(list);
+    for (const QByteArray &name : std::as_const(leftovers)) {
+        struct stat st {};
+        // Only files: nothing else is ever made under this prefix.
+        if (::fstatat(dir.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(dir.fd, name.constData(), 0);
+    }
+}
+
+bool ProjectFolder::lock(bool create)
+{
+    if (!create && !folderExists(QStringLiteral(".orvane"))) {
+        return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    if (m_lockFd >= 0)
+        return true;
+    FdGuard dir{openFolder(QStringLiteral(".orvane"), true)};
+    m_lockFd = ::openat(dir.fd, "lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_lockFd < 0)
+        throw SyncFailure{QStringLiteral("%1/.orvane/lock: cannot open it: %2").arg(m_path, reason(errno))};
+    return ::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0;
+}
+
+} // namespace orvane

@@ -1,0 +1,369 @@
+#include "sync/sync.h"
+
+#include "generators/struts/struts.h"
+#include "run/run.h"
+#include "store/store.h"
+#include "sync/layout.h"
+#include "sync/merge.h"
+#include "sync/project_folder.h"
+#include "text/text.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+const QString kBase = QStringLiteral(".orvane/base/");
+// A file whose new text is not the generated one (merged, or with conflict markers) gets its
+// base here first: a sync stopped between the file and its base finishes from it.
+const QString kPending = QStringLiteral(".orvane/pending/");
+// Stands while a sync writes: the next one then clears what a stopped one left half-made.
+const QString kWriting = QStringLiteral(".orvane/writing");
+const QString kRecord = QStringLiteral(".orvane/project.ini");
+
+// One table's texts for the project, as bytes. Each table is generated on its own, so that the
+// tables can be generated side by side.
+std::array<QByteArray, kPaneCount> generateTable(const TableInput &input, const Templates &templates)
+{
+    const RunResult r = RunGeneration(input, templates);
+    std::array<QByteArray, kPaneCount> texts;
+    for (const PaneInfo &p : Panes())
+        texts[size_t(p.pane)] = r.text(p.pane).toUtf8();
+    return texts;
+}
+
+// The configuration pane of a table this command does not generate, as a run fills it.
+QString configPaneOf(const TableRow &table, const Templates &templates)
+{
+    PaneText pane;
+    pane.append(GenerateStrutsConfig(MakeContext(TableInput::of(table, {}), templates)));
+    return pane.text();
+}
+
+// One file as the plan leaves it: only what writing it needs, so that a large project is
+// planned file by file without holding every text at once.
+struct PlannedFile {
+    QString path;
+    SyncStatus status = SyncStatus::Unchanged;
+    bool writeFile = false;
+    QByteArray result;                  // writeFile: the file's new bytes
+    int mode = -1;                      // the replaced file's mode, or -1 for a new file
+    std::optional<QByteArray> newBase;  // the base to write, when it changes
+    std::optional<QByteArray> pending;  // written before the file: a result that is not the base
+    bool hadPending = false;            // a pending base stands for it, to be removed
+};
+
+std::optional<QByteArray> fileOf(const PathState &s)
+{
+    return s.kind == PathState::File ? std::optional<QByteArray>(s.bytes) : std::nullopt;
+}
+
+QByteArray pendingText(const QByteArray &result, const QByteArray &generated)
+{
+    return QCryptographicHash::hash(result, QCryptographicHash::Sha256).toHex() + '\n' + generated;
+}
+
+class Sync {
+public:
+    Sync(const Store &store, const SyncRequest &request) : m_store(store), m_request(request) {}
+
+    SyncResult run()
+    {
+        try {
+            plan();
+            if (!m_request.check)
+                apply();
+        } catch (const SyncFailure &f) {
+            m_result.error = f.message;
+        } catch (const StoreError &e) {
+            m_result.error = e.message() + QStringLiteral("; nothing written");
+        }
+        m_result.error = EscapeControls(m_result.error);
+        return m_result;
+    }
+
+private:
+    QString full(const QString &rel) const { return QDir(m_request.projectDir).filePath(rel); }
+
+    void refuse(const PathState &s) const
+    {
+        throw SyncFailure{QDir(m_request.projectDir).filePath(s.refusal) + QStringLiteral("; nothing written")};
+    }
+
+    PathState lookChecked(const QString &rel)
+    {
+        PathState s = m_folder->look(rel);
+        if (s.kind == PathState::Refused)
+            refuse(s);
+        return s;
+    }
+
+    void openProject()
+    {
+        const QString &dir = m_request.projectDir;
+        QFileInfo info(dir);
+        if (!info.isDir())
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(dir)};
+        m_folder = std::make_unique<ProjectFolder>(dir);
+        const PathState own = m_folder->look(QStringLiteral(".orvane"), false);
+        if (own.kind == PathState::File)
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(full(QStringLiteral(".orvane")))};
+        if (own.kind == PathState::Refused && !m_folder->folderExists(QStringLiteral(".orvane")))
+            refuse(own);
+        // Nothing is made before the plan stands: a project without .orvane is locked as a
+        // folder until the sync writes.
+        if (!m_folder->lock(false))
+            throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(dir)};
+    }
+
+    void chooseLayout()
+    {
+        m_record = ReadProjectRecord(*m_folder);
+        ProjectLayout layout = m_record.exists ? m_record.layout : FindLayout(*m_folder);
+        const ProjectLayout before = layout;
+        const std::array<std::pair<const QString *, QString *>, 3> given = {{
+            {&m_request.javaRoot, &layout.javaRoot},
+            {&m_request.webRoot, &layout.webRoot},
+            {&m_request.sqlRoot, &layout.sqlRoot},
+        }};
+        const char *names[] = {"java", "web", "sql"};
+        for (size_t i = 0; i < given.size(); ++i) {
+            if (given[i].first->isEmpty())
+                continue;
+            QString error;
+            const std::optional<QString> root = CheckedRoot(*given[i].first, error);
+            if (!root)
+                throw SyncFailure{QStringLiteral("--%1-root %2; nothing written").arg(QLatin1String(names[i]), error)};
+            if (*root != *given[i].second && m_record.exists)
+                m_result.notes << QStringLiteral("%1 root: %2 (was %3)")
+                                      .arg(QLatin1String(names[i]), *root, *given[i].second);
+            *given[i].second = *root;
+        }
+        if (!m_record.exists) {
+            const QString found = layout == before && !before.name.isEmpty() ? before.name + QLatin1Char(' ') : QString();
+            m_result.notes << QStringLiteral("layout: %1(java %2, web %3, sql %4)")
+                                  .arg(found, layout.javaRoot, layout.webRoot, layout.sqlRoot);
+        }
+        m_layout = layout;
+    }
+
+    // The tables of this command and of the project, their paths checked against each other.
+    void readTables(QList<TableRow> &tables, QList<TableRow> &projectTables, QList<TableRow> &storeTables)
+    {
+        storeTables = m_store.tables();
+        QHash<qint64, TableRow> byId;
+        for (const TableRow &t : std::as_const(storeTables))
+            byId.insert(t.TableID, t);
+        QList<qint64> ids = m_request.tableIds;
+        if (m_request.allTables)
+            for (const TableRow &t : std::as_const(storeTables))
+                ids << t.TableID;
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        for (const qint64 id : std::as_const(ids))
+            if (!byId.contains(id))
+                throw SyncFailure{QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(m_store.path())};
+
+        QList<qint64> project = ids;
+        for (const qint64 id : std::as_const(m_record.tableIds)) {
+            if (byId.contains(id))
+                project << id;
+            else
+                m_result.notes << QStringLiteral("table %1 is no longer in the store: it leaves the project, its files stay")
+                                      .arg(id);
+        }
+        std::sort(project.begin(), project.end());
+        project.erase(std::unique(project.begin(), project.end()), project.end());
+        m_projectIds = project;
+
+        // Two tables at one path would overwrite each other's file; a file at a folder's
+        // place could not be written.
+        QHash<QString, std::pair<qint64, QString>> files;
+        QSet<QString> folders;
+        auto keyOf = [](const QString &path) { return path.normalized(QString::NormalizationForm_C).toCaseFolded(); };
+        for (const qint64 id : std::as_const(project)) {
+            const TableRow &t = byId[id];
+            projectTables << t;
+            const std::array<QString, kPaneCount> paths = TargetPaths(t, m_layout);
+            for (const PaneInfo &p : Panes()) {
+                if (p.pane == Pane::Config)
+                    continue;
+                const QString &path = paths[size_t(p.pane)];
+                const QString key = keyOf(path);
+                if (const auto it = files.constFind(key); it != files.cend())
+                    throw SyncFailure{QStringLiteral("table %1 and table %2 both write %3; nothing written")
+                                          .arg(it->first)
+                                          .arg(id)
+                                          .arg(full(path))};
+                files.insert(key, {id, path});
+                for (qsizetype at = key.indexOf(QLatin1Char('/')); at >= 0; at = key.indexOf(QLatin1Char('/'), at + 1))
+                    folders.insert(key.left(at));
+            }
+            if (m_configPath.isEmpty())
+                m_configPath = paths[size_t(Pane::Config)];
+        }
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            if (folders.contains(it.key()) || it.key() == keyOf(m_configPath))
+                throw SyncFailure{QStringLiteral("table %1 writes %2, where another file or folder goes; nothing written")
+                                      .arg(it->first)
+                                      .arg(full(it->second))};
+        for (const qint64 id : std::as_const(ids))
+            tables << byId[id];
+    }
+
+    void planFile(const QString &path, const QByteArray &generated)
+    {
+        const PathState project = lookChecked(path);
+        const std::optional<QByteArray> storedBase = fileOf(lookChecked(kBase + path));
+        std::optional<QByteArray> base = storedBase;
+        PlannedFile f;
+        f.path = path;
+        const PathState pending = lookChecked(kPending + path);
+        if (pending.kind == PathState::File) {
+            f.hadPending = true;
+            // Written before the file: it counts only when the file holds what was to be written.
+            const qsizetype eol = pending.bytes.indexOf('\n');
+            if (eol > 0 && project.kind == PathState::File
+                && QCryptographicHash::hash(project.bytes, QCryptographicHash::Sha256).toHex() == pending.bytes.left(eol))
+                base = pending.bytes.mid(eol + 1);
+        }
+        FileDecision d = DecideFile(fileOf(project), base, generated, m_request.adopt);
+        f.status = d.status;
+        f.writeFile = d.writeFile;
+        f.mode = project.kind == PathState::File ? int(project.mode) : -1;
+        // The base it gets: the generated text, or the pending one it was judged by.
+        const std::optional<QByteArray> target = d.writeBase ? std::optional<QByteArray>(generated) : base;
+        if (target && target != storedBase)
+            f.newBase = target;
+        if (d.writeFile && d.result != generated)
+            f.pending = pendingText(d.result, generated);
+
+        SyncedFile s;
+        s.path = path;
+        s.status = d.status;
+        if (d.writeFile) {
+            ++m_result.written;
+            if (m_request.diff)
+                s.diff = UnifiedDiff(path, project.bytes, d.result, project.kind == PathState::File);
+        }
+        f.result = std::move(d.result);
+        m_result.files << s;
+        m_planned << std::move(f);
+    }
+
+    void plan()
+    {
+        openProject();
+        chooseLayout();
+        QList<TableRow> tables, projectTables, storeTables;
+        QHash<qint64, QString> configOf;
+        m_interrupted = lookChecked(kWriting).kind == PathState::File;
+        {
+            // One consistent read: the names checked are the names generated. Each table's
+            // fields are read as it is generated, the files planned at once.
+            Store::ReadSnapshot snapshot(m_store);
+            readTables(tables, projectTables, storeTables);
+            for (const TableRow &table : std::as_const(tables)) {
+                const TableInput input = TableInput::of(table, m_store.fields(table.TableID, FieldSet::AllFields));
+                if (m_request.onTable)
+                    m_request.onTable(input, storeTables);
+                const std::array<QByteArray, kPaneCount> texts = generateTable(input, m_request.templates);
+                const std::array<QString, kPaneCount> paths = TargetPaths(table, m_layout);
+                for (const PaneInfo &p : Panes())
+                    if (p.pane != Pane::Config)
+                        planFile(paths[size_t(p.pane)], texts[size_t(p.pane)]);
+                configOf.insert(table.TableID, QString::fromUtf8(texts[size_t(Pane::Config)]));
+            }
+        }
+        QList<QString> configPanes;
+        for (const TableRow &t : std::as_const(projectTables))
+            configPanes << (configOf.contains(t.TableID) ? configOf.value(t.TableID) : configPaneOf(t, m_request.templates));
+        if (!projectTables.isEmpty())
+            planFile(m_configPath, CombinedStrutsConfig(configPanes).toUtf8());
+    }
+
+    void apply()
+    {
+        ProjectRecord record;
+        record.exists = true;
+        record.layout = m_layout;
+        record.tableIds = m_projectIds;
+        const bool recordChanged = !m_record.exists || !(m_record.layout == m_layout) || m_record.tableIds != m_projectIds;
+        bool anything = recordChanged || m_interrupted;
+        for (const PlannedFile &f : std::as_const(m_planned))
+            anything = anything || f.writeFile || f.hadPending || f.newBase;
+        if (!anything)
+            return;
+
+        int written = 0;
+        try {
+            if (!m_folder->lock(true))
+                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(m_request.projectDir)};
+            m_folder->write(kWriting, {});
+            if (m_interrupted)
+                removeLeftovers();
+            if (recordChanged)
+                m_folder->write(kRecord, ProjectRecordText(record));
+            for (const PlannedFile &f : std::as_const(m_planned)) {
+                if (f.pending)
+                    m_folder->write(kPending + f.path, *f.pending);
+                if (f.writeFile) {
+                    m_folder->write(f.path, f.result, f.mode);
+                    ++written;
+                }
+                if (f.newBase)
+                    m_folder->write(kBase + f.path, *f.newBase);
+                if (f.pending || f.hadPending)
+                    m_folder->remove(kPending + f.path);
+            }
+            m_folder->remove(kWriting);
+        } catch (const SyncFailure &failure) {
+            m_result.error = failure.message
+                             + (written ? QStringLiteral("; %1 of %2 files were written, the others left as they were; "
+                                                         "sync again to finish")
+                                              .arg(written)
+                                              .arg(m_result.written)
+                                        : QStringLiteral("; no file was written"));
+            m_result.written = written;
+        }
+    }
+
+    void removeLeftovers()
+    {
+        QSet<QString> folders;
+        for (const PlannedFile &f : std::as_const(m_planned))
+            for (const QString &prefix : {QString(), kBase, kPending}) {
+                const QString path = prefix + f.path;
+                folders.insert(path.left(std::max<qsizetype>(0, path.lastIndexOf(QLatin1Char('/')))));
+            }
+        folders.insert(QStringLiteral(".orvane"));
+        for (const QString &folder : std::as_const(folders))
+            m_folder->removeLeftovers(folder);
+    }
+
+    const Store &m_store;
+    const SyncRequest &m_request;
+    SyncResult m_result;
+    std::unique_ptr<ProjectFolder> m_folder;
+    ProjectRecord m_record;
+    ProjectLayout m_layout;
+    QList<qint64> m_projectIds;
+    QString m_configPath;
+    QList<PlannedFile> m_planned;
+    bool m_interrupted = false;
+};
+
+} // namespace
+
+SyncResult SyncProject(const Store &store, const SyncRequest &request)
+{
+    return Sync(store, request).run();
+}
+
+} // namespace orvane

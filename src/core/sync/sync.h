@@ -1,0 +1,87 @@
+#pragma once
+
+#include "export/export.h"
+#include "model/templates.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orvane {
+
+class Store;
+
+// What a sync does with one file of the project, from the file, its base (what Orvane wrote
+// there at the last sync) and the newly generated text.
+enum class SyncStatus {
+    New,        // absent, no base: written
+    Updated,    // as Orvane left it: the new text written
+    Merged,     // edited, and the generated text changed: both, merged
+    Conflict,   // edited where the generated text changed too: written with markers
+    Deleted,    // deleted by the user since the last sync: stays deleted
+    NotOrvanes, // a file Orvane did not write: left alone
+    Adopted,    // such a file taken as the user's version of the generated one
+    NotUtf8,    // not UTF-8 text: left alone
+    Kept,       // edited, and the generated text did not change
+    Unchanged,  // already what is generated
+};
+constexpr int kSyncStatusCount = 10;
+
+// The name a report line gives: "new", "updated", ..., "not Orvane's".
+QString SyncStatusName(SyncStatus status);
+// Whether a report lists a file of this status (kept and unchanged ones are only counted).
+bool IsListed(SyncStatus status);
+
+struct FileDecision {
+    SyncStatus status = SyncStatus::Unchanged;
+    bool writeFile = false;
+    QByteArray result;     // writeFile: the file's new bytes
+    bool writeBase = false; // the base becomes the generated text
+};
+
+// The merge table for one file. `project` and `base` are absent when there is no such file;
+// `generated` holds "\n" line ends and becomes "\r\n" for a file whose lines end so.
+FileDecision DecideFile(const std::optional<QByteArray> &project, const std::optional<QByteArray> &base,
+                        const QByteArray &generated, bool adopt);
+
+struct SyncRequest {
+    QList<qint64> tableIds; // in any order; or every table of the store
+    bool allTables = false;
+    QString projectDir;
+    // Relative to the project folder; empty: as recorded, else as found in the project.
+    QString javaRoot, webRoot, sqlRoot;
+    bool check = false; // write nothing, only say what would be done
+    bool adopt = false; // take files Orvane did not write as the user's edited versions
+    bool diff = false;  // fill SyncedFile::diff
+    Templates templates = Templates::defaults();
+    ExportTableSeen onTable; // optional: each table as it is generated
+};
+
+struct SyncedFile {
+    QString path; // relative to the project folder
+    SyncStatus status = SyncStatus::Unchanged;
+    QByteArray diff; // with SyncRequest::diff, of a file that is (or would be) written
+};
+
+struct SyncResult {
+    QStringList notes;       // the layout chosen or changed, tables that left the project
+    QList<SyncedFile> files; // in the order of the tables, the struts configuration last
+    QString error;           // one line; the sync stopped (what it had written is said)
+    int written = 0;         // files written (or, with check, that would be)
+
+    bool ok() const { return error.isEmpty(); }
+    int count(SyncStatus s) const;
+    // A file needs the user: a conflict, a file not Orvane's, a file that is not UTF-8.
+    bool needsUser() const;
+    // "2 new, 5 updated, 1 merged, 1 conflict, 40 unchanged"
+    QString summary() const;
+};
+
+// Generates the tables (and the project's struts-config.xml) and merges each file into the
+// project folder, from one consistent read of the store. Every name and path is checked before
+// anything is written; a refusal writes nothing.
+SyncResult SyncProject(const Store &store, const SyncRequest &request);
+
+} // namespace orvane

@@ -1,0 +1,289 @@
+// The sync's merge table, file by file, and the pieces it is built from: the project's one
+// struts-config.xml, the paths each table's files take, and the record of the project.
+#include "run/run.h"
+#include "sync/layout.h"
+#include "sync/merge.h"
+#include "sync/project_folder.h"
+#include "sync/sync.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
+Q_DECLARE_METATYPE(orvane::SyncStatus)
+
+namespace {
+
+const QByteArray kBase = "one\ntwo\nthree\nfour\nfive\nsix\nseven\n";
+// The generator changed line 6.
+const QByteArray kGenerated = "one\ntwo\nthree\nfour\nfive\nSIX\nseven\n";
+// The user changed line 2.
+const QByteArray kEdited = "one\nTWO (mine)\nthree\nfour\nfive\nsix\nseven\n";
+const QByteArray kBoth = "one\nTWO (mine)\nthree\nfour\nfive\nSIX\nseven\n";
+
+std::optional<QByteArray> none() { return std::nullopt; }
+std::optional<QByteArray> some(const QByteArray &b) { return b; }
+
+QByteArray crlf(const QByteArray &b) { return WithCrlf(b); }
+
+TableRow table(qint64 id, const QString &className, const QString &packName, const QString &tableName = "T")
+{
+    TableRow t;
+    t.TableID = id;
+    t.ClassName = className;
+    t.PackName = packName;
+    t.TableName = tableName;
+    return t;
+}
+
+} // namespace
+
+class TestSyncParts : public QObject {
+    Q_OBJECT
+private slots:
+    void decideFile_data();
+    void decideFile();
+    void conflictMarkers();
+    void strutsConfigOfOneTableIsThePane();
+    void strutsConfigRepeatsTheActionPerTable();
+    void targetPaths_data();
+    void targetPaths();
+    void unsafeNamesRefused_data();
+    void unsafeNamesRefused();
+    void roots_data();
+    void roots();
+    void recordReadsBackThroughQSettings();
+    void diffOfNewAndChangedFiles();
+};
+
+void TestSyncParts::decideFile_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("project");
+    QTest::addColumn<std::optional<QByteArray>>("base");
+    QTest::addColumn<QByteArray>("generated");
+    QTest::addColumn<bool>("adopt");
+    QTest::addColumn<SyncStatus>("status");
+    QTest::addColumn<std::optional<QByteArray>>("written"); // none: the file is not written
+    QTest::addColumn<bool>("baseWritten");
+
+    QTest::newRow("absent, no base: new") << none() << none() << kGenerated << false << SyncStatus::New
+                                          << some(kGenerated) << true;
+    QTest::newRow("equal to the generated text: unchanged, base follows")
+        << some(kGenerated) << some(kBase) << kGenerated << false << SyncStatus::Unchanged << none() << true;
+    QTest::newRow("equal, base already the text: nothing at all")
+        << some(kGenerated) << some(kGenerated) << kGenerated << false << SyncStatus::Unchanged << none() << false;
+    QTest::newRow("equal, no base: unchanged, base made")
+        << some(kGenerated) << none() << kGenerated << false << SyncStatus::Unchanged << none() << true;
+    QTest::newRow("as Orvane left it: updated") << some(kBase) << some(kBase) << kGenerated << false
+                                                << SyncStatus::Updated << some(kGenerated) << true;
+    QTest::newRow("edited, generator unchanged: kept")
+        << some(kEdited) << some(kBase) << kBase << false << SyncStatus::Kept << none() << false;
+    QTest::newRow("edited apart from the change: merged")
+        << some(kEdited) << some(kBase) << kGenerated << false << SyncStatus::Merged << some(kBoth) << true;
+    QTest::newRow("edited on the changed line: conflict")
+        << some(QByteArray("one\ntwo\nthree\nfour\nfive\nsix (mine)\nseven\n")) << some(kBase) << kGenerated << false
+        << SyncStatus::Conflict
+        << some(QByteArray("one\ntwo\nthree\nfour\nfive\n<<<<<<< yours\nsix (mine)\n=======\nSIX\n>>>>>>> generated\nseven\n"))
+        << true;
+    QTest::newRow("deleted by the user: stays deleted")
+        << none() << some(kBase) << kGenerated << false << SyncStatus::Deleted << none() << false;
+    QTest::newRow("not from Orvane: left alone")
+        << some(kEdited) << none() << kGenerated << false << SyncStatus::NotOrvanes << none() << false;
+    QTest::newRow("not from Orvane, adopted: base only")
+        << some(kEdited) << none() << kGenerated << true << SyncStatus::Adopted << none() << true;
+    QTest::newRow("not UTF-8: left alone")
+        << some(QByteArray("caf\xe9\n")) << some(kBase) << kGenerated << false << SyncStatus::NotUtf8 << none() << false;
+    QTest::newRow("not UTF-8 and not Orvane's: refused as not UTF-8")
+        << some(QByteArray("\xff\xfe")) << none() << kGenerated << true << SyncStatus::NotUtf8 << none() << false;
+    QTest::newRow("CRLF, as Orvane left it: updated in CRLF")
+        << some(crlf(kBase)) << some(kBase) << kGenerated << false << SyncStatus::Updated << some(crlf(kGenerated)) << true;
+    QTest::newRow("CRLF, equal but for line ends: unchanged")
+        << some(crlf(kGenerated)) << some(kBase) << kGenerated << false << SyncStatus::Unchanged << none() << true;
+    QTest::newRow("CRLF, edited: merged in CRLF")
+        << some(crlf(kEdited)) << some(kBase) << kGenerated << false << SyncStatus::Merged << some(crlf(kBoth)) << true;
+    QTest::newRow("file already holds the merge (stopped before its base): kept, base follows")
+        << some(kBoth) << some(kBase) << kGenerated << false << SyncStatus::Kept << none() << true;
+    QTest::newRow("markers left unresolved: still a conflict, not written")
+        << some(QByteArray("<<<<<<< yours\nmine\n=======\nSIX\n>>>>>>> generated\n")) << some(kGenerated) << kGenerated
+        << false << SyncStatus::Conflict << none() << false;
+}
+
+void TestSyncParts::decideFile()
+{
+    QFETCH(std::optional<QByteArray>, project);
+    QFETCH(std::optional<QByteArray>, base);
+    QFETCH(QByteArray, generated);
+    QFETCH(bool, adopt);
+    QFETCH(SyncStatus, status);
+    QFETCH(std::optional<QByteArray>, written);
+    QFETCH(bool, baseWritten);
+
+    const FileDecision d = DecideFile(project, base, generated, adopt);
+    QCOMPARE(SyncStatusName(d.status), SyncStatusName(status));
+    QCOMPARE(d.writeFile, written.has_value());
+    if (written)
+        QCOMPARE(d.result, *written);
+    QCOMPARE(d.writeBase, baseWritten);
+}
+
+void TestSyncParts::conflictMarkers()
+{
+    // CRLF files get markers in CRLF too, so that the editor shows one kind of line end.
+    const MergeOutcome m = MergeThree(crlf(kBase), crlf("one\ntwo\nthree\nfour\nfive\nsix (mine)\nseven\n"), crlf(kGenerated));
+    QVERIFY(!m.clean);
+    QVERIFY2(m.text.contains("\r\n<<<<<<< yours\r\n") && m.text.contains("\r\n>>>>>>> generated\r\n"), m.text.constData());
+    QCOMPARE(m.text.count('\n'), m.text.count("\r\n"));
+}
+
+void TestSyncParts::strutsConfigOfOneTableIsThePane()
+{
+    const RunResult r = RunGeneration(TableInput::of(table(1, "UserInfo", "com.dao.user"), {}), Templates::defaults());
+    QCOMPARE(CombinedStrutsConfig({r.text(Pane::Config)}), r.text(Pane::Config));
+}
+
+void TestSyncParts::strutsConfigRepeatsTheActionPerTable()
+{
+    const QString a = RunGeneration(TableInput::of(table(1, "Account", "com.dao.account"), {}), Templates::defaults())
+                          .text(Pane::Config);
+    const QString b =
+        RunGeneration(TableInput::of(table(2, "Note", "org.app.dao"), {}), Templates::defaults()).text(Pane::Config);
+    const QStringList la = a.split('\n'), lb = b.split('\n');
+    // Lines 1-8, then 9-16 of each table, then 17-19: all lines ending in a break.
+    const QStringList expected = la.mid(0, 8) + la.mid(8, 8) + lb.mid(8, 8) + la.mid(16);
+    const QString combined = CombinedStrutsConfig({a, b});
+    QCOMPARE(combined.split('\n'), expected);
+    QVERIFY2(combined.endsWith("</struts-config>\n\n"), qPrintable(combined.right(40)));
+    QCOMPARE(combined.count("<action name="), 2);
+    QVERIFY(combined.contains("path=\"org/app/dao/NoteList.jsp\""));
+}
+
+void TestSyncParts::targetPaths_data()
+{
+    QTest::addColumn<QString>("packName");
+    QTest::addColumn<QString>("javaFolder");
+    QTest::addColumn<QString>("actionFolder");
+    QTest::addColumn<QString>("pageFolder");
+
+    QTest::newRow("com.dao package") << "com.dao.user" << "J/com/dao/user" << "J/com/struts/user" << "W/main/user";
+    QTest::newRow("only two dots become folders") << "com.dao.a.b.c" << "J/com/dao/a/b/c" << "J/com/struts/a/b/c"
+                                                  << "W/main/a/b.c";
+    QTest::newRow("no com.dao: page folder without a leading slash")
+        << "org.app.dao" << "J/org/app/dao" << "J/org/app/struts" << "W/org/app/dao";
+    QTest::newRow("empty package: the roots themselves") << "" << "J" << "J" << "W";
+}
+
+void TestSyncParts::targetPaths()
+{
+    QFETCH(QString, packName);
+    QFETCH(QString, javaFolder);
+    QFETCH(QString, actionFolder);
+    QFETCH(QString, pageFolder);
+    const ProjectLayout layout{"J", "W", "S", {}};
+    const auto paths = TargetPaths(table(1, "Foo", packName, "FOO_T"), layout);
+    QCOMPARE(paths[size_t(Pane::VO)], javaFolder + "/Foo.java");
+    QCOMPARE(paths[size_t(Pane::DAO)], javaFolder + "/FooDAO.java");
+    QCOMPARE(paths[size_t(Pane::Action)], actionFolder + "/FooAction.java");
+    QCOMPARE(paths[size_t(Pane::List)], pageFolder + "/FooList.jsp");
+    QCOMPARE(paths[size_t(Pane::Edit)], pageFolder + "/FooForm.jsp");
+    QCOMPARE(paths[size_t(Pane::Select)], pageFolder + "/FooSelect.jsp");
+    QCOMPARE(paths[size_t(Pane::Config)], QString("W/WEB-INF/struts-config.xml"));
+    QCOMPARE(paths[size_t(Pane::Oracle)], QString("S/FOO_T.sql"));
+}
+
+void TestSyncParts::unsafeNamesRefused_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("packName");
+    QTest::addColumn<QString>("tableName");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("class name with a slash") << "a/b" << "com.dao.x" << "T" << "would leave its folder";
+    QTest::newRow("class name ..") << ".." << "com.dao.x" << "T" << "would leave its folder";
+    QTest::newRow("empty class name") << "" << "com.dao.x" << "T" << "empty part";
+    QTest::newRow("table name with a line break") << "Foo" << "com.dao.x" << "T\nX" << "control or format character";
+    QTest::newRow("package part ..") << "Foo" << "com.dao.x...y" << "T" << "empty part";
+    QTest::newRow("package with a slash") << "Foo" << "com/../../etc" << "T" << "would leave its folder";
+    QTest::newRow("package with a backslash") << "Foo" << "com.dao.a\\b" << "T" << "would leave its folder";
+    QTest::newRow("the sync's own prefix") << ".orvane-x" << "com.dao.x" << "T" << "starts with .orvane";
+}
+
+void TestSyncParts::unsafeNamesRefused()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, packName);
+    QFETCH(QString, tableName);
+    QFETCH(QString, message);
+    try {
+        TargetPaths(table(7, className, packName, tableName), ProjectLayout{"J", "W", "S", {}});
+        QFAIL("not refused");
+    } catch (const SyncFailure &f) {
+        QVERIFY2(f.message.startsWith("table 7: ") && f.message.contains(message), qPrintable(f.message));
+    }
+}
+
+void TestSyncParts::roots_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("root"); // empty: refused
+    QTest::newRow("plain") << "src/main/java" << "src/main/java";
+    QTest::newRow("trailing slash") << "web/" << "web";
+    QTest::newRow("absolute") << "/etc" << "";
+    QTest::newRow("leaves the project") << "src/../../x" << "";
+    QTest::newRow("dot part") << "./src" << "";
+    QTest::newRow("inside .orvane") << ".orvane/base" << "";
+    QTest::newRow("empty part") << "a//b" << "";
+}
+
+void TestSyncParts::roots()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, root);
+    QString error;
+    const std::optional<QString> r = CheckedRoot(given, error);
+    QCOMPARE(r.value_or(QString()), root);
+    QCOMPARE(error.isEmpty(), !root.isEmpty());
+}
+
+void TestSyncParts::recordReadsBackThroughQSettings()
+{
+    QTemporaryDir dir;
+    ProjectRecord record;
+    record.exists = true;
+    record.layout = {"源码/java, \"x\"", "web root;=[a]", "s\\q l", {}};
+    record.tableIds = {3, 12, 40};
+    QDir().mkpath(dir.filePath(".orvane"));
+    QFile f(dir.filePath(".orvane/project.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(ProjectRecordText(record));
+    f.close();
+    QSettings ini(f.fileName(), QSettings::IniFormat);
+    QCOMPARE(ini.value("layout/java").toString(), record.layout.javaRoot);
+    QCOMPARE(ini.value("layout/web").toString(), record.layout.webRoot);
+    QCOMPARE(ini.value("layout/sql").toString(), record.layout.sqlRoot);
+
+    record.layout = {"src/main/java", "src/main/webapp", "sql", {}};
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(ProjectRecordText(record));
+    f.close();
+    ProjectFolder folder(dir.path());
+    const ProjectRecord back = ReadProjectRecord(folder);
+    QVERIFY(back.exists);
+    QVERIFY(back.layout == record.layout);
+    QCOMPARE(back.tableIds, record.tableIds);
+}
+
+void TestSyncParts::diffOfNewAndChangedFiles()
+{
+    const QByteArray changed = UnifiedDiff("a.txt", kBase, kGenerated, true);
+    QVERIFY2(changed.startsWith("diff --git a/a.txt b/a.txt\n"), changed.constData());
+    QVERIFY(changed.contains("\n-six\n+SIX\n"));
+    const QByteArray added = UnifiedDiff("n.txt", {}, "x\n", false);
+    QVERIFY2(added.contains("new file mode") && added.contains("+++ b/n.txt\n") && added.contains("\n+x\n"), added.constData());
+    QVERIFY(UnifiedDiff("a.txt", kBase, kBase, true).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSyncParts)
+#include "test_sync_parts.moc"
