@@ -6,6 +6,7 @@
 #include "text/text.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace orvane {
@@ -25,6 +26,22 @@ void PrintTableFindings(QTextStream &err, const TableInput &input, const TableGr
 {
     for (const Finding &f : CheckTable(input.table, input.allFields, storeTables))
         err << FindingLine(f) << '\n';
+}
+
+std::function<void(const TableInput &input, const QList<TableRow> &storeTables)> TableFindingsPrinter(QTextStream &err)
+{
+    struct Grouped {
+        const TableRow *rows = nullptr; // the list grouped, by its data
+        std::optional<TableGroups> groups;
+    };
+    auto grouped = std::make_shared<Grouped>();
+    return [&err, grouped](const TableInput &input, const QList<TableRow> &storeTables) {
+        if (!grouped->groups || grouped->rows != storeTables.constData()) {
+            grouped->groups.emplace(storeTables);
+            grouped->rows = storeTables.constData();
+        }
+        PrintTableFindings(err, input, *grouped->groups);
+    };
 }
 
 int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStream &out)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QTextStream>
+#include <functional>
 
 namespace orvane {
 
@@ -22,5 +23,9 @@ QString FindingLine(const Finding &finding);
 // table row of the store, grouped once), as show and export print them on their error stream
 // before they go on.
 void PrintTableFindings(QTextStream &err, const TableInput &input, const TableGroups &storeTables);
+
+// PrintTableFindings for each table export or sync generates. The calls of one command pass the
+// rows of its one read: grouped once, at the first call.
+std::function<void(const TableInput &input, const QList<TableRow> &storeTables)> TableFindingsPrinter(QTextStream &err);
 
 } // namespace orvane

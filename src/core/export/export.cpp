@@ -3,6 +3,7 @@
 #include "export/folders.h"
 #include "export/plan.h"
 #include "run/run.h"
+#include "run/table_pool.h"
 #include "store/store.h"
 #include "text/text.h"
 
@@ -21,6 +22,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -281,6 +283,24 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
     removeTree(staging.fd(), t.folder);
 }
 
+// One table's folder and files in the staging folder.
+void writeStaged(int stagingFd, const TablePlan &t, const std::array<QByteArray, kPaneCount> &files)
+{
+    const QByteArray folder = QFile::encodeName(t.folder);
+    if (::mkdirat(stagingFd, folder.constData(), 0777) != 0)
+        throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(t.folderPath, reason(errno))};
+    const Fd dir = openFolder(stagingFd, folder);
+    if (!dir.valid())
+        throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(t.folderPath, reason(errno))};
+    for (size_t i = 0; i < files.size(); ++i) {
+        try {
+            writeFile(dir.get(), QFile::encodeName(t.fileNames[i]), files[i], t.paths[i]);
+        } catch (const Failure &f) {
+            throw Failure{f.message + QStringLiteral("; nothing written")};
+        }
+    }
+}
+
 // Makes the output folder and the missing ones above it; returns those it made, innermost last.
 QStringList createFolders(const QString &outDir)
 {
@@ -386,31 +406,31 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
     int written = 0;
     {
         Staging staging(outFd.get(), outPath);
+        // Each table is read here, in table order, and generated and written into the staging
+        // folder on the workers; onTable and the progress see the tables in order, as one
+        // thread would show them.
+        const QList<TablePlan> &planned = tables;
+        QList<qint64> ids;
+        for (const TablePlan &t : planned)
+            ids << t.table.TableID;
+        TablesFields fields = store.fieldsOfTables(ids);
+        std::vector<TableInput> inputs(size_t(planned.size()));
         int done = 0;
-        for (const TablePlan &t : std::as_const(tables)) {
-            // The row the plan read in this snapshot; only the fields are read here.
-            const TableInput input = ReadPlannedInput(store, t);
-            if (request.onTable)
-                request.onTable(input, storeTables);
-            const std::array<QByteArray, kPaneCount> files = GenerateFiles(input, request.templates);
-            const QByteArray folder = QFile::encodeName(t.folder);
-            if (::mkdirat(staging.fd(), folder.constData(), 0777) != 0)
-                throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written")
-                                  .arg(t.folderPath, reason(errno))};
-            const Fd dir = openFolder(staging.fd(), folder);
-            if (!dir.valid())
-                throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written")
-                                  .arg(t.folderPath, reason(errno))};
-            for (size_t i = 0; i < files.size(); ++i) {
-                try {
-                    writeFile(dir.get(), QFile::encodeName(t.fileNames[i]), files[i], t.paths[i]);
-                } catch (const Failure &f) {
-                    throw Failure{f.message + QStringLiteral("; nothing written")};
-                }
-            }
-            if (cancelled(++done))
-                throw Failure{QStringLiteral("export cancelled; nothing written")};
-        }
+        RunTables(
+            request.jobs, total,
+            [&](int i) {
+                const TablePlan &t = planned.at(i);
+                // The row the plan read in this snapshot; only the fields are read here.
+                inputs[size_t(i)] = TableInput::of(t.table, fields.take(t.table.TableID));
+            },
+            [&](int i) { writeStaged(staging.fd(), planned.at(i), GenerateFiles(inputs[size_t(i)], request.templates)); },
+            [&](int i, bool failed) {
+                if (request.onTable)
+                    request.onTable(inputs[size_t(i)], storeTables);
+                inputs[size_t(i)] = TableInput();
+                if (!failed && cancelled(++done))
+                    throw Failure{QStringLiteral("export cancelled; nothing written")};
+            });
         snapshot.release();
 
         // Checked again just before: what appeared while the tables were generated refuses the

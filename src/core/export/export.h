@@ -14,9 +14,11 @@ namespace orvane {
 class Store;
 struct TableInput;
 
-// Called for each table just before it is generated, with what the run reads for it and every
-// table row of the store, both from the export's one read: a front end can look at exactly what
-// is exported (the CLI checks it) without reading the store again.
+// Called for each table, in table order and on the calling thread, with what the run reads for it
+// and every table row of the store, both from the export's one read: a front end can look at
+// exactly what is exported (the CLI checks it) without reading the store again. It comes once
+// the table is generated (on a worker, maybe), and before the failure of its generation, if any,
+// is reported: the calls are those of a loop that calls it just before it generates each table.
 using ExportTableSeen = std::function<void(const TableInput &input, const QList<TableRow> &storeTables)>;
 
 // What to export: the tables (by TableID, in this order) or every table of the store, into
@@ -28,6 +30,9 @@ struct ExportRequest {
     bool force = false; // replace files that exist already
     Templates templates = Templates::defaults();
     ExportTableSeen onTable; // optional
+    // The threads that generate and write the tables: 0, one per core; 1, the calling thread
+    // alone. Whatever the number, the files, the messages and what a kill leaves are the same.
+    int jobs = 0;
 };
 
 struct ExportResult {

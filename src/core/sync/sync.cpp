@@ -2,6 +2,7 @@
 
 #include "generators/struts/struts.h"
 #include "run/run.h"
+#include "run/table_pool.h"
 #include "store/store.h"
 #include "sync/layout.h"
 #include "sync/merge.h"
@@ -14,6 +15,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -269,17 +272,34 @@ private:
             // fields are read as it is generated, the files planned at once.
             Store::ReadSnapshot snapshot(m_store);
             readTables(tables, projectTables, storeTables);
-            for (const TableRow &table : std::as_const(tables)) {
-                const TableInput input = TableInput::of(table, m_store.fields(table.TableID, FieldSet::AllFields));
-                if (m_request.onTable)
-                    m_request.onTable(input, storeTables);
-                const std::array<QByteArray, kPaneCount> texts = generateTable(input, m_request.templates);
-                const std::array<QString, kPaneCount> paths = TargetPaths(table, m_layout);
-                for (const PaneInfo &p : Panes())
-                    if (p.pane != Pane::Config)
-                        planFile(paths[size_t(p.pane)], texts[size_t(p.pane)]);
-                configOf.insert(table.TableID, QString::fromUtf8(texts[size_t(Pane::Config)]));
-            }
+            // The tables are read and planned here, in table order; generated on the workers.
+            const QList<TableRow> &chosen = tables;
+            QList<qint64> ids;
+            for (const TableRow &table : chosen)
+                ids << table.TableID;
+            TablesFields fields = m_store.fieldsOfTables(ids);
+            struct Slot {
+                TableInput input;
+                std::array<QByteArray, kPaneCount> texts;
+            };
+            std::vector<Slot> pending(size_t(chosen.size()));
+            RunTables(
+                m_request.jobs, int(chosen.size()),
+                [&](int i) { pending[size_t(i)].input = TableInput::of(chosen.at(i), fields.take(chosen.at(i).TableID)); },
+                [&](int i) { pending[size_t(i)].texts = generateTable(pending[size_t(i)].input, m_request.templates); },
+                [&](int i, bool failed) {
+                    Slot slot = std::exchange(pending[size_t(i)], {});
+                    if (m_request.onTable)
+                        m_request.onTable(slot.input, storeTables);
+                    if (failed)
+                        return;
+                    const TableRow &table = chosen.at(i);
+                    const std::array<QString, kPaneCount> paths = TargetPaths(table, m_layout);
+                    for (const PaneInfo &p : Panes())
+                        if (p.pane != Pane::Config)
+                            planFile(paths[size_t(p.pane)], slot.texts[size_t(p.pane)]);
+                    configOf.insert(table.TableID, QString::fromUtf8(slot.texts[size_t(Pane::Config)]));
+                });
         }
         QList<QString> configPanes;
         for (const TableRow &t : std::as_const(projectTables))

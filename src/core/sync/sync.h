@@ -57,6 +57,7 @@ struct SyncRequest {
     bool diff = false;  // fill SyncedFile::diff
     Templates templates = Templates::defaults();
     ExportTableSeen onTable; // optional: each table as it is generated
+    int jobs = 0;            // the threads that generate the tables, as ExportRequest::jobs
 };
 
 struct SyncedFile {
