@@ -25,7 +25,7 @@ FieldRow Field(qint64 table, qint64 seq, const QString &name, const QString &jav
     f.FieldName = name;
     f.JavaType = java;
     f.FieldType = java == QLatin1String("int") ? QStringLiteral("NUMBER") : QStringLiteral("VARCHAR2");
-    f.Length = 10;
+    f.Length = 9; // an int key that NUMBER(9) holds: no warning
     f.Prim = prim;
     return f;
 }
@@ -58,7 +58,7 @@ private slots:
         faulty = addTable(*s, QStringLiteral("FAULTY"), QStringLiteral("Faulty"));
         s->insertField(Field(faulty, 3, QStringLiteral("class"), QStringLiteral("String")));
         s->insertField(Field(faulty, 1, QStringLiteral("FaultyID"), QStringLiteral("int"), true));
-        s->insertField(Field(faulty, 2, QStringLiteral("Tab\tName"), QStringLiteral("long")));
+        s->insertField(Field(faulty, 2, QStringLiteral("Tab\tName"), QStringLiteral("double")));
         s->insertField(Field(faulty, 4, QStringLiteral("FaultyName"), QStringLiteral("String")));
         clean = addTable(*s, QStringLiteral("CLEAN"), QStringLiteral("Clean"));
         s->insertField(Field(clean, 1, QStringLiteral("CleanID"), QStringLiteral("int"), true));

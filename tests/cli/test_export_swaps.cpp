@@ -42,7 +42,7 @@ void makeStore(const QString &path, bool isNew)
                 f.CName = fields[i].toLower();
                 f.JavaType = i == 0 ? "int" : "String";
                 f.FieldType = i == 0 ? "NUMBER" : "VARCHAR2";
-                f.Length = i == 0 ? 10 : 40;
+                f.Length = i == 0 ? 9 : 40;
                 f.Prim = i == 0;
                 store->insertField(f);
             }

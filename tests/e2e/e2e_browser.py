@@ -41,6 +41,12 @@ NOTE_COLS = ("CODE", "LANG", "BODY", "REMARK")
 NOTES = [("N-1", "en", "first", "plain"), ("N-2", "zh", "second", "plain"), ("N-3", "en", "third", "plain")]
 LABEL_COLS = ("TAG", "CAPTION")
 LABELS = [("L-1", "one"), ("L-2", "two")]
+# long keys and values beyond int's range, BigDecimal amounts with a fraction (and one NULL).
+LEDGER_COLS = ("ENTRYID", "ACCOUNT", "UNITS", "AMOUNT")
+LEDGER = [("5000000001", "cash", "3000000002", "9876543210.25"), ("5000000002", "bank", "-4000000003", "-0.5"),
+          ("5000000003", "fees", "7", None)]
+TRANSFER_COLS = ("TRANSFERID", "BRANCH", "FEE")
+TRANSFERS = [("7000000001", "north", "1.5"), ("7000000002", "south", "2.25"), ("7000000003", "north", "3.5")]
 
 # Text that a page must show as it is, never run.
 STORED = "<img src=x onerror=orvaneXss=1>'\"&\\</script><script>orvaneXss=1</script>"
@@ -344,6 +350,83 @@ class GeneratedApplication(unittest.TestCase):
         self.open("account.do", CurPage=REFLECTED[0])
         self.assert_no_script_ran("list, CurPage")
         self.assertIn("NumberFormatException", self.driver.page_source)
+
+    def fill_in(self, values):
+        for name, text in values:
+            self.type_into(name, text)
+
+    def test_long_and_bigdecimal_values_listed_opened_changed_and_added(self):
+        self.server.seed("LEDGER", LEDGER_COLS, LEDGER)
+        self.open("ledger.do")
+        self.assert_no_script_ran("ledger list")
+        # A NULL amount shows as the list shows a NULL Timestamp.
+        shown = [(k, a, u, m or "null") for k, a, u, m in LEDGER]
+        self.assertEqual(sorted(self.listed()), sorted(shown))
+
+        # The key is found by its text beyond int's range.
+        self.search("EntryID", "5000000002")
+        self.assertEqual(self.listed(), [shown[1]])
+        self.assert_sql_clean(self.server.sql(), "search by a long key")
+
+        # Opened by its key, changed and saved: the new values arrive as they were typed.
+        self.open("ledger.do")
+        link = [a for a in self.driver.find_elements(By.CSS_SELECTOR, "#Table4 td a")
+                if a.get_attribute("textContent").strip() == "5000000001"]
+        self.assertEqual(len(link), 1)
+        self.click_and_wait(link[0])
+        self.assert_no_script_ran("ledger edit page")
+        for name, value in zip(("EntryID", "Account", "Units", "Amount"), LEDGER[0]):
+            self.assertEqual(self.value_of(name), value, "edit input " + name)
+        self.fill_in((("Units", "3000000013"), ("Amount", "-12345678901.125")))
+        self.click_and_wait(self.driver.find_element(By.NAME, "OK"))
+        self.assert_no_script_ran("ledger list after saving")
+        changed = ("5000000001", "cash", "3000000013", "-12345678901.125")
+        self.assertIn(changed, self.listed())
+        self.assert_sql_clean(self.server.sql(), "saving a ledger entry")
+        self.assert_table("LEDGER", LEDGER_COLS, [changed] + LEDGER[1:])
+
+        # Added: the new key counts on from the largest, beyond int's range, whatever was typed.
+        self.click_and_wait(self.driver.find_element(By.LINK_TEXT, "新增"))
+        self.fill_in((("EntryID", "1"), ("Account", "new"), ("Units", "6000000000"), ("Amount", "0.01")))
+        self.click_and_wait(self.driver.find_element(By.NAME, "OK"))
+        self.assert_no_script_ran("after adding a ledger entry")
+        self.assertEqual(self.value_of("EntryID"), "5000000004")
+        added = ("5000000004", "new", "6000000000", "0.01")
+        self.assert_table("LEDGER", LEDGER_COLS, [changed] + LEDGER[1:] + [added])
+
+    def test_long_key_with_a_string_second_key_opened_saved_and_deleted(self):
+        self.server.seed("TRANSFER", TRANSFER_COLS, TRANSFERS)
+        self.open("transfer.do")
+        self.assertEqual(sorted(self.listed()), sorted(TRANSFERS))
+        # A record is found by both keys: under another second key there is none.
+        self.open("transfer.do", Act="FindEdit", TransferID="7000000002", Branch="north")
+        self.assertEqual((self.value_of("TransferID"), self.value_of("Fee")), ("", ""))
+        self.open("transfer.do", Act="FindEdit", TransferID="7000000002", Branch="south")
+        self.assert_no_script_ran("transfer edit page")
+        self.assertEqual((self.value_of("TransferID"), self.value_of("Branch"), self.value_of("Fee")), TRANSFERS[1])
+        self.fill_in((("Fee", "12345678901.75"),))
+        self.click_and_wait(self.driver.find_element(By.NAME, "OK"))
+        self.assert_no_script_ran("transfer list after saving")
+        changed = ("7000000002", "south", "12345678901.75")
+        self.assert_sql_clean(self.server.sql(), "saving a transfer")
+        self.assert_table("TRANSFER", TRANSFER_COLS, [TRANSFERS[0], changed, TRANSFERS[2]])
+        # The delete takes the keys and the second key of the request: both must match.
+        self.post("transfer.do", {"Act": "Del", "TransferID": "7000000001", "Branch": "south"})
+        self.assert_table("TRANSFER", TRANSFER_COLS, [TRANSFERS[0], changed, TRANSFERS[2]])
+        self.post("transfer.do", {"Act": "Del", "TransferID": "7000000001", "Branch": "north"})
+        self.assert_no_script_ran("after deleting a transfer")
+        self.assert_table("TRANSFER", TRANSFER_COLS, [changed, TRANSFERS[2]])
+
+    def test_bigdecimal_that_is_no_number_shows_the_error_page(self):
+        # As an int field does: the action throws, the server shows its error page, nothing is stored.
+        self.server.seed("LEDGER", LEDGER_COLS, LEDGER)
+        self.open("ledger.do")
+        self.click_and_wait(self.driver.find_element(By.LINK_TEXT, "新增"))
+        self.fill_in((("EntryID", "1"), ("Account", "x"), ("Units", "1"), ("Amount", "12,5")))
+        self.click_and_wait(self.driver.find_element(By.NAME, "OK"))
+        self.assert_no_script_ran("a BigDecimal that is no number")
+        self.assertIn("NumberFormatException", self.driver.page_source)
+        self.assert_table("LEDGER", LEDGER_COLS, LEDGER)
 
     def check_stored_record(self, path, table, cols, record, key_cell):
         """Lists the record, opens it by its key, saves it unchanged; the stored bytes stay."""

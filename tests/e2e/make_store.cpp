@@ -1,6 +1,7 @@
 // Writes the store that the end-to-end test generates its application from: one table with an
-// int key, one with a String key and a String second key, one with a String key alone, with
-// text columns wide enough for the values the test stores. Usage: orvane-e2e-store FILE
+// int key, one with a String key and a String second key, one with a String key alone, one
+// with a long key and long and BigDecimal fields, one with a long key and a String second key,
+// with text columns wide enough for the values the test stores. Usage: orvane-e2e-store FILE
 #include "fixture_store.h"
 
 using namespace orvane;
@@ -22,5 +23,17 @@ int main(int argc, char *argv[])
         AddTable(store, "LABEL", "Label", "com.dao.label",
                  {{"Tag", "标签", "String", "VARCHAR2", 80, true, false, false},
                   {"Caption", "说明", "String", "VARCHAR2", 200, false, false, true}});
+        // A long key and long and BigDecimal fields, for values beyond int's range and with a
+        // fraction; FLOAT(53) keeps the fraction that a NUMBER(p) column would drop.
+        AddTable(store, "LEDGER", "Ledger", "com.dao.ledger",
+                 {{"EntryID", "分录号", "long", "NUMBER", 18, true, false, false},
+                  {"Account", "科目", "String", "VARCHAR2", 40, false, false, false},
+                  {"Units", "数量", "long", "NUMBER", 18, false, false, false},
+                  {"Amount", "金额", "BigDecimal", "FLOAT", 53, false, false, true}});
+        // A long key with a String second key.
+        AddTable(store, "TRANSFER", "Transfer", "com.dao.transfer",
+                 {{"TransferID", "转账号", "long", "NUMBER", 18, true, false, false},
+                  {"Branch", "网点", "String", "VARCHAR2", 10, false, true, false},
+                  {"Fee", "手续费", "BigDecimal", "FLOAT", 53, false, false, true}});
     });
 }

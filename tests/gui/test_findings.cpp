@@ -40,7 +40,7 @@ QList<qint64> makeFaultyTables(const QString &path)
     store->insertField(MakeField(ids[0], 5, QStringLiteral("Amount$"), QStringLiteral("int")));
     store->insertField(MakeField(ids[0], 6, QStringLiteral("class"), QStringLiteral("String")));
     FieldRow wide = MakeField(ids[0], 7, QStringLiteral("Wide"), QStringLiteral("String"));
-    wide.JavaType = QStringLiteral("long");
+    wide.JavaType = QStringLiteral("double");
     store->insertField(wide);
     return ids;
 }
@@ -163,6 +163,11 @@ void TestFindings::noFindingIsOneLine()
     const QList<qint64> ids = MakeTwoTables(path);
     {
         auto store = Store::open(path);
+        // A key column that an int holds, so the table has no finding at all.
+        FieldRow key = store->fields(ids[1], FieldSet::KeyFields).value(0);
+        store->deleteField(key.ID);
+        key.Length = 9;
+        store->insertField(key);
         QVERIFY(
             CheckTable(*store->table(ids[1]), store->fields(ids[1], FieldSet::AllFields), store->tables()).isEmpty());
     }

@@ -151,7 +151,7 @@ void TestLanguage::coreMessages()
     const QList<qint64> ids = MakeTwoTables(path);
     {
         FieldRow wide = MakeField(ids[0], 5, QStringLiteral("Wide"), QStringLiteral("String"));
-        wide.JavaType = QStringLiteral("long");
+        wide.JavaType = QStringLiteral("double");
         Store::open(path)->insertField(wide);
     }
     const QString script = dir + QStringLiteral("/orders.sql");
@@ -182,8 +182,8 @@ void TestLanguage::coreMessages()
         QCOMPARE(lines.size(), 1);
         QCOMPARE(finding, QStringLiteral("Error  Wide: ") + lines.first().section(QLatin1Char('\t'), 3));
     } else {
-        QCOMPARE(finding, QStringLiteral("错误  Wide：Java类型 \"long\" 不完全是 int、String 或 Timestamp：Action 类的 "
-                                         "getBean 没有办法把请求参数读成这个类型，因而无法编译（javac）。"));
+        QCOMPARE(finding, QStringLiteral("错误  Wide：Java类型 \"double\" 不完全是 int、long、String、Timestamp 或 "
+                                         "BigDecimal：Action 类的 getBean 没有办法把请求参数读成这个类型，因而无法编译（javac）。"));
     }
 
     QStringList warnings;

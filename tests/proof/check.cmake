@@ -27,7 +27,7 @@ set_tests_properties(proof_check_setup PROPERTIES FIXTURES_SETUP check_proof TIM
 orvane_check_proof(java_identifiers names ${check_proof_work} $<TARGET_FILE:orvane-check-names>)
 
 # Clean tables: no error, and every tool takes their code.
-foreach(case Clean Unicode Locals JspText)
+foreach(case Clean Unicode Locals JspText Numbers)
   orvane_check_proof(${case}_check check ${check_proof_work} $<TARGET_FILE:orvane-gen> ${case} clean)
   foreach(tool javac form list script browser oracle dao)
     orvane_check_proof(${case}_${tool} ${tool} ${check_proof_work} ${case} clean)
@@ -77,7 +77,9 @@ set(check_cases
   "KeyDocument|javac|clean"
   "SameName|javac|variable Remark is already defined in class SameName"
   "SameUpper|oracle|Duplicate column name \"REMARK\""
-  "JavaLong|javac|String cannot be converted to long"
+  "JavaDouble|javac|String cannot be converted to double"
+  "KeyBigDecimal|javac|String cannot be converted to BigDecimal"
+  "SecondBigDecimal|javac|String cannot be converted to BigDecimal"
   "KeyNoLength|javac|KeyNoLengthDAO.java:129: error: illegal start of expression"
   "DateLength|oracle|date[*](7)"
   "LengthRange|oracle|Invalid value \"0\""

@@ -42,6 +42,8 @@ set_tests_properties(proof_struts_standins PROPERTIES FIXTURES_SETUP proof_strut
 set(ps_java ${Java_JAVA_EXECUTABLE} -Djava.awt.headless=true)
 
 set(ps_acts FindAdd Add FindEdit Edit Detail Del none BadOrder)
+# The fixture tables with an int, long or BigDecimal field that is no key.
+set(ps_number_tables UserInfo Dept Product Ledger Transfer)
 
 foreach(entry ${orvane_proof_tables})
   orvane_proof_table("${entry}" t)
@@ -73,7 +75,12 @@ foreach(entry ${orvane_proof_tables})
             ConfigCheck ${dir}/struts-config.xml ${dir}/${cls}Action.java ${cls} load)
   set_tests_properties(proof_struts_config_loads_${cls} PROPERTIES FIXTURES_REQUIRED proof_struts_compiled_${cls})
 
-  foreach(act ${ps_acts})
+  set(acts ${ps_acts})
+  # A number field beside the keys: an Add with a text that is no number there must throw.
+  if(cls IN_LIST ps_number_tables)
+    list(APPEND acts BadNumber)
+  endif()
+  foreach(act ${acts})
     set(url "jdbc:h2:mem:${cls}_${act}\;MODE=Oracle\;DB_CLOSE_DELAY=-1")
     add_test(NAME proof_struts_execute_${cls}_${act}
       COMMAND ${ps_java} -D${ps_dbconn_property}=${url} -Dorvane.proof.url=${url}

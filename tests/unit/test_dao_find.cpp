@@ -135,6 +135,55 @@ private slots:
         COMPARE_TEXT(GenerateDaoGetBean(ctx, {}), empty.text());
     }
 
+    // The key types name the finder's parameters and bind them; every field is read with its
+    // own accessor, also in a table of long and BigDecimal columns.
+    void keyTypes_data()
+    {
+        QTest::addColumn<QString>("keyType");
+        QTest::addColumn<QString>("secondType");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QStringList>("binds");
+        QTest::newRow("long") << "long" << "" << "find(long K){" << QStringList{"ps.setLong(1,K);"};
+        QTest::newRow("long and String") << "long" << "String" << "find(long K,String S){"
+                                         << QStringList{"ps.setLong(1,K);", "ps.setString(2,S);"};
+        QTest::newRow("String and long") << "String" << "long" << "find(String K,long S){"
+                                         << QStringList{"ps.setString(1,K);", "ps.setLong(2,S);"};
+        QTest::newRow("int and long") << "int" << "long" << "find(int K,long S){"
+                                      << QStringList{"ps.setInt(1,K);", "ps.setLong(2,S);"};
+    }
+    void keyTypes()
+    {
+        QFETCH(QString, keyType);
+        QFETCH(QString, secondType);
+        QFETCH(QString, head);
+        QFETCH(QStringList, binds);
+        GenerationContext ctx = OneKey();
+        ctx.KeyField = "K";
+        ctx.KeyJavaType = keyType;
+        ctx.SecondKeyField = secondType.isEmpty() ? QString() : QStringLiteral("S");
+        ctx.SecondKeyJavaType = secondType;
+        const QString find = GenerateDaoFind(ctx, ABC());
+        QVERIFY2(find.startsWith("        public  static Dept " + head + "\n"), qPrintable(find.left(80)));
+        for (const QString &bind : binds)
+            QVERIFY2(HasLine(find, QString(24, ' ') + bind), qPrintable(bind));
+        QCOMPARE(find.count("ps.set"), binds.size());
+
+        const QString del = GenerateDaoDelete(ctx);
+        QVERIFY(del.startsWith("        public boolean delete(" + head.mid(5) + "\n"));
+        for (const QString &bind : binds)
+            QVERIFY2(HasLine(del, QString(32, ' ') + bind), qPrintable(bind));
+    }
+
+    void getBeanLongAndBigDecimal()
+    {
+        const GenerationContext ctx = OneKey();
+        Lines e(ctx);
+        e(1, "public static «ClassName» getBean(ResultSet rs) throws SQLException{")(
+            2, "«ClassName» «ClassName» = new «ClassName»();")(2, "«ClassName».setId(rs.getLong(\"Id\"));")(
+            2, "«ClassName».setAmount(rs.getBigDecimal(\"Amount\"));")(2, "return «ClassName»;")(1, "}");
+        COMPARE_TEXT(GenerateDaoGetBean(ctx, {Field("Id", "long"), Field("Amount", "BigDecimal")}), e.text());
+    }
+
     // Without fields every finder selects nothing between "select" and "from".
     void findersWithoutFields_data()
     {

@@ -63,6 +63,10 @@ private slots:
         QTest::newRow("integer") << "integer" << "integer";
         QTest::newRow("String") << "String" << "String";
         QTest::newRow("Timestamp") << "Timestamp" << "Timestamp";
+        QTest::newRow("long") << "long" << "Long";
+        QTest::newRow("Long stays") << "Long" << "Long";
+        QTest::newRow("LONG stays") << "LONG" << "LONG";
+        QTest::newRow("BigDecimal") << "BigDecimal" << "BigDecimal";
         QTest::newRow("empty") << "" << "";
     }
     void accessorType()
@@ -172,6 +176,10 @@ private slots:
                                    << "K.setNo(getMax(0,7));" << "ps.setTimestamp(1,K.getNo());";
         QTest::newRow("empty length") << "String" << "" << "K.setNo(getMax(rs.getInt(1),));" << "K.setNo(getMax(0,));"
                                       << "ps.setString(1,K.getNo());";
+        // A long key counts on from a long read, so ids beyond int's range go on.
+        QTest::newRow("long") << "long" << "19" << "K.setNo(rs.getLong(1)+1);" << "K.setNo(1);" << "ps.setLong(1,K.getNo());";
+        QTest::newRow("Long is not long") << "Long" << "19" << "K.setNo(getMax(rs.getInt(1),19));"
+                                          << "K.setNo(getMax(0,19));" << "ps.setLong(1,K.getNo());";
     }
     void insertMaxKey()
     {

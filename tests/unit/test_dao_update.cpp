@@ -130,6 +130,18 @@ private slots:
         // Only the exact text "int" is parsed.
         QTest::newRow("Int and Timestamp") << "Int" << "S" << "Timestamp" << "public boolean delete(String[] K,String S){"
                                            << " delete(K[i],S);";
+        QTest::newRow("one key, long") << "long" << "" << "int" << "public boolean delete(String[] K){"
+                                       << " delete(Long.parseLong(K[i]));";
+        QTest::newRow("both long") << "long" << "S" << "long" << "public boolean delete(String[] K,String S){"
+                                   << " delete(Long.parseLong(K[i]),Long.parseLong(S));";
+        QTest::newRow("long and String") << "long" << "S" << "String" << "public boolean delete(String[] K,String S){"
+                                         << " delete(Long.parseLong(K[i]),S);";
+        QTest::newRow("String and long") << "String" << "S" << "long" << "public boolean delete(String[] K,String S){"
+                                         << " delete(K[i],Long.parseLong(S));";
+        QTest::newRow("int and long") << "int" << "S" << "long" << "public boolean delete(String[] K,String S){"
+                                      << " delete(Integer.parseInt(K[i]),Long.parseLong(S));";
+        QTest::newRow("Long is not parsed") << "Long" << "" << "" << "public boolean delete(String[] K){"
+                                            << " delete(K[i]);";
     }
     void deleteArray()
     {

@@ -199,6 +199,19 @@ private slots:
                      (3, "<tr align=left>")(4, "<td >丙</td>")(InputLine("10", "C"))(3, "</tr>")
                      (3, "<tr align=left>")(4, "<td >丁</td>")(InputLine("10", "D"))(3, "</tr>").text();
 
+        // A long is a primitive too: the null test would not compile; a BigDecimal may be null.
+        QTest::newRow("long copies in one line, BigDecimal with the null test")
+            << FieldRows{Row("A", "long", "甲"), Row("B", "BigDecimal", "乙"), Row("C", "Long", "丙")}
+            << Lines()(2, "String  A=\"\";   //甲    ")(2, "String  B=\"\";   //乙    ")
+                     (2, "String  C=\"\";   //丙    ").text()
+            << Lines()(3, "A=String.valueOf(dept.getA());")(3, "if(dept.getB()!=null)")
+                     (4, "B=String.valueOf(dept.getB());")(3, "if(dept.getC()!=null)")
+                     (4, "C=String.valueOf(dept.getC());").text()
+            << kValidate + "'A','甲','R','B','乙','R','C','丙','R','FileName','CName','R')==false)"
+            << Lines()(3, "<tr align=left>")(4, "<td >甲</td>")(InputLine("10", "A"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >乙</td>")(InputLine("10", "B"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >丙</td>")(InputLine("10", "C"))(3, "</tr>").text();
+
         QTest::newRow("nullable rows stay out of the validation call")
             << FieldRows{Row("A", "String", "甲", true), Row("B", "String", "乙", false), Row("C", "String", "丙", true)}
             << Lines()(2, "String  A=\"\";   //甲    ")(2, "String  B=\"\";   //乙    ")

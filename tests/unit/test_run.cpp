@@ -178,6 +178,36 @@ private slots:
         QVERIFY(!dao.contains('\r'));
     }
 
+    // The BigDecimal class is imported by the three Java files, directly after Timestamp, only
+    // when one of the table's fields is exactly "BigDecimal"; the other texts stay as they were.
+    void bigDecimalImport_data()
+    {
+        QTest::addColumn<FieldRows>("fields");
+        QTest::addColumn<bool>("imported");
+        const FieldRow key = Field("ID", "long", true);
+        QTest::newRow("long, String, int, Timestamp") << FieldRows{key, Field("a", "String"), Field("b", "int"),
+                                                                    Field("c", "Timestamp")} << false;
+        QTest::newRow("a BigDecimal field") << FieldRows{key, Field("a", "String"), Field("m", "BigDecimal")} << true;
+        QTest::newRow("a BigDecimal key") << FieldRows{Field("m", "BigDecimal", true)} << true;
+        QTest::newRow("bigdecimal is another type") << FieldRows{key, Field("m", "bigdecimal")} << false;
+    }
+    void bigDecimalImport()
+    {
+        QFETCH(FieldRows, fields);
+        QFETCH(bool, imported);
+        TableInput in = TableInput::of(TableRow{1, "T", "com.dao.t", "//h", "C", ""}, fields);
+        const RunResult r = RunGeneration(in, Templates::defaults());
+        const QString line = "import java.math.BigDecimal;";
+        for (Pane pane : {Pane::VO, Pane::DAO, Pane::Action}) {
+            const QString text = r.text(pane);
+            const QString indent = pane == Pane::Action ? QString(8, ' ') : QString();
+            QCOMPARE(text.count(line), imported ? 1 : 0);
+            QCOMPARE(text.contains(indent + "import java.sql.Timestamp;\n" + indent + line + "\n"), imported);
+        }
+        for (Pane pane : {Pane::List, Pane::Edit, Pane::Config, Pane::Select, Pane::Oracle})
+            QVERIFY(!r.text(pane).contains("BigDecimal;"));
+    }
+
     void everyPaneUsesLineFeedsOnly()
     {
         auto store = Store::create(dir.filePath("example.mdb"), true);

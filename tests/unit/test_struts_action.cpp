@@ -245,6 +245,17 @@ private slots:
         QTest::newRow("Int key is not int") << "Int" << "S" << "Int" << "find(aK[0],(String)request.getParameter(\"S\"))";
         QTest::newRow("Timestamp second key as text") << "int" << "S" << "Timestamp"
                                                       << "find(" + intKey + ",(String)request.getParameter(\"S\"))";
+        const QString longKey = "Long.parseLong(aK[0])";
+        QTest::newRow("long, none") << "long" << "" << "" << "find(" + longKey + ")";
+        QTest::newRow("long, String") << "long" << "S" << "String"
+                                      << "find(" + longKey + ",(String)request.getParameter(\"S\"))";
+        QTest::newRow("long, long") << "long" << "S" << "long"
+                                    << "find(" + longKey + ",Long.parseLong(request.getParameter(\"S\")))";
+        QTest::newRow("String, long") << "String" << "S" << "long"
+                                      << "find(aK[0],Long.parseLong(request.getParameter(\"S\")))";
+        QTest::newRow("int, long") << "int" << "S" << "long"
+                                   << "find(" + intKey + ",Long.parseLong(request.getParameter(\"S\")))";
+        QTest::newRow("Long key is not long") << "Long" << "S" << "Long" << "find(aK[0],(String)request.getParameter(\"S\"))";
     }
     void lookupLine()
     {
@@ -297,6 +308,10 @@ private slots:
         QTest::newRow("String") << "String" << "String K = request.getParameter(\"K\");";
         QTest::newRow("Int") << "Int" << "Int K = request.getParameter(\"K\");";
         QTest::newRow("Timestamp") << "Timestamp" << "Timestamp K = request.getParameter(\"K\");";
+        QTest::newRow("long") << "long"
+                              << "long K = (request.getParameter(\"K\")==null||request.getParameter(\"K\").equals(\"\"))?-1:"
+                                 "Long.parseLong(request.getParameter(\"K\"));";
+        QTest::newRow("Long") << "Long" << "Long K = request.getParameter(\"K\");";
     }
     void getBeanKeyLine()
     {
@@ -323,6 +338,17 @@ private slots:
         QTest::newRow("Int is another type") << "Int" << "c" << "d" << "Int F = request.getParameter(\"F\");         //c     d";
         QTest::newRow("timestamp is another type")
             << "timestamp" << "c" << "d" << "timestamp F = request.getParameter(\"F\");         //c     d";
+        QTest::newRow("long: the int line's blanks")
+            << "long" << "名" << "说明"
+            << "long F = (request.getParameter(\"F\")==null||request.getParameter(\"F\").equals(\"\"))?0:"
+               "Long.parseLong(request.getParameter(\"F\"));        //名  说明";
+        QTest::newRow("BigDecimal: null when missing, the other types' blanks")
+            << "BigDecimal" << "金额" << "d"
+            << "BigDecimal F = (request.getParameter(\"F\")==null||request.getParameter(\"F\").equals(\"\"))?null:"
+               "new BigDecimal(request.getParameter(\"F\"));         //金额     d";
+        QTest::newRow("Long is another type") << "Long" << "c" << "d" << "Long F = request.getParameter(\"F\");         //c     d";
+        QTest::newRow("bigdecimal is another type")
+            << "bigdecimal" << "c" << "d" << "bigdecimal F = request.getParameter(\"F\");         //c     d";
         QTest::newRow("CName and Desca as stored, blanks kept")
             << "String" << " c " << "d " << "String F = request.getParameter(\"F\");         // c      d ";
     }

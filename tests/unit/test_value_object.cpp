@@ -26,6 +26,10 @@ private slots:
                              << "                return name;\n";
         QTest::newRow("Timestamp") << "Timestamp" << "        private Timestamp  name;\n"
                                    << "                return name;\n";
+        QTest::newRow("long") << "long" << "        private long  name;\n"
+                              << "                return name;\n";
+        QTest::newRow("BigDecimal") << "BigDecimal" << "        private BigDecimal  name;\n"
+                                    << "                return name;\n";
         QTest::newRow("lower-case string takes the plain body") << "string" << "        private string  name;\n"
                                                                 << "                return name;\n";
         QTest::newRow("empty type") << "" << "        private   name;\n"

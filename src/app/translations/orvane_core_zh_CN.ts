@@ -93,6 +93,10 @@
         <translation>类名 %1 也是生成的代码导入的一个类的名字：%2。</translation>
     </message>
     <message>
+        <source>the value object imports java.math.BigDecimal by name for its BigDecimal fields (javac)</source>
+        <translation>值对象为它的 BigDecimal 字段按名字导入 java.math.BigDecimal（javac）</translation>
+    </message>
+    <message>
         <source>ClassName %1 makes the action class AllBaseAction, which then extends itself (javac).</source>
         <translation>类名 %1 使 Action 类成为 AllBaseAction，它于是继承它自己（javac）。</translation>
     </message>
@@ -205,20 +209,20 @@
         <translation>字段名 %1 和 %2 只有大小写不同：Oracle 脚本把列 %3 声明了两次，Oracle 不接受。</translation>
     </message>
     <message>
-        <source>JavaType %1 is not exactly int, String or Timestamp: the action&apos;s getBean has no way to read the request parameter into it and does not compile (javac).</source>
-        <translation>Java类型 %1 不完全是 int、String 或 Timestamp：Action 类的 getBean 没有办法把请求参数读成这个类型，因而无法编译（javac）。</translation>
+        <source>JavaType %1 is not exactly int, long, String, Timestamp or BigDecimal: the action&apos;s getBean has no way to read the request parameter into it and does not compile (javac).</source>
+        <translation>Java类型 %1 不完全是 int、long、String、Timestamp 或 BigDecimal：Action 类的 getBean 没有办法把请求参数读成这个类型，因而无法编译（javac）。</translation>
     </message>
     <message>
-        <source>The key is not an int and has no Length: the data-access class&apos;s insertMax pads the new key with &quot;getMax(rs.getInt(1),)&quot; and does not compile (javac).</source>
-        <translation>主键不是 int，也没有长度：数据访问类的 insertMax 用 &quot;getMax(rs.getInt(1),)&quot; 填充新主键，无法编译（javac）。</translation>
+        <source>The key is not an int or a long and has no Length: the data-access class&apos;s insertMax pads the new key with &quot;getMax(rs.getInt(1),)&quot; and does not compile (javac).</source>
+        <translation>主键不是 int 或 long，也没有长度：数据访问类的 insertMax 用 &quot;getMax(rs.getInt(1),)&quot; 填充新主键，无法编译（javac）。</translation>
     </message>
     <message>
-        <source>The key is a Timestamp: the action&apos;s getBean assigns it the request&apos;s text and the data-access class&apos;s delete(String[]) passes it on as text, which do not compile (javac); a key is an int or a String.</source>
-        <translation>主键是 Timestamp：Action 类的 getBean 把请求的文本赋给它，数据访问类的 delete(String[]) 把它当作文本传下去，都无法编译（javac）；主键应是 int 或 String。</translation>
+        <source>The key is a %1: the action&apos;s getBean assigns it the request&apos;s text and the data-access class&apos;s delete(String[]) passes it on as text, which do not compile (javac); a key is an int, a long or a String.</source>
+        <translation>主键是 %1：Action 类的 getBean 把请求的文本赋给它，数据访问类的 delete(String[]) 把它当作文本传下去，都无法编译（javac）；主键应是 int、long 或 String。</translation>
     </message>
     <message>
-        <source>The second key is a Timestamp: the action&apos;s findEdit and detail and the data-access class&apos;s delete(String[]) pass the request&apos;s text for it, which does not compile (javac); a key is an int or a String.</source>
-        <translation>第二主键是 Timestamp：Action 类的 findEdit、detail 和数据访问类的 delete(String[]) 为它传的是请求的文本，无法编译（javac）；主键应是 int 或 String。</translation>
+        <source>The second key is a %1: the action&apos;s findEdit and detail and the data-access class&apos;s delete(String[]) pass the request&apos;s text for it, which does not compile (javac); a key is an int, a long or a String.</source>
+        <translation>第二主键是 %1：Action 类的 findEdit、detail 和数据访问类的 delete(String[]) 为它传的是请求的文本，无法编译（javac）；主键应是 int、long 或 String。</translation>
     </message>
     <message>
         <source>FieldType is empty: the Oracle script declares the column %1 without a type, which Oracle refuses.</source>
@@ -310,8 +314,16 @@
         <translation>不止一行设了“是否主键”：只有第一行 %1 是主键；这个字段不会出现在数据访问类的 insert、insertMax、update 和 Action 类的 getBean 里。</translation>
     </message>
     <message>
-        <source>The key is not an int: the data-access class&apos;s insertMax reads the largest key as a number (rs.getInt) and fails at run time once a key is not numeric.</source>
-        <translation>主键不是 int：数据访问类的 insertMax 把最大的主键当作数字读取（rs.getInt），一旦有主键不是数字，运行时就会出错。</translation>
+        <source>The key is not an int or a long: the data-access class&apos;s insertMax reads the largest key as a number (rs.getInt) and fails at run time once a key is not numeric.</source>
+        <translation>主键不是 int 或 long：数据访问类的 insertMax 把最大的主键当作数字读取（rs.getInt），一旦有主键不是数字，运行时就会出错。</translation>
+    </message>
+    <message>
+        <source>The key is an int, but its column %1 holds numbers of %2 digits: the data-access class&apos;s insertMax reads the largest key with rs.getInt and counts on from it, which fails once a key passes 2,147,483,647; a long holds 18 digits.</source>
+        <translation>主键是 int，但它的列 %1 能存 %2 位数字：数据访问类的 insertMax 用 rs.getInt 读取最大的主键再加一，一旦有主键超过 2,147,483,647 就会出错；long 能存 18 位数字。</translation>
+    </message>
+    <message>
+        <source>The key is a long, but its column %1 holds numbers of %2 digits: the data-access class&apos;s insertMax reads the largest key with rs.getLong and counts on from it, which fails once a key passes 9,223,372,036,854,775,807.</source>
+        <translation>主键是 long，但它的列 %1 能存 %2 位数字：数据访问类的 insertMax 用 rs.getLong 读取最大的主键再加一，一旦有主键超过 9,223,372,036,854,775,807 就会出错。</translation>
     </message>
     <message>
         <source>JavaType Timestamp on a column of type %1: the data-access class reads and writes it with getTimestamp/setTimestamp, which expects DATE or TIMESTAMP.</source>
@@ -346,8 +358,12 @@
         <translation>中文名 %1 含有反斜杠：在编辑页的 Save 脚本里它开始一个转义，所以字段为空时的提示不会照原样显示它。</translation>
     </message>
     <message>
-        <source>FieldName %1 is also a request parameter the generated pages send themselves: the action reads the page&apos;s value for the field (an int field fails to parse it).</source>
-        <translation>字段名 %1 也是生成的页面自己发送的请求参数：Action 类会把页面发送的这个值当作字段的值读取（int 字段无法解析它）。</translation>
+        <source>FieldName %1 is also a request parameter the generated pages send themselves: the action reads the page&apos;s value for the field (an int, long or BigDecimal field fails to parse it).</source>
+        <translation>字段名 %1 也是生成的页面自己发送的请求参数：Action 类会把页面发送的这个值当作字段的值读取（int、long 或 BigDecimal 字段无法解析它）。</translation>
+    </message>
+    <message>
+        <source>Length is empty: the edit page writes &quot;MaxLength= name=%1&quot;, which the browser reads as the MaxLength &quot;name=%1&quot;, so the input has no name; saving the record sends no value for %2 and the action stores it empty (null, or 0 for an int or a long).</source>
+        <translation>长度为空：编辑页面写出 &quot;MaxLength= name=%1&quot;，浏览器把 &quot;name=%1&quot; 当作 MaxLength，输入框因而没有名字；保存记录时不会发送 %2 的值，Action 类把它存为空（null，int 或 long 则为 0）。</translation>
     </message>
     <message>
         <source>JavaType Object compiles, but the action stores the request&apos;s text as it comes and the data-access class binds it with setObject, so the database converts it.</source>

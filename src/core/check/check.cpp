@@ -36,12 +36,14 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Warning, CheckSeveralKeys},
         {Severity::Warning, CheckTextKey},
         {Severity::Warning, CheckTimestampColumn},
+        {Severity::Warning, CheckKeyRange},
         {Severity::Warning, CheckSameSeq},
         {Severity::Warning, CheckOracleNameLength},
         {Severity::Warning, CheckSelectionFields},
         {Severity::Warning, CheckBackslashText},
         {Severity::Warning, CheckObjectType},
         {Severity::Warning, CheckPageParameters},
+        {Severity::Warning, CheckPageLength},
     };
     return rules;
 }

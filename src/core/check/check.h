@@ -98,6 +98,7 @@ void CheckSecondKeyWithoutKey(const TableRow &table, const FieldRows &fields, Ru
 void CheckSeveralKeys(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckTextKey(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckTimestampColumn(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckKeyRange(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckSameSeq(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckOracleNameLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckSelectionFields(const TableRow &table, const FieldRows &fields, RuleFindings &out);
@@ -105,6 +106,7 @@ void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, RuleFin
 void CheckBackslashText(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckPageLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
 // Table rows grouped by ClassName and PackName, made once for a check of many tables, so that
 // the rule across tables looks at a table's own group instead of at every table.

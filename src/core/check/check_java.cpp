@@ -71,7 +71,7 @@ void CheckNoKey(const TableRow &t, const FieldRows &fields, RuleFindings &out)
                                       "not compile (javac), and the list page's FindEdit script does not parse."));
 }
 
-void CheckClassName(const TableRow &t, const FieldRows &, RuleFindings &out)
+void CheckClassName(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const QString &name = t.ClassName;
     QString why;
@@ -98,6 +98,14 @@ void CheckClassName(const TableRow &t, const FieldRows &, RuleFindings &out)
         else if (const QString clash = ImportClash(t); !clash.isEmpty())
             why = CheckText::tr("ClassName %1 is also the name of a class the generated code imports: %2.")
                       .arg(Q(name), clash);
+        else if (name == QLatin1String("Long") && HoldsJavaType(fields, kJavaLong))
+            why = CheckText::tr("ClassName %1 is also a class that %2 names without its package: there it means the "
+                                "value object or is ambiguous, and it does not compile (javac).")
+                      .arg(Q(name), CheckText::tr("the action"));
+        else if (name == kJavaBigDecimal && HoldsJavaType(fields, kJavaBigDecimal))
+            why = CheckText::tr("ClassName %1 is also the name of a class the generated code imports: %2.")
+                      .arg(Q(name), CheckText::tr("the value object imports java.math.BigDecimal by name for its "
+                                                  "BigDecimal fields (javac)"));
         else if (ActionClassName(name) == QLatin1String("AllBaseAction"))
             why = CheckText::tr("ClassName %1 makes the action class AllBaseAction, which then extends itself "
                                 "(javac).")
@@ -294,14 +302,16 @@ void CheckSameNames(const TableRow &t, const FieldRows &fields, RuleFindings &ou
 void CheckJavaType(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     for (const FieldRow &f : fields) {
-        if (IsIntType(f.JavaType) || f.JavaType == kJavaString || f.JavaType == kJavaTimestamp)
+        if (IsIntType(f.JavaType) || IsLongType(f.JavaType) || f.JavaType == kJavaString
+            || f.JavaType == kJavaTimestamp || f.JavaType == kJavaBigDecimal)
             continue;
         // "String " with trailing blanks is written where only String is read, and Object takes
         // the request's text and has setObject/getObject: both compile.
         if (!StartsBlank(f.JavaType) && (TrimEnd(f.JavaType) == kJavaString || TrimEnd(f.JavaType) == kObject))
             continue;
         out << FieldFinding(t, f, "java-type",
-                            CheckText::tr("JavaType %1 is not exactly int, String or Timestamp: the action's getBean "
+                            CheckText::tr("JavaType %1 is not exactly int, long, String, Timestamp or BigDecimal: the "
+                                          "action's getBean "
                                           "has no way to read the request parameter into it and does not compile "
                                           "(javac).")
                                 .arg(Q(f.JavaType)));
@@ -312,10 +322,11 @@ void CheckKeyLength(const TableRow &t, const FieldRows &fields, RuleFindings &ou
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
-    if (!key || IsIntType(key->JavaType) || key->Length)
+    if (!key || IsIntType(key->JavaType) || IsLongType(key->JavaType) || key->Length)
         return;
     out << FieldFinding(t, *key, "key-length",
-                        CheckText::tr("The key is not an int and has no Length: the data-access class's insertMax "
+                        CheckText::tr("The key is not an int or a long and has no Length: the data-access class's "
+                                      "insertMax "
                                       "pads the new key with \"getMax(rs.getInt(1),)\" and does not compile (javac)."));
 }
 
@@ -324,16 +335,20 @@ void CheckKeyType(const TableRow &t, const FieldRows &fields, RuleFindings &out)
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
     const FieldRow *second = FirstIn(ordered, FieldSet::SecondKeyFields);
-    if (key && key->JavaType == kJavaTimestamp)
+    // Only int and long keys are parsed from the request's text; a String key is that text.
+    const auto unread = [](const FieldRow &f) { return f.JavaType == kJavaTimestamp || f.JavaType == kJavaBigDecimal; };
+    if (key && unread(*key))
         out << FieldFinding(t, *key, "key-type",
-                            CheckText::tr("The key is a Timestamp: the action's getBean assigns it the request's text "
-                                          "and the data-access class's delete(String[]) passes it on as text, which "
-                                          "do not compile (javac); a key is an int or a String."));
-    if (second && second != key && key && second->JavaType == kJavaTimestamp)
+                            CheckText::tr("The key is a %1: the action's getBean assigns it the request's text and the "
+                                          "data-access class's delete(String[]) passes it on as text, which do not "
+                                          "compile (javac); a key is an int, a long or a String.")
+                                .arg(key->JavaType));
+    if (second && second != key && key && unread(*second))
         out << FieldFinding(t, *second, "key-type",
-                            CheckText::tr("The second key is a Timestamp: the action's findEdit and detail and the "
+                            CheckText::tr("The second key is a %1: the action's findEdit and detail and the "
                                           "data-access class's delete(String[]) pass the request's text for it, "
-                                          "which does not compile (javac); a key is an int or a String."));
+                                          "which does not compile (javac); a key is an int, a long or a String.")
+                                .arg(second->JavaType));
 }
 
 void CheckComments(const TableRow &t, const FieldRows &fields, RuleFindings &out)
@@ -391,11 +406,12 @@ void CheckTextKey(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     const Ordered ordered = InRunOrder(fields);
     const FieldRow *key = FirstIn(ordered, FieldSet::KeyFields);
-    if (!key || IsIntType(key->JavaType))
+    if (!key || IsIntType(key->JavaType) || IsLongType(key->JavaType))
         return;
     out << FieldFinding(t, *key, "text-key",
-                        CheckText::tr("The key is not an int: the data-access class's insertMax reads the largest key "
-                                      "as a number (rs.getInt) and fails at run time once a key is not numeric."));
+                        CheckText::tr("The key is not an int or a long: the data-access class's insertMax reads the "
+                                      "largest key as a number (rs.getInt) and fails at run time once a key is not "
+                                      "numeric."));
 }
 
 void CheckSameSeq(const TableRow &t, const FieldRows &fields, RuleFindings &out)

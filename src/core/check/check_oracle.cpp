@@ -8,6 +8,8 @@
 #include "text/identifiers.h"
 #include "text/text.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 using namespace rules;
@@ -117,6 +119,36 @@ void CheckTimestampColumn(const TableRow &t, const FieldRows &fields, RuleFindin
                                           "writes it with getTimestamp/setTimestamp, which expects DATE or TIMESTAMP.")
                                 .arg(Q(f.FieldType)));
     }
+}
+
+void CheckKeyRange(const TableRow &t, const FieldRows &fields, RuleFindings &out)
+{
+    const FieldRow *key = FirstIn(InRunOrder(fields), FieldSet::KeyFields);
+    if (!key)
+        return;
+    const bool isInt = IsIntType(key->JavaType);
+    if (!isInt && !IsLongType(key->JavaType))
+        return;
+    // The decimal digits the column holds: its precision, 38 for Oracle's INTEGER family and for
+    // a NUMBER without one.
+    const QString type = Trimmed(key->FieldType).toUpper();
+    int digits = 0;
+    if (type == QLatin1String("INTEGER") || type == QLatin1String("INT") || type == QLatin1String("SMALLINT"))
+        digits = 38;
+    else if (type == QLatin1String("NUMBER") || type == QLatin1String("NUMERIC") || type == QLatin1String("DECIMAL")
+             || type == QLatin1String("DEC"))
+        digits = key->Length ? int(std::clamp<qint64>(*key->Length, 0, 1000)) : 38;
+    const int fits = isInt ? 9 : 18; // every number of that many digits fits an int or a long
+    if (digits <= fits)
+        return;
+    const QString why =
+        isInt ? CheckText::tr("The key is an int, but its column %1 holds numbers of %2 digits: the data-access "
+                              "class's insertMax reads the largest key with rs.getInt and counts on from it, which "
+                              "fails once a key passes 2,147,483,647; a long holds 18 digits.")
+              : CheckText::tr("The key is a long, but its column %1 holds numbers of %2 digits: the data-access "
+                              "class's insertMax reads the largest key with rs.getLong and counts on from it, which "
+                              "fails once a key passes 9,223,372,036,854,775,807.");
+    out << FieldFinding(t, *key, "key-range", why.arg(ScriptType(*key), QString::number(digits)));
 }
 
 void CheckOracleNameLength(const TableRow &t, const FieldRows &fields, RuleFindings &out)

@@ -12,26 +12,47 @@ namespace orvane {
 // Whether a Java type counts as int: the exact text "int" only ("Int", "integer" do not).
 inline bool IsIntType(const QString &javaType) { return javaType == kJavaInt; }
 
-// A JavaType with the exact text "int" written "Int"; everything else unchanged.
-// Forms the JDBC names ps.set«AccessorType» and rs.get«AccessorType».
+// Whether a Java type counts as long: the exact text "long" only.
+inline bool IsLongType(const QString &javaType) { return javaType == kJavaLong; }
+
+// A JavaType with the exact text "int" written "Int" and "long" written "Long"; everything
+// else unchanged. Forms the JDBC names ps.set«AccessorType» and rs.get«AccessorType».
 inline QString AccessorType(const QString &javaType)
 {
-    return IsIntType(javaType) ? QStringLiteral("Int") : javaType;
+    if (IsIntType(javaType))
+        return QStringLiteral("Int");
+    if (IsLongType(javaType))
+        return QStringLiteral("Long");
+    return javaType;
 }
 
 // The method that makes a key of this Java type from a request text; empty for a key that is
 // passed as the text itself.
 inline QString KeyParseFunction(const QString &javaType)
 {
-    return IsIntType(javaType) ? QStringLiteral("Integer.parseInt") : QString();
+    if (IsIntType(javaType))
+        return QStringLiteral("Integer.parseInt");
+    if (IsLongType(javaType))
+        return QStringLiteral("Long.parseLong");
+    return {};
 }
 
 // The Java expression that makes a key of this Java type from the text expression `text`:
-// "Integer.parseInt(text)" for an int, `text` itself otherwise.
+// "Integer.parseInt(text)" for an int, "Long.parseLong(text)" for a long, `text` itself otherwise.
 inline QString KeyFromText(const QString &javaType, const QString &text)
 {
     const QString parse = KeyParseFunction(javaType);
     return parse.isEmpty() ? text : parse + QLatin1Char('(') + text + QLatin1Char(')');
+}
+
+// Whether any of the fields has exactly this JavaType (a BigDecimal field makes the Java files
+// import its class).
+inline bool HoldsJavaType(const FieldRows &fields, const QString &javaType)
+{
+    for (const FieldRow &f : fields)
+        if (f.JavaType == javaType)
+            return true;
+    return false;
 }
 
 // «DaoClassName»: the data-access class of a value object.

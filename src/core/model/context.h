@@ -20,6 +20,7 @@ struct GenerationContext {
     QString KeyJavaType;
     QString SecondKeyField;
     QString SecondKeyJavaType;
+    bool ImportBigDecimal = false; // a field of the run is a BigDecimal
     Templates templates; // the DAO's import block, the pages' head and bottom
 };
 

@@ -48,5 +48,7 @@ using FieldRows = QList<FieldRow>;
 inline const QString kJavaInt = QStringLiteral("int");
 inline const QString kJavaString = QStringLiteral("String");
 inline const QString kJavaTimestamp = QStringLiteral("Timestamp");
+inline const QString kJavaLong = QStringLiteral("long");
+inline const QString kJavaBigDecimal = QStringLiteral("BigDecimal");
 
 } // namespace orvane

@@ -148,6 +148,7 @@ GenerationContext MakeContext(const TableInput &in, const Templates &templates)
         ctx.SecondKeyField = second.FieldName;
         ctx.SecondKeyJavaType = second.JavaType;
     }
+    ctx.ImportBigDecimal = HoldsJavaType(in.allFields, kJavaBigDecimal);
     ctx.templates = templates;
     return ctx;
 }

@@ -20,7 +20,7 @@ struct Case {
     FieldRows fields;
 };
 
-// A correct table: key «ClassName»ID, «ClassName»Name (so the selection fragment works too),
+// A correct table: key «ClassName»ID (NUMBER(9), which an int holds), «ClassName»Name (so the selection fragment works too),
 // a nullable remark and a Timestamp. Field rows get their Seq from their place.
 inline Case Clean(const QString &name, const QString &className, const QString &tableName)
 {
@@ -43,7 +43,7 @@ inline Case Clean(const QString &name, const QString &className, const QString &
         return f;
     };
     c.fields << field(className + QStringLiteral("ID"), QStringLiteral("编号"), QStringLiteral("int"),
-                      QStringLiteral("NUMBER"), 10, true, false)
+                      QStringLiteral("NUMBER"), 9, true, false)
              << field(className + QStringLiteral("Name"), QStringLiteral("名称"), QStringLiteral("String"),
                       QStringLiteral("VARCHAR2"), 40, false, false)
              << field(QStringLiteral("Remark"), QStringLiteral("备注"), QStringLiteral("String"),
@@ -92,6 +92,23 @@ inline QList<Case> Cases()
                       f.FieldName = QStringLiteral("Wert2");
                       f.JavaType = QStringLiteral("Object");
                       c.fields << f;
+                  });
+    // A long key with a long and a BigDecimal field: the number types the check lets pass.
+    cases << With(Clean(QStringLiteral("Numbers"), QStringLiteral("Numbers"), QStringLiteral("NUMBERS")), {},
+                  [](Case &c) {
+                      c.fields.first().JavaType = QStringLiteral("long");
+                      c.fields.first().Length = 18;
+                      FieldRow &amount = Field(c, QStringLiteral("Remark"));
+                      amount.FieldName = QStringLiteral("Amount");
+                      amount.JavaType = QStringLiteral("BigDecimal");
+                      amount.FieldType = QStringLiteral("NUMBER");
+                      amount.Length = 12;
+                      FieldRow units = amount;
+                      units.FieldName = QStringLiteral("Units");
+                      units.JavaType = QStringLiteral("long");
+                      units.Length = 18;
+                      units.YNNull = false;
+                      c.fields << units;
                   });
 
     // Names of the action's execute and findCond locals, and of the data-access locals, are
@@ -207,9 +224,22 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("SameUpper"), QStringLiteral("SameUpper"), QStringLiteral("SAMEUPPER")),
                   QStringLiteral("same-name"),
                   [](Case &c) { Field(c, QStringLiteral("Made")).FieldName = QStringLiteral("REMARK"); });
-    cases << With(Clean(QStringLiteral("JavaLong"), QStringLiteral("JavaLong"), QStringLiteral("JAVALONG")),
+    cases << With(Clean(QStringLiteral("JavaDouble"), QStringLiteral("JavaDouble"), QStringLiteral("JAVADOUBLE")),
                   QStringLiteral("java-type"),
-                  [](Case &c) { Field(c, QStringLiteral("Remark")).JavaType = QStringLiteral("long"); });
+                  [](Case &c) { Field(c, QStringLiteral("Remark")).JavaType = QStringLiteral("double"); });
+    // BigDecimal keys: the request's text is handed on where a BigDecimal is wanted.
+    cases << With(Clean(QStringLiteral("KeyBigDecimal"), QStringLiteral("KeyBigDecimal"), QStringLiteral("KEYBIGDECIMAL")),
+                  QStringLiteral("key-type"), [](Case &c) { c.fields.first().JavaType = QStringLiteral("BigDecimal"); });
+    cases << With(Clean(QStringLiteral("SecondBigDecimal"), QStringLiteral("SecondBigDecimal"),
+                        QStringLiteral("SECONDBIGDECIMAL")),
+                  QStringLiteral("key-type"), [](Case &c) {
+                      FieldRow &second = Field(c, QStringLiteral("Remark"));
+                      second.NextPrim = true;
+                      second.YNNull = false;
+                      second.JavaType = QStringLiteral("BigDecimal");
+                      second.FieldType = QStringLiteral("NUMBER");
+                      second.Length = 12;
+                  });
     cases << With(Clean(QStringLiteral("KeyNoLength"), QStringLiteral("KeyNoLength"), QStringLiteral("KEYNOLENGTH")),
                   QStringLiteral("key-length"), [](Case &c) {
                       FieldRow &key = c.fields.first();

@@ -2,6 +2,7 @@ import java.lang.reflect.Field;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
+import java.math.BigDecimal;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Paths;
@@ -28,6 +29,8 @@ import org.tarnel.dbconn.DbConn;
 public class DaoProof {
     static final int RECORDS = 25;
     static final String SECOND_MAIN = "main", SECOND_OTHER = "other";
+    // Long keys start beyond int's range: insertMax must count on from there.
+    static final long LONG_KEY_BASE = 5_000_000_000L;
 
     final Class<?> vo, dao;
     final String table, key, second;
@@ -87,13 +90,24 @@ public class DaoProof {
         List<Object> stored = new ArrayList<>();
 
         step = "insertMax";
+        Object start = null;
+        if (typeOf(key) == long.class) {
+            start = record(0, 0);
+            expect(((Long) call(access, "insertAll", start)) == 1L, "insertAll of the start key did not return 1");
+        }
         for (int n = 1; n <= RECORDS; n++) {
             Object r = record(n, 0);
-            set(r, key, typeOf(key) == int.class ? (Object) 0 : null); // insertMax must fill it
+            set(r, key, typeOf(key) == int.class ? (Object) 0 : typeOf(key) == long.class ? (Object) 0L : null); // insertMax must fill it
             expect(((Long) call(access, "insertMax", r)) == 1L, "record " + n + ": insertMax did not return 1");
             expect(keyOf(n).equals(get(r, key)),
                    "record " + n + ": insertMax put key " + get(r, key) + " into the object, expected " + keyOf(n));
             stored.add(r);
+        }
+        if (start != null) {
+            expectSame(find(0), start, "the record of the start key");
+            long removed = (Long) dao.getMethod("executeUpdate", String.class)
+                               .invoke(access, "delete from " + table + " where " + key + "=" + literal(keyOf(0)));
+            expect(removed == 1L, "executeUpdate removed " + removed + " records of the start key");
         }
         expectNoMsg();
 
@@ -213,6 +227,10 @@ public class DaoProof {
                 value = secondOf(n);
             else if (f.getType() == int.class)
                 value = n * 10 + variant;
+            else if (f.getType() == long.class)
+                value = n * 10_000_000_019L + variant; // beyond int's range from record 1
+            else if (f.getType() == BigDecimal.class)
+                value = new BigDecimal((9_876_543_210L + n) + "." + (10 + n + variant) + "7"); // and a fraction
             else if (f.getType() == String.class)
                 value = "值" + variant + "-" + n;
             else if (f.getType() == Timestamp.class)
@@ -225,12 +243,16 @@ public class DaoProof {
     }
 
     Object keyOf(int n) throws Exception {
+        if (typeOf(key) == long.class)
+            return LONG_KEY_BASE + n;
         return typeOf(key) == int.class ? (Object) n : String.format("%0" + keyLength + "d", n);
     }
 
     // Record RECORDS has a second key of its own, all others share one.
     Object secondOf(int n) throws Exception {
         String group = n == RECORDS ? SECOND_OTHER : SECOND_MAIN;
+        if (typeOf(second) == long.class)
+            return LONG_KEY_BASE + (n == RECORDS ? 2 : 1);
         return typeOf(second) == int.class ? (Object) (n == RECORDS ? 2 : 1) : group;
     }
 
@@ -282,7 +304,11 @@ public class DaoProof {
         expect(actual != null, what + ": not found");
         for (Field f : columns) {
             Object a = get(actual, f.getName()), w = get(wanted, f.getName());
-            expect(a == null ? w == null : a.equals(w), what + ": " + f.getName() + " is " + a + ", expected " + w);
+            // A number column keeps the value, not the written scale.
+            boolean same = a instanceof BigDecimal && w instanceof BigDecimal
+                               ? ((BigDecimal) a).compareTo((BigDecimal) w) == 0
+                               : a == null ? w == null : a.equals(w);
+            expect(same, what + ": " + f.getName() + " is " + a + ", expected " + w);
         }
     }
 

@@ -69,6 +69,8 @@ QString GenerateDaoOpening(const GenerationContext &ctx)
     e.line(0, "package  «PackName»;");
     e.line(0, "«HeadInfo»");
     e.line(0, "import java.sql.Timestamp;");
+    if (ctx.ImportBigDecimal)
+        e.line(0, "import java.math.BigDecimal;");
     for (const QString &line : TemplateLines(ctx.templates.import)) {
         e.set("ImportLine", line);
         e.line(0, "«ImportLine»");

@@ -84,14 +84,17 @@ QString GenerateDaoInsertMax(const GenerationContext &ctx, const FieldRows &nonK
     e.line(4, "ps = con.prepareStatement(\"SELECT Max(«KeyField») from «TableName» \");");
     e.line(4, "rs = ps.executeQuery(); ");
     e.line(4, "if (rs!=null&&rs.next()){ ");
-    // An int key counts on from the largest; any other is the next number padded to «KeyLength».
+    // An int or long key counts on from the largest; any other is the next number padded to
+    // «KeyLength».
     if (IsIntType(ctx.KeyJavaType))
         e.line(5, "«ClassName».set«KeyField»(rs.getInt(1)+1);");
+    else if (IsLongType(ctx.KeyJavaType))
+        e.line(5, "«ClassName».set«KeyField»(rs.getLong(1)+1);");
     else
         e.line(5, "«ClassName».set«KeyField»(getMax(rs.getInt(1),«KeyLength»));");
     e.line(4, "}");
     e.line(4, "else");
-    if (IsIntType(ctx.KeyJavaType))
+    if (IsIntType(ctx.KeyJavaType) || IsLongType(ctx.KeyJavaType))
         e.line(5, "«ClassName».set«KeyField»(1);");
     else
         e.line(5, "«ClassName».set«KeyField»(getMax(0,«KeyLength»));");

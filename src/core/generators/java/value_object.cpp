@@ -11,6 +11,8 @@ QString GenerateVoOpening(const GenerationContext &ctx)
     e.line(0, "package  «PackName»;");
     e.line(0, "«HeadInfo»");
     e.line(0, "import java.sql.Timestamp;");
+    if (ctx.ImportBigDecimal)
+        e.line(0, "import java.math.BigDecimal;");
     e.line(0, "public class «ClassName» implements java.io.Serializable{");
     return e.textWithoutLastBreak();
 }

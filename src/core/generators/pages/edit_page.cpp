@@ -26,8 +26,8 @@ void ServerBlock(Emitter &e, const FieldRows &rows)
     e.line(2, "if(«LowerClassName»!=null){");
     for (const FieldRow &r : rows) {
         e.set("FieldName", r.FieldName);
-        // Only a primitive int can never be null.
-        if (IsIntType(r.JavaType)) {
+        // Only a primitive int or long can never be null.
+        if (IsIntType(r.JavaType) || IsLongType(r.JavaType)) {
             e.line(3, "«FieldName»=String.valueOf(«LowerClassName».get«FieldName»());");
         } else {
             e.line(3, "if(«LowerClassName».get«FieldName»()!=null)");

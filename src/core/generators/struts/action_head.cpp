@@ -2,7 +2,7 @@
 
 namespace orvane::action {
 
-void Head(Emitter &e)
+void Head(Emitter &e, const GenerationContext &ctx)
 {
     e.line(1, "package «ActionPackName»;");
     e.line(1, "import com.struts.allbase.*;");
@@ -13,6 +13,8 @@ void Head(Emitter &e)
     e.line(1, "import org.apache.commons.logging.Log;");
     e.line(1, "import org.apache.commons.logging.LogFactory;");
     e.line(1, "import java.sql.Timestamp;");
+    if (ctx.ImportBigDecimal)
+        e.line(1, "import java.math.BigDecimal;");
     e.line(1, "import org.tarnel.util.*;");
     e.line(1, "import java.util.*;");
     e.line(1, "public class «ActionClassName» extends AllBaseAction {");

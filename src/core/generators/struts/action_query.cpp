@@ -56,10 +56,13 @@ void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFiel
     e.line(1, "}");
 
     // getBean: one local per column, named like the column, then the setters in Seq order.
-    // An int parameter that is missing or empty reads as -1 for the key and 0 for the others.
+    // An int or long parameter that is missing or empty reads as -1 for the key and 0 for the
+    // others, a BigDecimal as null; a text that is no number throws.
     e.line(1, "private Object getBean( HttpServletRequest request)  {");
     if (IsIntType(ctx.KeyJavaType))
         e.line(2, R"(int «KeyField» = (request.getParameter("«KeyField»")==null||request.getParameter("«KeyField»").equals(""))?-1:Integer.parseInt(request.getParameter("«KeyField»"));)");
+    else if (IsLongType(ctx.KeyJavaType))
+        e.line(2, R"(long «KeyField» = (request.getParameter("«KeyField»")==null||request.getParameter("«KeyField»").equals(""))?-1:Long.parseLong(request.getParameter("«KeyField»"));)");
     else
         e.line(2, R"(«KeyJavaType» «KeyField» = request.getParameter("«KeyField»");)");
     e.line(2, "«ClassName» «LowerClassName»=new «ClassName»();");
@@ -67,6 +70,10 @@ void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFiel
         e.set("FieldName", f.FieldName).set("JavaType", f.JavaType).set("CName", f.CName).set("Desca", f.Desca);
         if (IsIntType(f.JavaType))
             e.line(2, R"(int «FieldName» = (request.getParameter("«FieldName»")==null||request.getParameter("«FieldName»").equals(""))?0:Integer.parseInt(request.getParameter("«FieldName»"));        //«CName»  «Desca»)");
+        else if (IsLongType(f.JavaType))
+            e.line(2, R"(long «FieldName» = (request.getParameter("«FieldName»")==null||request.getParameter("«FieldName»").equals(""))?0:Long.parseLong(request.getParameter("«FieldName»"));        //«CName»  «Desca»)");
+        else if (f.JavaType == kJavaBigDecimal)
+            e.line(2, R"(BigDecimal «FieldName» = (request.getParameter("«FieldName»")==null||request.getParameter("«FieldName»").equals(""))?null:new BigDecimal(request.getParameter("«FieldName»"));         //«CName»     «Desca»)");
         else if (f.JavaType == kJavaTimestamp)
             e.line(2, R"(«JavaType» «FieldName» = str2DBTimestamp(request.getParameter("«FieldName»"));         //«CName»     «Desca»)");
         else

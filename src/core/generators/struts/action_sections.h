@@ -11,7 +11,7 @@
 namespace orvane::action {
 
 // Package, imports, class line, logger and `execute`.
-void Head(Emitter &e);
+void Head(Emitter &e, const GenerationContext &ctx);
 // The single-record handlers add, findEdit, detail, edit and del.
 void Handlers(Emitter &e, const GenerationContext &ctx);
 // findCond, getBean and the closing brace of the class.

@@ -1,6 +1,7 @@
 import java.io.File;
 import java.lang.reflect.Method;
 import java.lang.reflect.Proxy;
+import java.math.BigDecimal;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.sql.Connection;
@@ -34,7 +35,8 @@ import org.w3c.dom.Element;
  *
  * Usage: ActionProof DIR ACT KEYFIELD [SECONDKEYFIELD]
  * DIR is the export folder of one table; ACT is an "Act" value, "none" for a request without
- * one, or "BadOrder" for a list request whose "Order" is not a plain column name.
+ * one, "BadOrder" for a list request whose "Order" is not a plain column name, or "BadNumber"
+ * for an Add whose number fields hold a text that is no number ("12,5").
  * The database URL comes from the system property orvane.proof.url.
  */
 public class ActionProof {
@@ -114,6 +116,11 @@ public class ActionProof {
     static Object value(Column c, int generation) {
         if (c.javaType == int.class)
             return c.role.equals("key") ? 5 : (generation == 0 ? 2 : 3) + (c.role.equals("plain") ? 10 : 0);
+        // long and BigDecimal values beyond int's range, the amounts with a fraction.
+        if (c.javaType == long.class)
+            return c.role.equals("key") ? 5_000_000_005L : (generation == 0 ? 3_000_000_002L : 3_000_000_013L);
+        if (c.javaType == BigDecimal.class)
+            return new BigDecimal(generation == 0 ? "9876543210.25" : "-12345678901.125");
         if (c.javaType == Timestamp.class)
             return Timestamp.valueOf(generation == 0 ? "2020-01-02 03:04:05" : "2021-05-06 07:08:09");
         if (c.role.equals("key"))
@@ -124,6 +131,11 @@ public class ActionProof {
     static String text(Object v) {
         if (v instanceof Timestamp)
             return v.toString().replaceAll("\\.0$", "");
+        // A number as its digits: FLOAT columns come back as Double, NUMBER as BigDecimal.
+        if (v instanceof Double)
+            v = new BigDecimal(v.toString());
+        if (v instanceof BigDecimal)
+            return ((BigDecimal) v).stripTrailingZeros().toPlainString();
         return String.valueOf(v);
     }
 
@@ -218,7 +230,10 @@ public class ActionProof {
         check(key != null, "no key column " + keyField);
 
         Map<String, String[]> params = new LinkedHashMap<>();
-        if (!act.equals("none") && !act.equals("BadOrder"))
+        boolean badNumber = act.equals("BadNumber");
+        if (badNumber)
+            params.put("Act", new String[] {"Add"});
+        else if (!act.equals("none") && !act.equals("BadOrder"))
             params.put("Act", new String[] {act});
         if (act.equals("BadOrder"))
             params.put("Order", new String[] {"1 desc"});
@@ -232,12 +247,31 @@ public class ActionProof {
             for (Column c : columns)
                 if (c.role.equals("plain") || (act.equals("Add") && c.role.equals("second")))
                     params.put(c.property, new String[] {text(value(c, 1))});
+        int numbers = 0;
+        if (badNumber)
+            for (Column c : columns)
+                if (c.role.equals("plain") && isNumber(c.javaType)) {
+                    params.put(c.property, new String[] {"12,5"});
+                    numbers++;
+                }
+        check(!badNumber || numbers > 0, "BadNumber needs a number field beside the keys");
 
         Map<String, Object> attributes = new HashMap<>();
         HttpServletRequest req = request(params, attributes);
         HttpServletResponse resp = (HttpServletResponse) Proxy.newProxyInstance(
             ActionProof.class.getClassLoader(), new Class<?>[] {HttpServletResponse.class}, (p, m, a) -> null);
         Action action = (Action) Class.forName(mapping.getType()).getDeclaredConstructor().newInstance();
+        if (badNumber) {
+            // The action stops with the parse error before anything reaches the database.
+            try {
+                action.execute(mapping, null, req, resp);
+                throw new AssertionError("an Add with \"12,5\" in a number field did not throw");
+            } catch (NumberFormatException expectedError) {
+                check(rows().size() == 1, "rows after the refused Add: " + rows().size());
+                System.out.println("ok: " + className + " BadNumber threw " + expectedError);
+                return;
+            }
+        }
         ActionForward forward = action.execute(mapping, null, req, resp);
 
         Map<String, String> expected = new HashMap<>();
@@ -299,6 +333,10 @@ public class ActionProof {
             check(attributes.get("PagesControl") != null, "no PagesControl");
         }
         System.out.println("ok: " + className + " " + act + " -> " + forward);
+    }
+
+    static boolean isNumber(Class<?> type) {
+        return type == int.class || type == long.class || type == BigDecimal.class;
     }
 
     public static void main(String[] args) throws Exception {
