@@ -2,11 +2,15 @@
 #include "listing.h"
 
 #include "run/run.h"
+#include "run/table_pool.h"
 #include "store/store.h"
 #include "text/text.h"
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 #include <optional>
 
 namespace orvane {
@@ -22,25 +26,33 @@ QString FindingLine(const Finding &f)
            + QLatin1Char('\t') + EscapeControls(f.message);
 }
 
-void PrintTableFindings(QTextStream &err, const TableInput &input, const TableGroups &storeTables)
+namespace {
+
+QString findingsText(const TableInput &input, const TableGroups &storeTables)
 {
+    QString text;
     for (const Finding &f : CheckTable(input.table, input.allFields, storeTables))
-        err << FindingLine(f) << '\n';
+        text += FindingLine(f) + QLatin1Char('\n');
+    return text;
 }
 
-std::function<void(const TableInput &input, const QList<TableRow> &storeTables)> TableFindingsPrinter(QTextStream &err)
+} // namespace
+
+void PrintTableFindings(QTextStream &err, const TableInput &input, const TableGroups &storeTables)
+{
+    err << findingsText(input, storeTables);
+}
+
+std::function<QString(const TableInput &input, const QList<TableRow> &storeTables)> TableFindingsText()
 {
     struct Grouped {
-        const TableRow *rows = nullptr; // the list grouped, by its data
+        std::once_flag once;
         std::optional<TableGroups> groups;
     };
     auto grouped = std::make_shared<Grouped>();
-    return [&err, grouped](const TableInput &input, const QList<TableRow> &storeTables) {
-        if (!grouped->groups || grouped->rows != storeTables.constData()) {
-            grouped->groups.emplace(storeTables);
-            grouped->rows = storeTables.constData();
-        }
-        PrintTableFindings(err, input, *grouped->groups);
+    return [grouped](const TableInput &input, const QList<TableRow> &storeTables) {
+        std::call_once(grouped->once, [&] { grouped->groups.emplace(storeTables); });
+        return findingsText(input, *grouped->groups);
     };
 }
 
@@ -52,12 +64,26 @@ int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStre
     // One read for the whole command, and every table read before anything is printed, so a
     // missing table prints no half list.
     Findings findings;
-    std::optional<TableGroups> groups; // one read: the same rows for every table
-    ReadRunInputs(store, ids, [&](const TableInput &input, const QList<TableRow> &storeTables) {
-        if (!groups)
-            groups.emplace(storeTables);
-        findings += CheckTable(input.table, input.allFields, *groups);
-    });
+    {
+        RunInputReader reader(store, ids);
+        const TableGroups groups(reader.storeTables());
+        // Read in order here, checked side by side on the workers.
+        struct Slot {
+            TableInput input;
+            Findings findings;
+        };
+        std::vector<Slot> pending(size_t(reader.tableIds().size()));
+        RunTables(
+            0, int(pending.size()), [&](int i) { pending[size_t(i)].input = reader.read(i); },
+            [&](int i) {
+                Slot &slot = pending[size_t(i)];
+                slot.findings = CheckTable(slot.input.table, slot.input.allFields, groups);
+            },
+            [&](int i, bool) {
+                // The input goes here, on the thread whose heap holds it.
+                findings += std::exchange(pending[size_t(i)], {}).findings;
+            });
+    }
     SortFindings(findings);
     for (const Finding &f : std::as_const(findings))
         out << FindingLine(f) << '\n';

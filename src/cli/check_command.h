@@ -24,8 +24,9 @@ QString FindingLine(const Finding &finding);
 // before they go on.
 void PrintTableFindings(QTextStream &err, const TableInput &input, const TableGroups &storeTables);
 
-// PrintTableFindings for each table export or sync generates. The calls of one command pass the
-// rows of its one read: grouped once, at the first call.
-std::function<void(const TableInput &input, const QList<TableRow> &storeTables)> TableFindingsPrinter(QTextStream &err);
+// The lines PrintTableFindings prints, for each table export or sync generates, made on their
+// worker threads: safe to call from several threads at once. The calls of one command pass the
+// rows of its one read, grouped once, at the first call.
+std::function<QString(const TableInput &input, const QList<TableRow> &storeTables)> TableFindingsText();
 
 } // namespace orvane

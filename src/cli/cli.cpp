@@ -259,7 +259,8 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     request.jobs = jobsOf(o);
     request.templates = templatesOf(o);
     // A finding never stops the export; each table's are printed as it is generated.
-    request.onTable = TableFindingsPrinter(err);
+    request.onTable = TableFindingsText();
+    request.onNoted = [&err](const QString &lines) { err << lines; };
     const auto store = Store::open(storePath(o));
     const ExportResult r = ExportTables(*store, request);
     if (!r.ok())
@@ -291,7 +292,8 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
     request.adopt = o.has("--adopt");
     request.jobs = jobsOf(o);
     request.templates = templatesOf(o);
-    request.onTable = TableFindingsPrinter(err);
+    request.onTable = TableFindingsText();
+    request.onNoted = [&err](const QString &lines) { err << lines; };
     const auto store = Store::open(storePath(o));
     const SyncResult r = SyncProject(*store, request);
     for (const QString &note : r.notes)

@@ -406,28 +406,37 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
     int written = 0;
     {
         Staging staging(outFd.get(), outPath);
-        // Each table is read here, in table order, and generated and written into the staging
-        // folder on the workers; onTable and the progress see the tables in order, as one
-        // thread would show them.
+        // Each table's fields are read here, in table order; the table is looked at, generated
+        // and written into the staging folder on the workers; the notes and the progress come
+        // in table order, as one thread would give them.
         const QList<TablePlan> &planned = tables;
         QList<qint64> ids;
         for (const TablePlan &t : planned)
             ids << t.table.TableID;
         TablesFields fields = store.fieldsOfTables(ids);
-        std::vector<TableInput> inputs(size_t(planned.size()));
+        struct Slot {
+            FieldRows fields;
+            QString note;
+        };
+        std::vector<Slot> pending(size_t(planned.size()));
         int done = 0;
         RunTables(
-            request.jobs, total,
+            request.jobs, total, [&](int i) { pending[size_t(i)].fields = fields.take(planned.at(i).table.TableID); },
             [&](int i) {
+                Slot &slot = pending[size_t(i)];
+                // The row the plan read in this snapshot, with the fields read for it.
                 const TablePlan &t = planned.at(i);
-                // The row the plan read in this snapshot; only the fields are read here.
-                inputs[size_t(i)] = TableInput::of(t.table, fields.take(t.table.TableID));
-            },
-            [&](int i) { writeStaged(staging.fd(), planned.at(i), GenerateFiles(inputs[size_t(i)], request.templates)); },
-            [&](int i, bool failed) {
+                const TableInput input = TableInput::of(t.table, slot.fields);
                 if (request.onTable)
-                    request.onTable(inputs[size_t(i)], storeTables);
-                inputs[size_t(i)] = TableInput();
+                    slot.note = request.onTable(input, storeTables);
+                writeStaged(staging.fd(), t, GenerateFiles(input, request.templates));
+            },
+            [&](int i, bool failed) {
+                // The fields go here, on the thread whose heap holds their texts.
+                const Slot slot = std::exchange(pending[size_t(i)], {});
+                const QString &note = slot.note;
+                if (request.onTable && request.onNoted)
+                    request.onNoted(note);
                 if (!failed && cancelled(++done))
                     throw Failure{QStringLiteral("export cancelled; nothing written")};
             });

@@ -272,25 +272,33 @@ private:
             // fields are read as it is generated, the files planned at once.
             Store::ReadSnapshot snapshot(m_store);
             readTables(tables, projectTables, storeTables);
-            // The tables are read and planned here, in table order; generated on the workers.
+            // The fields are read and the files planned here, in table order; each table is looked
+            // at and generated on the workers.
             const QList<TableRow> &chosen = tables;
             QList<qint64> ids;
             for (const TableRow &table : chosen)
                 ids << table.TableID;
             TablesFields fields = m_store.fieldsOfTables(ids);
             struct Slot {
-                TableInput input;
+                FieldRows fields;
+                QString note;
                 std::array<QByteArray, kPaneCount> texts;
             };
             std::vector<Slot> pending(size_t(chosen.size()));
             RunTables(
                 m_request.jobs, int(chosen.size()),
-                [&](int i) { pending[size_t(i)].input = TableInput::of(chosen.at(i), fields.take(chosen.at(i).TableID)); },
-                [&](int i) { pending[size_t(i)].texts = generateTable(pending[size_t(i)].input, m_request.templates); },
+                [&](int i) { pending[size_t(i)].fields = fields.take(chosen.at(i).TableID); },
+                [&](int i) {
+                    Slot &slot = pending[size_t(i)];
+                    const TableInput input = TableInput::of(chosen.at(i), slot.fields);
+                    if (m_request.onTable)
+                        slot.note = m_request.onTable(input, storeTables);
+                    slot.texts = generateTable(input, m_request.templates);
+                },
                 [&](int i, bool failed) {
                     Slot slot = std::exchange(pending[size_t(i)], {});
-                    if (m_request.onTable)
-                        m_request.onTable(slot.input, storeTables);
+                    if (m_request.onTable && m_request.onNoted)
+                        m_request.onNoted(slot.note);
                     if (failed)
                         return;
                     const TableRow &table = chosen.at(i);
