@@ -31,10 +31,10 @@ sqlite3 *handleOf(const QSqlDatabase &db)
 
 class Statement {
 public:
+    // Prepared as the driver prepares its statements, from UTF-16.
     Statement(sqlite3 *db, const QString &sql)
     {
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &m_statement, nullptr) != SQLITE_OK) {
             sqlite3_finalize(m_statement);
             m_statement = nullptr;
         }
