@@ -35,6 +35,11 @@ using namespace orvane;
 
 namespace {
 
+// Ends the program with a message, once the temporary folder is gone.
+struct BenchFailure {
+    QString message;
+};
+
 struct Run {
     double wall = 0;     // seconds
     double cpu = 0;      // user + system seconds
@@ -70,10 +75,8 @@ Run runProgram(const QStringList &args)
     pid_t pid = 0;
     const int error = ::posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&files);
-    if (error != 0) {
-        std::fprintf(stderr, "cannot start %s\n", argv[0]);
-        std::exit(1);
-    }
+    if (error != 0)
+        throw BenchFailure{QStringLiteral("cannot start %1").arg(args.first())};
     int status = 0;
     rusage usage {};
     while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
@@ -179,10 +182,8 @@ private:
     Run runChecked(const QString &name, const Side &side)
     {
         const Run r = runSteps(side.prepare, side.programs);
-        if (!side.codes.contains(r.code)) {
-            std::fprintf(stderr, "%s: exit code %d\n", qPrintable(name), r.code);
-            std::exit(1);
-        }
+        if (!side.codes.contains(r.code))
+            throw BenchFailure{QStringLiteral("%1: exit code %2").arg(name).arg(r.code)};
         return r;
     }
 
@@ -218,7 +219,19 @@ void remove(const QString &path) { QDir(path).removeRecursively(); }
 
 } // namespace
 
+int run(int argc, char **argv);
+
 int main(int argc, char **argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const BenchFailure &f) {
+        std::fprintf(stderr, "orvane-bench-process: %s\n", qPrintable(f.message));
+        return 1;
+    }
+}
+
+int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int rounds = 5;
