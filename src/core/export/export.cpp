@@ -229,7 +229,9 @@ struct Target {
 // existing one, still the one that was checked, is swapped with RENAME_EXCHANGE after the
 // files it holds besides the export's are linked into the new folder. `inPlace` is set as soon
 // as the new folder stands there: a failure after the swap has replaced the folder all the same.
-void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const QString &outPath, bool &inPlace)
+// `replaced` is set once the old folder, swapped into the staging folder, may be removed.
+void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const QString &outPath, bool &inPlace,
+                bool &replaced)
 {
     if (!t.plan->folderExists) {
         if (renameAt2(staging.fd(), t.folder, outFd, t.folder, kRenameNoReplace) != 0) {
@@ -280,7 +282,7 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
                               .arg(t.pathOf(name), staging.keptPath(outPath))};
         }
     }
-    removeTree(staging.fd(), t.folder);
+    replaced = true; // the old folder, now in the staging folder, goes with the others
 }
 
 // One table's folder and files in the staging folder.
@@ -452,19 +454,34 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
             result.tablesWritten = written;
             result.filesWritten = written * kPaneCount;
         };
+        // The old folders swapped out wait in the staging folder and are removed side by side
+        // once the swaps are done, before it is removed itself (or kept, holding only the folder
+        // it is kept for).
+        QList<QByteArray> oldFolders;
+        auto removeOld = [&] {
+            RunTables(
+                request.jobs, int(oldFolders.size()), [](int) {},
+                [&](int i) { removeTree(staging.fd(), oldFolders.at(i)); }, [](int, bool) {});
+        };
         bool inPlace = false; // the current table's new folder stands at its place
         try {
             for (const TablePlan &t : std::as_const(tables)) {
                 inPlace = false;
-                putInPlace(outFd.get(), staging, Target(t), request.force, outPath, inPlace);
+                bool replaced = false;
+                const Target target(t);
+                putInPlace(outFd.get(), staging, target, request.force, outPath, inPlace, replaced);
+                if (replaced)
+                    oldFolders << target.folder;
                 countWritten();
             }
         } catch (const Failure &f) {
             if (inPlace)
                 countWritten();
             created.keep = written > 0;
+            removeOld();
             throw Failure{f.message + QStringLiteral("; ") + leftChanged(tables, written)};
         }
+        removeOld();
     }
 }
 
