@@ -217,6 +217,11 @@ void makeStore(const QString &path, int tables)
 
 void remove(const QString &path) { QDir(path).removeRecursively(); }
 
+// The names of the cases that need the store of 10,000 tables.
+const char *const kLargeCases[] = {"export --all 10,000 x 30 into an empty folder",
+                                   "export --all 10,000 x 30 into an empty folder, --jobs 1",
+                                   "export --all 10,000 x 30 --force over an old export", "check --all 10,000 tables"};
+
 } // namespace
 
 int run(int argc, char **argv);
@@ -265,7 +270,10 @@ int run(int argc, char **argv)
     Bench bench(rounds, only);
 
     // Stores of 1,000 and 10,000 tables × 30 fields, and the tree each one's export writes.
-    const bool large = bench.wanted(QStringLiteral("10,000")) || only == QLatin1String("stores");
+    // The large store only for a case of 10,000 tables.
+    const bool large = only == QLatin1String("stores")
+                       || std::any_of(std::begin(kLargeCases), std::end(kLargeCases),
+                                      [&](const char *c) { return bench.wanted(QString::fromLatin1(c)); });
     makeStore(at("s1k.mdb"), 1000);
     if (large)
         makeStore(at("s10k.mdb"), 10000);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,8 +23,11 @@ namespace {
 // with anything else in the process and keeps its threads after the run. The workers only
 // generate and write files: neither the store's connection nor an event loop is touched on them.
 //
-// No lock: the tables are taken and handed back through atomic counters and flags, so that the
-// calling thread never waits for a worker that holds a lock while the machine is busy.
+// The tables are taken and handed back through atomic counters and flags: the calling thread
+// never waits for a lock a worker holds (which, on a busy machine, may be a worker that is not
+// running). A lock is taken only to sleep, by a worker when no table is read and free or by the
+// calling thread waiting for a table, and by whoever wakes a sleeper: one worker for each table
+// read, the calling thread only for the table it waits for. Nothing spins.
 class Workers {
 public:
     Workers(int threads, int count, const std::function<void(int)> &work)
@@ -42,40 +47,79 @@ public:
     Workers(const Workers &) = delete;
     Workers &operator=(const Workers &) = delete;
 
-    // Tables up to `table` are read: they may start.
+    // Tables up to `table` are read: one may start.
     void readUpTo(int table)
     {
         m_read.store(table + 1);
-        m_read.notify_all();
+        if (m_workersAsleep.load() == 0)
+            return;
+        const std::lock_guard lock(m_mutex);
+        m_tableRead.notify_one();
     }
     // Waits until the table's work has ended; what it threw, if anything.
     std::exception_ptr wait(int table)
     {
-        std::atomic<bool> &ended = m_ended[table];
-        while (!ended.load(std::memory_order_acquire))
-            ended.wait(false, std::memory_order_acquire);
+        sleepUntil(table, [&] { return m_ended[table].load(); });
         return m_failure[size_t(table)];
     }
     // No table starts any more; returns when none runs.
     void stop()
     {
         m_stop.store(true);
-        m_read.store(INT_MAX); // wakes the workers waiting for a table to be read
-        m_read.notify_all();
-        for (int running = m_running.load(); running != 0; running = m_running.load())
-            m_running.wait(running);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_tableRead.notify_all();
+        }
+        sleepUntil(kNoneRunning, [&] { return m_running.load() == 0; });
     }
 
 private:
-    void loop()
+    static constexpr int kNobody = -1, kNoneRunning = -2;
+
+    // The calling thread's wait, for a table or (kNoneRunning) for every running one: a look
+    // first, then sleep until the worker that makes it so wakes it.
+    template <typename Ready> void sleepUntil(int what, Ready ready)
+    {
+        if (ready())
+            return;
+        std::unique_lock lock(m_mutex);
+        m_callerWaitsFor.store(what);
+        m_callerWoken.wait(lock, ready);
+        m_callerWaitsFor.store(kNobody);
+    }
+    void wakeCaller(int table)
+    {
+        const int what = m_callerWaitsFor.load();
+        if (what != table && !(what == kNoneRunning && m_running.load() == 0))
+            return;
+        const std::lock_guard lock(m_mutex);
+        m_callerWoken.notify_one();
+    }
+
+    // The next table read and not yet taken; -1 once there is none to take or the pool stops.
+    int take()
     {
         for (;;) {
-            // Each worker takes the next table; it waits, if need be, until that one is read.
-            const int table = m_next.fetch_add(1);
+            if (m_stop.load())
+                return -1;
+            int table = m_next.load();
             if (table >= m_count)
-                return;
-            for (int read = m_read.load(); read <= table; read = m_read.load())
-                m_read.wait(read);
+                return -1;
+            if (table < m_read.load()) {
+                if (m_next.compare_exchange_weak(table, table + 1))
+                    return table;
+                continue;
+            }
+            std::unique_lock lock(m_mutex);
+            m_workersAsleep.fetch_add(1);
+            m_tableRead.wait(lock, [&] { return m_stop.load() || m_next.load() < m_read.load() || m_next.load() >= m_count; });
+            m_workersAsleep.fetch_sub(1);
+        }
+    }
+
+    void loop()
+    {
+        for (int table = take(); table >= 0; table = take()) {
             // Counted as running before stop is looked at, so that stop() waits for it.
             m_running.fetch_add(1);
             // After a failure only the tables before it run, as they would on one thread.
@@ -88,12 +132,9 @@ private:
                     }
                 }
             }
-            m_ended[table].store(true, std::memory_order_release);
-            m_ended[table].notify_all();
-            if (m_running.fetch_sub(1) == 1)
-                m_running.notify_all();
-            if (m_stop.load())
-                return;
+            m_ended[table].store(true);
+            m_running.fetch_sub(1);
+            wakeCaller(table);
         }
     }
 
@@ -106,6 +147,10 @@ private:
     std::atomic<int> m_running{0};
     std::atomic<int> m_firstFailed{INT_MAX};
     std::atomic<bool> m_stop{false};
+    std::mutex m_mutex; // only to sleep and to wake
+    std::condition_variable m_tableRead, m_callerWoken;
+    std::atomic<int> m_workersAsleep{0};
+    std::atomic<int> m_callerWaitsFor{kNobody};
     std::vector<std::thread> m_threads; // last: started once the rest is made
 };
 
