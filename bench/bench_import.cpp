@@ -45,4 +45,45 @@ void BM_ImportPreviewOnly(benchmark::State &state)
 }
 BENCHMARK(BM_ImportPreviewOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Scripts that once took time beyond their size: a line of many slashes (each rescanned its
+// line), a table of many columns (each compared with all before it), a long statement of '('.
+QByteArray Hostile(int which, int n)
+{
+    QByteArray s;
+    if (which == 0) {
+        s = QByteArray(n * 50, ' ') + 'x';
+        for (int i = 0; i < n; ++i)
+            s += " /";
+        s += '\n';
+    } else if (which == 1) {
+        s = "CREATE TABLE w (\n";
+        for (int i = 0; i < n; ++i)
+            s += "c" + QByteArray::number(i) + " VARCHAR2(9),\n";
+        s += "z NUMBER(9) PRIMARY KEY);\n";
+    } else {
+        s = "CREATE TABLE t (" + QByteArray(n * 50, '(');
+    }
+    return s;
+}
+
+void BM_ImportHostile(benchmark::State &state)
+{
+    const QList<ImportFile> files{ImportFile{QStringLiteral("hostile.sql"), Hostile(int(state.range(0)), int(state.range(1)))}};
+    for (auto _ : state) {
+        try {
+            const ImportPreview p = PreviewImport(files, ImportOptions{}, {});
+            benchmark::DoNotOptimize(p.tables.size());
+        } catch (const ImportError &) {
+            // the unbalanced '(' is refused: the time to find that out is what counts
+        }
+    }
+    state.counters["MB"] = double(files.first().bytes.size()) / 1e6;
+}
+// {0: slashes, 1: columns, 2: '('} × size; each should grow linearly with its size.
+BENCHMARK(BM_ImportHostile)
+    ->Args({0, 20000})->Args({0, 200000})
+    ->Args({1, 10000})->Args({1, 100000})
+    ->Args({2, 20000})->Args({2, 200000})
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/templates.h"
 #include "text/text.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QTabWidget>
@@ -17,6 +18,10 @@
 namespace orvane {
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CodeTabs)
+};
 
 QString items(const QStringList &lines)
 {
@@ -43,22 +48,24 @@ CodePane::Language languageOf(const QString &objectName)
 // (each line one item followed by a line break).
 void AddOutputTabs(QTabWidget *tabs, CodePanes &panes)
 {
-    const QString hint = QStringLiteral("请设置好数据库，然后按\"生成代码\"");
+    // The panes' first lines are the window's words, in its language; what a run or a template
+    // puts in a pane is output and never translated.
+    const QString hint = Text::tr("请设置好数据库，然后按\"生成代码\"");
     const struct {
         const char *objectName;
         std::optional<Pane> pane; // none: the import template
         QString caption;
         QStringList lines;
     } outputs[] = {
-        {"reVO", Pane::VO, QStringLiteral("VO"), {QStringLiteral("在这里生成java VO"), hint}},
-        {"reDO", Pane::DAO, QStringLiteral("DO"), {QStringLiteral("在这里生成java DO"), hint, QString()}},
-        {"reListJsp", Pane::List, QStringLiteral("List"), {QStringLiteral("在这里生成jsp list"), hint}},
-        {"reServlet", Pane::Action, QStringLiteral("Struts"), {QStringLiteral("在这里生成struts servlet action"), hint}},
+        {"reVO", Pane::VO, QStringLiteral("VO"), {Text::tr("在这里生成java VO"), hint}},
+        {"reDO", Pane::DAO, QStringLiteral("DO"), {Text::tr("在这里生成java DO"), hint, QString()}},
+        {"reListJsp", Pane::List, QStringLiteral("List"), {Text::tr("在这里生成jsp list"), hint}},
+        {"reServlet", Pane::Action, QStringLiteral("Struts"), {Text::tr("在这里生成struts servlet action"), hint}},
         {"reImport", std::nullopt, QStringLiteral("import"), {}},
-        {"reEditJsp", Pane::Edit, QStringLiteral("EditJsp"), {QStringLiteral("在这里生成jsp edit"), hint}},
-        {"reXML", Pane::Config, QStringLiteral("struts-config"), {QStringLiteral("在这里生成 struts-config.xml"), hint}},
+        {"reEditJsp", Pane::Edit, QStringLiteral("EditJsp"), {Text::tr("在这里生成jsp edit"), hint}},
+        {"reXML", Pane::Config, QStringLiteral("struts-config"), {Text::tr("在这里生成 struts-config.xml"), hint}},
         {"reOther", Pane::Select, QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
-        {"reOracle", Pane::Oracle, QStringLiteral("oracle"), {QStringLiteral("在这里生成oracle 建表语句 查询语句"), hint}},
+        {"reOracle", Pane::Oracle, QStringLiteral("oracle"), {Text::tr("在这里生成oracle 建表语句 查询语句"), hint}},
     };
     for (const auto &p : outputs) {
         auto *page = new QWidget(tabs);

@@ -35,6 +35,42 @@ void GridDataSet::attach(Store *store, StoreTableModel *model, const QString &ke
     connect(model, &QAbstractItemModel::modelReset, this, &GridDataSet::stateChanged);
 }
 
+void GridDataSet::detach()
+{
+    if (m_model) {
+        m_grid->discardEditor();
+        disconnect(m_model, nullptr, this, nullptr);
+        if (m_grid->selectionModel())
+            disconnect(m_grid->selectionModel(), nullptr, this, nullptr);
+    }
+    m_grid->setModel(nullptr);
+    m_store = nullptr;
+    m_model = nullptr;
+    m_hooks = {};
+    m_editMode = false;
+    setReadOnly(QString());
+}
+
+void GridDataSet::setReadOnly(const QString &reason)
+{
+    if (m_readOnly.isEmpty() && !reason.isEmpty()) {
+        m_editTriggers = m_grid->editTriggers();
+        m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    } else if (!m_readOnly.isEmpty() && reason.isEmpty()) {
+        m_grid->setEditTriggers(m_editTriggers);
+    }
+    m_readOnly = reason;
+    emit stateChanged();
+}
+
+bool GridDataSet::requireWritable()
+{
+    if (m_readOnly.isEmpty())
+        return true;
+    fail(tr("只读：%1。这个元数据文件里的行不能插入、删除或修改。").arg(m_readOnly));
+    return false;
+}
+
 bool GridDataSet::requireOpen()
 {
     if (m_model)
@@ -282,7 +318,7 @@ bool GridDataSet::last() { return moveTo(rowCount() - 1); }
 
 bool GridDataSet::insert()
 {
-    if (!requireOpen() || !post())
+    if (!requireOpen() || !requireWritable() || !post())
         return false;
     QString error;
     if (m_hooks.beforeInsert && !m_hooks.beforeInsert(&error)) {
@@ -303,7 +339,7 @@ bool GridDataSet::insert()
 
 bool GridDataSet::remove()
 {
-    if (!requireOpen())
+    if (!requireOpen() || !requireWritable())
         return false;
     const int row = currentRow();
     if (row < 0)
@@ -333,7 +369,7 @@ bool GridDataSet::remove()
 
 void GridDataSet::edit()
 {
-    if (!requireOpen() || currentRow() < 0)
+    if (!requireOpen() || currentRow() < 0 || !requireWritable())
         return;
     m_editMode = true;
     m_grid->setFocus();

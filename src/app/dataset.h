@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -40,7 +41,14 @@ public:
 
     // Binds the data set to the store; before this (no store) every command says so.
     void attach(Store *store, StoreTableModel *model, const QString &keyColumn, Hooks hooks);
+    // Lets go of the store before it closes: the grid shows no rows, every command says so.
+    void detach();
     bool isOpen() const { return m_model != nullptr; }
+    // A store that may not be changed: no cell opens for editing, and insert, delete and edit
+    // say `reason` (the window's words) instead. An empty reason lifts it.
+    void setReadOnly(const QString &reason);
+    bool isReadOnly() const { return !m_readOnly.isEmpty(); }
+    QString readOnlyReason() const { return m_readOnly; }
     StoreTableModel *model() const { return m_model; }
 
     int rowCount() const;
@@ -89,6 +97,7 @@ private:
     void onViewRowChanged();
     void userMoved();
     bool requireOpen();
+    bool requireWritable();
     bool storeRow(int row, qint64 targetKey);
     void fail(const QString &message, const QString &details = QString());
     // The user's words for a row the store refused: the column's caption and its rule.
@@ -99,6 +108,8 @@ private:
     StoreTableModel *m_model = nullptr;
     QString m_keyColumn;
     Hooks m_hooks;
+    QString m_readOnly;
+    QAbstractItemView::EditTriggers m_editTriggers;
     bool m_editMode = false;
     bool m_editorOpen = false;
     int m_moving = 0;

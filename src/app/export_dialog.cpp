@@ -1,10 +1,12 @@
 #include "export_dialog.h"
 
 #include "settings.h"
+#include "sync_dialog.h"
 
 #include "export/export.h"
 #include "store/store.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -58,26 +60,38 @@ QString refusalReason(const ExportPlan &plan, const QString &folder)
         .arg(QDir::toNativeSeparators(folder));
 }
 
-// Current table or every table; nullopt when the user cancelled.
-std::optional<bool> askAllTables(QWidget *window, const std::optional<TableRow> &current, int tableCount)
+// What to export and where.
+struct Choice {
+    bool allTables = false;
+    bool intoProject = false; // sync into a project's own tree, keeping the user's edits
+};
+
+// Current table or every table, into a folder or into a project; nullopt when the user cancelled.
+std::optional<Choice> askWhat(QWidget *window, const std::optional<TableRow> &current, int tableCount)
 {
-    if (!current)
-        return true;
-    if (tableCount <= 1)
-        return false;
-    QMessageBox box(QMessageBox::Question, window->windowTitle(),
-                    Text::tr("导出当前表 %1 的八个文件，还是全部 %2 个表的文件？").arg(current->ClassName).arg(tableCount),
-                    QMessageBox::Cancel, window);
-    QPushButton *one = box.addButton(Text::tr("当前表"), QMessageBox::AcceptRole);
-    QPushButton *all = box.addButton(Text::tr("全部表"), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Question, window->windowTitle(), QString(), QMessageBox::Cancel, window);
+    QPushButton *one = nullptr, *all = nullptr;
+    if (current && tableCount > 1) {
+        box.setText(Text::tr("导出当前表 %1 的八个文件，还是全部 %2 个表的文件？").arg(current->ClassName).arg(tableCount));
+        one = box.addButton(Text::tr("当前表"), QMessageBox::AcceptRole);
+        all = box.addButton(Text::tr("全部表"), QMessageBox::AcceptRole);
+    } else if (current) {
+        box.setText(Text::tr("导出表 %1 的八个文件。").arg(current->ClassName));
+        one = box.addButton(Text::tr("导出"), QMessageBox::AcceptRole);
+    } else {
+        box.setText(Text::tr("导出全部 %1 个表的文件。").arg(tableCount));
+        all = box.addButton(Text::tr("导出"), QMessageBox::AcceptRole);
+    }
+    auto *project = new QCheckBox(Text::tr("写入项目（保留你的修改）"), &box);
+    project->setObjectName(QStringLiteral("intoProject"));
+    project->setToolTip(Text::tr("把文件合并到你的 Web 应用的源码树里：你改过的地方保留，表的变化合并进去"));
+    box.setCheckBox(project);
     box.button(QMessageBox::Cancel)->setText(Text::tr("取消"));
-    box.setDefaultButton(one);
+    box.setDefaultButton(one ? one : all);
     box.exec();
-    if (box.clickedButton() == one)
-        return false;
-    if (box.clickedButton() == all)
-        return true;
-    return std::nullopt;
+    if (box.clickedButton() != one && box.clickedButton() != all)
+        return std::nullopt;
+    return Choice{box.clickedButton() == all, project->isChecked()};
 }
 
 QString chooseFolder(QWidget *window)
@@ -140,9 +154,14 @@ void ExportFromWindow(QWidget *window, const Store &store, qint64 currentTableId
         tell(window, QMessageBox::Information, Text::tr("还没有表，没有可导出的文件。"));
         return;
     }
-    const std::optional<bool> allTables = askAllTables(window, current, int(all.size()));
-    if (!allTables)
+    const std::optional<Choice> choice = askWhat(window, current, int(all.size()));
+    if (!choice)
         return;
+    if (choice->intoProject) {
+        SyncFromWindow(window, store, choice->allTables ? QList<qint64>() : QList<qint64>{current->TableID}, templates);
+        return;
+    }
+    const std::optional<bool> allTables = choice->allTables;
     const QString folder = chooseFolder(window);
     if (folder.isEmpty())
         return;

@@ -9,7 +9,8 @@ namespace orvane {
 class Store;
 struct Templates;
 
-// The window's export: asks whether to export the current table or every table, asks for the
+// The window's export: asks whether to export the current table or every table, and whether
+// into a folder or into a project (keeps your edits: then SyncFromWindow goes on), asks for the
 // folder (the last one is remembered under "export/folder"), lists the files it would replace
 // and asks first, then writes through the same core export as `orvane-gen export`, with a
 // progress dialog that can cancel when there are several tables. A refused, failed or cancelled

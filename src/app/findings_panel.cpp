@@ -31,7 +31,15 @@ FindingsPanel::FindingsPanel(QWidget *parent) : QWidget(parent)
     m_check = new QPushButton(tr("检查"), this);
     m_check->setObjectName(QStringLiteral("checkButton"));
     m_check->setToolTip(tr("检查当前表的元数据：生成的代码会在哪里出错 (F7)"));
+    m_open = new QPushButton(tr("打开元数据文件…"), this);
+    m_open->setObjectName(QStringLiteral("openStoreButton"));
+    m_open->setToolTip(tr("打开另一个元数据文件 (Ctrl+O)"));
+    m_new = new QPushButton(tr("新建元数据文件…"), this);
+    m_new->setObjectName(QStringLiteral("newStoreButton"));
+    m_new->setToolTip(tr("新建一个空的元数据文件并打开它 (Ctrl+N)"));
     top->addWidget(m_caption, 1);
+    top->addWidget(m_open);
+    top->addWidget(m_new);
     top->addWidget(m_check);
     layout->addLayout(top);
     m_list = new QListWidget(this);
@@ -42,6 +50,8 @@ FindingsPanel::FindingsPanel(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_list, 1);
 
     connect(m_check, &QPushButton::clicked, this, &FindingsPanel::checkRequested);
+    connect(m_open, &QPushButton::clicked, this, &FindingsPanel::openRequested);
+    connect(m_new, &QPushButton::clicked, this, &FindingsPanel::newRequested);
     connect(m_list, &QListWidget::itemClicked, this, &FindingsPanel::choose);
     connect(m_list, &QListWidget::itemActivated, this, &FindingsPanel::choose);
     clear();
@@ -50,6 +60,7 @@ FindingsPanel::FindingsPanel(QWidget *parent) : QWidget(parent)
 void FindingsPanel::showFindings(const TableRow &table, const Findings &findings)
 {
     m_list->clear();
+    showStoreButtons(false);
     m_tableId = table.TableID;
     const QString name = ShownName(table);
     Findings sorted = findings;
@@ -80,9 +91,32 @@ void FindingsPanel::showFindings(const TableRow &table, const Findings &findings
     }
 }
 
+void FindingsPanel::showNoStore(const QString &reason, const QString &details)
+{
+    m_list->clear();
+    m_tableId = -1;
+    showStoreButtons(true);
+    m_caption->setText(tr("没有打开元数据文件"));
+    auto *line = new QListWidgetItem(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning), reason, m_list);
+    line->setFlags(Qt::ItemIsEnabled);
+    if (!details.isEmpty()) {
+        auto *more = new QListWidgetItem(tr("详细信息：%1").arg(details), m_list);
+        more->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        more->setForeground(palette().color(QPalette::PlaceholderText));
+    }
+}
+
+void FindingsPanel::showStoreButtons(bool noStore)
+{
+    m_open->setVisible(noStore);
+    m_new->setVisible(noStore);
+    m_check->setEnabled(!noStore);
+}
+
 void FindingsPanel::clear(const QString &reason)
 {
     m_list->clear();
+    showStoreButtons(false);
     m_tableId = -1;
     m_caption->setText(tr("检查结果"));
     auto *line =

@@ -23,6 +23,9 @@ public:
     void showFindings(const TableRow &table, const Findings &findings);
     // Nothing checked: no current table, or its rows could not be read (`reason` says which).
     void clear(const QString &reason = QString());
+    // No store is open: why (the window's words), the store's own words under them, and the
+    // open and new buttons beside the check button.
+    void showNoStore(const QString &reason, const QString &details);
 
     // The table whose findings the list shows; -1 when it shows none.
     qint64 tableId() const { return m_tableId; }
@@ -33,12 +36,18 @@ signals:
     void findingChosen(qint64 tableId, qint64 fieldRowId);
     // The check button.
     void checkRequested();
+    // The open and new buttons of the state without a store.
+    void openRequested();
+    void newRequested();
 
 private:
     void choose(QListWidgetItem *item);
+    void showStoreButtons(bool noStore);
 
     QLabel *m_caption;
     QPushButton *m_check;
+    QPushButton *m_open;
+    QPushButton *m_new;
     QListWidget *m_list;
     qint64 m_tableId = -1;
 };

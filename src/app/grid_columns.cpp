@@ -8,8 +8,10 @@
 
 #include "store/columns.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QSqlRecord>
+#include <QStandardItemModel>
 
 namespace orvane {
 
@@ -22,7 +24,39 @@ struct ColumnSetup {
     int pixels; // a fixed width in pixels, when given
 };
 
-void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetup> &shown)
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(GridColumns)
+};
+
+// The shown columns of each grid in their order, captioned in the window's language.
+QList<ColumnSetup> shownColumns(StoreTable table)
+{
+    if (table == StoreTable::Tables)
+        return {{"TableName", Text::tr("表名"), 10, 0},
+                {"ClassName", Text::tr("类名"), 0, 63},
+                {"PackName", Text::tr("包名"), 15, 0},
+                {"HeadInfo", Text::tr("文件头信息"), 20, 0},
+                {"Desca", Text::tr("说明"), 50, 0}};
+    return {{"Seq", Text::tr("序号"), 2, 32},
+            {"FieldName", Text::tr("字段名"), 20, 0},
+            {"CName", Text::tr("中文名"), 10, 0},
+            {"JavaType", Text::tr("Java类型"), 10, 0},
+            {"Desca", QStringLiteral("Desca"), 15, 0},
+            {"FieldType", Text::tr("类型"), 10, 0},
+            {"Prim", Text::tr("是否主键"), 0, 0},
+            {"Length", Text::tr("长度"), 4, 0},
+            {"NextPrim", Text::tr("第二主键"), 0, 0},
+            {"YNNull", Text::tr("是否可空"), 0, 0},
+            {"FKey", Text::tr("是否外键"), 0, 0},
+            {"Default", QStringLiteral("Default"), 10, 0}};
+}
+
+const char *const kCaptionsOnly = "captionsOnly";
+
+// Shows the columns of `shown` in their order under their captions, each as wide as it needs;
+// `logicalOf` gives a column's place in the model (below 0: the model has none).
+template <typename LogicalOf>
+void setupColumns(DataGrid *grid, QAbstractItemModel *model, const QList<ColumnSetup> &shown, LogicalOf logicalOf)
 {
     QHeaderView *header = grid->horizontalHeader();
     for (int c = 0; c < model->columnCount(); ++c)
@@ -31,7 +65,7 @@ void setupColumns(DataGrid *grid, StoreTableModel *model, const QList<ColumnSetu
     const QFontMetrics headerFm = header->fontMetrics();
     for (int i = 0; i < shown.size(); ++i) {
         const ColumnSetup &s = shown[i];
-        const int logical = model->fieldIndex(QString::fromLatin1(s.name));
+        const int logical = logicalOf(s.name);
         if (logical < 0)
             continue;
         model->setHeaderData(logical, Qt::Horizontal, s.caption);
@@ -60,16 +94,20 @@ void limitText(DataGrid *grid, StoreTableModel *model, StoreTable table)
     }
 }
 
+// The editors of a store opened before: they go once the new ones are set.
+struct OldDelegates {
+    QList<GridDelegate *> delegates;
+    explicit OldDelegates(DataGrid *grid) : delegates(grid->findChildren<GridDelegate *>(Qt::FindDirectChildrenOnly)) {}
+    ~OldDelegates() { qDeleteAll(delegates); }
+};
+
 } // namespace
 
 void SetupTableColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *dataSet)
 {
-    setupColumns(grid, model,
-                 {{"TableName", QStringLiteral("表名"), 10, 0},
-                  {"ClassName", QStringLiteral("类名"), 0, 63},
-                  {"PackName", QStringLiteral("包名"), 15, 0},
-                  {"HeadInfo", QStringLiteral("文件头信息"), 20, 0},
-                  {"Desca", QStringLiteral("说明"), 50, 0}});
+    const OldDelegates old(grid);
+    setupColumns(grid, model, shownColumns(StoreTable::Tables),
+                 [model](const char *name) { return model->fieldIndex(QString::fromLatin1(name)); });
     auto *text = new GridDelegate(grid);
     grid->setItemDelegate(text);
     QObject::connect(text, &GridDelegate::editorOpened, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);
@@ -79,19 +117,9 @@ void SetupTableColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *data
 
 void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *dataSet)
 {
-    setupColumns(grid, model,
-                 {{"Seq", QStringLiteral("序号"), 2, 32},
-                  {"FieldName", QStringLiteral("字段名"), 20, 0},
-                  {"CName", QStringLiteral("中文名"), 10, 0},
-                  {"JavaType", QStringLiteral("Java类型"), 10, 0},
-                  {"Desca", QStringLiteral("Desca"), 15, 0},
-                  {"FieldType", QStringLiteral("类型"), 10, 0},
-                  {"Prim", QStringLiteral("是否主键"), 0, 0},
-                  {"Length", QStringLiteral("长度"), 4, 0},
-                  {"NextPrim", QStringLiteral("第二主键"), 0, 0},
-                  {"YNNull", QStringLiteral("是否可空"), 0, 0},
-                  {"FKey", QStringLiteral("是否外键"), 0, 0},
-                  {"Default", QStringLiteral("Default"), 10, 0}});
+    const OldDelegates old(grid);
+    setupColumns(grid, model, shownColumns(StoreTable::Fields),
+                 [model](const char *name) { return model->fieldIndex(QString::fromLatin1(name)); });
 
     QList<GridDelegate *> delegates;
     auto *text = new GridDelegate(grid);
@@ -123,6 +151,38 @@ void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *data
         QObject::connect(d, &GridDelegate::editorClosed, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);
     }
     limitText(grid, model, StoreTable::Fields);
+}
+
+void ShowCaptionsOnly(DataGrid *grid, StoreTable table)
+{
+    DropCaptionsOnly(grid);
+    const QList<ColumnSetup> shown = shownColumns(table);
+    auto *model = new QStandardItemModel(0, int(shown.size()), grid);
+    model->setObjectName(QLatin1String(kCaptionsOnly));
+    grid->setModel(model);
+    setupColumns(grid, model, shown, [&shown](const char *name) {
+        for (int i = 0; i < shown.size(); ++i)
+            if (qstrcmp(shown[i].name, name) == 0)
+                return i;
+        return -1;
+    });
+}
+
+void DropCaptionsOnly(DataGrid *grid)
+{
+    if (auto *model = grid->findChild<QStandardItemModel *>(QLatin1String(kCaptionsOnly), Qt::FindDirectChildrenOnly)) {
+        if (grid->model() == model)
+            grid->setModel(nullptr);
+        delete model;
+    }
+}
+
+QString ColumnCaption(StoreTable table, const char *column)
+{
+    for (const ColumnSetup &s : shownColumns(table))
+        if (qstrcmp(s.name, column) == 0)
+            return s.caption;
+    return QString::fromLatin1(column);
 }
 
 // The widths of a grid's shown columns by column name: stays right when columns change.

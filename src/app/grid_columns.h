@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/columns.h"
+
 #include <QVariantMap>
 
 namespace orvane {
@@ -13,6 +15,13 @@ class StoreTableModel;
 // limit). The editors tell `dataSet` when they open and close.
 void SetupTableColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *dataSet);
 void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *dataSet);
+
+// Without a store: the grid shows the columns' captions over no rows, until DropCaptionsOnly
+// (before a store's model is set) takes them away again.
+void ShowCaptionsOnly(DataGrid *grid, StoreTable table);
+void DropCaptionsOnly(DataGrid *grid);
+// The caption of a store column as the grids show it (its name, for a column they do not show).
+QString ColumnCaption(StoreTable table, const char *column);
 
 // The widths of a grid's shown columns by column name, as the window keeps them between runs.
 QVariantMap ColumnWidths(const DataGrid *grid, const StoreTableModel *model);

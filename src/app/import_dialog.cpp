@@ -1,5 +1,6 @@
 #include "import_dialog.h"
 
+#include "grid_columns.h"
 #include "settings.h"
 
 #include "store/store.h"
@@ -77,10 +78,11 @@ ImportDialog::ImportDialog(Store &store, const QStringList &files, QWidget *pare
     // Tables, and below each its columns as they will be stored, captioned as in the field grid.
     m_tables = new QTreeWidget(this);
     m_tables->setObjectName(QStringLiteral("importPreview"));
-    m_tables->setHeaderLabels({QStringLiteral("序号"), QStringLiteral("字段名"), QStringLiteral("类型"),
-                               QStringLiteral("长度"), QStringLiteral("Java类型"), QStringLiteral("是否主键"),
-                               QStringLiteral("第二主键"), QStringLiteral("是否可空"), QStringLiteral("是否外键"),
-                               QStringLiteral("Default"), QStringLiteral("中文名"), QStringLiteral("Desca")});
+    QStringList captions;
+    for (const char *column : {"Seq", "FieldName", "FieldType", "Length", "JavaType", "Prim", "NextPrim", "YNNull",
+                               "FKey", "Default", "CName", "Desca"})
+        captions << ColumnCaption(StoreTable::Fields, column);
+    m_tables->setHeaderLabels(captions);
     m_tables->setRootIsDecorated(true);
     m_tables->setUniformRowHeights(true);
     m_tables->header()->setStretchLastSection(true);
@@ -159,7 +161,7 @@ void ImportDialog::showPreview()
                          : tr("新表，%n 个字段", nullptr, int(t.fields.size()));
         auto *table = new QTreeWidgetItem(m_tables);
         table->setText(
-            0, QStringLiteral("%1 → %2 (%3)：%4").arg(t.table.TableName, t.table.ClassName, t.table.PackName, what));
+            0, tr("%1 → %2 (%3)：%4").arg(t.table.TableName, t.table.ClassName, t.table.PackName, what));
         table->setToolTip(0, QStringLiteral("%1:%2").arg(QDir::toNativeSeparators(t.file)).arg(t.line));
         table->setFirstColumnSpanned(true);
         for (const FieldRow &f : t.fields) {

@@ -28,13 +28,14 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption storeOption(QStringLiteral("store"),
-                                         QCoreApplication::translate("main", "元数据文件（默认：程序旁边的 Orvane.mdb）。"),
+                                         QCoreApplication::translate("main", "元数据文件（默认：上次打开的元数据文件，或者程序旁边的 Orvane.mdb）。"),
                                          QCoreApplication::translate("main", "文件"));
     parser.addOption(storeOption);
     parser.process(app);
 
     try {
-        const QString store = parser.isSet(storeOption) ? parser.value(storeOption) : orvane::DefaultStorePath();
+        // Without --store, the store of the last run while it is there.
+        const QString store = parser.isSet(storeOption) ? parser.value(storeOption) : orvane::MainWindow::startStore();
         orvane::MainWindow window(store);
         window.show();
         return app.exec();

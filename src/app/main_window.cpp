@@ -14,6 +14,7 @@
 #include "pane_status.h"
 #include "settings.h"
 #include "template_bar.h"
+#include "translation.h"
 
 #include "check/check.h"
 #include "run/run.h"
@@ -64,7 +65,7 @@ MainWindow::MainWindow(const QString &storePath, QWidget *parent) : QWidget(pare
 {
     buildLayout();
     addShortcuts();
-    openStore(storePath);
+    openStore(storePath, true);
     restoreState();
 }
 
@@ -78,12 +79,12 @@ MainWindow::~MainWindow()
 }
 
 // Tabs on top (the grids, then the output panes, then the template panes), the banner below.
-// Captions, tab names, strip texts, column captions and the panes' first texts are the window's
-// own design and stay as they are in every language; what the program says is translated.
+// Every text of the window is in its language; the tab names are the same in both.
 void MainWindow::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orvane 代码生成器 - Struts/JSP/Oracle 的 Java 代码"));
+    m_baseTitle = tr("Orvane 代码生成器 - Struts/JSP/Oracle 的 Java 代码");
+    setWindowTitle(m_baseTitle);
     resize(763, 578);
     move(192, 109);
 
@@ -106,6 +107,12 @@ void MainWindow::buildLayout()
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setSizeGripEnabled(false);
     outer->addWidget(m_statusBar);
+    // What the store allows, kept on the left of the panes' word: read-only, or no store.
+    m_storeState = new QLabel(m_statusBar);
+    m_storeState->setObjectName(QStringLiteral("storeState"));
+    m_storeState->setContentsMargins(4, 0, 8, 0);
+    m_storeState->hide();
+    m_statusBar->addPermanentWidget(m_storeState);
 
     buildDataSets();
 }
@@ -132,6 +139,8 @@ QWidget *MainWindow::buildMainTab()
     layout->addWidget(m_findingsSplitter, 1);
     connect(m_findings, &FindingsPanel::checkRequested, this, &MainWindow::checkCurrentTable);
     connect(m_findings, &FindingsPanel::findingChosen, this, &MainWindow::goToFinding);
+    connect(m_findings, &FindingsPanel::openRequested, this, &MainWindow::openStoreFile);
+    connect(m_findings, &FindingsPanel::newRequested, this, &MainWindow::newStoreFile);
     return page;
 }
 
@@ -141,10 +150,10 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     auto *strip = new QWidget(parent);
     strip->setObjectName(QStringLiteral("Panel1"));
     strip->setFixedHeight(73);
-    m_generateButton = new QPushButton(QStringLiteral("产生代码"), strip);
+    m_generateButton = new QPushButton(tr("产生代码"), strip);
     m_generateButton->setObjectName(QStringLiteral("Button1"));
     m_generateButton->setGeometry(16, 8, 75, 25);
-    m_copyButton = new QPushButton(QStringLiteral("copy"), strip);
+    m_copyButton = new QPushButton(tr("copy"), strip);
     m_copyButton->setObjectName(QStringLiteral("Button2"));
     m_copyButton->setGeometry(104, 8, 75, 25);
     // Import and export, the buttons the window added, sit right of copy and its hints.
@@ -156,10 +165,10 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
     m_exportButton->setToolTip(tr("把当前表或全部表的八个文件写入一个文件夹 (Ctrl+E)"));
     m_exportButton->setGeometry(643, 8, 75, 25);
-    auto *generateHint = new QLabel(QStringLiteral("选中一个表，按“产生代码”，生成的代码在各页中"), strip);
+    auto *generateHint = new QLabel(tr("选中一个表，按“产生代码”，生成的代码在各页中"), strip);
     generateHint->setObjectName(QStringLiteral("Label1"));
     generateHint->move(190, 8);
-    auto *copyHint = new QLabel(QStringLiteral("copy：复制当前表及它的全部字段"), strip);
+    auto *copyHint = new QLabel(tr("copy：复制当前表及它的全部字段"), strip);
     copyHint->setObjectName(QStringLiteral("Label2"));
     copyHint->move(192, 24);
     m_tableNavigator = new RecordNavigator(strip);
@@ -168,6 +177,7 @@ QWidget *MainWindow::buildCommandStrip(QWidget *parent)
     m_fieldNavigator = new RecordNavigator(strip);
     m_fieldNavigator->setObjectName(QStringLiteral("DBNavigator2"));
     m_fieldNavigator->setGeometry(304, 40, 240, 25);
+    buildStoreButton(strip)->setGeometry(560, 40, 158, 25);
     m_generateButton->setToolTip(tr("为当前表生成代码 (Ctrl+Return, F5)"));
     m_copyButton->setToolTip(tr("复制当前表及它的全部字段 (Ctrl+D)"));
     connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
@@ -231,36 +241,14 @@ void MainWindow::buildDataSets()
     }
 }
 
-void MainWindow::openStore(const QString &storePath)
-{
-    try {
-        // A first start has no store yet: it gets the schema and the example table.
-        if (!QFileInfo::exists(storePath))
-            m_store = Store::create(storePath, true);
-        else
-            m_store = Store::open(storePath);
-        // The grids read the store through Qt, whose reads end quietly at a damaged page:
-        // a damaged store is found before anything is shown or edited.
-        m_store->checkIntegrity();
-    } catch (const StoreError &e) {
-        m_store.reset();
-        m_storeError = e.message();
-        showError(tr("无法打开元数据文件 %1。").arg(QDir::toNativeSeparators(storePath)), e.message());
-        return;
-    }
-    setupTableGrid();
-    setupFieldGrid();
-    m_tables->reselect(0);
-    followCurrentTable();
-}
-
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The banner loads once the window is first shown.
     if (!m_bannerLoaded) {
         m_bannerLoaded = true;
-        m_banner->setSource(QUrl(QStringLiteral("qrc:/banner/banner.html")));
+        m_banner->setSource(QUrl(EnglishWindow() ? QStringLiteral("qrc:/banner/banner_en.html")
+                                                 : QStringLiteral("qrc:/banner/banner.html")));
     }
 }
 
@@ -287,7 +275,7 @@ void MainWindow::setupTableGrid()
                       .deleteStored = [this](qint64 key) { return deleteTableRow(key); },
                       .deletePrompt = [this](int row) { return deleteTablePrompt(row); }});
     SetupTableColumns(m_tableGrid, m_tableModel, m_tables);
-    connect(m_tables, &GridDataSet::currentRowChanged, this, &MainWindow::followCurrentTable);
+    connect(m_tables, &GridDataSet::currentRowChanged, this, &MainWindow::followCurrentTable, Qt::UniqueConnection);
 }
 
 void MainWindow::setupFieldGrid()
@@ -391,7 +379,7 @@ bool MainWindow::requireStore()
     if (m_store)
         return true;
     showError(tr("没有打开元数据文件，所以没有可以显示、编辑或生成的内容。\n"
-                 "要使用另一个文件，请用 --store 文件 启动 Orvane。"),
+                 "请打开另一个元数据文件 (Ctrl+O)，或者新建一个 (Ctrl+N)。"),
               m_storeError);
     return false;
 }
@@ -567,7 +555,7 @@ void MainWindow::exportFiles()
 
 void MainWindow::importScripts()
 {
-    if (!requireStore() || !postEdits())
+    if (!requireStore() || !requireWritable() || !postEdits())
         return;
     const QList<qint64> ids = ImportFromWindow(this, *m_store);
     if (ids.isEmpty())
@@ -586,7 +574,7 @@ void MainWindow::importScripts()
 
 void MainWindow::copyTable()
 {
-    if (!requireStore() || !postEdits())
+    if (!requireStore() || !requireWritable() || !postEdits())
         return;
     const qint64 tableId = m_tables->key(m_tables->currentRow());
     if (tableId < 0) {
@@ -648,10 +636,6 @@ void MainWindow::restoreState()
     const int tab = s.value(QStringLiteral("window/tab"), 0).toInt();
     if (tab >= 0 && tab < m_tabs->count())
         m_tabs->setCurrentIndex(tab);
-    if (m_tableModel)
-        SetColumnWidths(m_tableGrid, m_tableModel, s.value(QStringLiteral("grids/tables")).toMap());
-    if (m_fieldModel)
-        SetColumnWidths(m_fieldGrid, m_fieldModel, s.value(QStringLiteral("grids/fields")).toMap());
 }
 
 void MainWindow::saveState() const
@@ -661,11 +645,7 @@ void MainWindow::saveState() const
     s.setValue(QStringLiteral("window/splitter"), m_splitter->saveState());
     s.setValue(QStringLiteral("window/findingsSplitter"), m_findingsSplitter->saveState());
     s.setValue(QStringLiteral("window/tab"), m_tabs->currentIndex());
-    // Without a store the grids have no columns: the widths of the last run stay.
-    if (m_tableModel)
-        s.setValue(QStringLiteral("grids/tables"), ColumnWidths(m_tableGrid, m_tableModel));
-    if (m_fieldModel)
-        s.setValue(QStringLiteral("grids/fields"), ColumnWidths(m_fieldGrid, m_fieldModel));
+    saveColumnWidths();
 }
 
 void MainWindow::showError(const QString &message, const QString &details)

@@ -9,7 +9,9 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QPushButton;
+class QToolButton;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -37,6 +39,14 @@ public:
     explicit MainWindow(const QString &storePath, QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The store the program opens when none is given: the one opened last while it is there,
+    // otherwise DefaultStorePath().
+    static QString startStore();
+    // The stores opened last, the latest first (at most five), as the store menu lists them.
+    static QStringList recentStores();
+    // Why the open store may not be changed, in the window's words; empty when it may be.
+    QString readOnlyReason() const { return m_readOnly; }
+
     Store *store() const { return m_store.get(); }
     GridDataSet *tables() const { return m_tables; }
     GridDataSet *fields() const { return m_fields; }
@@ -61,6 +71,15 @@ public slots:
     void importScripts();
     // Stores pending edits, then shows the check's findings of the current table under the grids.
     void checkCurrentTable();
+    // Ctrl+O: another store, chosen in a file dialog, in place of the current one.
+    void openStoreFile();
+    // Ctrl+N: a new empty store (as `orvane-gen init` makes it), chosen in a file dialog, in
+    // place of the current one.
+    void newStoreFile();
+    // Opens the store at `path` in place of the current one, once the pending edits are stored
+    // (or the user gave them up); false when the current store stays. A store that cannot be
+    // opened leaves the window without a store, saying why.
+    bool switchStore(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -78,7 +97,19 @@ private:
     void restoreState();
     void saveState() const;
 
-    void openStore(const QString &storePath);
+    // The store's part of the window (main_window_store.cpp): opening, closing, the state
+    // without a store, read-only stores, the store menu and the stores opened last.
+    void openStore(const QString &storePath, bool createMissing);
+    void closeStore();
+    // Stores or (when the user says so) drops the pending edits before the store goes.
+    bool leaveStore();
+    void showStoreState();
+    QWidget *buildStoreButton(QWidget *parent);
+    void rememberStore(const QString &path);
+    void fillStoreMenu();
+    bool requireWritable();
+    void saveColumnWidths() const;
+    void restoreColumnWidths();
     void setupTableGrid();
     void setupFieldGrid();
     // The data sets' hooks: the delete hooks show their own errors, the others return them.
@@ -104,7 +135,14 @@ private:
     void goToFinding(qint64 tableId, qint64 fieldRowId);
 
     std::unique_ptr<Store> m_store;
-    QString m_storeError;
+    QString m_storePath;      // the store open, or the one that could not be opened
+    QString m_storeError;     // the store's words for why it could not be opened
+    QString m_readOnly;       // why the open store may not be changed (the window's words)
+    QString m_readOnlyDetails; // ... and in the store's own words
+    QString m_baseTitle;
+    QLabel *m_storeState = nullptr;
+    QToolButton *m_storeButton = nullptr;
+    QMenu *m_storeMenu = nullptr;
     StoreTableModel *m_tableModel = nullptr;
     StoreTableModel *m_fieldModel = nullptr;
     qint64 m_fieldTableId = -1;

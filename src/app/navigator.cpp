@@ -87,20 +87,26 @@ void RecordNavigator::updateButtons()
     const int row = open ? ds->currentRow() : -1;
     const int count = open ? ds->rowCount() : 0;
     const bool editing = open && ds->isEditing();
+    const bool writable = open && !ds->isReadOnly();
     const bool enabled[ButtonCount] = {
         open && row > 0,                  // First
         open && row > 0,                  // Prior
         open && row >= 0 && row < count - 1, // Next
         open && row >= 0 && row < count - 1, // Last
-        open,                             // Insert
-        open && row >= 0,                 // Delete
-        open && row >= 0 && !editing,     // Edit
+        writable,                         // Insert
+        writable && row >= 0,             // Delete
+        writable && row >= 0 && !editing, // Edit
         editing,                          // Post
         editing,                          // Cancel
         open && !editing,                 // Refresh
     };
     for (int i = 0; i < ButtonCount; ++i)
         m_buttons[i]->setEnabled(enabled[i]);
+    // The buttons a read-only store turns off say why.
+    for (Button b : {Insert, Delete, Edit}) {
+        const QString hint = tr(kButtons[b].hint);
+        m_buttons[b]->setToolTip(open && ds->isReadOnly() ? tr("%1\n只读：%2").arg(hint, ds->readOnlyReason()) : hint);
+    }
 }
 
 } // namespace orvane

@@ -37,12 +37,15 @@ void install(QTranslator *&slot, const QString &file, const QString &directory)
 QTranslator *programTranslator = nullptr;
 QTranslator *coreTranslator = nullptr;
 QTranslator *qtTranslator = nullptr;
+bool english = false;
 
 } // namespace
 
+bool EnglishWindow() { return english; }
+
 bool InstallTranslations(const QLocale &locale)
 {
-    const bool english = wantsEnglish(locale);
+    english = wantsEnglish(locale);
     // The sources are Chinese: only English needs a translation of the program's texts. Qt's
     // own texts (dialog buttons, "Show Details...") are English unless translated.
     install(programTranslator, english ? QStringLiteral("orvane_en") : QString(), QStringLiteral(":/i18n"));

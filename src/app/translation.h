@@ -10,5 +10,8 @@ namespace orvane {
 // English, so Chinese only) and Qt's own dialog texts for that language, replacing what an
 // earlier call installed. Returns true for English.
 bool InstallTranslations(const QLocale &locale);
+// Whether the last InstallTranslations chose English, for what the window shows from its own
+// files (the banner page).
+bool EnglishWindow();
 
 } // namespace orvane

@@ -118,7 +118,7 @@ Options parse(const QStringList &args)
             if (a == QLatin1String(s.name))
                 known = &s;
         if (!known)
-            throw UsageError{QStringLiteral("unknown option %1").arg(a)};
+            throw UsageError{QStringLiteral("unknown option %1").arg(ShownName(a))};
         QString value;
         if (known->hasValue) {
             if (i + 1 >= args.size())
@@ -150,7 +150,7 @@ qint64 tableIdOf(const QString &text)
     bool ok = false;
     const qint64 id = text.toLongLong(&ok);
     if (!ok)
-        throw UsageError{QStringLiteral("TABLE must be a TableID (a number), not '%1'").arg(text)};
+        throw UsageError{QStringLiteral("TABLE must be a TableID (a number), not '%1'").arg(ShownName(text))};
     return id;
 }
 
@@ -170,7 +170,7 @@ QString readTemplate(const QString &path)
 {
     TemplateFile file = ReadTemplateFile(path);
     if (!file.ok())
-        throw Failure{QStringLiteral("%1: cannot read the template: %2").arg(path, file.reason)};
+        throw Failure{QStringLiteral("%1: cannot read the template: %2").arg(EscapeText(path), file.reason)};
     return std::move(file.text);
 }
 
@@ -202,7 +202,7 @@ int cmdInit(const Options &o, QTextStream &out, Changed &changed)
     const QString path = storePath(o);
     Store::create(path, o.has("--example"));
     changed.what = QStringLiteral("the store was created");
-    out << "created " << EscapeControls(path) << '\n';
+    out << "created " << EscapeText(path) << '\n';
     return 0;
 }
 
@@ -226,7 +226,7 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
     const qint64 id = tableIdOf(o.positional.first());
     const PaneInfo *only = nullptr;
     if (o.has("--pane") && !(only = FindPane(o.value("--pane"))))
-        throw UsageError{QStringLiteral("unknown pane '%1'").arg(o.value("--pane"))};
+        throw UsageError{QStringLiteral("unknown pane '%1'").arg(ShownName(o.value("--pane")))};
     const Templates templates = templatesOf(o);
     const auto store = Store::open(storePath(o));
     // One read: the findings are those of the table generated.
@@ -266,7 +266,7 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     if (!r.ok())
         throw Failure{r.error};
     changed.what = QStringLiteral("the files were written");
-    out << "wrote " << r.filesWritten << " files for " << r.tablesWritten << " tables to " << EscapeControls(request.outDir)
+    out << "wrote " << r.filesWritten << " files for " << r.tablesWritten << " tables to " << EscapeText(request.outDir)
         << '\n';
     return 0;
 }
@@ -343,7 +343,7 @@ int cmdImport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     options.encoding = o.value("--encoding");
     options.replace = o.has("--replace");
     if (!options.encoding.isEmpty() && !IsKnownEncoding(options.encoding))
-        throw UsageError{QStringLiteral("unknown encoding '%1'").arg(options.encoding)};
+        throw UsageError{QStringLiteral("unknown encoding '%1'").arg(ShownName(options.encoding))};
     const auto store = Store::open(storePath(o));
     try {
         const int code = RunImportCommand(*store, o.positional, options, o.has("--dry-run"), out, err);
@@ -384,7 +384,7 @@ int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err, C
         return cmdSync(o, out, err, changed);
     if (o.command.isEmpty())
         throw UsageError{QStringLiteral("no command given")};
-    throw UsageError{QStringLiteral("unknown command '%1'").arg(o.command)};
+    throw UsageError{QStringLiteral("unknown command '%1'").arg(ShownName(o.command))};
 }
 
 QString writeError(QTextStream &stream)

@@ -5,6 +5,8 @@
 #include "store/store.h"
 #include "text/text.h"
 
+#include <new>
+
 namespace orvane {
 
 namespace {
@@ -39,14 +41,32 @@ void PrintDryRun(const ImportPreview &p, QTextStream &out)
 int RunImportCommand(Store &store, const QStringList &files, const ImportOptions &options, bool dryRun,
                      QTextStream &out, QTextStream &err)
 {
-    const ImportPreview preview = PreviewImportFiles(files, options, store.tables());
+    ImportPreview preview;
+    QList<qint64> ids;
+    try {
+        QList<ImportFile> scripts;
+        for (const QString &path : files)
+            scripts << ReadImportFile(path);
+        if (dryRun) {
+            preview = PreviewImport(scripts, options, store.tables());
+        } else {
+            // The preview is taken inside the write transaction: another import that commits
+            // meanwhile is waited for and seen, so that --replace finds its tables.
+            store.transaction([&] {
+                preview = PreviewImport(scripts, options, store.tables());
+                ids = store.writeImport(preview.storeRows());
+            });
+        }
+    } catch (const std::bad_alloc &) {
+        throw ImportError(ImportMessage{QString(), 0, QString(), QString(),
+                                        QStringLiteral("not enough memory to read the scripts: nothing imported")});
+    }
     for (const ImportMessage &w : preview.warnings)
         err << EscapeControls(w.text()) << '\n';
     if (dryRun) {
         PrintDryRun(preview, out);
         return 0;
     }
-    const QList<qint64> ids = store.writeImport(preview.storeRows());
     for (qsizetype i = 0; i < ids.size(); ++i)
         out << ids[i] << '\t' << ListingField(preview.tables[i].table.TableName) << '\t'
             << preview.tables[i].fields.size() << '\n';

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,6 +248,97 @@ private slots:
         QVERIFY(QFile::exists(QDir(out).filePath(QStringLiteral("Faulty/FaultyDAO.java"))));
         QVERIFY(QFile::exists(QDir(out).filePath(QStringLiteral("Clean/CLEAN.sql"))));
         QCOMPARE(r.err, gen({"--store", store, "check"}).out);
+    }
+
+    // Every name export refuses is an error of check, with export's own reason, so that a clean
+    // check of the tables means an export of them that takes their names. The store holds a
+    // clean table (TableID 1) and the hostile one or two after it.
+    void checkRefusesWhatExportRefuses_data()
+    {
+        QTest::addColumn<QStringList>("names"); // TableName|ClassName of each hostile table
+        QTest::addColumn<QString>("exportError"); // stderr of export --all; empty: it succeeds
+        QTest::addColumn<QStringList>("checkErrors"); // TableID<TAB>message of check's export findings
+        const QString nothing = "; nothing written\n";
+        const QString refuses = ": export refuses the table and writes nothing.";
+        const struct {
+            const char *tag;
+            QString className;
+            const char *shown;
+            const char *reason;
+        } classNames[] = {
+            {"zero-width space", QString("Bad") + QChar(0x200B) + "Name", "Bad\\u200BName",
+             "holds a control or format character (U+200B)"},
+            {"right-to-left override", QString("Bad") + QChar(0x202E) + "Name", "Bad\\u202EName",
+             "holds a control or format character (U+202E)"},
+            {"zero-width no-break space (BOM)", QString("Bad") + QChar(0xFEFF) + "Name", "Bad\\uFEFFName",
+             "holds a control or format character (U+FEFF)"},
+            {"DEL", QString("Bad\x7FName"), "Bad\\x7FName", "holds a control or format character (U+007F)"},
+            {"NUL", QString("Bad") + QChar(0) + "Name", "Bad\\x00Name", "holds a control or format character (U+0000)"},
+            {"two dots", "Up..Name", "Up..Name", "would leave its folder"},
+            {"slash", "Up/Name", "Up/Name", "would leave its folder"},
+            {"backslash, doubled in both messages", "Up\\Name", "Up\\\\Name", "would leave its folder"},
+            {"export's own prefix", ".orvane-x", ".orvane-x", "starts with .orvane-, which export keeps for its own folders"},
+        };
+        for (const auto &c : classNames)
+            QTest::newRow(qPrintable(QString("ClassName with %1").arg(c.tag)))
+                << QStringList{"T2|" + c.className}
+                << QString("orvane-gen: table 2: ClassName '%1' %2").arg(c.shown, c.reason) + nothing
+                << QStringList{QString("2\tClassName \"%1\" %2").arg(c.shown, c.reason) + refuses};
+        QTest::newRow("TableName with a tab")
+            << QStringList{"T\tX|Fine"}
+            << "orvane-gen: table 2: TableName 'T\\tX' holds a control or format character (U+0009)" + nothing
+            << QStringList{"2\tTableName \"T\\tX\" holds a control or format character (U+0009)" + refuses};
+        const QString twice = "ClassName \"%1\" is chosen twice (table %2 has it too): the two are one folder where "
+                              "letter case or Unicode normalisation does not count, and an export of both refuses "
+                              "them and writes nothing.";
+        QTest::newRow("ClassNames that differ by case")
+            << QStringList{"T2|clean"}
+            << "orvane-gen: table 2: ClassName 'clean' is chosen twice (table 1 has it too)" + nothing
+            << QStringList{"1\t" + twice.arg("Clean", "2"), "2\t" + twice.arg("clean", "1")};
+        const QString composed = QString("Caf") + QChar(0xE9);
+        const QString decomposed = QString("Cafe") + QChar(0x301);
+        QTest::newRow("ClassNames that differ by normalisation")
+            << QStringList{"T2|" + composed, "T3|" + decomposed}
+            << "orvane-gen: table 3: ClassName '" + decomposed + "' is chosen twice (table 2 has it too)" + nothing
+            << QStringList{"2\t" + twice.arg(composed, "3"), "3\t" + twice.arg(decomposed, "2")};
+        QTest::newRow("Chinese and accented names pass") << QStringList{QString::fromUtf8("用户|用户"), "T3|" + composed}
+                                                         << QString() << QStringList{};
+    }
+    void checkRefusesWhatExportRefuses()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, exportError);
+        QFETCH(QStringList, checkErrors);
+        QTemporaryDir local;
+        const QString path = local.filePath("names.mdb");
+        {
+            auto s = Store::create(path);
+            const qint64 id = addTable(*s, "CLEAN", "Clean");
+            s->insertField(Field(id, 1, "CleanID", "int", true));
+            for (const QString &n : names) {
+                const qint64 t = addTable(*s, n.section('|', 0, 0), n.section('|', 1));
+                s->insertField(Field(t, 1, "ID", "int", true));
+            }
+        }
+        const Result e = gen({"--store", path, "export", "--all", "--out", local.filePath("out")});
+        const Result c = gen({"--store", path, "check", "--all"});
+        QStringList found;
+        for (const QString &line : Lines(c.out)) {
+            const QStringList cols = line.split('\t');
+            QCOMPARE(cols.size(), 4);
+            if (line.contains("export refuses") || line.contains("an export of both"))
+                found << cols[0] + '\t' + cols[3] + (cols[2] == "error" ? "" : " (not an error)");
+        }
+        QCOMPARE(found, checkErrors);
+        if (exportError.isEmpty()) {
+            QCOMPARE(e.code, 0);
+        } else {
+            QCOMPARE(e.code, 1);
+            QCOMPARE(c.code, 1);
+            // The findings export prints before it refuses are check's; its own line is the last.
+            QCOMPARE(Lines(e.err).last() + '\n', exportError);
+            QVERIFY(!QFileInfo::exists(local.filePath("out")));
+        }
     }
 };
 

@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QScopeGuard>
 #include <atomic>
+#include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace orvane;
@@ -72,12 +75,20 @@ protected:
             const int column = model.fieldIndex(QStringLiteral("ClassName"));
             while (!stop) {
                 const int round = ++rounds;
-                store->transaction([&] {
-                    for (int row = 0; row < model.rowCount(); ++row)
-                        model.setData(model.index(row, column), QStringLiteral("W%1x%2").arg(round).arg(row));
-                    if (!model.submitAll())
-                        throw StoreError(model.lastError().text());
-                });
+                try {
+                    store->transaction([&] {
+                        for (int row = 0; row < model.rowCount(); ++row)
+                            model.setData(model.index(row, column), QStringLiteral("W%1x%2").arg(round).arg(row));
+                        if (!model.submitAll())
+                            throw StoreError(model.lastError().text());
+                    });
+                } catch (const StoreError &e) {
+                    // On a loaded machine an export can hold its read longer than the store's
+                    // wait: the writer then simply tries again, as a user would.
+                    if (!e.message().contains(QStringLiteral("is locked by another program")))
+                        throw;
+                    model.revertAll();
+                }
             }
         } catch (const StoreError &e) {
             error = e.message();
@@ -153,6 +164,10 @@ private slots:
         QTest::newRow("output folder below a file")
             << "out below a file" << QStringList{"--store", "@STORE", "export", "1", "--out", "@WORK/plain/out"} << 1
             << "/plain/out: cannot create the folder: Not a directory; nothing written" << "unchanged";
+        // A path is written as a name is: its backslash doubled, so that "\\t" is no tab.
+        QTest::newRow("output folder below a file with a backslash and a tab")
+            << "out below a file:pl\\ain\tx" << QStringList{"--store", "@STORE", "export", "1", "--out", "@WORK/pl\\ain\tx/out"} << 1
+            << "/pl\\\\\\\\ain\\\\tx/out: cannot create the folder: Not a directory; nothing written$" << "unchanged";
 
         // Other programs at work while the export runs.
         QTest::newRow("a file appears after the check")
@@ -209,6 +224,32 @@ private slots:
             << "stdout full" << QStringList{"--store", "@WORK/new.mdb", "init"} << 1
             << "^orvane-gen: cannot write the output: No space left on device; the store was created$"
             << "store created";
+
+        // A reader that went away: a failed write like a full disk, never death by SIGPIPE, and
+        // the note of what was done as above.
+        const struct {
+            const char *tag;
+            const char *setup;
+            QStringList args;
+            const char *note;
+            const char *disk;
+        } piped[] = {
+            {"import", "stdout broken pipe, script", {"--store", "@STORE", "import", "@WORK/a.sql"},
+             "; the tables were imported", "imported"},
+            {"export --all", "stdout broken pipe", exportAll, "; the files were written", "exported"},
+            {"init", "stdout broken pipe", {"--store", "@WORK/new.mdb", "init"}, "; the store was created",
+             "store created"},
+            {"import --dry-run", "stdout broken pipe, script",
+             {"--store", "@STORE", "import", "@WORK/a.sql", "--dry-run"}, "", "unchanged"},
+            {"tables", "stdout broken pipe", {"--store", "@STORE", "tables"}, "", "unchanged"},
+            {"show", "stdout broken pipe", show, "", "unchanged"},
+            {"check", "stdout broken pipe", {"--store", "@STORE", "check"}, "", "unchanged"},
+            {"--help", "stdout broken pipe", {"--help"}, "", "unchanged"},
+        };
+        for (const auto &c : piped)
+            QTest::newRow(qPrintable(QString("%1 into a closed pipe").arg(c.tag)))
+                << c.setup << c.args << 1
+                << QString("^orvane-gen: cannot write the output: Broken pipe%1$").arg(c.note) << c.disk;
 
         // Arguments.
         // "not utf-8": the last argument gets the byte 0xFF appended.
@@ -318,6 +359,11 @@ private slots:
         const QString victim = work.filePath("victim.txt");
         QVERIFY(WriteBytes(victim, "the victim's own text\n"));
 
+        int brokenPipe = -1;
+        const auto closePipe = qScopeGuard([&] {
+            if (brokenPipe >= 0)
+                ::close(brokenPipe);
+        });
         auto exportOnce = [&] { return test::RunProgram(kGen, {"--store", store, "export", "1", "--out", out}).code; };
         QProcess p;
         if (setup == "folder at target") {
@@ -349,8 +395,8 @@ private slots:
         } else if (setup == "read-only out") {
             QVERIFY(QDir().mkpath(out));
             QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner));
-        } else if (setup == "out below a file") {
-            QVERIFY(WriteBytes(work.filePath("plain"), "a file\n"));
+        } else if (setup.startsWith("out below a file")) {
+            QVERIFY(WriteBytes(work.filePath(setup.contains(':') ? setup.section(':', 1) : "plain"), "a file\n"));
         } else if (setup == "big template") {
             QVERIFY(WriteBytes(work.filePath("big.txt"), QByteArray(1024 * 1024 + 1, 'x')));
             QVERIFY(WriteBytes(work.filePath("limit.txt"), QByteArray(1024 * 1024, 'x')));
@@ -360,6 +406,17 @@ private slots:
             QVERIFY(WriteBytes(work.filePath("cr.txt"), "import a.*;\r\rimport b.*;\r\n"));
         } else if (setup.startsWith("stdout full")) {
             p.setStandardOutputFile("/dev/full");
+        } else if (setup.startsWith("stdout broken pipe")) {
+            // A pipe whose reader is gone before the program starts, and SIGPIPE as a shell
+            // leaves it (this test may ignore it, and an ignored signal is inherited).
+            int ends[2];
+            QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+            ::close(ends[0]);
+            brokenPipe = ends[1];
+            p.setChildProcessModifier([w = brokenPipe] {
+                std::signal(SIGPIPE, SIG_DFL);
+                ::dup2(w, STDOUT_FILENO);
+            });
         } else if (setup.startsWith("hostile ") || setup.startsWith("second ") || setup.startsWith("two ")
                    || setup == "listing") {
             auto s = Store::open(store);

@@ -80,7 +80,9 @@ private slots:
         const QStringList warnings = r.err.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(warnings.size(), 7);
         QCOMPARE(warnings.first(), fixture("shop_utf8.sql") + ":61: GOODS.TITLE: CHAR length semantics: written back as 100 bytes");
-        QCOMPARE(warnings.last(), fixture("shop_utf8.sql") + ":116: V_ORDER: comment on a view or a table this import does not define: skipped");
+        QCOMPARE(warnings[5], fixture("shop_utf8.sql") + ":116: V_ORDER: comment on a view or a table this import does not define: skipped");
+        // After the warnings, the count of each kind that came more than once.
+        QCOMPARE(warnings.last(), "4 warnings about types the store or the generated code cannot keep as written");
 
         const auto s = Store::open(store);
         const std::optional<TableRow> customer = s->table(2);
@@ -152,7 +154,7 @@ private slots:
         } else if (source == QLatin1String("pipe")) {
             // bash's process substitution hands the program a /dev/fd path to a pipe.
             writer.setWorkingDirectory(dir.path());
-            writer.start("bash", {"-c", QStringLiteral("\"$0\" --store '%1' import <(printf 'CREATE TABLE p (id NUMBER(2));')")
+            writer.start("bash", {"-c", QStringLiteral("\"$0\" --store '%1' import <(printf 'CREATE TABLE p (id NUMBER(2) PRIMARY KEY);')")
                                             .arg(store), QStringLiteral(ORVANE_GEN)});
             QVERIFY(writer.waitForFinished(30000));
             QCOMPARE(writer.exitCode(), code);
@@ -197,7 +199,7 @@ private slots:
         const QStringList warnings = r.err.split('\n', Qt::SkipEmptyParts);
         QVERIFY(!warnings.isEmpty());
         for (const QString &w : warnings)
-            QVERIFY2(w.startsWith(script + ":1: a\\tb.x\\ty: ") && !w.contains('\t'), qPrintable(w));
+            QVERIFY2(w.startsWith(script + ":1: a\\tb") && !w.contains('\t'), qPrintable(w));
     }
 
     // Errors: FILE:LINE: message, exit 1, and the store stays as it was, even when the fault is
@@ -212,11 +214,20 @@ private slots:
                                                 << "b.sql:1: b: unbalanced parentheses: '(' is never closed";
         QTest::newRow("name over 50 characters") << QByteArray("CREATE TABLE b (\n" + QByteArray(51, 'x') + " NUMBER(1));")
                                                  << "b.sql:2: b." + QString(51, 'x') + ": name longer than 50 characters, the store's limit";
+        // A name is quoted escaped as `tables` escapes it and cut at 200 characters, so that a
+        // hostile script makes no huge or ambiguous message.
+        QTest::newRow("name of ten million characters")
+            << QByteArray("CREATE TABLE b (\n" + QByteArray(10'000'000, 'x') + " NUMBER(1));")
+            << "b.sql:2: b." + QString(200, 'x') + QChar(0x2026)
+                   + " (10000000 characters): name longer than 50 characters, the store's limit";
+        QTest::newRow("quoted name with a backslash and a tab, defined twice")
+            << QByteArray("CREATE TABLE \"a\\b\tc\" (x NUMBER(1));\nCREATE TABLE \"a\\b\tc\" (y NUMBER(1));")
+            << "b.sql:2: a\\\\b\\tc: table defined twice (first at b.sql:1); --replace keeps the last definition";
         QTest::newRow("invalid bytes") << QByteArray("-- ok\nCREATE TABLE b (x NUMBER(1)); -- \xC3\x28\n")
                                        << "b.sql:2: bytes invalid for the encoding UTF-8";
         QTest::newRow("UTF-16 without BOM") << QByteArray("C\0R\0E\0A\0T\0E\0 \0T\0A\0B\0L\0E\0 \0b\0", 26)
-                                            << "b.sql:1: a NUL byte: not a text script in the encoding UTF-8 (a UTF-16 "
-                                               "file needs --encoding UTF-16)";
+                                            << "b.sql:1: a NUL byte: not a text script in the encoding UTF-8 (the bytes "
+                                               "look like UTF-16LE without a BOM: --encoding UTF-16LE reads them)";
         QTest::newRow("defined in both files") << QByteArray("CREATE TABLE A (x NUMBER(1));")
                                                << "b.sql:1: A: table defined twice (first at a.sql:1); --replace keeps the last definition";
         QTest::newRow("in the store already") << QByteArray("\n\nCREATE TABLE USERINFO (x NUMBER(1));")
@@ -283,6 +294,11 @@ private slots:
                                               << "orvane-gen: option --package needs a value";
         QTest::newRow("unknown encoding") << QStringList{"import", "a.sql", "--encoding", "KLINGON"} << 2
                                           << "orvane-gen: unknown encoding 'KLINGON'";
+        QTest::newRow("huge unknown encoding is cut")
+            << QStringList{"import", "a.sql", "--encoding", QString(100'000, 'E')} << 2
+            << "orvane-gen: unknown encoding '" + QString(200, 'E') + QChar(0x2026) + " (100000 characters)'";
+        QTest::newRow("unknown option with a backslash") << QStringList{"import", "a.sql", "--x\\y"} << 2
+                                                         << "orvane-gen: unknown option --x\\\\y";
         QTest::newRow("missing file") << QStringList{"import", "missing.sql"} << 1 << "missing.sql: cannot read: No such file or directory";
         QTest::newRow("package too long") << QStringList{"import", "a.sql", "--package", QString(51, 'p')} << 1
                                           << "orvane-gen: package name longer than 50 characters, the store's limit";

@@ -98,6 +98,24 @@ private slots:
         QTest::newRow("value of the wrong type: export")
             << "Length text" << exportAll
             << "FILE: wrong value in TFieldName row ID 7, column Length: text where an integer belongs; nothing written";
+        // Text is read as the bytes it is: bytes that are not UTF-8 never become U+FFFD in a name.
+        const QString notUtf8 = "FILE: wrong value in TTableName row TableID 2, column ClassName: text that is not "
+                                "valid UTF-8 where text belongs";
+        QTest::newRow("ClassName not UTF-8: tables") << "ClassName not UTF-8" << QStringList{"tables"} << notUtf8;
+        QTest::newRow("ClassName not UTF-8: export") << "ClassName not UTF-8" << exportAll << notUtf8 + nothingWritten;
+        QTest::newRow("ClassName not UTF-8: check") << "ClassName not UTF-8" << QStringList{"check", "--all"} << notUtf8;
+        QTest::newRow("FieldName not UTF-8 (a surrogate): show")
+            << "FieldName not UTF-8" << QStringList{"show", "1"}
+            << "FILE: wrong value in TFieldName row ID 7, column FieldName: text that is not valid UTF-8 where text belongs";
+        // A trigger would run with the store's writes and change rows behind them: no write.
+        const QString trigger = "FILE: not changed: the store holds trigger \"t\" on TTableName, which changes rows "
+                                "behind its writes; drop it to write (reading works)";
+        QTest::newRow("trigger on TTableName: import") << "trigger" << import << trigger;
+        // A trigger that writes nothing (a guard) is not named.
+        QTest::newRow("triggers on a table and on a view that writes the store: import")
+            << "triggers" << import
+            << "FILE: not changed: the store holds triggers \"a\\\\b\" on tfieldname, \"v_write\" on v, which change rows "
+               "behind its writes; drop them to write (reading works)";
         QTest::newRow("newer store: tables")
             << "newer" << QStringList{"tables"}
             << "FILE: made by a newer Orvane (store version 2; this program reads up to version 1); not opened";
@@ -138,6 +156,25 @@ private slots:
                 QVERIFY(test::ZeroLeafPage(store, "TFieldName") > 0);
             if (fault == "Length text")
                 QCOMPARE(test::PutForeignValue(store, "TFieldName", "Length", 7, "long"), QString());
+            if (fault == "ClassName not UTF-8")
+                QCOMPARE(test::RawExec(store, {"UPDATE TTableName SET ClassName = CAST(X'55FF73' AS TEXT) WHERE TableID = 2"}),
+                         QString());
+            if (fault == "FieldName not UTF-8")
+                QCOMPARE(test::RawExec(store, {"UPDATE TFieldName SET FieldName = CAST(X'61EDA08062' AS TEXT) WHERE ID = 7"}),
+                         QString());
+            if (fault == "trigger")
+                QCOMPARE(test::RawExec(store, {"CREATE TRIGGER t AFTER INSERT ON TTableName BEGIN DELETE FROM TFieldName; END"}),
+                         QString());
+            if (fault == "triggers")
+                QCOMPARE(test::RawExec(store, {"CREATE TABLE mine (x)",
+                                               "CREATE TRIGGER \"a\\b\" BEFORE DELETE ON tfieldname BEGIN "
+                                               "UPDATE mine SET x = OLD.ID; END",
+                                               "CREATE TRIGGER guard BEFORE DELETE ON TTableName BEGIN "
+                                               "SELECT RAISE(ABORT, 'kept'); END",
+                                               "CREATE VIEW v AS SELECT x FROM mine",
+                                               "CREATE TRIGGER v_write INSTEAD OF INSERT ON v BEGIN "
+                                               "UPDATE TTableName SET Desca = NEW.x; END"}),
+                         QString());
             if (fault == "newer")
                 QCOMPARE(test::RawExec(store, {"PRAGMA user_version = 2"}), QString());
             if (fault == "foreign")
@@ -173,11 +210,63 @@ private slots:
             QVERIFY(QFile::setPermissions(readOnly, writable));
         QCOMPARE(r.code, 1);
         QString shownStore = store;
-        shownStore.replace('\n', "\\n").replace(QChar(0x1b), "\\u{001B}");
+        shownStore.replace('\n', "\\n").replace(QChar(0x1b), "\\x1B");
         QCOMPARE(r.err, "orvane-gen: " + QString(message).replace("FILE", shownStore) + "\n");
         QCOMPARE(r.out, QString());
         QCOMPARE(test::FileHash(store), before);
         QCOMPARE(test::Snapshot(local.path()).keys(), siblings); // no output, no copy, no journal left
+    }
+
+    // A store refused for writing because of a trigger is read as any other: every reading
+    // command works, and the trigger stays as its owner made it.
+    void triggerLeavesReadsAlone()
+    {
+        QTemporaryDir local;
+        const QString store = local.filePath("Orvane.mdb");
+        QVERIFY(Store::create(store, true));
+        const QString trigger = "CREATE TRIGGER t AFTER INSERT ON TTableName BEGIN DELETE FROM TFieldName; END";
+        QCOMPARE(test::RawExec(store, {trigger}), QString());
+        const QByteArray before = test::FileHash(store);
+        for (const QStringList &args : {QStringList{"tables"}, QStringList{"show", "1"}, QStringList{"check", "--all"},
+                                        QStringList{"export", "--all", "--out", local.filePath("out")}}) {
+            const Result r = gen(QStringList{"--store", store} + args);
+            QVERIFY2(r.code == 0, qPrintable(args.join(' ') + ": " + r.err));
+        }
+        QVERIFY(QFileInfo::exists(local.filePath("out/UserInfo/UserInfo.java")));
+        QCOMPARE(test::FileHash(store), before);
+        QCOMPARE(test::RawValue(store, "SELECT sql FROM sqlite_master WHERE name = 't'"), trigger);
+    }
+
+    // A file system out of inodes: the store opens, its journal cannot be made. Run in a mount
+    // namespace of its own (as any user, through a user namespace), on a tmpfs of three inodes.
+    void journalOnAFileSystemOutOfInodes()
+    {
+        QTemporaryDir local;
+        const QString mountPoint = local.filePath("tiny");
+        QVERIFY(QDir().mkpath(mountPoint));
+        const QString script = local.filePath("new.sql");
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("CREATE TABLE fresh_table (id NUMBER(5) PRIMARY KEY);\n");
+        f.close();
+        const QString steps = "mount -t tmpfs -o size=1m,nr_inodes=3 tmpfs \"$1\" || exit 77; "
+                              "\"$0\" --store \"$1/s.mdb\" init --example >/dev/null || exit 78; "
+                              "touch \"$1/fill\" || exit 78; "
+                              "touch \"$1/more\" 2>/dev/null && exit 79; "
+                              "\"$0\" --store \"$1/s.mdb\" import \"$2\"; code=$?; "
+                              "\"$0\" --store \"$1/s.mdb\" tables >&2; exit $code";
+        QStringList unshare{"--mount"};
+        if (::geteuid() != 0)
+            unshare.prepend("--map-root-user"), unshare.prepend("--user");
+        const Result r = test::RunProgram("unshare", unshare + QStringList{"sh", "-c", steps, ORVANE_GEN, mountPoint, script});
+        if (r.code == 77 || r.code == -1)
+            QSKIP(qPrintable("no tmpfs can be mounted here: " + r.err));
+        QVERIFY2(r.code != 78 && r.code != 79, qPrintable("the tiny file system is not as planned: " + r.err));
+        QCOMPARE(r.code, 1);
+        const QString store = mountPoint + "/s.mdb";
+        QCOMPARE(r.err, "orvane-gen: " + store + ": cannot create the journal " + store
+                            + "-journal beside the store: the file system has no free inodes\n"
+                              "1\tUserInfo\tUserInfo\tcom.dao.user\n");
     }
 
     // Another program holds the store longer than the wait.

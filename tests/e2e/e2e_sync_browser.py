@@ -3,9 +3,9 @@
 
     e2e_sync_browser.py WORK JAVA CHROMIUM CHROMEDRIVER
 
-WORK is what e2e_sync_setup.sh built: two tables synced into one Maven project, whose one
-WEB-INF/struts-config.xml the server's front controller reads from the synced tree. In both
-tables the browser lists, adds, edits and deletes records; the database shows each step.
+WORK is what e2e_sync_setup.sh built: the tables synced into one Maven project, whose one
+WEB-INF/struts-config.xml the server's front controller reads from the synced tree. In two of
+them the browser lists, adds, edits and deletes records; the database shows each step.
 """
 import os
 import re
@@ -65,9 +65,11 @@ class SyncedApplication(base.GeneratedApplication):
     def test_every_forward_of_the_merged_configuration_finds_its_page(self):
         with open(os.path.join(WEB, "WEB-INF", "struts-config.xml"), encoding="utf-8") as f:
             config = f.read()
-        self.assertEqual(re.findall(r'<action name="userActionForm" path="(/[a-z]+)"', config), ["/account", "/note"])
+        # In TableID order, one action element per table.
+        self.assertEqual(re.findall(r'<action name="userActionForm" path="(/[a-z]+)"', config),
+                         ["/account", "/note", "/label", "/ledger", "/transfer"])
         forwards = re.findall(r'<forward name="(\w+)" path="([^"]+)"', config)
-        self.assertEqual(len(forwards), 10)
+        self.assertEqual(len(forwards), 25)
         for name, path in forwards:
             self.assertTrue(os.path.isfile(WEB + path), "forward %s: %s" % (name, path))
 

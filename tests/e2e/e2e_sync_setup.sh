@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the application of the end-to-end sync test from a project that orvane-gen sync keeps:
 #   e2e_sync_setup.sh WORK STORE_TOOL ORVANE_GEN
-# a Maven project (pom.xml) synced table by table, with the user's own edit in between, so
-# that its one WEB-INF/struts-config.xml maps both tables; then javac of the synced Java
+# a Maven project (pom.xml) synced first for one table, then, after the user's own edit, for
+# all of them, so that its one WEB-INF/struts-config.xml maps every table; then javac of the synced Java
 # sources, the Struts stand-ins and the test server. The server reads the synced tree itself.
 set -euo pipefail
 
@@ -22,8 +22,8 @@ list=project/src/main/webapp/main/account/AccountList.jsp
 sed -i 's|<form METHOD=POST|<h3 id="ours">Our accounts</h3>\n<form METHOD=POST|' "$list"
 grep -q 'id="ours"' "$list"
 
-"$gen" --store store.db sync 2 --project project >/dev/null 2>&1
-"$gen" --store store.db sync 1 2 --project project --check >/dev/null 2>&1 || {
+"$gen" --store store.db sync --all --project project >/dev/null 2>&1
+"$gen" --store store.db sync --all --project project --check >/dev/null 2>&1 || {
   echo "e2e_sync_setup.sh: the project is not up to date after its sync" >&2; exit 1; }
 grep -q 'id="ours"' "$list" || { echo "e2e_sync_setup.sh: the user's edit was lost" >&2; exit 1; }
 

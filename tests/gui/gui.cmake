@@ -20,6 +20,10 @@ if(TARGET orvane_window)
   # sets ORVANE_FAULT_RENAME, so the other cases and the orvane-gen they start are untouched.
   set_property(TEST test_export APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=$<TARGET_FILE:orvane_fault_rename>")
 
+  # Export into a project (sync), against what orvane-gen sync writes.
+  orvane_add_qtest(test_window_sync ${CMAKE_CURRENT_LIST_DIR}/test_window_sync.cpp LIBS orvane_window)
+  orvane_test_runs(test_window_sync ORVANE_GEN orvane-gen)
+
   # Import of Oracle DDL scripts, against what orvane-gen import stores.
   orvane_add_qtest(test_window_import ${CMAKE_CURRENT_LIST_DIR}/test_window_import.cpp LIBS orvane_window)
   orvane_test_runs(test_window_import ORVANE_GEN orvane-gen)
@@ -30,7 +34,7 @@ if(TARGET orvane_window)
 
   # UrlCatcher of gui_support.h has slots: moc sees the header only when it is a source.
   foreach(test test_window test_editing test_keyboard test_settings test_language test_panes test_export
-               test_window_import test_findings)
+               test_window_import test_findings test_window_sync)
     target_sources(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
   endforeach()
 
@@ -56,4 +60,14 @@ if(TARGET orvane_window AND TARGET Qt6::lupdate)
                    -DTS1=${PROJECT_SOURCE_DIR}/src/app/translations/orvane_core_zh_CN.ts
                    -DSOURCES1=${core}/check,${core}/import -DINCLUDES1=${core}
                    -P ${CMAKE_CURRENT_LIST_DIR}/scripts/translations_complete.cmake)
+endif()
+# Every text of the window, walked through its widget tree, in Chinese and in English.
+if(TARGET orvane_window)
+  orvane_add_qtest(test_window_texts ${CMAKE_CURRENT_LIST_DIR}/test_window_texts.cpp LIBS orvane_window)
+  # Stores the window may not change, other stores, new ones, none.
+  orvane_add_qtest(test_stores ${CMAKE_CURRENT_LIST_DIR}/test_stores.cpp LIBS orvane_window)
+  orvane_test_runs(test_stores ORVANE_GUI_PEER orvane-gui-peer)
+  foreach(test test_window_texts test_stores)
+    target_sources(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/gui_support.h)
+  endforeach()
 endif()

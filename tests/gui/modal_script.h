@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -44,6 +45,33 @@ public:
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box)
                 return false;
+            boxes << Box{box->text(), box->informativeText(), box->detailedText(), box->icon()};
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == buttonText) {
+                    b->click();
+                    return true;
+                }
+            }
+            unexpected << QStringLiteral("no button '%1' in: %2").arg(buttonText, box->text());
+            box->reject();
+            return true;
+        });
+        return *this;
+    }
+    // The next message box: tick its check box (the one with `checkBoxText`), then click the
+    // button with `buttonText`.
+    ModalScript &tickAndClick(const QString &checkBoxText, const QString &buttonText)
+    {
+        m_steps.push_back([this, checkBoxText, buttonText](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box)
+                return false;
+            if (!box->checkBox() || box->checkBox()->text() != checkBoxText) {
+                unexpected << QStringLiteral("no check box '%1' in: %2").arg(checkBoxText, box->text());
+                box->reject();
+                return true;
+            }
+            box->checkBox()->setChecked(true);
             boxes << Box{box->text(), box->informativeText(), box->detailedText(), box->icon()};
             for (QAbstractButton *b : box->buttons()) {
                 if (b->text() == buttonText) {

@@ -1,6 +1,6 @@
-// Makes the README's picture: the window on the example store after one Generate, one view
-// per PAGE side by side.
-// Usage: orvane-screenshot OUT.png [PAGE...]   (PAGE: tab caption, default "Main")
+// Makes the README's pictures: the window on the example store after one Generate, one view
+// per PAGE side by side, in Chinese or (with --english) in English.
+// Usage: orvane-screenshot [--english] OUT.png [PAGE...]   (PAGE: tab caption, default "Main")
 
 #include "main_window.h"
 #include "translation.h"
@@ -16,13 +16,17 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool english = args.size() > 1 && args[1] == QLatin1String("--english");
+    if (english)
+        args.removeAt(1);
     if (args.size() < 2) {
-        QTextStream(stderr) << "usage: orvane-screenshot OUT.png [PAGE...]\n";
+        QTextStream(stderr) << "usage: orvane-screenshot [--english] OUT.png [PAGE...]\n";
         return 2;
     }
-    // The picture shows the window as it starts in Chinese, whatever this machine's locale.
-    orvane::InstallTranslations(QLocale(QLocale::Chinese, QLocale::China));
+    // The picture shows the window as it starts in its language, whatever this machine's locale.
+    orvane::InstallTranslations(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                        : QLocale(QLocale::Chinese, QLocale::China));
     QTemporaryDir dir;
     // Drawn at the first start's size and place, whatever the user's window remembers.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());

@@ -1,5 +1,4 @@
-// The window's language: Chinese, and English under an English locale. Texts fixed by the
-// window's design stay as they are in both.
+// The window's language: Chinese, and English under an English locale.
 
 #include "gui_support.h"
 #include "modal_script.h"
@@ -68,26 +67,27 @@ void TestLanguage::englishWindow()
     MainWindow form(path);
     form.show();
     Settle();
-    // The window's own captions stay.
-    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button1"))->text(), QStringLiteral("产生代码"));
-    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button2"))->text(), QStringLiteral("copy"));
+    // The window's own captions and first texts are English too; the tab names are the same.
+    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button1"))->text(), QStringLiteral("Generate"));
+    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button2"))->text(), QStringLiteral("Copy"));
     auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Main"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Orvane 代码生成器 - Struts/JSP/Oracle 的 Java 代码"));
-    QCOMPARE(form.pane("reVO")->toPlainText(), QStringLiteral("在这里生成java VO\n请设置好数据库，然后按\"生成代码\"\n"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Orvane code generator - Java code for Struts/JSP/Oracle"));
+    QCOMPARE(form.pane("reVO")->toPlainText(),
+             QStringLiteral("The Java VO is generated here\nSet up the metadata, then press \"Generate\"\n"));
     DataGrid *fields = Grid(form, "DBGrid2");
     QCOMPARE(fields->model()->headerData(Cell(fields, 0, "Length").column(), Qt::Horizontal).toString(),
-             QStringLiteral("长度"));
+             QStringLiteral("Length"));
     auto *nav = form.findChild<RecordNavigator *>(QStringLiteral("DBNavigator1"));
     QCOMPARE(nav->button(RecordNavigator::Post)->toolTip(), QStringLiteral("Post edit (Enter)"));
 
-    // What the program says is English; a column is still named by its caption.
+    // What the program says is English; a column is named by its caption.
     Type(fields, 0, "Length", QStringLiteral("-"));
     Press(form, "DBNavigator2", RecordNavigator::Post);
     Press(form, "DBNavigator2", RecordNavigator::Cancel);
     dialogs.answer = QMessageBox::Cancel;
     Press(form, "DBNavigator1", RecordNavigator::Delete);
-    QCOMPARE(dialogs.texts, QStringList({"长度: enter an integer", "Delete the table “USERS”?\nIts 4 fields go too."}));
+    QCOMPARE(dialogs.texts, QStringList({"Length: enter an integer", "Delete the table “USERS”?\nIts 4 fields go too."}));
     // The panes' word in the status bar and the buttons the window added to its strips.
     form.generate();
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("paneState"))->text(), QStringLiteral("USERS: generated"));

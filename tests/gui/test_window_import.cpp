@@ -187,7 +187,7 @@ void TestWindowImport::previewThenImport()
              QStringList({"1", "ORDER_ID", "NUMBER", "9", "int", "True", "False", "False", "False"}));
     QCOMPARE(seen.fields[1].mid(0, 5), QStringList({"2", "CUSTOMER", "VARCHAR2", "40", "String"}));
     QCOMPARE(seen.fields[1].mid(10), QStringList({"客户名称", "客户名称。下单的人"}));
-    QCOMPARE(seen.fields[2].mid(0, 5), QStringList({"3", "AMOUNT", "NUMBER", "8", "String"}));
+    QCOMPARE(seen.fields[2].mid(0, 5), QStringList({"3", "AMOUNT", "NUMBER", "8", "BigDecimal"}));
     QCOMPARE(seen.fields[3][9], QStringLiteral("SYSDATE"));
     QCOMPARE(seen.fields[5][8], QStringLiteral("True")); // REFERENCES: a foreign key
     // The warnings are the command line's, line for line.

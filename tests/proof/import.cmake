@@ -74,7 +74,8 @@ orvane_import_proof(proof_import ${CMAKE_CURRENT_LIST_DIR}/import/shop_gb18030.s
   "Customer|CUSTOMER|CUSTOMER_ID|9||DAO"
   "Goods|GOODS|GOODS_CODE|12|VERSION_NO|DAO"
   "ShopOrder|SHOP_ORDER|ORDER_NO|10|REGION|DAO"
-  # NUMBER(12,2) becomes a String column, which the harness fills with text: compiled and
+  # NUMBER(12,2) becomes a BigDecimal column, but the store keeps no scale: the generated
+  # script makes it NUMBER(12), which drops the fraction the harness writes. Compiled and
   # created only.
   "OrderLine|order_line|line_id|9||")
 
@@ -84,4 +85,7 @@ orvane_import_proof(proof_import_hr ${CMAKE_CURRENT_LIST_DIR}/import/hr_export_u
   "Departments|DEPARTMENTS|DEPARTMENT_ID|4||DAO"
   "Employees|EMPLOYEES|EMPLOYEE_ID|6||"
   "Documents|DOCUMENTS|DOC_ID|9||"
-  "JobHistory|JOB_HISTORY|EMPLOYEE_ID|6|START_DATE|")
+  "JobHistory|JOB_HISTORY|EMPLOYEE_ID|6|START_DATE|"
+  # A link table without a primary key: its unique constraint of NOT NULL columns is the key
+  # (NUMBER(12,2) as above: compiled and created only).
+  "EmpProjects|EMP_PROJECTS|EMPLOYEE_ID|19|PROJECT_CODE|")

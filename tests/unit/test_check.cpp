@@ -719,6 +719,8 @@ private slots:
     }
 
     // Two tables with the same ClassName and PackName: a warning on each, none for other packages.
+    // The same ClassName in any package is one folder of an export, which refuses it: an error on
+    // each table.
     void sameClass()
     {
         Case a = Base(), b = Base(), other = Base();
@@ -727,18 +729,54 @@ private slots:
         other.table.TableID = 9;
         other.table.PackName = QStringLiteral("com.dao.other");
         const QList<TableRow> all{a.table, b.table, other.table};
-        QCOMPARE(Kinds(CheckTable(a.table, a.fields, all)), QStringList{"warning:same-class"});
+        QCOMPARE(Kinds(CheckTable(a.table, a.fields, all)), (QStringList{"error:same-folder", "warning:same-class"}));
         const Findings onB = CheckTable(b.table, b.fields, all);
-        QCOMPARE(Kinds(onB), QStringList{"warning:same-class"});
-        QCOMPARE(onB.first().TableID, qint64(8));
-        QVERIFY(onB.first().message.contains(QLatin1String("TableID 7")));
-        QCOMPARE(Kinds(CheckTable(other.table, other.fields, all)), QStringList());
+        QCOMPARE(Kinds(onB), (QStringList{"error:same-folder", "warning:same-class"}));
+        QCOMPARE(onB.last().TableID, qint64(8));
+        QVERIFY(onB.last().message.contains(QLatin1String("TableID 7")));
+        QCOMPARE(Kinds(CheckTable(other.table, other.fields, all)), QStringList{"error:same-folder"});
         // The rule over the whole list names both tables of the pair, each once.
         Findings across;
         CheckSameClass(all, across);
         QCOMPARE(across.size(), 2);
         QCOMPARE(across[0].TableID, qint64(7));
         QCOMPARE(across[1].TableID, qint64(8));
+    }
+
+    // Names in a message are written as every message writes them: a backslash doubled (so that
+    // "A\\tB" is no tab), controls escaped, a long name cut after 200 characters with its length.
+    void namesInMessages_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("tableName");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("backslash in the quoted name and in the file name")
+            << "A\\tB" << "CLEAN" << "class-name"
+            << "ClassName \"A\\\\tB\" is not a Java identifier: the value object's class does not compile or does "
+               "not match its file A\\\\tB.java (javac).";
+        QTest::newRow("tab escaped") << "A\tB" << "CLEAN" << "class-name"
+                                     << "ClassName \"A\\tB\" is not a Java identifier: the value object's class does "
+                                        "not compile or does not match its file A\\tB.java (javac).";
+        QTest::newRow("long TableName cut") << "Clean" << QString(300, 'T') << "oracle-name-length"
+                                            << "TableName \"" + QString(200, 'T') + QChar(0x2026)
+                                                   + " (300 characters)\" is longer than 30 bytes, which Oracle "
+                                                     "before 12.2 refuses.";
+    }
+    void namesInMessages()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, tableName);
+        QFETCH(QString, rule);
+        QFETCH(QString, expected);
+        Case c = Base();
+        c.table.ClassName = className;
+        c.table.TableName = tableName;
+        QStringList messages;
+        for (const Finding &f : CheckTable(c.table, c.fields))
+            if (f.rule == rule)
+                messages << f.message;
+        QCOMPARE(messages, QStringList{expected});
     }
 
     // A TableName holding %1 or %2 is written as it is: the values go into the message in one pass.
@@ -748,8 +786,8 @@ private slots:
         a.table.TableName = QStringLiteral("T%1%2");
         b.table.TableID = 8;
         const Findings onB = CheckTable(b.table, b.fields, {a.table, b.table});
-        QCOMPARE(Kinds(onB), QStringList{"warning:same-class"});
-        QCOMPARE(onB.first().message, QStringLiteral("Table \"T%1%2\" (TableID 7) has the same ClassName and "
+        QCOMPARE(Kinds(onB), (QStringList{"error:same-folder", "warning:same-class"}));
+        QCOMPARE(onB.last().message, QStringLiteral("Table \"T%1%2\" (TableID 7) has the same ClassName and "
                                                      "PackName: the generated classes of the two replace each other "
                                                      "in one application."));
     }

@@ -50,6 +50,31 @@ QStringList WarningTexts(const ImportPreview &p)
     return out;
 }
 
+const QString kNoKey = QStringLiteral("no primary key and no unique constraint of NOT NULL columns: imported without a "
+                                      "key, which the generated code needs; give the script a PRIMARY KEY and import it "
+                                      "again with --replace, or set Prim (and NextPrim) on the key's columns in the window");
+
+// The warnings besides the counts after them and the one that every table without a key gets,
+// which must come for exactly those tables (the rows below are about other things).
+QStringList WarningsBesidesNoKey(const ImportPreview &p)
+{
+    QStringList keyless;
+    for (const ImportedTable &t : p.tables)
+        if (std::none_of(t.fields.begin(), t.fields.end(), [](const FieldRow &f) { return f.Prim; }))
+            keyless << t.table.TableName;
+    QStringList warned;
+    QStringList out;
+    for (const ImportMessage &m : p.warnings) {
+        if (m.what == kNoKey)
+            warned << m.table;
+        else if (!m.file.isEmpty())
+            out << m.text();
+    }
+    if (warned != keyless)
+        qWarning() << "no-key warnings for" << warned << "but tables without a key" << keyless;
+    return warned == keyless ? out : QStringList{QStringLiteral("no-key warnings for the wrong tables")};
+}
+
 // Scripts are named a.sql, b.sql, ... in messages.
 QList<ImportFile> Files(const QStringList &scripts)
 {
@@ -129,22 +154,25 @@ private slots:
             << QStringList{"a.sql:2: k3.c: a key of more than two columns: this column is neither Prim nor NextPrim"};
         QTest::newRow("VARCHAR2(20 CHAR) and NUMBER(8,2)")
             << QStringList{"CREATE TABLE p (\n  title VARCHAR2(20 CHAR),\n  price NUMBER(8,2),\n  code VARCHAR2(5 BYTE)\n);"}
-            << QStringList{"p P", "  title VARCHAR2 20 String --Y-", "  price NUMBER 8 String --Y-",
+            << QStringList{"p P", "  title VARCHAR2 20 String --Y-", "  price NUMBER 8 BigDecimal --Y-",
                            "  code VARCHAR2 5 String --Y-"}
             << QStringList{"a.sql:2: p.title: CHAR length semantics: written back as 20 bytes",
-                           "a.sql:3: p.price: scale 2 dropped (the store keeps no scale): read as String"};
+                           "a.sql:3: p.price: scale 2 dropped (the store keeps no scale)"};
         QTest::newRow("quoted names with blanks and lower case, schema dropped, unquoted as written")
             << QStringList{"CREATE TABLE \"HR\".\"Order Items\" (\"line no\" NUMBER(4) NOT NULL, Qty NUMBER(3),\n"
                            "  CONSTRAINT \"pk oi\" PRIMARY KEY (\"line no\"));\n"
                            "COMMENT ON COLUMN hr.\"Order Items\".QTY IS 'quantity';"}
             << QStringList{"Order Items OrderItems", "  line no NUMBER 4 int P---", "  Qty NUMBER 3 int --Y- cname=quantity desca=quantity"}
-            << QStringList{"a.sql:1: Order Items.line no: no Java name: the generated classes will not compile with it"};
+            << QStringList{"a.sql:1: Order Items: quoted names not in upper case: \"Order Items\", \"line no\"; Oracle keeps "
+                           "their case, but the generated SQL writes them unquoted, so Oracle looks for ORDER ITEMS, LINE NO",
+                           "a.sql:1: Order Items.line no: no Java name: the generated classes will not compile with it"};
         QTest::newRow("quoted names keep their case: \"name\" is not NAME")
             << QStringList{"CREATE TABLE t (\"name\" VARCHAR2(5), NAME VARCHAR2(6));\n"
                            "COMMENT ON COLUMN t.name IS 'upper';\nCOMMENT ON COLUMN t.\"name\" IS 'lower';"}
             << QStringList{"t T", "  name VARCHAR2 5 String --Y- cname=lower desca=lower",
                            "  NAME VARCHAR2 6 String --Y- cname=upper desca=upper"}
-            << QStringList{};
+            << QStringList{"a.sql:1: t: quoted names not in upper case: \"name\"; Oracle keeps their case, but the generated "
+                           "SQL writes them unquoted, so Oracle looks for NAME"};
         QTest::newRow("comments: doubled quotes, line breaks, tabs, 。 ； and '. ' end the display name")
             << QStringList{"CREATE TABLE c (a NUMBER(1), b NUMBER(1), d NUMBER(1), e NUMBER(1), f NUMBER(1));\n"
                            "COMMENT ON TABLE c IS 'it''s the\ttable';\n"
@@ -192,7 +220,8 @@ private slots:
                            "CREATE OR REPLACE TRIGGER trg_t BEFORE INSERT ON t FOR EACH ROW\nBEGIN\n"
                            "  SELECT seq_t.NEXTVAL INTO :new.id FROM dual; -- don't\nEND;\n/\n"
                            "CREATE TABLE after_trigger (id NUMBER(3) PRIMARY KEY);"}
-            << QStringList{"after_trigger AfterTrigger", "  id NUMBER 3 int P---"} << QStringList{};
+            << QStringList{"after_trigger AfterTrigger", "  id NUMBER 3 int P---"}
+            << QStringList{"a.sql:6: EXECUTE IMMEDIATE 'CREATE TABLE …' in PL/SQL: the table is not read"};
         QTest::newRow("SQL*Plus commands take their line, apostrophes and all")
             << QStringList{"REM it's the schema\nSET DEFINE OFF\nSET SQLBLANKLINES ON\nPROMPT Creating 'T' ...\n"
                            "SPOOL create.log\n@@common.sql\n@other\nWHENEVER SQLERROR EXIT SQL.SQLCODE\n"
@@ -239,15 +268,19 @@ private slots:
                            "  created DATE 7 Timestamp ---- default=SYSDATE", "  flag CHAR 1 String --Y- default='N'",
                            "  code VARCHAR2 36 String --Y- default=sys_guid()", "  qty NUMBER 5 int --Y- default=-1 * 2",
                            "  txt VARCHAR2 9 String --Y- default=NULL"}
-            << QStringList{};
+            << QStringList{"a.sql:6: d.code: DEFAULT ON NULL: kept as a plain DEFAULT (a NULL written by the generated code "
+                           "stays NULL)"};
         QTest::newRow("identity options without parentheses, as DBMS_METADATA writes them")
             << QStringList{"CREATE TABLE \"HR\".\"DOCS\"\n   (\t\"DOC_ID\" NUMBER GENERATED ALWAYS AS IDENTITY MINVALUE 1 MAXVALUE "
                            "9999999999999999999999999999 INCREMENT BY 1 START WITH 1 CACHE 20 NOORDER  NOCYCLE  NOKEEP  "
                            "NOSCALE  NOT NULL ENABLE, \n\t\"SEQ\" NUMBER(9,0) GENERATED BY DEFAULT ON NULL AS IDENTITY "
                            "START WITH LIMIT VALUE INCREMENT BY -2 NOMAXVALUE SCALE EXTEND NOT NULL,\n"
                            "\t CONSTRAINT \"DOCS_PK\" PRIMARY KEY (\"DOC_ID\") ENABLE\n   ) SEGMENT CREATION DEFERRED ;"}
-            << QStringList{"DOCS Docs", "  DOC_ID NUMBER - int P---", "  SEQ NUMBER 9 int ----"}
-            << QStringList{"a.sql:2: DOCS.DOC_ID: NUMBER without precision read as int: values beyond the range of int are lost"};
+            << QStringList{"DOCS Docs", "  DOC_ID NUMBER - long P---", "  SEQ NUMBER 9 int ----"}
+            << QStringList{"a.sql:2: DOCS.DOC_ID: NUMBER key without precision read as long: values beyond "
+                           "9,223,372,036,854,775,807 do not fit",
+                           "a.sql:2: DOCS.DOC_ID: GENERATED ALWAYS AS IDENTITY on a key: the generated insertMax writes its "
+                           "own key value, which Oracle refuses for this column (GENERATED BY DEFAULT takes it)"};
         QTest::newRow("comments in the script: -- and /* */ with semicolons and quotes")
             << QStringList{"-- it's; a comment\n/* CREATE TABLE no (x NUMBER); it's */\n"
                            "CREATE TABLE t ( -- the key; here\n  id NUMBER(2) /* ; ' */ NOT NULL\n);"}
@@ -310,6 +343,8 @@ private slots:
             << QStringList{"CREATE TABLE \"2020_data\" (x NUMBER(1), final NUMBER(1), FINAL_NO NUMBER(1));"}
             << QStringList{"2020_data 2020Data", "  x NUMBER 1 int --Y-", "  final NUMBER 1 int --Y-", "  FINAL_NO NUMBER 1 int --Y-"}
             << QStringList{"a.sql:1: 2020_data: ClassName '2020Data' is no Java name: change it before generating",
+                           "a.sql:1: 2020_data: quoted names not in upper case: \"2020_data\"; Oracle keeps their case, but "
+                           "the generated SQL writes them unquoted, so Oracle looks for 2020_DATA",
                            "a.sql:1: 2020_data.final: no Java name: the generated classes will not compile with it"};
         QTest::newRow("scripts without CREATE TABLE say that nothing is imported")
             << QStringList{"INSERT INTO t VALUES (1);\nCOMMENT ON TABLE t IS 'x';", ""}
@@ -329,7 +364,7 @@ private slots:
         QFETCH(QStringList, warnings);
         const ImportPreview p = Preview(scripts, QByteArray(QTest::currentDataTag()).startsWith("with --replace"));
         QCOMPARE(Describe(p), tables);
-        QCOMPARE(WarningTexts(p), warnings);
+        QCOMPARE(WarningsBesidesNoKey(p), warnings);
         for (const ImportedTable &t : p.tables) {
             QCOMPARE(t.table.PackName, QStringLiteral("com.dao"));
             QCOMPARE(t.table.TableID, 0);
@@ -350,17 +385,24 @@ private slots:
         };
         row("NUMBER(9)", "NUMBER(9)", false, "NUMBER 9 int");
         row("NUMBER(5,0)", "number(5, 0)", false, "NUMBER 5 int");
-        row("NUMBER(10)", "NUMBER(10)", false, "NUMBER 10 String", "precision 10 is beyond the range of int: read as String");
-        row("NUMBER(12,3)", "NUMBER(12,3)", false, "NUMBER 12 String",
-            "scale 3 dropped (the store keeps no scale): read as String\n"
-            "precision 12 is beyond the range of int: read as String");
-        row("NUMBER(*,0)", "NUMBER(*,0)", false, "NUMBER 38 String", "precision 38 is beyond the range of int: read as String");
+        row("NUMBER(10)", "NUMBER(10)", false, "NUMBER 10 long");
+        row("NUMBER(18)", "NUMBER(18)", false, "NUMBER 18 long");
+        row("NUMBER(19)", "NUMBER(19)", false, "NUMBER 19 BigDecimal");
+        row("NUMBER(12,3)", "NUMBER(12,3)", false, "NUMBER 12 BigDecimal", "scale 3 dropped (the store keeps no scale)");
+        row("NUMBER(*,0)", "NUMBER(*,0)", false, "NUMBER 38 BigDecimal");
+        row("NUMBER(*,2)", "NUMBER(*,2)", false, "NUMBER 38 BigDecimal", "scale 2 dropped (the store keeps no scale)");
         row("INTEGER", "INTEGER", false, "NUMBER 38 int", "INTEGER is NUMBER(38): values beyond the range of int are lost");
         row("INT", "int", false, "NUMBER 38 int", "INT is NUMBER(38): values beyond the range of int are lost");
         row("SMALLINT", "SMALLINT", false, "NUMBER 38 int", "SMALLINT is NUMBER(38): values beyond the range of int are lost");
-        row("NUMBER", "NUMBER", false, "NUMBER - String", "NUMBER without precision read as String");
-        row("NUMBER key", "NUMBER", true, "NUMBER - int",
-            "NUMBER without precision read as int: values beyond the range of int are lost");
+        row("NUMBER", "NUMBER", false, "NUMBER - BigDecimal");
+        row("NUMBER key", "NUMBER", true, "NUMBER - long",
+            "NUMBER key without precision read as long: values beyond 9,223,372,036,854,775,807 do not fit");
+        row("NUMBER(9) key", "NUMBER(9)", true, "NUMBER 9 int");
+        row("NUMBER(18) key", "NUMBER(18)", true, "NUMBER 18 long");
+        row("NUMBER(19) key", "NUMBER(19)", true, "NUMBER 19 long",
+            "NUMBER(19) key read as long: values beyond 9,223,372,036,854,775,807 do not fit");
+        row("NUMBER(12,2) key", "NUMBER(12,2)", true, "NUMBER 12 String",
+            "the key travels as text (String)\nscale 2 dropped (the store keeps no scale)");
         row("DATE", "DATE", false, "DATE 7 Timestamp");
         row("TIMESTAMP", "TIMESTAMP", false, "TIMESTAMP 6 Timestamp");
         row("TIMESTAMP(3)", "TIMESTAMP(3)", false, "TIMESTAMP 3 Timestamp");
@@ -376,13 +418,15 @@ private slots:
         row("NCLOB", "NCLOB", false, "NCLOB - String", "NCLOB read as String");
         row("BLOB", "BLOB", false, "BLOB - String", "BLOB read as String");
         row("RAW(16)", "RAW(16)", false, "RAW 16 String", "RAW read as String");
-        row("FLOAT", "FLOAT", false, "FLOAT - String", "FLOAT read as String");
-        row("FLOAT(63)", "FLOAT(63)", false, "FLOAT 63 String", "FLOAT read as String");
-        row("BINARY_DOUBLE", "BINARY_DOUBLE", false, "BINARY_DOUBLE - String", "BINARY_DOUBLE read as String");
+        row("FLOAT", "FLOAT", false, "FLOAT - BigDecimal");
+        row("FLOAT(63)", "FLOAT(63)", false, "FLOAT 63 BigDecimal");
+        row("BINARY_FLOAT", "BINARY_FLOAT", false, "BINARY_FLOAT - BigDecimal");
+        row("BINARY_DOUBLE", "BINARY_DOUBLE", false, "BINARY_DOUBLE - BigDecimal");
+        row("VARCHAR(30)", "VARCHAR(30)", false, "VARCHAR 30 String");
         row("LONG RAW", "long raw", false, "LONG RAW - String", "LONG RAW read as String");
         row("DOUBLE PRECISION", "DOUBLE PRECISION", false, "DOUBLE PRECISION - String", "DOUBLE PRECISION read as String");
-        row("DECIMAL(10,2)", "DECIMAL(10,2)", false, "DECIMAL 10 String",
-            "DECIMAL read as String\nscale 2 dropped (the store keeps no scale)");
+        row("DECIMAL(10,2)", "DECIMAL(10,2)", false, "DECIMAL 10 BigDecimal", "scale 2 dropped (the store keeps no scale)");
+        row("NUMERIC(10)", "NUMERIC(10)", false, "NUMERIC 10 BigDecimal");
         row("TIMESTAMP(3) WITH TIME ZONE", "TIMESTAMP(3) WITH TIME ZONE", false, "TIMESTAMP WITH TIME ZONE - String",
             "TIMESTAMP WITH TIME ZONE read as String\nprecision 3 dropped: the script cannot write it back inside the type");
         row("INTERVAL DAY(2) TO SECOND(6)", "INTERVAL DAY(2) TO SECOND(6)", false, "INTERVAL DAY TO SECOND - String",
@@ -391,9 +435,8 @@ private slots:
         row("DATE key", "DATE", true, "DATE 7 String", "the key travels as text (String)");
         row("TIMESTAMP key", "TIMESTAMP", true, "TIMESTAMP 6 String", "the key travels as text (String)");
         row("VARCHAR2 key", "VARCHAR2(12)", true, "VARCHAR2 12 String");
-        row("NUMBER(12) key", "NUMBER(12)", true, "NUMBER 12 String", "precision 12 is beyond the range of int: read as String");
         row("BINARY_DOUBLE key", "BINARY_DOUBLE", true, "BINARY_DOUBLE 8 String",
-            "BINARY_DOUBLE read as String\nthe key needs a Length for its padding: 8 taken; the script writes BINARY_DOUBLE(8)");
+            "the key travels as text (String)\nthe key needs a Length for its padding: 8 taken; the script writes BINARY_DOUBLE(8)");
     }
     void types()
     {
@@ -408,7 +451,7 @@ private slots:
         QStringList expected;
         for (const QString &w : warning.split('\n', Qt::SkipEmptyParts))
             expected << "a.sql:1: t.c: " + w;
-        QCOMPARE(WarningTexts(p), expected);
+        QCOMPARE(WarningsBesidesNoKey(p), expected);
     }
 
     void classNames_data()
@@ -529,52 +572,6 @@ private slots:
     {
         const ImportPreview p = Preview({"CREATE TABLE dept (a NUMBER(1));\nCREATE TABLE \"dept\" (b NUMBER(1));"});
         QCOMPARE(p.tables.size(), 2);
-    }
-
-    void encodings_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("encoding");
-        QTest::addColumn<QString>("result"); // the table comment, or the error
-        const QByteArray script = "CREATE TABLE t (a NUMBER(1));\nCOMMENT ON TABLE t IS '";
-        QTest::newRow("UTF-8") << script + "用户表';" << "" << "用户表";
-        QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + script + "用户表';" << "" << "用户表";
-        QTest::newRow("GB18030") << script + "\xD3\xC3\xBB\xA7\xB1\xED';" << "GB18030" << "用户表";
-        QTest::newRow("GBK") << script + "\xD3\xC3\xBB\xA7\xB1\xED';" << "GBK" << "用户表";
-        QTest::newRow("GB18030 four-byte character") << script + "\x95\x32\x82\x36';" << "GB18030" << "\U00020000";
-        QTest::newRow("GB18030 read as UTF-8") << script + "\xD3\xC3\xBB\xA7\xB1\xED';" << ""
-                                               << "a.sql:2: bytes invalid for the encoding UTF-8";
-        QTest::newRow("invalid GB18030") << script + "ok';\n\n-- \xFF\xFF\n" << "GB18030"
-                                         << "a.sql:4: bytes invalid for the encoding GB18030";
-        QTest::newRow("cut at the end") << script + "\xE7\x94" << "" << "a.sql:2: bytes invalid for the encoding UTF-8";
-        QTest::newRow("unknown encoding") << script << "NO-SUCH-CODE" << "unknown encoding 'NO-SUCH-CODE'";
-        // Notepad's "Unicode": NUL bytes, which UTF-8 takes but no script holds.
-        const QString utf16Script = QString::fromUtf8(script + "用户表';");
-        const QByteArray utf16(reinterpret_cast<const char *>(utf16Script.utf16()), utf16Script.size() * 2);
-        QTest::newRow("UTF-16 read as UTF-8") << utf16 << "" << "a.sql:1: a NUL byte: not a text script in the "
-                                                                 "encoding UTF-8 (a UTF-16 file needs --encoding UTF-16)";
-        QTest::newRow("UTF-16 with BOM read as UTF-8") << "\xFF\xFE" + utf16 << ""
-                                                       << "a.sql:1: a NUL byte: not a text script in the encoding "
-                                                          "UTF-8 (a UTF-16 file needs --encoding UTF-16)";
-        QTest::newRow("UTF-16 with BOM") << "\xFF\xFE" + utf16 << "UTF-16" << "用户表";
-        QTest::newRow("UTF-16LE") << utf16 << "UTF-16LE" << "用户表";
-        QTest::newRow("NUL in a UTF-8 script") << script + QByteArray("x';\n\n-- \0\n", 10) << ""
-                                               << "a.sql:4: a NUL byte: not a text script in the encoding UTF-8 (a "
-                                                  "UTF-16 file needs --encoding UTF-16)";
-    }
-    void encodings()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, encoding);
-        QFETCH(QString, result);
-        ImportOptions o;
-        o.encoding = encoding;
-        try {
-            const ImportPreview p = PreviewImport({ImportFile{"a.sql", bytes}}, o, {});
-            QCOMPARE(p.tables.value(0).table.Desca, result);
-        } catch (const ImportError &e) {
-            QCOMPARE(e.message(), result);
-        }
     }
 
     // A name in the store is an error unless replace, compared without regard to case; with

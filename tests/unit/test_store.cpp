@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace orvane;
 
 namespace {
@@ -39,6 +42,75 @@ class TestStore : public QObject {
     QString path(const QString &name) { return dir.filePath(name); }
 
 private slots:
+    void accessSaysWhetherTheStoreMayChange_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("writable") << "writable" << int(StoreAccess::Limit::None) << "";
+        // Another program's write lock: still a store that may be changed, and no wait for it.
+        QTest::newRow("locked by another connection") << "locked" << int(StoreAccess::Limit::None) << "";
+        // As root these need the test of the window that runs as a user (test_stores).
+        QTest::newRow("file read-only") << "file" << int(StoreAccess::Limit::FileReadOnly)
+                                        << "the store is read-only: the file may not be written";
+        QTest::newRow("folder read-only") << "folder" << int(StoreAccess::Limit::FolderReadOnly)
+                                          << "the store is read-only: its folder";
+        // A trigger that changes rows behind the store's writes: every write would refuse.
+        QTest::newRow("row-changing trigger") << "trigger" << int(StoreAccess::Limit::RowChangers)
+                                              << "not changed: the store holds trigger \"t\" on TTableName";
+    }
+    void accessSaysWhetherTheStoreMayChange()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, limit);
+        QFETCH(QString, reason);
+        QTemporaryDir local;
+        const QString file = local.filePath("Orvane.mdb");
+        Store::create(file);
+        if (setup == "trigger")
+            QCOMPARE(test::RawExec(file, {"CREATE TRIGGER t AFTER INSERT ON TTableName BEGIN DELETE FROM TFieldName; END"}),
+                     QString());
+        const QByteArray before = test::FileHash(file);
+        if (setup == "file")
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (setup == "folder")
+            QFile::setPermissions(local.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QString target = setup == "folder" ? local.path() : file;
+        if ((setup == "file" || setup == "folder")
+            && ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) == 0) {
+            QFile::setPermissions(local.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this process writes read-only files (root): test_stores checks this as a user");
+        }
+        {
+            auto store = Store::open(file);
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            {
+                other.setDatabaseName(file);
+                QVERIFY(other.open());
+                QSqlQuery lock(other);
+                if (setup == "locked")
+                    QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+                const StoreAccess access = store->access();
+                if (setup == "locked")
+                    lock.exec("ROLLBACK");
+                QCOMPARE(int(access.limit), limit);
+                QCOMPARE(access.writable(), limit == int(StoreAccess::Limit::None));
+                QVERIFY2(reason.isEmpty() ? access.reason.isEmpty() : access.reason.startsWith(file + ": " + reason),
+                         qPrintable(access.reason));
+                // The store waits for a busy store again afterwards, as before.
+                QSqlQuery q(store->database());
+                QVERIFY(q.exec("PRAGMA busy_timeout") && q.next());
+                QCOMPARE(q.value(0).toInt(), 5000);
+            }
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        QFile::setPermissions(local.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // Asking changed nothing and left no journal.
+        QCOMPARE(test::FileHash(file), before);
+        QCOMPARE(QDir(local.path()).entryList(QDir::Files), QStringList{"Orvane.mdb"});
+    }
+
     void createThenOpen()
     {
         const QString p = path("new.mdb");
@@ -654,16 +726,17 @@ private slots:
         QCOMPARE(test::FileHash(p), before);
     }
 
+    // In the style of every message (and of `tables`): \xHH below U+0100, else \uHHHH.
     void messagesAreOneLine_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("line breaks and tab") << "a\nb\r\tc" << "a\\nb\\r\\tc";
-        QTest::newRow("escape sequence") << "x\x1b[31my" << "x\\u{001B}[31my";
-        QTest::newRow("DEL and NUL") << QString("d\x7f") + QChar(0) << "d\\u{007F}\\u{0000}";
-        QTest::newRow("right-to-left override") << QString("evil") + QChar(0x202e) + "fdp.exe" << "evil\\u{202E}fdp.exe";
+        QTest::newRow("escape sequence") << "x\x1b[31my" << "x\\x1B[31my";
+        QTest::newRow("DEL and NUL") << QString("d\x7f") + QChar(0) << "d\\x7F\\x00";
+        QTest::newRow("right-to-left override") << QString("evil") + QChar(0x202e) + "fdp.exe" << "evil\\u202Efdp.exe";
         QTest::newRow("zero-width space and line separator") << QString("a") + QChar(0x200b) + QChar(0x2028) + "b"
-                                                              << "a\\u{200B}\\u{2028}b";
+                                                              << "a\\u200B\\u2028b";
         QTest::newRow("Chinese and emoji stay") << QString::fromUtf8("表名 😀") << QString::fromUtf8("表名 😀");
     }
     void messagesAreOneLine()

@@ -1,6 +1,8 @@
 // The sync's merge table, file by file, and the pieces it is built from: the project's one
 // struts-config.xml, the paths each table's files take, and the record of the project.
+#include "export/export.h"
 #include "run/run.h"
+#include "store/store.h"
 #include "sync/layout.h"
 #include "sync/merge.h"
 #include "sync/project_folder.h"
@@ -51,8 +53,8 @@ private slots:
     void strutsConfigRepeatsTheActionPerTable();
     void targetPaths_data();
     void targetPaths();
-    void unsafeNamesRefused_data();
-    void unsafeNamesRefused();
+    void refusedByThePlan_data();
+    void refusedByThePlan();
     void roots_data();
     void roots();
     void recordReadsBackThroughQSettings();
@@ -182,7 +184,8 @@ void TestSyncParts::targetPaths()
     QFETCH(QString, actionFolder);
     QFETCH(QString, pageFolder);
     const ProjectLayout layout{"J", "W", "S", {}};
-    const auto paths = TargetPaths(table(1, "Foo", packName, "FOO_T"), layout);
+    std::array<QString, kPaneCount> paths;
+    QVERIFY(!ProjectPaths(table(1, "Foo", packName, "FOO_T"), layout, paths));
     QCOMPARE(paths[size_t(Pane::VO)], javaFolder + "/Foo.java");
     QCOMPARE(paths[size_t(Pane::DAO)], javaFolder + "/FooDAO.java");
     QCOMPARE(paths[size_t(Pane::Action)], actionFolder + "/FooAction.java");
@@ -193,35 +196,67 @@ void TestSyncParts::targetPaths()
     QCOMPARE(paths[size_t(Pane::Oracle)], QString("S/FOO_T.sql"));
 }
 
-void TestSyncParts::unsafeNamesRefused_data()
+void TestSyncParts::refusedByThePlan_data()
 {
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("packName");
-    QTest::addColumn<QString>("tableName");
+    // Two tables (ids 1 and 2) planned into one project; one column each.
+    QTest::addColumn<QStringList>("first");  // ClassName, PackName, TableName
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("tableId");
+    QTest::addColumn<qint64>("otherTableId");
     QTest::addColumn<QString>("message");
-
-    QTest::newRow("class name with a slash") << "a/b" << "com.dao.x" << "T" << "would leave its folder";
-    QTest::newRow("class name ..") << ".." << "com.dao.x" << "T" << "would leave its folder";
-    QTest::newRow("empty class name") << "" << "com.dao.x" << "T" << "empty part";
-    QTest::newRow("table name with a line break") << "Foo" << "com.dao.x" << "T\nX" << "control or format character";
-    QTest::newRow("package part ..") << "Foo" << "com.dao.x...y" << "T" << "empty part";
-    QTest::newRow("package with a slash") << "Foo" << "com/../../etc" << "T" << "would leave its folder";
-    QTest::newRow("package with a backslash") << "Foo" << "com.dao.a\\b" << "T" << "would leave its folder";
-    QTest::newRow("the sync's own prefix") << ".orvane-x" << "com.dao.x" << "T" << "starts with .orvane";
+    using K = ExportRefusal::Kind;
+    const QStringList ok{"Foo", "com.dao.x", "FOO"};
+    QTest::newRow("class name with a slash") << ok << QStringList{"a/b", "com.dao.x", "T"} << int(K::UnsafeName) << 2LL
+                                             << -1LL << "would leave its folder";
+    QTest::newRow("table name with a line break") << ok << QStringList{"Bar", "com.dao.x", "T\nX"} << int(K::UnsafeName)
+                                                  << 2LL << -1LL << "control or format character";
+    QTest::newRow("package with an empty part") << QStringList{"Foo", "com.dao.x...y", "FOO"} << ok << int(K::UnsafeName)
+                                                << 1LL << -1LL << "PackName 'com.dao.x...y' has an empty part";
+    QTest::newRow("package with a backslash") << QStringList{"Foo", "com.dao.a\\b", "FOO"} << ok << int(K::UnsafeName)
+                                              << 1LL << -1LL << "would leave its folder";
+    QTest::newRow("export's own prefix") << ok << QStringList{".orvane-x", "com.dao.x", "T"} << int(K::UnsafeName) << 2LL
+                                         << -1LL << "starts with .orvane-";
+    QTest::newRow("same class, same package") << ok << QStringList{"Foo", "com.dao.x", "FOO2"} << int(K::SamePlace)
+                                              << 2LL << 1LL << "table 1 and table 2 both write /p/J/com/dao/x/Foo.java";
+    QTest::newRow("names that differ by case only") << ok << QStringList{"foo", "com.dao.x", "FOO2"} << int(K::SamePlace)
+                                                    << 2LL << 1LL << "both write /p/J/com/dao/x/foo.java";
+    QTest::newRow("one table's DAO is another's class") << ok << QStringList{"FooDAO", "com.dao.x", "T2"}
+                                                        << int(K::SamePlace) << 2LL << 1LL << "FooDAO.java";
+    QTest::newRow("one script for two tables") << ok << QStringList{"Bar", "com.dao.y", "FOO"} << int(K::SamePlace) << 2LL
+                                               << 1LL << "both write /p/S/FOO.sql";
+    QTest::newRow("a file where another table's folder goes")
+        << ok << QStringList{"Bar", "com.dao.x.FooList.jsp", "T2"} << int(K::SamePlace) << 2LL << 1LL
+        << "table 1 writes /p/W/main/x/FooList.jsp, where a folder of table 2 goes";
 }
 
-void TestSyncParts::unsafeNamesRefused()
+void TestSyncParts::refusedByThePlan()
 {
-    QFETCH(QString, className);
-    QFETCH(QString, packName);
-    QFETCH(QString, tableName);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(int, kind);
+    QFETCH(qint64, tableId);
+    QFETCH(qint64, otherTableId);
     QFETCH(QString, message);
-    try {
-        TargetPaths(table(7, className, packName, tableName), ProjectLayout{"J", "W", "S", {}});
-        QFAIL("not refused");
-    } catch (const SyncFailure &f) {
-        QVERIFY2(f.message.startsWith("table 7: ") && f.message.contains(message), qPrintable(f.message));
+    QTemporaryDir dir;
+    auto store = Store::create(dir.filePath("s.mdb"));
+    for (const QStringList &t : {first, second}) {
+        TableRow row;
+        row.ClassName = t[0];
+        row.PackName = t[1];
+        row.TableName = t[2];
+        store->insertTable(row);
     }
+    ExportRequest request;
+    request.allTables = true;
+    const ExportPlan plan = PlanTables(*store, request, ProjectLayoutPlacer(ProjectLayout{"J", "W", "S", {}},
+                                                                            [](const QString &p) { return "/p/" + p; }));
+    QVERIFY(plan.refusal);
+    QCOMPARE(int(plan.refusal->kind), kind);
+    QCOMPARE(plan.refusal->tableId, tableId);
+    QCOMPARE(plan.refusal->otherTableId, otherTableId);
+    QVERIFY2(plan.refusal->message.contains(message) && plan.refusal->message.endsWith("nothing written"),
+             qPrintable(plan.refusal->message));
 }
 
 void TestSyncParts::roots_data()

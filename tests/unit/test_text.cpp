@@ -237,6 +237,35 @@ private slots:
         QCOMPARE(p.text(), expected);
     }
 
+    void shownName_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        const QString e = QString(QChar(0x2026));
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        QTest::newRow("plain") << "UserInfo" << "UserInfo";
+        QTest::newRow("backslash doubled") << "a\\b" << "a\\\\b";
+        QTest::newRow("controls in the listing's style")
+            << QString("a\tb\nc\x1B") + QChar(0x202E) + QChar(0) + QChar(0x7F) << "a\\tb\\nc\\x1B\\u202E\\x00\\x7F";
+        QTest::newRow("a backslash before n is not a line break") << "a\\n" << "a\\\\n";
+        QTest::newRow("exactly 200 characters") << QString(200, 'x') << QString(200, 'x');
+        QTest::newRow("201 characters") << QString(201, 'x') << QString(200, 'x') + e + " (201 characters)";
+        QTest::newRow("ten million characters")
+            << QString(10'000'000, 'x') << QString(200, 'x') + e + " (10000000 characters)";
+        QTest::newRow("200 characters of two UTF-16 units each") << emoji.repeated(200) << emoji.repeated(200);
+        QTest::newRow("a pair is never cut")
+            << emoji.repeated(201) << emoji.repeated(200) + e + " (201 characters)";
+        QTest::newRow("cut first, escaped after")
+            << QString(300, '\t') << QString("\\t").repeated(200) + e + " (300 characters)";
+    }
+    void shownName()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QCOMPARE(ShownName(value), shown);
+        QVERIFY(!HasControls(ShownName(value)));
+    }
+
     void defaultTemplates()
     {
         const QStringList head = TemplateLines(DefaultListHeadTemplate());

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CodeTabs</name>
+    <message>
+        <source>请设置好数据库，然后按&quot;生成代码&quot;</source>
+        <translation>Set up the metadata, then press &quot;Generate&quot;</translation>
+    </message>
+    <message>
+        <source>在这里生成java VO</source>
+        <translation>The Java VO is generated here</translation>
+    </message>
+    <message>
+        <source>在这里生成java DO</source>
+        <translation>The Java DO is generated here</translation>
+    </message>
+    <message>
+        <source>在这里生成jsp list</source>
+        <translation>The JSP list page is generated here</translation>
+    </message>
+    <message>
+        <source>在这里生成struts servlet action</source>
+        <translation>The Struts servlet action is generated here</translation>
+    </message>
+    <message>
+        <source>在这里生成jsp edit</source>
+        <translation>The JSP edit page is generated here</translation>
+    </message>
+    <message>
+        <source>在这里生成 struts-config.xml</source>
+        <translation>The struts-config.xml is generated here</translation>
+    </message>
+    <message>
+        <source>在这里生成oracle 建表语句 查询语句</source>
+        <translation>The Oracle CREATE TABLE and query statements are generated here</translation>
+    </message>
+</context>
+<context>
     <name>ExportFromWindow</name>
     <message>
         <source>确定</source>
@@ -91,6 +126,232 @@
         <source>请检查文件夹 %1 是否可以写入。</source>
         <translation>Check that the folder %1 can be written to.</translation>
     </message>
+    <message>
+        <source>导出表 %1 的八个文件。</source>
+        <translation>Export the eight files of table %1.</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出全部 %1 个表的文件。</source>
+        <translation>Export the files of all %1 tables.</translation>
+    </message>
+    <message>
+        <source>写入项目（保留你的修改）</source>
+        <translation>into a project (keeps your edits)</translation>
+    </message>
+    <message>
+        <source>把文件合并到你的 Web 应用的源码树里：你改过的地方保留，表的变化合并进去</source>
+        <translation>Merge the files into your web application&apos;s source tree: your edits stay, the table&apos;s changes are merged in</translation>
+    </message>
+</context>
+<context>
+    <name>GridColumns</name>
+    <message>
+        <source>表名</source>
+        <translation>Table name</translation>
+    </message>
+    <message>
+        <source>类名</source>
+        <translation>Class name</translation>
+    </message>
+    <message>
+        <source>包名</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>文件头信息</source>
+        <translation>File header</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>字段名</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>中文名</source>
+        <translation>Chinese name</translation>
+    </message>
+    <message>
+        <source>Java类型</source>
+        <translation>Java type</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>是否主键</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>第二主键</source>
+        <translation>Second key</translation>
+    </message>
+    <message>
+        <source>是否可空</source>
+        <translation>Nullable</translation>
+    </message>
+    <message>
+        <source>是否外键</source>
+        <translation>Foreign key</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFromWindow</name>
+    <message>
+        <source>新文件</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>updated</translation>
+    </message>
+    <message>
+        <source>合并你的修改</source>
+        <translation>merged with your edits</translation>
+    </message>
+    <message>
+        <source>冲突</source>
+        <translation>conflict</translation>
+    </message>
+    <message>
+        <source>你已删除，不再写入</source>
+        <translation>deleted by you, not written again</translation>
+    </message>
+    <message>
+        <source>不是 Orvane 写的，不动</source>
+        <translation>not Orvane&apos;s, left alone</translation>
+    </message>
+    <message>
+        <source>接管</source>
+        <translation>adopted</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8，不动</source>
+        <translation>not UTF-8, left alone</translation>
+    </message>
+    <message>
+        <source>保留你的修改</source>
+        <translation>kept (your edits)</translation>
+    </message>
+    <message>
+        <source>不变</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>%1：%2 个</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>没有文件</source>
+        <translation>no files</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请检查项目文件夹 %1 是否可以写入，是否有另一个同步正在进行。</source>
+        <translation>Check that the project folder %1 can be written to and that no other sync is running in it.</translation>
+    </message>
+    <message>
+        <source>表 %1 的类名、表名或包名不能用作文件夹和文件的名字。</source>
+        <translation>The class, table or package name of table %1 cannot name folders and files.</translation>
+    </message>
+    <message>
+        <source>表 %1 和表 %2 会写同一个文件。</source>
+        <translation>Tables %1 and %2 would write the same file.</translation>
+    </message>
+    <message>
+        <source>项目里的 %1 是一个链接：同步不通过链接写入。</source>
+        <translation>%1 in the project is a symbolic link: sync does not write through links.</translation>
+    </message>
+    <message>
+        <source>项目里的 %1 挡住了要写的文件。</source>
+        <translation>%1 in the project stands where a file goes.</translation>
+    </message>
+    <message>
+        <source>表已不在库里。</source>
+        <translation>The table is no longer in the store.</translation>
+    </message>
+    <message>
+        <source>请检查项目文件夹 %1。</source>
+        <translation>Check the project folder %1.</translation>
+    </message>
+    <message>
+        <source>选择项目文件夹</source>
+        <translation>Choose the project folder</translation>
+    </message>
+    <message>
+        <source>同步到项目</source>
+        <translation>Sync into a project</translation>
+    </message>
+    <message>
+        <source>同步到 %1，保留你在项目里的修改：</source>
+        <translation>Sync into %1, keeping your edits in the project:</translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已同步：%1。</source>
+        <translation>Synced: %1.</translation>
+    </message>
+    <message>
+        <source>这些文件需要你处理（冲突处有 &lt;&lt;&lt;&lt;&lt;&lt;&lt; yours 和 &gt;&gt;&gt;&gt;&gt;&gt;&gt; generated 标记）：</source>
+        <translation>These files need you (conflicts are marked &lt;&lt;&lt;&lt;&lt;&lt;&lt; yours and &gt;&gt;&gt;&gt;&gt;&gt;&gt; generated):</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>同步被拒绝，没有写入任何文件。</source>
+        <translation>The sync was refused; no file was written.</translation>
+    </message>
+    <message>
+        <source>同步没有完成：已写入 %1 个文件。再同步一次可以完成。</source>
+        <translation>The sync did not finish: %1 files were written. Sync again to finish it.</translation>
+    </message>
+    <message>
+        <source>同步失败，没有写入任何文件。</source>
+        <translation>The sync failed; no file was written.</translation>
+    </message>
+    <message>
+        <source>把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）</source>
+        <translation>Take the files Orvane did not write as your edited versions (the table&apos;s changes merge into them from now on)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -99,12 +360,12 @@
         <translation>Orvane: Java code for Struts, JSP and Oracle from table descriptions.</translation>
     </message>
     <message>
-        <source>元数据文件（默认：程序旁边的 Orvane.mdb）。</source>
-        <translation>The metadata store (default: Orvane.mdb beside the program).</translation>
-    </message>
-    <message>
         <source>文件</source>
         <translation>FILE</translation>
+    </message>
+    <message>
+        <source>元数据文件（默认：上次打开的元数据文件，或者程序旁边的 Orvane.mdb）。</source>
+        <translation>The store (default: the store opened last, or Orvane.mdb beside the program).</translation>
     </message>
 </context>
 <context>
@@ -184,6 +445,30 @@
         <source>%1  %2：%3</source>
         <translation>%1  %2: %3</translation>
     </message>
+    <message>
+        <source>打开元数据文件…</source>
+        <translation>Open store…</translation>
+    </message>
+    <message>
+        <source>打开另一个元数据文件 (Ctrl+O)</source>
+        <translation>Open another store (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>新建元数据文件…</source>
+        <translation>New store…</translation>
+    </message>
+    <message>
+        <source>新建一个空的元数据文件并打开它 (Ctrl+N)</source>
+        <translation>Create an empty store and open it (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>没有打开元数据文件</source>
+        <translation>No store is open</translation>
+    </message>
+    <message>
+        <source>详细信息：%1</source>
+        <translation>Details: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::GridDataSet</name>
@@ -222,6 +507,10 @@
     <message>
         <source>无法读取元数据文件。</source>
         <translation>The store could not be read.</translation>
+    </message>
+    <message>
+        <source>只读：%1。这个元数据文件里的行不能插入、删除或修改。</source>
+        <translation>Read-only: %1. Rows of this store cannot be inserted, deleted or changed.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +600,10 @@
         <source>SQL 脚本 (*.sql);;所有文件 (*)</source>
         <translation>SQL scripts (*.sql);;All files (*)</translation>
     </message>
+    <message>
+        <source>%1 → %2 (%3)：%4</source>
+        <translation>%1 → %2 (%3): %4</translation>
+    </message>
 </context>
 <context>
     <name>orvane::MainWindow</name>
@@ -341,12 +634,6 @@
     <message>
         <source>字段没有删除。</source>
         <translation>The field was not deleted.</translation>
-    </message>
-    <message>
-        <source>没有打开元数据文件，所以没有可以显示、编辑或生成的内容。
-要使用另一个文件，请用 --store 文件 启动 Orvane。</source>
-        <translation>No store is open, so there is nothing to show, edit or generate.
-To use another store, start Orvane with --store FILE.</translation>
     </message>
     <message>
         <source>删除这个没有表名的表吗？</source>
@@ -426,6 +713,150 @@ To use another store, start Orvane with --store FILE.</translation>
         <source>检查过的表已经删除。</source>
         <translation>The checked table has been deleted.</translation>
     </message>
+    <message>
+        <source>Orvane 代码生成器 - Struts/JSP/Oracle 的 Java 代码</source>
+        <translation>Orvane code generator - Java code for Struts/JSP/Oracle</translation>
+    </message>
+    <message>
+        <source>产生代码</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>选中一个表，按“产生代码”，生成的代码在各页中</source>
+        <translation>Choose a table, press “Generate”: the code is on the tabs</translation>
+    </message>
+    <message>
+        <source>copy：复制当前表及它的全部字段</source>
+        <translation>Copy: copies the current table with all its fields</translation>
+    </message>
+    <message>
+        <source>没有打开元数据文件，所以没有可以显示、编辑或生成的内容。
+请打开另一个元数据文件 (Ctrl+O)，或者新建一个 (Ctrl+N)。</source>
+        <translation>No store is open, so there is nothing to show, edit or generate.
+Open another store (Ctrl+O) or create a new one (Ctrl+N).</translation>
+    </message>
+    <message>
+        <source>元数据文件</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>打开元数据文件…</source>
+        <translation>Open store…</translation>
+    </message>
+    <message>
+        <source>新建元数据文件…</source>
+        <translation>New store…</translation>
+    </message>
+    <message>
+        <source>最近打开的元数据文件</source>
+        <translation>Stores opened last</translation>
+    </message>
+    <message>
+        <source>元数据文件是只读的</source>
+        <translation>the metadata file is read-only</translation>
+    </message>
+    <message>
+        <source>它所在的文件夹不可写：SQLite 需要在那里写日志文件</source>
+        <translation>its folder may not be written: SQLite writes its journal there</translation>
+    </message>
+    <message>
+        <source>正在编辑的行无法保存。放弃它，换一个元数据文件吗？</source>
+        <translation>The row in editing could not be stored. Discard it and change to another store?</translation>
+    </message>
+    <message>
+        <source>打开元数据文件</source>
+        <translation>Open store</translation>
+    </message>
+    <message>
+        <source>元数据文件 (*.mdb);;所有文件 (*)</source>
+        <translation>Stores (*.mdb);;All files (*)</translation>
+    </message>
+    <message>
+        <source>新建元数据文件</source>
+        <translation>New store</translation>
+    </message>
+    <message>
+        <source>没有新建元数据文件：%1 已经存在，它没有被覆盖。</source>
+        <translation>No store was created: %1 exists already and was not overwritten.</translation>
+    </message>
+    <message>
+        <source>无法新建元数据文件 %1。</source>
+        <translation>The store %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>只读：%1。这个元数据文件不能修改。</source>
+        <translation>Read-only: %1. This store cannot be changed.</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>它不是一个文件</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>它不是 Orvane 的元数据文件</source>
+        <translation>it is not an Orvane store</translation>
+    </message>
+    <message>
+        <source>它是更新版本的 Orvane 做的</source>
+        <translation>a newer Orvane made it</translation>
+    </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>另一个程序正在使用它</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source>打开它需要写入，而它是只读的</source>
+        <translation>opening it needs a write, and it is read-only</translation>
+    </message>
+    <message>
+        <source>无法读取它</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 - 只读：%2</source>
+        <translation>%1 - read-only: %2</translation>
+    </message>
+    <message>
+        <source>没有打开元数据文件：%1</source>
+        <translation>No store is open: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2。请打开另一个元数据文件，或者新建一个。</source>
+        <translation>%1 cannot be opened: %2. Open another store or create a new one.</translation>
+    </message>
+    <message>
+        <source>只读：%1</source>
+        <translation>Read-only: %1</translation>
+    </message>
+    <message>
+        <source>元数据文件：%1</source>
+        <translation>Store: %1</translation>
+    </message>
+    <message>
+        <source>没有打开元数据文件</source>
+        <translation>No store is open</translation>
+    </message>
+    <message>
+        <source>%1
+只读：%2</source>
+        <translation>%1
+Read-only: %2</translation>
+    </message>
+    <message>
+        <source>元数据文件里有会在背后改动行的触发器</source>
+        <translation>it holds a trigger that changes rows behind the store&apos;s writes</translation>
+    </message>
 </context>
 <context>
     <name>orvane::PaneStatus</name>
@@ -483,6 +914,12 @@ To use another store, start Orvane with --store FILE.</translation>
     <message>
         <source>刷新数据</source>
         <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>%1
+只读：%2</source>
+        <translation>%1
+Read-only: %2</translation>
     </message>
 </context>
 <context>

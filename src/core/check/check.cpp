@@ -31,6 +31,7 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Error, CheckPageScript},
         {Severity::Error, CheckOracleNames},
         {Severity::Error, CheckTrailingBlanks},
+        {Severity::Error, CheckExportNames},
         {Severity::Warning, CheckDollarHash},
         {Severity::Warning, CheckSecondKeyWithoutKey},
         {Severity::Warning, CheckSeveralKeys},
@@ -59,6 +60,7 @@ Findings CheckTable(const TableRow &table, const FieldRows &fields, const TableG
     for (const TableRuleInfo &rule : TableRules())
         rule.run(table, fields, out);
     SameClassOf(table, allTables.groupOf(table), out);
+    SameFolderOf(table, allTables.folderOf(table), out);
     SortFindings(out);
     return out;
 }

@@ -107,18 +107,23 @@ void CheckBackslashText(const TableRow &table, const FieldRows &fields, RuleFind
 void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckExportNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
-// Table rows grouped by ClassName and PackName, made once for a check of many tables, so that
-// the rule across tables looks at a table's own group instead of at every table.
+// Table rows grouped by ClassName and PackName, and by the folder their ClassName names, made
+// once for a check of many tables, so that the rules across tables look at a table's own group
+// instead of at every table.
 class TableGroups {
 public:
     TableGroups() = default;
     explicit TableGroups(const QList<TableRow> &tables);
     // The rows with the ClassName and PackName of `table`, in the order given; empty when none.
     const QList<TableRow> &groupOf(const TableRow &table) const;
+    // The rows whose ClassName names the folder of `table`'s (FolderKey), in the order given.
+    const QList<TableRow> &folderOf(const TableRow &table) const;
 
 private:
     QHash<QPair<QString, QString>, QList<TableRow>> m_groups;
+    QHash<QString, QList<TableRow>> m_folders;
 };
 
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.

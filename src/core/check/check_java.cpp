@@ -6,6 +6,7 @@
 
 #include "generators/naming.h"
 #include "model/field_set.h"
+#include "text/file_names.h"
 #include "text/text.h"
 
 #include <QHash>
@@ -81,15 +82,15 @@ void CheckClassName(const TableRow &t, const FieldRows &fields, RuleFindings &ou
     else if (IsJavaKeyword(name))
         why = CheckText::tr("ClassName %1 is a Java keyword: \"public class %2\" of the value object does not "
                             "compile (javac).")
-                  .arg(Q(name), name);
+                  .arg(Q(name), ShownName(name));
     else if (!IsJavaIdentifier(name))
         why = CheckText::tr("ClassName %1 is not a Java identifier: the value object's class does not compile or "
                             "does not match its file %2.java (javac).")
-                  .arg(Q(name), name);
+                  .arg(Q(name), ShownName(name));
     else if (IsRestrictedTypeName(name))
         why = CheckText::tr("ClassName %1 may not name a class in Java 17: \"public class %2\" of the value object "
                             "does not compile (javac).")
-                  .arg(Q(name), name);
+                  .arg(Q(name), ShownName(name));
     if (why.isEmpty()) {
         if (const char *user = UsedTypes().value(name))
             why = CheckText::tr("ClassName %1 is also a class that %2 names without its package: there it means the "
@@ -153,15 +154,15 @@ void CheckFieldName(const TableRow &t, const FieldRows &fields, RuleFindings &ou
         else if (StartsBlank(f.FieldName))
             why = CheckText::tr("FieldName %1 starts with a blank: the value object's accessor \"get%2()\" splits "
                                 "in two and does not compile (javac).")
-                      .arg(Q(f.FieldName), f.FieldName);
+                      .arg(Q(f.FieldName), ShownName(f.FieldName));
         else if (IsJavaKeyword(name))
             why = CheckText::tr("FieldName %1 is a Java keyword: the value object's \"private %2  %3;\" does not "
                                 "compile (javac).")
-                      .arg(Q(name), f.JavaType, name);
+                      .arg(Q(name), ShownName(f.JavaType), ShownName(name));
         else if (!IsJavaIdentifier(name))
             why = CheckText::tr("FieldName %1 is not a Java identifier: the value object's \"private %2  %3;\" does "
                                 "not compile (javac).")
-                      .arg(Q(name), f.JavaType, name);
+                      .arg(Q(name), ShownName(f.JavaType), ShownName(name));
         if (!why.isEmpty())
             out << FieldFinding(t, f, "field-name", why);
     }
@@ -175,7 +176,7 @@ void CheckDeclaredNames(const TableRow &t, const FieldRows &fields, RuleFindings
         out << TableFinding(t, "declared-name",
                             CheckText::tr("ClassName %1 in lower case is %2, which the JSP compiler declares itself: "
                                           "the edit page's \"%3 %2=...\" does not compile (JSP compiler)%4.")
-                                .arg(Q(t.ClassName), lower, t.ClassName,
+                                .arg(Q(t.ClassName), ShownName(lower), ShownName(t.ClassName),
                                      lower == QLatin1String("request")
                                          ? CheckText::tr(", nor do the action's add, edit and getBean, whose "
                                                          "parameter is request (javac)")
@@ -290,7 +291,7 @@ void CheckSameNames(const TableRow &t, const FieldRows &fields, RuleFindings &ou
             out << FieldFinding(t, f, "same-name",
                                 CheckText::tr("FieldName %1 is used twice: the value object declares the field %2 "
                                               "twice and does not compile (javac).")
-                                    .arg(Q(name), name));
+                                    .arg(Q(name), ShownName(name)));
         else
             out << FieldFinding(t, f, "same-name",
                                 CheckText::tr("FieldNames %1 and %2 differ only in case: the Oracle script declares "
@@ -446,7 +447,7 @@ void CheckSelectionFields(const TableRow &t, const FieldRows &fields, RuleFindin
     out << TableFinding(t, "selection-fields",
                         CheckText::tr("The selection fragment calls get%1ID() and get%1Name(), but the table lacks "
                                       "the field %2: a page that includes the fragment does not compile.")
-                            .arg(t.ClassName, !id ? t.ClassName + QStringLiteral("ID") : t.ClassName + QStringLiteral("Name")));
+                            .arg(ShownName(t.ClassName), ShownName(t.ClassName + (!id ? QStringLiteral("ID") : QStringLiteral("Name")))));
 }
 
 void CheckObjectType(const TableRow &t, const FieldRows &fields, RuleFindings &out)
@@ -481,8 +482,17 @@ void SameClassOf(const TableRow &t, const QList<TableRow> &tables, Findings &out
 
 TableGroups::TableGroups(const QList<TableRow> &tables)
 {
-    for (const TableRow &t : tables)
+    for (const TableRow &t : tables) {
         m_groups[qMakePair(t.ClassName, t.PackName)] << t;
+        m_folders[FolderKey(t.ClassName)] << t;
+    }
+}
+
+const QList<TableRow> &TableGroups::folderOf(const TableRow &table) const
+{
+    static const QList<TableRow> none;
+    const auto it = m_folders.constFind(FolderKey(table.ClassName));
+    return it == m_folders.cend() ? none : *it;
 }
 
 const QList<TableRow> &TableGroups::groupOf(const TableRow &table) const

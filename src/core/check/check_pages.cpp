@@ -154,13 +154,13 @@ void CheckJspDelimiters(const TableRow &t, const FieldRows &fields, RuleFindings
                     where << CheckText::tr("%1 %2 has \"%>\", which ends the edit page's opening Java block in the "
                                            "comment after String %3: the declarations after it become page text "
                                            "and the page does not compile (JSP compiler)")
-                                 .arg(subject, value, TrimEnd(f.FieldName));
+                                 .arg(subject, value, ShownName(TrimEnd(f.FieldName)));
                 else
                     where << CheckText::tr("%1 %2 has \"%>\", which ends the edit page's opening Java block in the "
                                            "comment after String %3: the rest of the block becomes page text, so "
                                            "the page shows it and never fills in the record's values (JSP "
                                            "compiler)")
-                                 .arg(subject, value, TrimEnd(f.FieldName));
+                                 .arg(subject, value, ShownName(TrimEnd(f.FieldName)));
             }
         }
         if (!where.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "generators/naming.h"
 #include "model/field_set.h"
+#include "text/text.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ QString Clauses(const QStringList &clauses)
 }
 
 // "quoted" for a message.
-QString Q(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+QString Q(const QString &text) { return QLatin1Char('"') + ShownName(text) + QLatin1Char('"'); }
 
 // A name without the blanks and control characters at its end: Java reads "Name " as Name,
 // and the list page trims it the same way.

@@ -21,7 +21,7 @@ struct CheckText {
 // The clauses of one finding, one after the other.
 QString Clauses(const QStringList &clauses);
 
-// "quoted" for a message.
+// "quoted" for a message: escaped as every message escapes a name, a long one cut.
 QString Q(const QString &text);
 
 // A name without the blanks and control characters at its end.
@@ -52,5 +52,8 @@ QString Column(const FieldRow &f);
 
 // The finding of `t` when another table of `tables` has its ClassName and PackName.
 void SameClassOf(const TableRow &t, const QList<TableRow> &tables, Findings &out);
+// The error of `t` when another table of `tables` has its ClassName but for case or normalisation:
+// one folder of an export.
+void SameFolderOf(const TableRow &t, const QList<TableRow> &tables, Findings &out);
 
 } // namespace orvane::rules

@@ -111,7 +111,7 @@ void writeFile(int dirFd, const QByteArray &name, const QByteArray &bytes, const
     // Created, never opened: a name that exists already, a link included, is refused.
     const Fd fd(::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.valid())
-        throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, reason(errno))};
+        throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(errno))};
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -119,7 +119,7 @@ void writeFile(int dirFd, const QByteArray &name, const QByteArray &bytes, const
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw Failure{QStringLiteral("%1: cannot write: %2").arg(path, reason(n < 0 ? errno : ENOSPC))};
+            throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(n < 0 ? errno : ENOSPC))};
         data += n;
         left -= n;
     }
@@ -137,7 +137,7 @@ public:
                 if (errno == EEXIST)
                     continue;
                 throw Failure{QStringLiteral("%1: cannot create a folder in it: %2; nothing written")
-                                  .arg(outPath, reason(errno))};
+                                  .arg(EscapeText(outPath), reason(errno))};
             }
             m_dir = openFolder(outFd, m_name);
             if (m_dir.valid())
@@ -159,11 +159,11 @@ public:
                 ::unlinkat(outFd, QByteArray(m_name + '/' + kMarker).constData(), 0);
                 ::unlinkat(outFd, m_name.constData(), AT_REMOVEDIR);
                 throw Failure{QStringLiteral("%1: cannot create a folder in it: %2; nothing written")
-                                  .arg(outPath, reason(error))};
+                                  .arg(EscapeText(outPath), reason(error))};
             }
             // Another export took it for a dead one's leftover; take another name.
         }
-        throw Failure{QStringLiteral("%1: cannot create a folder in it; nothing written").arg(outPath)};
+        throw Failure{QStringLiteral("%1: cannot create a folder in it; nothing written").arg(EscapeText(outPath))};
     }
     ~Staging()
     {
@@ -200,7 +200,7 @@ private:
             ::unlinkat(fd(), name.constData(), AT_REMOVEDIR);
         if (error)
             throw Failure{QStringLiteral("%1: cannot swap folders atomically on this file system: %2; nothing written")
-                              .arg(outPath, reason(error))};
+                              .arg(EscapeText(outPath), reason(error))};
     }
 
     int m_outFd;
@@ -236,8 +236,8 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
     if (!t.plan->folderExists) {
         if (renameAt2(staging.fd(), t.folder, outFd, t.folder, kRenameNoReplace) != 0) {
             if (errno == EEXIST)
-                throw Failure{QStringLiteral("%1 appeared during the export and is left as it is").arg(t.plan->folderPath)};
-            throw Failure{QStringLiteral("%1: cannot put the folder in place: %2").arg(t.plan->folderPath, reason(errno))};
+                throw Failure{QStringLiteral("%1 appeared during the export and is left as it is").arg(EscapeText(t.plan->folderPath))};
+            throw Failure{QStringLiteral("%1: cannot put the folder in place: %2").arg(EscapeText(t.plan->folderPath), reason(errno))};
         }
         inPlace = true;
         return;
@@ -245,10 +245,10 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
     const Fd old = openFolder(outFd, t.folder);
     struct stat st {};
     if (!old.valid() || ::fstat(old.get(), &st) != 0 || quint64(st.st_dev) != t.plan->device || quint64(st.st_ino) != t.plan->inode)
-        throw Failure{QStringLiteral("%1 changed during the export and is left as it is").arg(t.plan->folderPath)};
+        throw Failure{QStringLiteral("%1 changed during the export and is left as it is").arg(EscapeText(t.plan->folderPath))};
     const Fd fresh = openFolder(staging.fd(), t.folder);
     if (!fresh.valid())
-        throw Failure{QStringLiteral("%1: cannot open the staged folder: %2").arg(t.plan->folderPath, reason(errno))};
+        throw Failure{QStringLiteral("%1: cannot open the staged folder: %2").arg(EscapeText(t.plan->folderPath), reason(errno))};
 
     QSet<QByteArray> kept;
     for (const QByteArray &name : namesIn(old.get())) {
@@ -257,18 +257,18 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
             continue;
         if (t.isOwnFile(name)) {
             if (!S_ISREG(f.st_mode) || !force)
-                throw Failure{QStringLiteral("%1 appeared during the export and is left as it is").arg(t.pathOf(name))};
+                throw Failure{QStringLiteral("%1 appeared during the export and is left as it is").arg(EscapeText(t.pathOf(name)))};
             continue;
         }
         if (S_ISDIR(f.st_mode))
-            throw Failure{QStringLiteral("%1 appeared during the export and is left as it is").arg(t.pathOf(name))};
+            throw Failure{QStringLiteral("%1 appeared during the export and is left as it is").arg(EscapeText(t.pathOf(name)))};
         if (::linkat(old.get(), name.constData(), fresh.get(), name.constData(), 0) != 0)
-            throw Failure{QStringLiteral("%1: cannot keep it in the new folder: %2").arg(t.pathOf(name), reason(errno))};
+            throw Failure{QStringLiteral("%1: cannot keep it in the new folder: %2").arg(EscapeText(t.pathOf(name)), reason(errno))};
         kept.insert(name);
     }
     ::fchmod(fresh.get(), mode_t(t.plan->mode));
     if (renameAt2(staging.fd(), t.folder, outFd, t.folder, kRenameExchange) != 0)
-        throw Failure{QStringLiteral("%1: cannot swap in the new folder: %2").arg(t.plan->folderPath, reason(errno))};
+        throw Failure{QStringLiteral("%1: cannot swap in the new folder: %2").arg(EscapeText(t.plan->folderPath), reason(errno))};
     inPlace = true;
 
     // The old folder is in the staging folder now. What arrived in it after the listing moves on.
@@ -279,7 +279,7 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
         if (t.isOwnFile(name) || renameAt2(old.get(), name, fresh.get(), name, kRenameNoReplace) != 0) {
             staging.keep();
             throw Failure{QStringLiteral("%1 arrived during the export; it is kept in %2")
-                              .arg(t.pathOf(name), staging.keptPath(outPath))};
+                              .arg(EscapeText(t.pathOf(name)), EscapeText(staging.keptPath(outPath)))};
         }
     }
     replaced = true; // the old folder, now in the staging folder, goes with the others
@@ -290,10 +290,12 @@ void writeStaged(int stagingFd, const TablePlan &t, const std::array<QByteArray,
 {
     const QByteArray folder = QFile::encodeName(t.folder);
     if (::mkdirat(stagingFd, folder.constData(), 0777) != 0)
-        throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(t.folderPath, reason(errno))};
+        throw Failure{
+            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno))};
     const Fd dir = openFolder(stagingFd, folder);
     if (!dir.valid())
-        throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(t.folderPath, reason(errno))};
+        throw Failure{
+            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno))};
     for (size_t i = 0; i < files.size(); ++i) {
         try {
             writeFile(dir.get(), QFile::encodeName(t.fileNames[i]), files[i], t.paths[i]);
@@ -321,7 +323,7 @@ QStringList createFolders(const QString &outDir)
             const int error = errno;
             for (qsizetype j = i - 1; j >= 0; --j)
                 ::rmdir(QFile::encodeName(missing[j]).constData());
-            throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(outDir, reason(error))};
+            throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(outDir), reason(error))};
         }
     }
     return missing;
@@ -334,7 +336,7 @@ QString leftChanged(const QList<TablePlan> &tables, int written)
         return QStringLiteral("nothing written");
     QStringList names;
     for (int i = 0; i < written && i < 3; ++i)
-        names << tables[i].table.ClassName;
+        names << ShownName(tables[i].table.ClassName);
     if (written > 3)
         names << QStringLiteral("...");
     return QStringLiteral("%1 of %2 table folders were replaced (%3), the others left as they were")
@@ -391,7 +393,7 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         createdFolders = createFolders(outPath);
         outFd = Fd(::open(QFile::encodeName(outPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!outFd.valid())
-            throw Failure{QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(outPath, reason(errno))};
+            throw Failure{QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(EscapeText(outPath), reason(errno))};
     }
     // Folders this export made go again when it writes nothing.
     struct Created {

@@ -49,8 +49,6 @@ Fd OpenFolder(int dirFd, const QByteArray &name);
 // The names in a folder, without "." and "..". Empty when the folder cannot be read.
 QList<QByteArray> NamesIn(int dirFd, int *error = nullptr);
 
-// Names of this kind are the export's own and never a table folder.
-inline const QString kReservedPrefix = QStringLiteral(".orvane-");
 
 // The output folder: whether it stood there, and open when it did.
 struct OutFolder {

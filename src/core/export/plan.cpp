@@ -3,6 +3,7 @@
 #include "export/export.h"
 #include "export/folders.h"
 #include "store/store.h"
+#include "text/file_names.h"
 #include "text/text.h"
 
 #include <QDir>
@@ -79,21 +80,21 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
     if (::fstatat(outFd, folder.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return refusal(Kind::Unreachable, id, t.folderPath,
-                           QStringLiteral("%1: cannot look at it: %2; nothing written").arg(t.folderPath, Reason(errno)));
+                           QStringLiteral("%1: cannot look at it: %2; nothing written").arg(EscapeText(t.folderPath), Reason(errno)));
         return std::nullopt;
     }
     if (S_ISLNK(st.st_mode))
         return refusal(Kind::Link, id, t.folderPath,
                        QStringLiteral("%1: a symbolic link; export does not write through links; nothing written")
-                           .arg(t.folderPath));
+                           .arg(EscapeText(t.folderPath)));
     if (!S_ISDIR(st.st_mode))
         return refusal(Kind::NotAFolder, id, t.folderPath,
-                       QStringLiteral("%1: not a folder; nothing written").arg(t.folderPath));
+                       QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(t.folderPath)));
     // A folder moves to another place only when it may be written: found now, before any
     // folder is swapped, rather than half-way through the tables.
     if (::faccessat(outFd, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
         return refusal(Kind::Unreachable, id, t.folderPath,
-                       QStringLiteral("%1: cannot replace the folder: %2; nothing written").arg(t.folderPath, Reason(errno)));
+                       QStringLiteral("%1: cannot replace the folder: %2; nothing written").arg(EscapeText(t.folderPath), Reason(errno)));
     t.folderExists = true;
     t.device = quint64(st.st_dev);
     t.inode = quint64(st.st_ino);
@@ -104,7 +105,7 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
     if (!dir.valid() || error)
         return refusal(Kind::Unreachable, id, t.folderPath,
                        QStringLiteral("%1: cannot read the folder: %2; nothing written")
-                           .arg(t.folderPath, Reason(dir.valid() ? error : errno)));
+                           .arg(EscapeText(t.folderPath), Reason(dir.valid() ? error : errno)));
     // The export's own files in pane order, so that a refusal names the first of them.
     QList<QByteArray> own;
     for (size_t i = 0; i < t.fileNames.size(); ++i) {
@@ -117,15 +118,15 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
         if (S_ISLNK(f.st_mode))
             return refusal(Kind::Link, id, path,
                            QStringLiteral("%1: a symbolic link; export does not write through links; nothing written")
-                               .arg(path));
+                               .arg(EscapeText(path)));
         if (S_ISDIR(f.st_mode))
             return refusal(Kind::FolderAtFile, id, path,
-                           QStringLiteral("%1: a folder stands where the file goes; nothing written").arg(path));
+                           QStringLiteral("%1: a folder stands where the file goes; nothing written").arg(EscapeText(path)));
         if (!S_ISREG(f.st_mode))
-            return refusal(Kind::NotPlainFile, id, path, QStringLiteral("%1: not a plain file; nothing written").arg(path));
+            return refusal(Kind::NotPlainFile, id, path, QStringLiteral("%1: not a plain file; nothing written").arg(EscapeText(path)));
         if (!force)
             return refusal(Kind::Exists, id, path,
-                           QStringLiteral("%1: exists already (use --force to replace); nothing written").arg(path));
+                           QStringLiteral("%1: exists already (use --force to replace); nothing written").arg(EscapeText(path)));
         t.existing << path;
     }
     for (const QByteArray &name : names) {
@@ -136,7 +137,7 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
             return refusal(Kind::FolderInside, id, path,
                            QStringLiteral("%1: a folder inside %2, which export replaces as a whole; move it away; "
                                           "nothing written")
-                               .arg(path, t.folderPath));
+                               .arg(EscapeText(path), EscapeText(t.folderPath)));
         }
     }
     return std::nullopt;
@@ -152,11 +153,11 @@ std::optional<ExportRefusal> OpenOut(const QString &outPath, OutFolder &out)
         return std::nullopt;
     if (!S_ISDIR(st.st_mode))
         return refusal(ExportRefusal::Kind::NotAFolder, -1, outPath,
-                       QStringLiteral("%1: not a folder; nothing written").arg(outPath));
+                       QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(outPath)));
     out.fd = Fd(::open(QFile::encodeName(outPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!out.fd.valid())
         return refusal(ExportRefusal::Kind::Unreachable, -1, outPath,
-                       QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(outPath, Reason(errno)));
+                       QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(EscapeText(outPath), Reason(errno)));
     return std::nullopt;
 }
 
@@ -197,22 +198,14 @@ std::optional<ExportRefusal> CheckFileName(const QString &what, const QString &n
     };
     if (name.isEmpty())
         return refused(QStringLiteral("table %1: empty %2; nothing written").arg(id).arg(what));
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))
-        || name == QLatin1String("."))
-        return refused(QStringLiteral("table %1: %2 '%3' would leave its folder; nothing written").arg(id).arg(what, name));
-    if (const std::optional<char32_t> bad = FirstControl(name)) // NUL is one of them
-        return refused(QStringLiteral("table %1: %2 '%3' holds a control or format character (U+%4); nothing written")
-                           .arg(id)
-                           .arg(what, name, QString::number(uint(*bad), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
-    if (name.startsWith(exporting::kReservedPrefix))
-        return refused(QStringLiteral("table %1: %2 '%3' starts with %4, which export keeps for its own folders; "
-                                      "nothing written")
-                           .arg(id)
-                           .arg(what, name, exporting::kReservedPrefix));
+    // The one rule of names, which the check reports too (text/file_names.h).
+    const QString why = ExportNameRefusal(name);
+    if (!why.isEmpty())
+        return refused(QStringLiteral("table %1: %2 '%3' %4; nothing written").arg(id).arg(what, ShownName(name), why));
     return std::nullopt;
 }
 
-QString FoldedName(const QString &name) { return name.normalized(QString::NormalizationForm_C).toCaseFolded(); }
+QString FoldedName(const QString &name) { return FolderKey(name); }
 
 TablePlacer ExportLayout(const QString &outDir)
 {
@@ -228,7 +221,7 @@ TablePlacer ExportLayout(const QString &outDir)
             r.path = folderPath;
             r.message = QStringLiteral("table %1: ClassName '%2' is chosen twice (table %3 has it too); nothing written")
                             .arg(t.table.TableID)
-                            .arg(t.table.ClassName)
+                            .arg(ShownName(t.table.ClassName))
                             .arg(r.otherTableId);
             return r;
         }
@@ -258,7 +251,7 @@ ExportPlan PlanTables(const Store &store, const ExportRequest &request, const Ta
                 ExportRefusal r;
                 r.kind = ExportRefusal::Kind::NoSuchTable;
                 r.tableId = id;
-                r.message = QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(store.path());
+                r.message = QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(EscapeText(store.path()));
                 plan.refusal = r;
                 return plan;
             }

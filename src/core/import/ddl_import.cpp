@@ -4,9 +4,11 @@
 #include "import/import_text.h"
 #include "store/columns.h"
 #include "text/identifiers.h"
+#include "text/text.h"
 
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
@@ -86,9 +88,10 @@ struct Mapper {
     const ImportOptions &options;
     QList<Warning> &warnings;
 
-    void warn(const TableDef &t, int line, const QString &column, const QString &what)
+    void warn(const TableDef &t, int line, const QString &column, const QString &what,
+              WarningKind kind = WarningKind::Other)
     {
-        warnings << Warning{t.fileIndex, ImportMessage{t.file, line, t.name, column, what}};
+        warnings << Warning{t.fileIndex, ImportMessage{t.file, line, t.name, column, what}, kind};
     }
 
     // Cuts a text to the store's limit, with a warning when that loses something.
@@ -97,8 +100,62 @@ struct Mapper {
     {
         if (CharacterCount(text) <= limit)
             return text;
-        warn(t, line, column, ImportText::tr("%1 cut to %2 characters, the store's limit").arg(what, QString::number(limit)));
+        warn(t, line, column, ImportText::tr("%1 cut to %2 characters, the store's limit").arg(what, QString::number(limit)),
+             WarningKind::Cut);
         return CutTo(text, limit);
+    }
+
+    // The primary key; without one the first unique constraint of NOT NULL columns; else none.
+    std::pair<QStringList, int> keyOf(const TableDef &t)
+    {
+        if (!t.primaryKey.isEmpty())
+            return {t.primaryKey, t.primaryKeyLine};
+        for (const UniqueDef &u : t.uniques) {
+            bool notNull = true;
+            QStringList names;
+            for (const QString &key : u.columns) {
+                const ColumnDef *c = t.column(key);
+                notNull = notNull && c && c->notNull;
+                names << (c ? c->name : key);
+            }
+            if (!notNull)
+                continue;
+            const QString constraint = u.name.isEmpty() ? ImportText::tr("the unique constraint on (%1)").arg(names.join(QStringLiteral(", ")))
+                                                        : ImportText::tr("the unique constraint %1 (%2)").arg(u.name, names.join(QStringLiteral(", ")));
+            warn(t, u.line, QString(),
+                 ImportText::tr("no primary key: %1 of NOT NULL columns gives the key").arg(constraint),
+                 WarningKind::UniqueKey);
+            return {u.columns, u.line};
+        }
+        warn(t, t.line, QString(),
+             ImportText::tr("no primary key and no unique constraint of NOT NULL columns: imported without a key, "
+                            "which the generated code needs; give the script a PRIMARY KEY and import it again "
+                            "with --replace, or set Prim (and NextPrim) on the key's columns in the window"),
+             WarningKind::NoKey);
+        return {};
+    }
+
+    // Oracle keeps the case of a quoted name; the generated SQL writes names unquoted, which
+    // Oracle reads in upper case: one warning per table for all its names that differ.
+    void quotedCase(const TableDef &t)
+    {
+        QStringList written;
+        QStringList read;
+        auto check = [&](bool quoted, const QString &name) {
+            if (quoted && name != name.toUpper()) {
+                written << QLatin1Char('"') + name + QLatin1Char('"');
+                read << name.toUpper();
+            }
+        };
+        check(t.quoted, t.name);
+        for (const ColumnDef &c : t.columns)
+            check(c.quoted, c.name);
+        if (!written.isEmpty())
+            warn(t, t.line, QString(),
+                 ImportText::tr("quoted names not in upper case: %1; Oracle keeps their case, but the generated SQL "
+                                "writes them unquoted, so Oracle looks for %2")
+                     .arg(written.join(QStringLiteral(", ")), read.join(QStringLiteral(", "))),
+                 WarningKind::QuotedCase);
     }
 
     ImportedTable map(const TableDef &t)
@@ -111,18 +168,23 @@ struct Mapper {
             fit(ClassNameOf(t.name), kClassNameLimit, ImportText::tr("ClassName"), t, t.line, QString());
         if (!IsJavaIdentifier(out.table.ClassName))
             warn(t, t.line, QString(),
-                 ImportText::tr("ClassName '%1' is no Java name: change it before generating").arg(out.table.ClassName));
+                 ImportText::tr("ClassName '%1' is no Java name: change it before generating").arg(ShownName(out.table.ClassName)),
+                 WarningKind::NotJava);
         out.table.PackName = options.packName;
         if (t.comment)
             out.table.Desca = fit(OneLine(*t.comment), kTableDescaLimit, ImportText::tr("table comment (Desca)"), t,
                                   t.commentLine, QString());
 
-        for (qsizetype k = 2; k < t.primaryKey.size(); ++k) {
-            for (const ColumnDef &c : t.columns)
-                if (c.key == t.primaryKey[k])
-                    warn(t, t.primaryKeyLine, c.name,
-                         ImportText::tr("a key of more than two columns: this column is neither Prim nor NextPrim"));
-        }
+        const auto [primaryKey, keyLine] = keyOf(t);
+        QHash<QString, qsizetype> keyIndex; // column key -> its place in the key
+        for (qsizetype k = 0; k < primaryKey.size(); ++k)
+            keyIndex.insert(primaryKey[k], k);
+        for (qsizetype k = 2; k < primaryKey.size(); ++k)
+            if (const ColumnDef *c = t.column(primaryKey[k]))
+                warn(t, keyLine, c->name,
+                     ImportText::tr("a key of more than two columns: this column is neither Prim nor NextPrim"),
+                     k == 2 ? WarningKind::LongKey : WarningKind::Other);
+        quotedCase(t);
 
         qint64 seq = 1;
         for (const ColumnDef &c : t.columns) {
@@ -130,22 +192,29 @@ struct Mapper {
             f.Seq = seq++;
             f.FieldName = c.name;
             if (!IsJavaIdentifier(c.name))
-                warn(t, c.line, c.name, ImportText::tr("no Java name: the generated classes will not compile with it"));
-            const qsizetype keyIndex = t.primaryKey.indexOf(c.key);
-            f.Prim = keyIndex == 0;
-            f.NextPrim = keyIndex == 1;
+                warn(t, c.line, c.name, ImportText::tr("no Java name: the generated classes will not compile with it"),
+                     WarningKind::NotJava);
+            const qsizetype keyAt = keyIndex.value(c.key, -1);
+            f.Prim = keyAt == 0;
+            f.NextPrim = keyAt == 1;
             MappedType m = MapOracleType(c.type, f.Prim || f.NextPrim);
             for (const QString &w : std::as_const(m.warnings))
-                warn(t, c.line, c.name, w);
+                warn(t, c.line, c.name, w, WarningKind::Type);
+            if (c.identityAlways && (f.Prim || f.NextPrim))
+                warn(t, c.line, c.name,
+                     ImportText::tr("GENERATED ALWAYS AS IDENTITY on a key: the generated insertMax writes its own key "
+                                    "value, which Oracle refuses for this column (GENERATED BY DEFAULT takes it)"),
+                     WarningKind::Identity);
             f.FieldType = fit(m.fieldType, kFieldTypeLimit, ImportText::tr("FieldType"), t, c.line, c.name);
             f.Length = m.length;
             f.JavaType = m.javaType;
-            f.YNNull = !(c.notNull || keyIndex >= 0);
+            f.YNNull = !(c.notNull || keyAt >= 0);
             f.FKey = c.foreignKey;
             if (c.defaultText)
                 f.Default = fit(OneLine(*c.defaultText), kDefaultLimit, QStringLiteral("DEFAULT"), t, c.line, c.name);
             if (c.isVirtual)
-                warn(t, c.line, c.name, ImportText::tr("virtual column: the data-access class writes it like any other"));
+                warn(t, c.line, c.name, ImportText::tr("virtual column: the data-access class writes it like any other"),
+                     WarningKind::NotKept);
             if (c.comment) {
                 const QString cname = CNameOf(*c.comment);
                 const QString desca = OneLine(*c.comment);
@@ -154,11 +223,13 @@ struct Mapper {
                 if (safeCName != cname)
                     warn(t, c.commentLine, c.name,
                          ImportText::tr("CName: a quote or backslash of the comment written as ’ or ＼ "
-                                        "(CName stands in a quoted script string and // comments of the generated code)"));
+                                        "(CName stands in a quoted script string and // comments of the generated code)"),
+                         WarningKind::Comment);
                 if (safeDesca != desca)
                     warn(t, c.commentLine, c.name,
                          ImportText::tr("comment (Desca): a backslash written as ＼ (javac reads \\u escapes even "
-                                        "in the // comments the generated code puts it in)"));
+                                        "in the // comments the generated code puts it in)"),
+                         WarningKind::Comment);
                 f.CName = fit(safeCName, kCNameLimit, ImportText::tr("CName"), t, c.commentLine, c.name);
                 f.Desca = fit(safeDesca, kFieldDescaLimit, ImportText::tr("comment (Desca)"), t, c.commentLine, c.name);
             }
@@ -168,27 +239,157 @@ struct Mapper {
     }
 };
 
-QString Decode(const ImportFile &file, const QString &encoding)
+// After the warnings, one line per kind that came more than once, so that a long list reads at
+// a glance.
+QList<ImportMessage> Summary(const QList<Warning> &warnings)
 {
-    const QByteArray name = encoding.isEmpty() ? QByteArrayLiteral("UTF-8") : encoding.toUtf8();
-    QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
-    if (!decoder.isValid())
-        throw ImportError(ImportMessage{QString(), 0, QString(), QString(), ImportText::tr("unknown encoding '%1'").arg(encoding)});
-    // No script holds a NUL byte, though UTF-8 and GB18030 take it: a UTF-16 file read in them
-    // would otherwise pass for a script without tables.
+    QMap<WarningKind, qsizetype> counts;
+    for (const Warning &w : warnings)
+        if (w.kind != WarningKind::Other)
+            ++counts[w.kind];
+    QList<ImportMessage> out;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (*it < 2)
+            continue;
+        QString what;
+        switch (it.key()) {
+        case WarningKind::Skipped: what = ImportText::tr("%1 statements or clauses skipped"); break;
+        case WarningKind::NotUnderstood: what = ImportText::tr("%1 words in column definitions not understood: skipped"); break;
+        case WarningKind::Cut: what = ImportText::tr("%1 texts cut to the store's limits"); break;
+        case WarningKind::Type: what = ImportText::tr("%1 warnings about types the store or the generated code cannot keep as written"); break;
+        case WarningKind::NotJava: what = ImportText::tr("%1 names that are no Java names"); break;
+        case WarningKind::LongKey: what = ImportText::tr("%1 keys of more than two columns: only the first two are keys"); break;
+        case WarningKind::UniqueKey: what = ImportText::tr("%1 tables without a primary key keyed by a unique constraint"); break;
+        case WarningKind::NoKey: what = ImportText::tr("%1 tables imported without a key: the generated code needs one"); break;
+        case WarningKind::QuotedCase: what = ImportText::tr("%1 tables with quoted names not in upper case"); break;
+        case WarningKind::Identity: what = ImportText::tr("%1 keys GENERATED ALWAYS AS IDENTITY: Oracle refuses insertMax's key values"); break;
+        case WarningKind::Dynamic: what = ImportText::tr("%1 tables created by EXECUTE IMMEDIATE: not read"); break;
+        case WarningKind::NotKept: what = ImportText::tr("%1 column options not kept (DEFAULT ON NULL, INVISIBLE, COLLATE, virtual columns)"); break;
+        case WarningKind::Comment: what = ImportText::tr("%1 comments written otherwise (a quote or backslash)"); break;
+        case WarningKind::Other: break;
+        }
+        out << ImportMessage{QString(), 0, QString(), QString(), what.arg(*it)};
+    }
+    return out;
+}
+
+enum class Utf16Order { None, LittleEndian, BigEndian };
+
+// Text in UTF-16 has a NUL in nearly every other byte while it is ASCII: low bytes first (LE)
+// or high bytes first (BE). Judged from the start of the file.
+Utf16Order GuessUtf16(QByteArrayView bytes)
+{
+    const qsizetype pairs = qMin<qsizetype>(bytes.size(), 64 * 1024) / 2;
+    if (pairs < 2)
+        return Utf16Order::None;
+    qsizetype evenNul = 0;
+    qsizetype oddNul = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        evenNul += bytes[2 * i] == '\0';
+        oddNul += bytes[2 * i + 1] == '\0';
+    }
+    if (oddNul * 10 >= pairs * 3 && evenNul * 20 < pairs)
+        return Utf16Order::LittleEndian;
+    if (evenNul * 10 >= pairs * 3 && oddNul * 20 < pairs)
+        return Utf16Order::BigEndian;
+    return Utf16Order::None;
+}
+
+QByteArray Utf16Name(Utf16Order order) { return order == Utf16Order::BigEndian ? "UTF-16BE" : "UTF-16LE"; }
+
+// Bytes above ASCII that make valid UTF-8: checked in pieces, so that a large script is not
+// decoded a second time at once.
+bool IsNonAsciiUtf8(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    constexpr qsizetype kPiece = 1024 * 1024;
+    for (qsizetype at = 0; at < bytes.size(); at += kPiece) {
+        const QString ignored = utf8(bytes.sliced(at, qMin(kPiece, bytes.size() - at)));
+        Q_UNUSED(ignored);
+        if (utf8.hasError())
+            return false;
+    }
+    // A sequence cut at the end: the stateless decoder of the last character says so.
+    qsizetype last = qMax<qsizetype>(0, bytes.size() - 4);
+    while (last < bytes.size() && (uchar(bytes[last]) & 0xC0) == 0x80)
+        ++last;
+    QStringDecoder end(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString tail = end(bytes.sliced(last));
+    Q_UNUSED(tail);
+    return !end.hasError();
+}
+
+// Most of the text is unassigned or replacement characters: what a wrong encoding makes. Its
+// first million characters tell.
+bool LooksGarbled(QStringView text)
+{
+    qsizetype bad = 0;
+    qsizetype all = 0;
+    for (const QChar c : text.first(qMin<qsizetype>(text.size(), 1024 * 1024))) {
+        if (c.isSurrogate() || c.isSpace())
+            continue;
+        ++all;
+        bad += c == QChar::ReplacementCharacter || c.category() == QChar::Other_NotAssigned
+               || c.category() == QChar::Other_PrivateUse;
+    }
+    return all > 0 && bad * 2 > all;
+}
+
+struct Decoded {
+    QString text;
+    bool garbled = false;
+    QByteArray encoding;
+};
+
+Decoded Decode(const ImportFile &file, const QString &encoding, QList<Warning> &warnings, int fileIndex)
+{
+    QByteArray name = encoding.isEmpty() ? QByteArrayLiteral("UTF-8") : encoding.toUtf8();
     const QByteArray upper = name.toUpper();
     const bool wide = upper.startsWith("UTF-16") || upper.startsWith("UTF16") || upper.startsWith("UTF-32")
                       || upper.startsWith("UTF32") || upper.startsWith("UCS");
+    auto refuse = [&](int line, const QString &what) {
+        return ImportError(ImportMessage{file.name, line, QString(), QString(), what});
+    };
+    const bool bom = file.bytes.startsWith("\xFF\xFE") || file.bytes.startsWith("\xFE\xFF");
+    const Utf16Order order = wide || file.bytes.contains('\0') ? GuessUtf16(file.bytes) : Utf16Order::None;
+    if ((upper == "UTF-16" || upper == "UTF16") && !bom && order != Utf16Order::None) {
+        name = Utf16Name(order); // without a BOM the byte order is read from the text itself
+    } else if (!bom && order != Utf16Order::None && (upper == "UTF-16LE" || upper == "UTF-16BE")
+               && upper != Utf16Name(order)) {
+        throw refuse(0, ImportText::tr("the bytes look like %1, not %2: --encoding %1 reads them")
+                            .arg(QString::fromLatin1(Utf16Name(order)), QString::fromUtf8(name)));
+    }
+    QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        throw ImportError(ImportMessage{QString(), 0, QString(), QString(), ImportText::tr("unknown encoding '%1'").arg(ShownName(encoding))});
+    // No script holds a NUL byte, though UTF-8 and GB18030 take it: a UTF-16 file read in them
+    // would otherwise pass for a script without tables.
     const qsizetype nul = wide ? -1 : file.bytes.indexOf('\0');
-    if (nul >= 0)
-        throw ImportError(ImportMessage{file.name, int(QByteArrayView(file.bytes).first(nul).count('\n')) + 1, QString(),
-                                        QString(),
-                                        ImportText::tr("a NUL byte: not a text script in the encoding %1 (a UTF-16 "
-                                                       "file needs --encoding UTF-16)")
-                                            .arg(QString::fromUtf8(name))});
+    if (nul >= 0) {
+        const int line = int(QByteArrayView(file.bytes).first(nul).count('\n')) + 1;
+        if (!bom && order != Utf16Order::None)
+            throw refuse(line, ImportText::tr("a NUL byte: not a text script in the encoding %1 (the bytes look like %2 "
+                                              "without a BOM: --encoding %2 reads them)")
+                                   .arg(QString::fromUtf8(name), QString::fromLatin1(Utf16Name(order))));
+        throw refuse(line, ImportText::tr("a NUL byte: not a text script in the encoding %1 (a UTF-16 file needs "
+                                          "--encoding UTF-16)")
+                               .arg(QString::fromUtf8(name)));
+    }
+    const bool utf8 = upper == "UTF-8" || upper == "UTF8";
+    if (!utf8 && !wide && IsNonAsciiUtf8(file.bytes))
+        warnings << Warning{fileIndex,
+                            ImportMessage{file.name, 0, QString(), QString(),
+                                          ImportText::tr("the script is valid UTF-8 with characters beyond ASCII, but "
+                                                         "--encoding %1 reads it otherwise: if its names or comments "
+                                                         "look garbled, import it without --encoding")
+                                              .arg(QString::fromUtf8(name))}};
     QString text = decoder(file.bytes);
-    if (!decoder.hasError())
-        return text;
+    if (!decoder.hasError()) {
+        const bool garbled = LooksGarbled(text);
+        return Decoded{std::move(text), garbled, name};
+    }
     // Find the line: line feeds stand alone in UTF-8, GB18030, GBK and the other byte encodings.
     int line = 1;
     qsizetype start = 0;
@@ -214,13 +415,14 @@ QString Decode(const ImportFile &file, const QString &encoding)
 
 QString ImportMessage::text() const
 {
+    // Names as every message shows them: escaped, and a huge one cut.
     QString out;
     if (!file.isEmpty())
-        out += file + (line > 0 ? QLatin1Char(':') + QString::number(line) : QString()) + QStringLiteral(": ");
+        out += EscapeText(file) + (line > 0 ? QLatin1Char(':') + QString::number(line) : QString()) + QStringLiteral(": ");
     if (!table.isEmpty() && !column.isEmpty())
-        out += table + QLatin1Char('.') + column + QStringLiteral(": ");
+        out += ShownName(table) + QLatin1Char('.') + ShownName(column) + QStringLiteral(": ");
     else if (!table.isEmpty() || !column.isEmpty())
-        out += table + column + QStringLiteral(": ");
+        out += ShownName(table + column) + QStringLiteral(": ");
     return out + what;
 }
 
@@ -303,9 +505,14 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
         throw ImportError(ImportMessage{QString(), 0, QString(), QString(),
                                         ImportText::tr("package name longer than %1 characters, the store's limit").arg(kPackNameLimit)});
     Schema schema(options.replace);
+    QList<bool> garbled;
+    QByteArrayList encodings;
     for (qsizetype index = 0; index < files.size(); ++index) {
         const ImportFile &file = files[index];
-        const QString text = Decode(file, options.encoding);
+        const Decoded decoded = Decode(file, options.encoding, schema.warnings(), int(index));
+        garbled << decoded.garbled;
+        encodings << decoded.encoding;
+        const QString &text = decoded.text;
         try {
             SplitStatements(text, [&](const Statement &st) { schema.apply(st, int(index), file.name, text); });
         } catch (const LexError &e) {
@@ -341,14 +548,22 @@ ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions 
         preview.tables << std::move(table);
     }
     if (preview.tables.isEmpty())
-        for (qsizetype index = 0; index < files.size(); ++index)
+        for (qsizetype index = 0; index < files.size(); ++index) {
+            if (garbled[index])
+                throw ImportError(ImportMessage{files[index].name, 0, QString(), QString(),
+                                                ImportText::tr("no CREATE TABLE, and most characters read in the "
+                                                               "encoding %1 are unassigned or replacement characters: "
+                                                               "the script is in another encoding (--encoding)")
+                                                    .arg(QString::fromUtf8(encodings[index]))});
             warnings << Warning{int(index), ImportMessage{files[index].name, 0, QString(), QString(),
                                                           ImportText::tr("no CREATE TABLE in this script: nothing imported")}};
+        }
     std::stable_sort(warnings.begin(), warnings.end(), [](const Warning &a, const Warning &b) {
         return a.fileIndex != b.fileIndex ? a.fileIndex < b.fileIndex : a.message.line < b.message.line;
     });
     for (const Warning &w : std::as_const(warnings))
         preview.warnings << w.message;
+    preview.warnings << Summary(warnings);
     return preview;
 }
 

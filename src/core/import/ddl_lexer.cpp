@@ -2,6 +2,7 @@
 
 #include "import/import_text.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace orvane::ddl {
@@ -70,9 +71,10 @@ public:
                 continue;
             }
             st.tokens.clear();
+            st.dynamicTables.clear();
             st.line = m_line;
             readStatement(st);
-            if (!st.tokens.isEmpty())
+            if (!st.tokens.isEmpty() || !st.dynamicTables.isEmpty())
                 take(st);
         }
     }
@@ -125,23 +127,19 @@ private:
         }
     }
 
-    bool onlyBlanks(qsizetype from, qsizetype to) const
+    // A '/' alone on its line: runs the buffer in SQL*Plus, so it ends any statement. Both scans
+    // stop at the first character that is no blank, so a line of many slashes stays linear.
+    bool slashLineHere() const
     {
-        for (qsizetype i = from; i < to; ++i)
+        if (m_s[m_pos] != QLatin1Char('/'))
+            return false;
+        for (qsizetype i = m_pos; i > m_lineStart; --i)
+            if (!IsBlank(m_s[i - 1]))
+                return false;
+        for (qsizetype i = m_pos + 1; i < m_s.size() && m_s[i] != QLatin1Char('\n'); ++i)
             if (!IsBlank(m_s[i]))
                 return false;
         return true;
-    }
-
-    // A '/' alone on its line: runs the buffer in SQL*Plus, so it ends any statement.
-    bool slashLineHere() const
-    {
-        if (m_s[m_pos] != QLatin1Char('/') || !onlyBlanks(m_lineStart, m_pos))
-            return false;
-        qsizetype end = m_pos + 1;
-        while (end < m_s.size() && m_s[end] != QLatin1Char('\n'))
-            ++end;
-        return onlyBlanks(m_pos + 1, end);
     }
 
     // At the start of a statement: a SQL*Plus command, '@file' or a stray '/' line.
@@ -162,36 +160,62 @@ private:
         return SqlPlusCommands().contains(m_s.sliced(m_pos, end - m_pos).toString().toUpper());
     }
 
-    // PL/SQL units are decided by their first words.
-    static bool IsPlSql(const QList<Token> &t)
+    enum class Kind { Undecided, Table, Other, PlSql };
+
+    static bool IsOneOf(const Token &t, std::initializer_list<const char *> words)
     {
-        if (t.isEmpty())
-            return false;
-        if (t[0].isWord(QLatin1StringView("BEGIN")) || t[0].isWord(QLatin1StringView("DECLARE")))
-            return true;
-        if (!t[0].isWord(QLatin1StringView("CREATE")))
-            return false;
+        for (const char *w : words)
+            if (t.isWord(QLatin1StringView(w)))
+                return true;
+        return false;
+    }
+
+    // What a statement is, from its first words: one that can define or describe a table, a
+    // PL/SQL unit (which holds semicolons), or anything else, whose tokens are not kept.
+    static Kind KindOf(const QList<Token> &t)
+    {
+        const Token &first = t[0];
+        if (IsOneOf(first, {"BEGIN", "DECLARE"}))
+            return Kind::PlSql;
+        if (IsOneOf(first, {"ALTER", "COMMENT"})) {
+            if (t.size() < 2)
+                return Kind::Undecided;
+            return t[1].isWord(QLatin1StringView(first.isWord(QLatin1StringView("ALTER")) ? "TABLE" : "ON")) ? Kind::Table
+                                                                                                        : Kind::Other;
+        }
+        if (!first.isWord(QLatin1StringView("CREATE")))
+            return Kind::Other;
         for (qsizetype i = 1; i < t.size(); ++i) {
             const Token &w = t[i];
             if (w.kind != TokenKind::Word)
-                return false;
-            for (const char *unit : {"FUNCTION", "PROCEDURE", "PACKAGE", "TRIGGER", "TYPE", "LIBRARY", "JAVA"})
-                if (w.isWord(QLatin1StringView(unit)))
-                    return true;
-            bool modifier = false;
-            for (const char *m : {"OR", "REPLACE", "EDITIONABLE", "NONEDITIONABLE", "EDITIONING", "AND", "COMPILE",
-                                  "RESOLVE", "NOFORCE", "FORCE"})
-                modifier = modifier || w.isWord(QLatin1StringView(m));
-            if (!modifier)
-                return false;
+                return Kind::Other;
+            if (IsOneOf(w, {"FUNCTION", "PROCEDURE", "PACKAGE", "TRIGGER", "TYPE", "LIBRARY", "JAVA"}))
+                return Kind::PlSql;
+            if (w.isWord(QLatin1StringView("TABLE")))
+                return Kind::Table;
+            if (!IsOneOf(w, {"OR", "REPLACE", "EDITIONABLE", "NONEDITIONABLE", "EDITIONING", "AND", "COMPILE", "RESOLVE",
+                             "NOFORCE", "FORCE", "GLOBAL", "PRIVATE", "TEMPORARY", "SHARDED", "DUPLICATED",
+                             "IMMUTABLE", "BLOCKCHAIN"}))
+                return Kind::Other;
         }
-        return false;
+        return t.size() >= 8 ? Kind::Other : Kind::Undecided;
+    }
+
+    // EXECUTE IMMEDIATE 'CREATE TABLE …' in a PL/SQL unit: `t` follows the two words.
+    static bool CreatesTable(const Token &t)
+    {
+        static const QRegularExpression create(
+            QStringLiteral("^\\s*CREATE\\s+(?:(?:GLOBAL|PRIVATE|TEMPORARY|SHARDED|DUPLICATED|IMMUTABLE|BLOCKCHAIN)\\s+)*"
+                           "TABLE\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        return t.kind == TokenKind::String && create.match(StringValue(t)).hasMatch();
     }
 
     void readStatement(Statement &st)
     {
-        bool plsql = false;
-        bool decided = false;
+        Kind kind = Kind::Undecided;
+        int executeLine = 0; // of EXECUTE IMMEDIATE just read
+        bool immediate = false;
         for (;;) {
             skipSpaceAndComments();
             if (atEnd())
@@ -201,48 +225,53 @@ private:
                 break;
             }
             const QChar c = m_s[m_pos];
-            if (c == QLatin1Char(';') && !plsql) {
+            if (c == QLatin1Char(';') && kind != Kind::PlSql) {
                 ++m_pos;
                 break;
             }
-            Token t = readToken();
-            if (!decided) {
-                st.tokens << std::move(t);
-                if (st.tokens.last().kind != TokenKind::Word || st.tokens.size() >= 8) {
-                    decided = true;
-                    plsql = IsPlSql(st.tokens);
-                } else if (IsPlSql(st.tokens)) {
-                    decided = plsql = true;
-                }
-                if (plsql)
+            const Token t = readToken();
+            if (kind == Kind::PlSql) {
+                if (immediate && CreatesTable(t))
+                    st.dynamicTables << executeLine;
+                immediate = executeLine && t.isWord(QLatin1StringView("IMMEDIATE"));
+                if (!immediate)
+                    executeLine = t.isWord(QLatin1StringView("EXECUTE")) ? t.line : 0;
+                continue;
+            }
+            if (kind == Kind::Other)
+                continue;
+            if (st.tokens.size() >= kStatementTokenLimit)
+                throw LexError{st.line, ImportText::tr("a statement of more than %1 words and symbols: more than the "
+                                                       "import reads in one statement")
+                                            .arg(kStatementTokenLimit)};
+            st.tokens << t;
+            if (kind == Kind::Undecided) {
+                kind = KindOf(st.tokens);
+                if (kind == Kind::PlSql || kind == Kind::Other)
                     st.tokens.clear();
-            } else if (!plsql) {
-                st.tokens << std::move(t);
             }
         }
-        if (plsql)
-            st.tokens.clear();
     }
 
     Token readToken()
     {
         Token t;
         t.line = m_line;
-        t.begin = m_pos;
+        const qsizetype begin = m_pos;
         const QChar c = m_s[m_pos];
         if (c == QLatin1Char('\'')) {
             t.kind = TokenKind::String;
-            t.value = readString();
+            skipString();
         } else if ((c == QLatin1Char('n') || c == QLatin1Char('N')) && at(m_pos + 1) == QLatin1Char('\'')) {
             ++m_pos;
             t.kind = TokenKind::String;
-            t.value = readString();
+            skipString();
         } else if (qQuoteHere(m_pos)) {
             t.kind = TokenKind::String;
-            t.value = readQQuote(m_pos + 1);
+            skipQQuote(m_pos + 1);
         } else if ((c == QLatin1Char('n') || c == QLatin1Char('N')) && qQuoteHere(m_pos + 1)) {
             t.kind = TokenKind::String;
-            t.value = readQQuote(m_pos + 2);
+            skipQQuote(m_pos + 2);
         } else if (c == QLatin1Char('"')) {
             const int startLine = m_line;
             const qsizetype start = ++m_pos;
@@ -283,9 +312,8 @@ private:
             t.text = m_s.sliced(m_pos, 1);
             ++m_pos;
         }
-        t.end = m_pos;
         if (t.kind == TokenKind::String)
-            t.text = m_s.sliced(t.begin, t.end - t.begin);
+            t.text = m_s.sliced(begin, m_pos - begin);
         return t;
     }
 
@@ -296,50 +324,38 @@ private:
     }
 
     // '...' with '' for a quote; m_pos on the opening quote.
-    QString readString()
+    void skipString()
     {
         const int startLine = m_line;
         ++m_pos;
-        QString value;
-        qsizetype chunk = m_pos;
         for (;;) {
             if (atEnd())
                 throw LexError{startLine, ImportText::tr("unterminated string: ' is never closed")};
-            const QChar d = m_s[m_pos];
+            const QChar d = m_s[m_pos++];
             if (d == QLatin1Char('\'')) {
-                value += m_s.sliced(chunk, m_pos - chunk);
-                if (at(m_pos + 1) == QLatin1Char('\'')) {
-                    value += QLatin1Char('\'');
-                    m_pos += 2;
-                    chunk = m_pos;
-                    continue;
-                }
+                if (at(m_pos) != QLatin1Char('\''))
+                    return;
                 ++m_pos;
-                return value;
-            }
-            ++m_pos;
-            if (d == QLatin1Char('\n'))
+            } else if (d == QLatin1Char('\n')) {
                 newline();
+            }
         }
     }
 
     // q'X...X' with a delimiter of one's choice; `quote` is the position of the quote.
-    QString readQQuote(qsizetype quote)
+    void skipQQuote(qsizetype quote)
     {
         const int startLine = m_line;
         const QChar close = ClosingOf(m_s[quote + 1]);
         m_pos = quote + 2;
-        const qsizetype start = m_pos;
         for (;;) {
             if (atEnd())
                 throw LexError{startLine, ImportText::tr("unterminated string: q' is never closed")};
-            const QChar d = m_s[m_pos];
-            if (d == close && at(m_pos + 1) == QLatin1Char('\'')) {
-                const QString value = m_s.sliced(start, m_pos - start).toString();
-                m_pos += 2;
-                return value;
+            const QChar d = m_s[m_pos++];
+            if (d == close && at(m_pos) == QLatin1Char('\'')) {
+                ++m_pos;
+                return;
             }
-            ++m_pos;
             if (d == QLatin1Char('\n'))
                 newline();
         }
@@ -352,6 +368,24 @@ private:
 };
 
 } // namespace
+
+QString StringValue(const Token &t)
+{
+    QStringView s = t.text;
+    if (s.startsWith(QLatin1Char('n')) || s.startsWith(QLatin1Char('N')))
+        s = s.sliced(1);
+    if (s.startsWith(QLatin1Char('q')) || s.startsWith(QLatin1Char('Q')))
+        return s.sliced(3, s.size() - 5).toString(); // q'[ and ]'
+    s = s.sliced(1, s.size() - 2);
+    QString value;
+    value.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        value += s[i];
+        if (s[i] == QLatin1Char('\'')) // doubled
+            ++i;
+    }
+    return value;
+}
 
 void SplitStatements(QStringView script, const std::function<void(const Statement &)> &take)
 {

@@ -15,13 +15,16 @@ enum class TokenKind {
     Symbol, // one character: ( ) , . and the rest
 };
 
+// Small, as a statement may hold millions of them: the text points into the script.
 struct Token {
-    TokenKind kind = TokenKind::Symbol;
-    QStringView text; // into the script: a word as written, a quoted name without its quotes
-    QString value;    // String tokens only
+    QStringView text; // a word as written, a quoted name without its quotes, a string with them
     int line = 0;
-    qsizetype begin = 0; // offsets into the script, for texts taken as written (DEFAULT)
-    qsizetype end = 0;
+    TokenKind kind = TokenKind::Symbol;
+
+    // Offsets into `script` of the token as written (a quoted name with its quotes), for texts
+    // taken as written (DEFAULT).
+    qsizetype begin(QStringView script) const { return text.data() - script.data() - (kind == TokenKind::Quoted); }
+    qsizetype end(QStringView script) const { return begin(script) + text.size() + 2 * (kind == TokenKind::Quoted); }
 
     bool isWord(QLatin1StringView word) const
     {
@@ -30,12 +33,21 @@ struct Token {
     bool isSymbol(char c) const { return kind == TokenKind::Symbol && text.size() == 1 && text.at(0) == QLatin1Char(c); }
 };
 
-// One statement of a script without its terminator. Statements that can hold no table
-// definition (SQL*Plus commands, PL/SQL units) come with no tokens.
+// The value of a String token: '...' with doubled quotes undone, N'...', q'[...]'.
+QString StringValue(const Token &t);
+
+// One statement of a script without its terminator. Only statements that can define or describe
+// a table (CREATE … TABLE, ALTER TABLE, COMMENT ON) come with their tokens.
 struct Statement {
     int line = 0;
     QList<Token> tokens;
+    // A PL/SQL unit's EXECUTE IMMEDIATE 'CREATE TABLE …': the lines, as the table is not read.
+    QList<int> dynamicTables;
 };
+
+// The most tokens one statement may hold: beyond it the statement is refused, so that a hostile
+// script cannot fill the memory.
+constexpr qsizetype kStatementTokenLimit = 8 * 1024 * 1024;
 
 // A script that cannot be split into statements: an unterminated string, quoted name or comment.
 struct LexError {
@@ -46,7 +58,8 @@ struct LexError {
 // Calls `take` with each statement of a script, split as SQL*Plus does: a statement ends at a ';' outside strings and comments, or at
 // a line holding only '/'. PL/SQL units (CREATE PROCEDURE/TRIGGER/PACKAGE/..., BEGIN, DECLARE)
 // contain semicolons and end only at the '/' line. SQL*Plus commands (REM, SET, PROMPT, SPOOL,
-// @file, ...) take one line. The statement is valid during the call only. Throws LexError.
+// @file, ...) take one line. The statement is valid during the call only. Time is linear in the
+// script's length. Throws LexError.
 void SplitStatements(QStringView script, const std::function<void(const Statement &)> &take);
 
 } // namespace orvane::ddl

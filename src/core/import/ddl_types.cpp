@@ -34,19 +34,33 @@ MappedType MapOracleType(const OracleType &type, bool key)
     const std::optional<qint64> p = type.precision;
     const qint64 s = type.scale.value_or(0);
 
-    if (name == QLatin1String("NUMBER")) {
-        if (!p) {
-            m.javaType = key ? kJavaInt : kJavaString;
-            m.warnings << (key ? ImportText::tr("NUMBER without precision read as int: values beyond the range of int are lost")
-                               : ImportText::tr("NUMBER without precision read as String"));
+    // A whole number of up to 9 digits is an int, up to 18 a long; a key of more digits is a long
+    // all the same (a generated key must be int, long or String); any other number a BigDecimal,
+    // which holds every value.
+    const bool decimal = name == QLatin1String("DECIMAL") || name == QLatin1String("NUMERIC") || name == QLatin1String("DEC");
+    const bool floating = name == QLatin1String("FLOAT") || name == QLatin1String("BINARY_FLOAT")
+                          || name == QLatin1String("BINARY_DOUBLE");
+    if (name == QLatin1String("NUMBER") || decimal || floating) {
+        m.length = p;
+        const bool whole = name == QLatin1String("NUMBER") && s == 0;
+        if (whole && p && *p <= 9) {
+            m.javaType = kJavaInt;
+        } else if (whole && p && *p <= 18) {
+            m.javaType = kJavaLong;
+        } else if (whole && key) {
+            m.javaType = kJavaLong;
+            m.warnings << (p ? ImportText::tr("NUMBER(%1) key read as long: values beyond 9,223,372,036,854,775,807 do not fit").arg(*p)
+                             : ImportText::tr("NUMBER key without precision read as long: values beyond "
+                                              "9,223,372,036,854,775,807 do not fit"));
+        } else if (key) {
+            // The generated code takes no BigDecimal key.
+            m.javaType = kJavaString;
+            m.warnings << ImportText::tr("the key travels as text (String)");
         } else {
-            m.length = p;
-            m.javaType = (s == 0 && *p <= 9) ? kJavaInt : kJavaString;
-            if (s != 0)
-                m.warnings << ImportText::tr("scale %1 dropped (the store keeps no scale): read as String").arg(s);
-            if (*p > 9)
-                m.warnings << ImportText::tr("precision %1 is beyond the range of int: read as String").arg(*p);
+            m.javaType = kJavaBigDecimal;
         }
+        if (s != 0)
+            m.warnings << ImportText::tr("scale %1 dropped (the store keeps no scale)").arg(s);
     } else if (name == QLatin1String("INTEGER") || name == QLatin1String("INT") || name == QLatin1String("SMALLINT")) {
         m.fieldType = QStringLiteral("NUMBER");
         m.length = 38;
@@ -59,7 +73,7 @@ MappedType MapOracleType(const OracleType &type, bool key)
         m.length = p.value_or(6);
         m.javaType = kJavaTimestamp;
     } else if (name == QLatin1String("VARCHAR2") || name == QLatin1String("NVARCHAR2") || name == QLatin1String("CHAR")
-               || name == QLatin1String("NCHAR")) {
+               || name == QLatin1String("NCHAR") || name == QLatin1String("VARCHAR")) {
         m.javaType = kJavaString;
         const bool fixed = name == QLatin1String("CHAR") || name == QLatin1String("NCHAR");
         // CHAR and NCHAR without a length hold one character, as Oracle makes them.

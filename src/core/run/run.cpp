@@ -66,7 +66,7 @@ TableInput TableInput::read(const Store &store, qint64 tableId)
 {
     const std::optional<TableRow> table = store.table(tableId);
     if (!table)
-        throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(tableId).arg(store.path()));
+        throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(tableId).arg(EscapeText(store.path())));
     // One read in the table's field order; InFieldSet, the one rule, splits the other sets from it.
     return of(*table, store.fields(tableId, FieldSet::AllFields));
 }

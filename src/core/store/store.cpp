@@ -2,13 +2,16 @@
 // commands, transactions and read snapshots. The schema and opening are in store_schema.cpp.
 #include "store/store.h"
 #include "store/store_sql.h"
+#include "text/text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QVariant>
 
 #include <algorithm>
@@ -19,9 +22,17 @@ namespace {
 
 QString selectFrom(StoreTable table)
 {
+    // A text column comes as its bytes, so that the read decodes them itself and refuses bytes
+    // that are not UTF-8 (SQLite's own conversion makes U+FFFD or other characters of them); a
+    // blob, which the strict tables keep out of text columns, would come as the text 'blob'.
     QStringList names;
-    for (const StoreColumn &c : StoreColumns(table))
-        names << QLatin1Char('"') + QLatin1String(c.name) + QLatin1Char('"');
+    for (const StoreColumn &c : StoreColumns(table)) {
+        const QString name = QLatin1Char('"') + QLatin1String(c.name) + QLatin1Char('"');
+        names << (c.kind == ColumnKind::Text ? QStringLiteral("CASE typeof(%1) WHEN 'text' THEN CAST(%1 AS BLOB) "
+                                                              "WHEN 'blob' THEN 'blob' ELSE %1 END")
+                                                   .arg(name)
+                                             : name);
+    }
     return QStringLiteral("SELECT %1 FROM %2 ").arg(names.join(QStringLiteral(", ")), QLatin1String(SqlName(table)));
 }
 
@@ -87,9 +98,14 @@ private:
             return QVariant();
         }
         if (kind == ColumnKind::Text) {
-            if (v.typeId() != QMetaType::QString)
-                wrong(i, typeOf(v), QStringLiteral("text"));
-            return v;
+            if (v.typeId() != QMetaType::QByteArray) // see selectFrom
+                wrong(i, v.typeId() == QMetaType::QString ? QStringLiteral("a blob") : typeOf(v), QStringLiteral("text"));
+            QStringDecoder decode(QStringDecoder::Utf8,
+                                  QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            QString text = decode(v.toByteArray());
+            if (decode.hasError())
+                wrong(i, QStringLiteral("text that is not valid UTF-8"), QStringLiteral("text"));
+            return text;
         }
         if (v.typeId() != QMetaType::LongLong)
             wrong(i, typeOf(v), QStringLiteral("an integer"));
@@ -105,7 +121,7 @@ private:
     {
         const QString row = i == 0 ? QStringLiteral("a row") : QStringLiteral("row %1 %2").arg(QLatin1String(m_columns[0].name)).arg(m_key);
         throw StoreError(QStringLiteral("%1: wrong value in %2 %3, column %4: %5 where %6 belongs")
-                             .arg(m_path, QLatin1String(m_table), row, QLatin1String(m_columns[i].name), found, expected));
+                             .arg(EscapeText(m_path), QLatin1String(m_table), row, QLatin1String(m_columns[i].name), found, expected));
     }
 
     const QSqlQuery &m_q;
@@ -224,6 +240,49 @@ void Store::begin()
         m_transactionDepth = 0;
         throw failure(m_path, q.lastError());
     }
+    try {
+        refuseRowChangers();
+    } catch (...) {
+        m_transactionDepth = 0;
+        q.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void Store::refuseRowChangers() const
+{
+    // A trigger on the store's tables runs with every write of ours, and one elsewhere that
+    // names them changes their rows: either may change rows (another table's fields, say) behind
+    // the import's or the window's back. One whose body writes nothing (a RAISE that guards the
+    // rows) is left alone. Read inside the write lock, so that none appears meanwhile.
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    store_sql::prepare(q,
+                       QStringLiteral("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'trigger' AND "
+                                      "(tbl_name COLLATE NOCASE IN ('TTableName', 'TFieldName') "
+                                      "OR sql LIKE '%TTableName%' OR sql LIKE '%TFieldName%') ORDER BY name"),
+                       m_path);
+    exec(q, m_path);
+    static const QRegularExpression begin(QStringLiteral("\\bBEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression writes(QStringLiteral("\\b(INSERT|UPDATE|DELETE|REPLACE)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    readRows(q, m_path, [&] {
+        const QString sql = q.value(2).toString();
+        const QRegularExpressionMatch body = begin.match(sql);
+        if (body.hasMatch() && !writes.match(sql, body.capturedEnd()).hasMatch())
+            return;
+        found << QStringLiteral("\"%1\" on %2").arg(ShownName(q.value(0).toString()), ShownName(q.value(1).toString()));
+    });
+    if (found.isEmpty())
+        return;
+    const bool one = found.size() == 1;
+    throw StoreError(one ? QStringLiteral("%1: not changed: the store holds trigger %2, which changes rows behind its "
+                                          "writes; drop it to write (reading works)")
+                                .arg(EscapeText(m_path), found.first())
+                         : QStringLiteral("%1: not changed: the store holds triggers %2, which change rows behind its "
+                                          "writes; drop them to write (reading works)")
+                               .arg(EscapeText(m_path), found.join(QStringLiteral(", "))));
 }
 
 void Store::commit()
@@ -420,7 +479,7 @@ qint64 Store::copyTable(qint64 tableId)
     transaction([&] {
         const std::optional<TableRow> source = table(tableId);
         if (!source)
-            throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(tableId).arg(m_path));
+            throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(tableId).arg(EscapeText(m_path)));
         TableRow copy;
         copy.TableName = source->TableName;
         newId = insertTable(copy);

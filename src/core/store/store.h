@@ -33,6 +33,21 @@ private:
     QString m_message;
 };
 
+// Whether this program may change a store, and if not, why. Found at open, so that a front end
+// says so before the first edit instead of at it.
+struct StoreAccess {
+    enum class Limit {
+        None,
+        FileReadOnly,   // the file may not be written, or SQLite opened it for reading only
+        FolderReadOnly, // the folder may not be written: SQLite makes its journal there
+        RowChangers,    // a trigger would change rows behind the store's writes
+    };
+    Limit limit = Limit::None;
+    // The store's own words, naming the file; empty when the store may be changed.
+    QString reason;
+    bool writable() const { return limit == Limit::None; }
+};
+
 // The metadata file: one SQLite database with a table of table rows and one of field rows
 // (columns.h).
 // Every statement binds its values.
@@ -57,6 +72,9 @@ public:
     StoreError errorFrom(const QSqlError &error) const;
     // Reads every page of the file; a damaged store is a StoreError.
     void checkIntegrity() const;
+    // Whether the store may be changed: the file's mode, its folder's, and whether SQLite
+    // itself would write it. Changes nothing and never waits for another program's lock.
+    StoreAccess access() const;
 
     // The stamp of every store this program makes: SQLite's application id and user version.
     static constexpr qint64 kApplicationId = 0x4F52564E; // "ORVN"
@@ -123,6 +141,9 @@ private:
     void begin();
     void commit();
     void rollback();
+    // Throws when a trigger may change rows with the store's writes or behind them: such a
+    // store is read only.
+    void refuseRowChangers() const;
     void createSchema();
     void stamp();
     void verifyOrUpgrade();

@@ -1,5 +1,6 @@
 #include "store/store.h"
 #include "store/store_sql.h"
+#include "text/text.h"
 
 #include <QHash>
 #include <QSet>
@@ -51,12 +52,12 @@ QList<qint64> Store::writeImport(const QList<std::pair<TableRow, FieldRows>> &ta
                 const auto clash = existing.constFind(table.TableName.toUpper());
                 if (clash != existing.constEnd())
                     throw StoreError(QStringLiteral("%1: table %2 is in the store already (TableID %3)")
-                                         .arg(m_path, table.TableName)
+                                         .arg(EscapeText(m_path), ShownName(table.TableName))
                                          .arg(*clash));
                 id = insertTable(table);
             } else {
                 if (!stored.contains(id))
-                    throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(id).arg(m_path));
+                    throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(id).arg(EscapeText(m_path)));
                 deleteFields.bindValue(0, id);
                 store_sql::exec(deleteFields, m_path);
             }

@@ -2,6 +2,7 @@
 // upgraded from an older version after a copy of it is kept.
 #include "store/store.h"
 #include "store/store_sql.h"
+#include "text/text.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -115,9 +116,9 @@ std::unique_ptr<Store> Store::open(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw StoreError(QStringLiteral("%1: no such store file").arg(path));
+        throw StoreError(QStringLiteral("%1: no such store file").arg(EscapeText(path)));
     if (!info.isFile())
-        throw StoreError(QStringLiteral("%1: not a file").arg(path));
+        throw StoreError(QStringLiteral("%1: not a file").arg(EscapeText(path)));
     const QString name = newConnectionName();
     std::unique_ptr<Store> store(new Store(path, name));
     openConnection(path, name, false);
@@ -128,7 +129,7 @@ std::unique_ptr<Store> Store::open(const QString &path)
 std::unique_ptr<Store> Store::create(const QString &path, bool withExample)
 {
     auto exists = [&] {
-        return StoreError(QStringLiteral("%1: file exists already; not overwritten").arg(path));
+        return StoreError(QStringLiteral("%1: file exists already; not overwritten").arg(EscapeText(path)));
     };
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         throw exists();
@@ -146,7 +147,7 @@ std::unique_ptr<Store> Store::create(const QString &path, bool withExample)
         }
         if (errno != EEXIST || attempt == 100)
             throw StoreError(QStringLiteral("%1: cannot create the store: %2")
-                                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+                                 .arg(EscapeText(path), QString::fromLocal8Bit(std::strerror(errno))));
     }
     const QString buildingPath = QFile::decodeName(building);
     try {
@@ -180,7 +181,7 @@ std::unique_ptr<Store> Store::create(const QString &path, bool withExample)
         throw exists();
     if (error)
         throw StoreError(QStringLiteral("%1: cannot create the store: %2")
-                             .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+                             .arg(EscapeText(path), QString::fromLocal8Bit(std::strerror(error))));
     return open(path);
 }
 
@@ -238,7 +239,7 @@ void Store::requireSchema() const
 {
     const QString difference = schemaDifference();
     if (!difference.isEmpty())
-        throw StoreError(QStringLiteral("%1: not an Orvane store (%2)").arg(m_path, difference));
+        throw StoreError(QStringLiteral("%1: not an Orvane store (%2)").arg(EscapeText(m_path), difference));
 }
 
 void Store::verifyOrUpgrade()
@@ -254,16 +255,16 @@ void Store::verifyOrUpgrade()
     }
     if (id != kApplicationId)
         throw StoreError(QStringLiteral("%1: not an Orvane store (application id %2 is another program's)")
-                             .arg(m_path)
+                             .arg(EscapeText(m_path))
                              .arg(id));
     if (version > kSchemaVersion)
         throw StoreError(QStringLiteral("%1: made by a newer Orvane (store version %2; this program reads up to "
                                         "version %3); not opened")
-                             .arg(m_path)
+                             .arg(EscapeText(m_path))
                              .arg(version)
                              .arg(kSchemaVersion));
     if (version < 0)
-        throw StoreError(QStringLiteral("%1: not an Orvane store (store version %2)").arg(m_path).arg(version));
+        throw StoreError(QStringLiteral("%1: not an Orvane store (store version %2)").arg(EscapeText(m_path)).arg(version));
     if (version < kSchemaVersion)
         upgrade(version);
     else
@@ -276,7 +277,7 @@ void Store::upgrade(qint64 fromVersion)
     if (!QFileInfo(m_path).isWritable())
         throw StoreError(QStringLiteral("%1: needs an upgrade from store version %2, but the file is read-only; make it "
                                         "writable and try again")
-                             .arg(m_path)
+                             .arg(EscapeText(m_path))
                              .arg(fromVersion));
     QString backup;
     try {
@@ -321,9 +322,9 @@ QString Store::backUp(qint64 version) const
     auto fail = [&](const QString &file) {
         throw StoreError(QStringLiteral("%1: needs an upgrade from store version %2, but the copy kept before it "
                                         "cannot be made (%3: %4); nothing changed")
-                             .arg(m_path)
+                             .arg(EscapeText(m_path))
                              .arg(version)
-                             .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+                             .arg(EscapeText(file), QString::fromLocal8Bit(std::strerror(errno))));
     };
     const int in = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -397,7 +398,7 @@ void Store::checkIntegrity() const
             problems << line;
     });
     if (!problems.isEmpty())
-        throw StoreError(QStringLiteral("%1: the store is damaged (%2)").arg(m_path, problems.join(QStringLiteral("; "))));
+        throw StoreError(QStringLiteral("%1: the store is damaged (%2)").arg(EscapeText(m_path), problems.join(QStringLiteral("; "))));
 }
 
 } // namespace orvane

@@ -1,11 +1,14 @@
 // How the store reports what SQLite said, and the statement helpers its files share.
 #include "store/store.h"
 #include "store/store_sql.h"
+#include "text/text.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <sys/statvfs.h>
 
 namespace orvane {
 
@@ -33,41 +36,18 @@ bool needsRecovery(const QString &path)
     return journal.exists() && journal.size() > 0;
 }
 
-// Control and format characters (line breaks, ESC, DEL, bidirectional overrides, zero-width
-// characters) written as escapes, so that a message stays one line and shows what it names.
-QString oneLine(const QString &text)
+// Why no file can be made beside the store, when its file system says so: a change writes its
+// journal there, and SQLite then only says it cannot open a file.
+QString noRoomBeside(const QString &path)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t u = text.at(i).unicode();
-        const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        if (pair)
-            u = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-        switch (QChar::category(u)) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            if (u == '\n')
-                out += QStringLiteral("\\n");
-            else if (u == '\r')
-                out += QStringLiteral("\\r");
-            else if (u == '\t')
-                out += QStringLiteral("\\t");
-            else
-                out += QStringLiteral("\\u{") + QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0'))
-                       + QLatin1Char('}');
-            break;
-        default:
-            out += text.at(i);
-            if (pair)
-                out += text.at(i + 1);
-        }
-        if (pair)
-            ++i;
-    }
-    return out;
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &fs) != 0)
+        return QString();
+    if (fs.f_favail == 0 && fs.f_files > 0)
+        return QStringLiteral("the file system has no free inodes");
+    if (fs.f_bavail == 0)
+        return QStringLiteral("no space left on the file system");
+    return QString();
 }
 
 } // namespace
@@ -83,11 +63,11 @@ StoreError failure(const QString &path, const QSqlError &error)
     switch (code & 0xff) {
     case kBusy:
     case kLocked:
-        return StoreError(QStringLiteral("%1 is locked by another program; try again").arg(path));
+        return StoreError(QStringLiteral("%1 is locked by another program; try again").arg(EscapeText(path)));
     case kCorrupt:
-        return StoreError(QStringLiteral("%1: the store is damaged (%2)").arg(path, reason));
+        return StoreError(QStringLiteral("%1: the store is damaged (%2)").arg(EscapeText(path), reason));
     case kNotADatabase:
-        return StoreError(QStringLiteral("%1: not an Orvane store (%2)").arg(path, reason));
+        return StoreError(QStringLiteral("%1: not an Orvane store (%2)").arg(EscapeText(path), reason));
     case kReadOnly:
     case kIoError:
     case kCantOpen:
@@ -95,22 +75,28 @@ StoreError failure(const QString &path, const QSqlError &error)
             if (code == kReadOnlyRollback)
                 return StoreError(QStringLiteral("%1 needs recovery from an interrupted write, but the file is "
                                                  "read-only; make it writable and try again")
-                                      .arg(path));
+                                      .arg(EscapeText(path)));
             if (code == kReadOnlyDirectory || !QFileInfo(QFileInfo(path).absolutePath()).isWritable())
                 return StoreError(QStringLiteral("%1 needs recovery from an interrupted write, but its folder is "
                                                  "read-only; make the folder writable and try again")
-                                      .arg(path));
+                                      .arg(EscapeText(path)));
         }
         // A change writes its journal beside the file, which a read-only folder refuses.
         if (code == kReadOnlyDirectory)
             return StoreError(QStringLiteral("%1: cannot change the store: its folder is read-only; make the folder "
                                              "writable and try again")
-                                  .arg(path));
+                                  .arg(EscapeText(path)));
+        if ((code & 0xff) == kCantOpen && QFileInfo(path).isFile()) {
+            const QString why = noRoomBeside(path);
+            if (!why.isEmpty())
+                return StoreError(QStringLiteral("%1: cannot create the journal %2 beside the store: %3")
+                                      .arg(EscapeText(path), EscapeText(path + QStringLiteral("-journal")), why));
+        }
         if ((code & 0xff) == kReadOnly)
-            return StoreError(QStringLiteral("%1: the store is read-only (%2)").arg(path, reason));
+            return StoreError(QStringLiteral("%1: the store is read-only (%2)").arg(EscapeText(path), reason));
         break;
     }
-    return StoreError(QStringLiteral("%1: %2").arg(path, reason));
+    return StoreError(QStringLiteral("%1: %2").arg(EscapeText(path), reason));
 }
 
 QVariant nullable(const std::optional<qint64> &v) { return v ? QVariant(*v) : QVariant(); }
@@ -129,7 +115,8 @@ void exec(QSqlQuery &q, const QString &path)
 
 } // namespace store_sql
 
-StoreError::StoreError(const QString &message) : StoreError(oneLine(message), OneLine{}) {}
+// Every message stays one line, its control characters escaped as all messages escape them.
+StoreError::StoreError(const QString &message) : StoreError(EscapeControls(message), OneLine{}) {}
 
 StoreError::StoreError(QString oneLined, OneLine)
     : std::runtime_error(oneLined.toStdString()), m_message(std::move(oneLined))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/plan.h"
 #include "model/records.h"
 #include "run/run.h"
 
@@ -35,8 +36,15 @@ ProjectLayout FindLayout(ProjectFolder &project);
 std::optional<QString> CheckedRoot(const QString &root, QString &error);
 
 // The files of one table in the project, relative to DIR, indexed by Pane. Pane::Config is the
-// project's one struts-config.xml. An unsafe name throws SyncFailure naming the table.
-std::array<QString, kPaneCount> TargetPaths(const TableRow &table, const ProjectLayout &layout);
+// project's one struts-config.xml. A package or page folder that cannot name folders is refused
+// (UnsafeName, naming the table); ClassName and TableName are the export plan's to check.
+std::optional<ExportRefusal> ProjectPaths(const TableRow &table, const ProjectLayout &layout,
+                                          std::array<QString, kPaneCount> &paths);
+
+// The export plan's placer for a project: each table's ProjectPaths, refusing two tables that
+// write one path (SamePlace), also when the paths differ only by case or normalisation.
+// `fullPath` makes a path relative to DIR the one a message names.
+TablePlacer ProjectLayoutPlacer(const ProjectLayout &layout, const std::function<QString(const QString &)> &fullPath);
 
 // The project's struts-config.xml from each table's pane text, in TableID order: the action
 // element and the empty line after it (lines 9 to 16) once per table, every other line once,

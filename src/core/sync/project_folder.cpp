@@ -1,5 +1,7 @@
 #include "sync/project_folder.h"
 
+#include "text/text.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -86,6 +88,7 @@ ProjectFolder::ProjectFolder(const QString &dir) : m_path(dir)
 
 ProjectFolder::~ProjectFolder()
 {
+    discard();
     if (m_lockFd >= 0)
         ::close(m_lockFd);
     if (m_fd >= 0)
@@ -134,22 +137,27 @@ PathState ProjectFolder::look(const QString &rel, bool read)
         return s;
     case FolderKind::Link:
         s.kind = PathState::Refused;
+        s.refusalKind = ExportRefusal::Kind::Link;
         s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(blocker);
+        s.refusalPath = blocker;
         return s;
     case FolderKind::NotFolder:
         s.kind = PathState::Refused;
+        s.refusalKind = ExportRefusal::Kind::NotAFolder;
         s.refusal = QStringLiteral("%1: not a folder, and a file goes inside it").arg(blocker);
+        s.refusalPath = blocker;
         return s;
     case FolderKind::Unreadable:
         s.kind = PathState::Refused;
         s.refusal = QStringLiteral("%1: cannot look at it").arg(blocker);
+        s.refusalPath = blocker;
         return s;
     }
     const QByteArray encoded = QFile::encodeName(rel);
     s.kind = PathState::Refused;
     // Opened without following a link at the name (O_NOFOLLOW: ELOOP), without waiting on a
     // pipe (O_NONBLOCK), then judged by what was opened.
-    FdGuard fd{::openat(m_fd, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    FdGuard fd{::openat(m_fd, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (fd.fd < 0) {
         const int error = errno;
         struct stat st {};
@@ -157,28 +165,37 @@ PathState ProjectFolder::look(const QString &rel, bool read)
             s.kind = PathState::Absent;
         } else if (error == ELOOP
                    || (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))) {
-            s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(rel);
+            s.refusalKind = ExportRefusal::Kind::Link;
+            s.refusal = QStringLiteral("%1: a symbolic link; sync does not write through links").arg(EscapeText(rel));
+            s.refusalPath = rel;
         } else {
-            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(error));
+            s.refusal = QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(error));
+            s.refusalPath = rel;
         }
         return s;
     }
     struct stat st {};
     if (::fstat(fd.fd, &st) != 0) {
-        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(rel, reason(errno));
+        s.refusal = QStringLiteral("%1: cannot look at it: %2").arg(EscapeText(rel), reason(errno));
+        s.refusalPath = rel;
         return s;
     }
     if (S_ISDIR(st.st_mode)) {
-        s.refusal = QStringLiteral("%1: a folder stands where the file goes").arg(rel);
+        s.refusalKind = ExportRefusal::Kind::FolderAtFile;
+        s.refusal = QStringLiteral("%1: a folder stands where the file goes").arg(EscapeText(rel));
+        s.refusalPath = rel;
         return s;
     }
     if (!S_ISREG(st.st_mode)) {
-        s.refusal = QStringLiteral("%1: not a plain file").arg(rel);
+        s.refusalKind = ExportRefusal::Kind::NotPlainFile;
+        s.refusal = QStringLiteral("%1: not a plain file").arg(EscapeText(rel));
+        s.refusalPath = rel;
         return s;
     }
     s.mode = st.st_mode & 07777;
     if (read && !readAll(fd.fd, s.bytes, st.st_size)) {
-        s.refusal = QStringLiteral("%1: cannot read it: %2").arg(rel, reason(errno));
+        s.refusal = QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(errno));
+        s.refusalPath = rel;
         return s;
     }
     s.kind = PathState::File;
@@ -234,22 +251,107 @@ void ProjectFolder::write(const QString &rel, const QByteArray &bytes, int mode)
             break;
     }
     if (file.fd < 0)
-        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(rel, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
     try {
         writeAll(file.fd, bytes, rel);
         if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(rel, reason(errno))};
+            throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
         if (::fsync(file.fd) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot sync it to disk: %2").arg(rel, reason(errno))};
+            throw SyncFailure{QStringLiteral("%1: cannot sync it to disk: %2").arg(EscapeText(rel), reason(errno))};
         // rename replaces a link or file at the name itself and never writes through it.
         if (::renameat(dir.fd, temp.constData(), dir.fd, name.constData()) != 0)
-            throw SyncFailure{QStringLiteral("%1: cannot put it in place: %2").arg(rel, reason(errno))};
+            throw SyncFailure{QStringLiteral("%1: cannot put it in place: %2").arg(EscapeText(rel), reason(errno))};
     } catch (const SyncFailure &) {
         ::unlinkat(dir.fd, temp.constData(), 0);
         throw;
     }
     if (::fsync(dir.fd) != 0)
-        throw SyncFailure{QStringLiteral("%1: cannot sync its folder to disk: %2").arg(rel, reason(errno))};
+        throw SyncFailure{QStringLiteral("%1: cannot sync its folder to disk: %2").arg(EscapeText(rel), reason(errno))};
+}
+
+void ProjectFolder::stage(const QString &rel, const QByteArray &bytes, int mode)
+{
+    FdGuard dir{openFolder(parentOf(rel), true)};
+    QByteArray temp;
+    FdGuard file;
+    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+        temp = kNewPrefix + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        // Created, never opened: a name that exists, a link included, is never written through.
+        file.fd = ::openat(dir.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file.fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (file.fd < 0)
+        throw SyncFailure{QStringLiteral("%1: cannot create a new file beside it: %2").arg(EscapeText(rel), reason(errno))};
+    m_staged.append({rel, temp});
+    writeAll(file.fd, bytes, rel);
+    if (mode >= 0 && ::fchmod(file.fd, mode_t(mode)) != 0)
+        throw SyncFailure{QStringLiteral("%1: cannot keep its mode: %2").arg(EscapeText(rel), reason(errno))};
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0)
+        throw SyncFailure{QStringLiteral("%1: cannot look at it: %2").arg(EscapeText(rel), reason(errno))};
+    if (!m_devices.contains(quint64(st.st_dev))) {
+        const int fd = ::dup(dir.fd);
+        if (fd < 0)
+            throw SyncFailure{QStringLiteral("%1: cannot keep its folder open: %2").arg(EscapeText(rel), reason(errno))};
+        m_devices.insert(quint64(st.st_dev), fd);
+    }
+}
+
+void ProjectFolder::syncDevices(const QString &what)
+{
+    for (const int fd : std::as_const(m_devices))
+        if (::syncfs(fd) != 0)
+            throw SyncFailure{QStringLiteral("%1: cannot sync to disk: %2").arg(what, reason(errno))};
+}
+
+void ProjectFolder::commit(int &done)
+{
+    done = 0;
+    if (m_staged.isEmpty())
+        return;
+    // The new files' bytes reach the disk before any name points at them.
+    syncDevices(m_staged.first().rel);
+    while (!m_staged.isEmpty()) {
+        const Staged &s = m_staged.first();
+        FdGuard dir{openFolder(parentOf(s.rel), false)};
+        // rename replaces a link or file at the name itself and never writes through it.
+        if (::renameat(dir.fd, s.temp.constData(), dir.fd, nameOf(s.rel).constData()) != 0)
+            throw SyncFailure{QStringLiteral("%1: cannot put it in place: %2").arg(s.rel, reason(errno))};
+        m_staged.removeFirst();
+        ++done;
+    }
+    syncDevices(m_path);
+    for (const int fd : std::as_const(m_devices))
+        ::close(fd);
+    m_devices.clear();
+}
+
+void ProjectFolder::discard()
+{
+    for (const Staged &s : std::as_const(m_staged)) {
+        QString blocker;
+        if (folderKind(parentOf(s.rel), blocker) != FolderKind::Folder)
+            continue;
+        try {
+            FdGuard dir{openFolder(parentOf(s.rel), false)};
+            ::unlinkat(dir.fd, s.temp.constData(), 0);
+        } catch (const SyncFailure &) {
+            // Left for the next sync, which clears such files.
+        }
+    }
+    m_staged.clear();
+    for (const int fd : std::as_const(m_devices))
+        ::close(fd);
+    m_devices.clear();
+}
+
+void ProjectFolder::touch(const QString &rel)
+{
+    FdGuard dir{openFolder(parentOf(rel), true)};
+    FdGuard file{::openat(dir.fd, nameOf(rel).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666)};
+    if (file.fd < 0 || ::fsync(file.fd) != 0 || ::fsync(dir.fd) != 0)
+        throw SyncFailure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(rel), reason(errno))};
 }
 
 void ProjectFolder::remove(const QString &rel)
@@ -259,8 +361,7 @@ void ProjectFolder::remove(const QString &rel)
         return;
     FdGuard dir{openFolder(parentOf(rel), false)};
     if (::unlinkat(dir.fd, nameOf(rel).constData(), 0) != 0 && errno != ENOENT)
-        throw SyncFailure{QStringLiteral("%1: cannot remove it: %2").arg(rel, reason(errno))};
-    ::fsync(dir.fd);
+        throw SyncFailure{QStringLiteral("%1: cannot remove it: %2").arg(EscapeText(rel), reason(errno))};
 }
 
 void ProjectFolder::removeLeftovers(const QString &folderRel)

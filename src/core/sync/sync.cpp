@@ -30,17 +30,6 @@ const QString kPending = QStringLiteral(".orvane/pending/");
 const QString kWriting = QStringLiteral(".orvane/writing");
 const QString kRecord = QStringLiteral(".orvane/project.ini");
 
-// One table's texts for the project, as bytes. Each table is generated on its own, so that the
-// tables can be generated side by side.
-std::array<QByteArray, kPaneCount> generateTable(const TableInput &input, const Templates &templates)
-{
-    const RunResult r = RunGeneration(input, templates);
-    std::array<QByteArray, kPaneCount> texts;
-    for (const PaneInfo &p : Panes())
-        texts[size_t(p.pane)] = r.text(p.pane).toUtf8();
-    return texts;
-}
-
 // The configuration pane of a table this command does not generate, as a run fills it.
 QString configPaneOf(const TableRow &table, const Templates &templates)
 {
@@ -84,26 +73,34 @@ public:
                 apply();
         } catch (const SyncFailure &f) {
             m_result.error = f.message;
+            m_result.refusal = f.refusal;
         } catch (const StoreError &e) {
             m_result.error = e.message() + QStringLiteral("; nothing written");
         }
         m_result.error = EscapeControls(m_result.error);
+        if (m_result.refusal)
+            m_result.refusal->message = m_result.error;
         return m_result;
     }
 
 private:
     QString full(const QString &rel) const { return QDir(m_request.projectDir).filePath(rel); }
 
-    void refuse(const PathState &s) const
+    [[noreturn]] void refuse(const PathState &s, qint64 tableId = -1) const
     {
-        throw SyncFailure{QDir(m_request.projectDir).filePath(s.refusal) + QStringLiteral("; nothing written")};
+        ExportRefusal r;
+        r.kind = s.refusalKind;
+        r.tableId = tableId;
+        r.message = full(s.refusal) + QStringLiteral("; nothing written");
+        r.path = full(s.refusalPath);
+        throw SyncFailure{r.message, r};
     }
 
-    PathState lookChecked(const QString &rel)
+    PathState lookChecked(const QString &rel, qint64 tableId = -1)
     {
         PathState s = m_folder->look(rel);
         if (s.kind == PathState::Refused)
-            refuse(s);
+            refuse(s, tableId);
         return s;
     }
 
@@ -112,17 +109,17 @@ private:
         const QString &dir = m_request.projectDir;
         QFileInfo info(dir);
         if (!info.isDir())
-            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(dir)};
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(dir))};
         m_folder = std::make_unique<ProjectFolder>(dir);
         const PathState own = m_folder->look(QStringLiteral(".orvane"), false);
         if (own.kind == PathState::File)
-            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(full(QStringLiteral(".orvane")))};
+            throw SyncFailure{QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(full(QStringLiteral(".orvane"))))};
         if (own.kind == PathState::Refused && !m_folder->folderExists(QStringLiteral(".orvane")))
             refuse(own);
         // Nothing is made before the plan stands: a project without .orvane is locked as a
         // folder until the sync writes.
         if (!m_folder->lock(false))
-            throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(dir)};
+            throw SyncFailure{QStringLiteral("%1: another sync is running in this project; nothing written").arg(EscapeText(dir))};
     }
 
     void chooseLayout()
@@ -156,78 +153,53 @@ private:
         m_layout = layout;
     }
 
-    // The tables of this command and of the project, their paths checked against each other.
-    void readTables(QList<TableRow> &tables, QList<TableRow> &projectTables, QList<TableRow> &storeTables)
+    // The tables of this command and of the project, planned by the export's plan with the
+    // project's placer: names checked, paths made and checked against each other.
+    void readTables(QList<TablePlan> &tables, QList<TablePlan> &projectTables, QList<TableRow> &storeTables)
     {
         storeTables = m_store.tables();
-        QHash<qint64, TableRow> byId;
+        QSet<qint64> inStore;
         for (const TableRow &t : std::as_const(storeTables))
-            byId.insert(t.TableID, t);
+            inStore.insert(t.TableID);
         QList<qint64> ids = m_request.tableIds;
         if (m_request.allTables)
             for (const TableRow &t : std::as_const(storeTables))
                 ids << t.TableID;
-        std::sort(ids.begin(), ids.end());
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        for (const qint64 id : std::as_const(ids))
-            if (!byId.contains(id))
-                throw SyncFailure{QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(m_store.path())};
-
-        QList<qint64> project = ids;
+        QSet<qint64> chosen(ids.cbegin(), ids.cend());
         for (const qint64 id : std::as_const(m_record.tableIds)) {
-            if (byId.contains(id))
-                project << id;
+            if (inStore.contains(id))
+                ids << id;
             else
                 m_result.notes << QStringLiteral("table %1 is no longer in the store: it leaves the project, its files stay")
                                       .arg(id);
         }
-        std::sort(project.begin(), project.end());
-        project.erase(std::unique(project.begin(), project.end()), project.end());
-        m_projectIds = project;
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
-        // Two tables at one path would overwrite each other's file; a file at a folder's
-        // place could not be written.
-        QHash<QString, std::pair<qint64, QString>> files;
-        QSet<QString> folders;
-        auto keyOf = [](const QString &path) { return path.normalized(QString::NormalizationForm_C).toCaseFolded(); };
-        for (const qint64 id : std::as_const(project)) {
-            const TableRow &t = byId[id];
+        ExportRequest request;
+        request.tableIds = ids;
+        const ExportPlan plan =
+            PlanTables(m_store, request, ProjectLayoutPlacer(m_layout, [this](const QString &rel) { return full(rel); }));
+        if (plan.refusal)
+            throw SyncFailure{plan.refusal->message, plan.refusal};
+        for (const TablePlan &t : plan.tables) {
+            m_projectIds << t.table.TableID;
             projectTables << t;
-            const std::array<QString, kPaneCount> paths = TargetPaths(t, m_layout);
-            for (const PaneInfo &p : Panes()) {
-                if (p.pane == Pane::Config)
-                    continue;
-                const QString &path = paths[size_t(p.pane)];
-                const QString key = keyOf(path);
-                if (const auto it = files.constFind(key); it != files.cend())
-                    throw SyncFailure{QStringLiteral("table %1 and table %2 both write %3; nothing written")
-                                          .arg(it->first)
-                                          .arg(id)
-                                          .arg(full(path))};
-                files.insert(key, {id, path});
-                for (qsizetype at = key.indexOf(QLatin1Char('/')); at >= 0; at = key.indexOf(QLatin1Char('/'), at + 1))
-                    folders.insert(key.left(at));
-            }
+            if (chosen.contains(t.table.TableID))
+                tables << t;
             if (m_configPath.isEmpty())
-                m_configPath = paths[size_t(Pane::Config)];
+                m_configPath = t.pathOf(Pane::Config);
         }
-        for (auto it = files.cbegin(); it != files.cend(); ++it)
-            if (folders.contains(it.key()) || it.key() == keyOf(m_configPath))
-                throw SyncFailure{QStringLiteral("table %1 writes %2, where another file or folder goes; nothing written")
-                                      .arg(it->first)
-                                      .arg(full(it->second))};
-        for (const qint64 id : std::as_const(ids))
-            tables << byId[id];
     }
 
-    void planFile(const QString &path, const QByteArray &generated)
+    void planFile(const QString &path, const QByteArray &generated, qint64 tableId)
     {
-        const PathState project = lookChecked(path);
-        const std::optional<QByteArray> storedBase = fileOf(lookChecked(kBase + path));
+        const PathState project = lookChecked(path, tableId);
+        const std::optional<QByteArray> storedBase = fileOf(lookChecked(kBase + path, tableId));
         std::optional<QByteArray> base = storedBase;
         PlannedFile f;
         f.path = path;
-        const PathState pending = lookChecked(kPending + path);
+        const PathState pending = lookChecked(kPending + path, tableId);
         if (pending.kind == PathState::File) {
             f.hadPending = true;
             // Written before the file: it counts only when the file holds what was to be written.
@@ -264,20 +236,21 @@ private:
     {
         openProject();
         chooseLayout();
-        QList<TableRow> tables, projectTables, storeTables;
+        QList<TablePlan> tables, projectTables;
+        QList<TableRow> storeTables;
         QHash<qint64, QString> configOf;
         m_interrupted = lookChecked(kWriting).kind == PathState::File;
         {
             // One consistent read: the names checked are the names generated. Each table's
-            // fields are read as it is generated, the files planned at once.
+            // fields are read as it is generated, its files planned at once.
             Store::ReadSnapshot snapshot(m_store);
             readTables(tables, projectTables, storeTables);
             // The fields are read and the files planned here, in table order; each table is looked
             // at and generated on the workers.
-            const QList<TableRow> &chosen = tables;
+            const QList<TablePlan> &chosen = tables;
             QList<qint64> ids;
-            for (const TableRow &table : chosen)
-                ids << table.TableID;
+            for (const TablePlan &table : chosen)
+                ids << table.table.TableID;
             TablesFields fields = m_store.fieldsOfTables(ids);
             struct Slot {
                 FieldRows fields;
@@ -287,13 +260,13 @@ private:
             std::vector<Slot> pending(size_t(chosen.size()));
             RunTables(
                 m_request.jobs, int(chosen.size()),
-                [&](int i) { pending[size_t(i)].fields = fields.take(chosen.at(i).TableID); },
+                [&](int i) { pending[size_t(i)].fields = fields.take(chosen.at(i).table.TableID); },
                 [&](int i) {
                     Slot &slot = pending[size_t(i)];
-                    const TableInput input = TableInput::of(chosen.at(i), slot.fields);
+                    const TableInput input = TableInput::of(chosen.at(i).table, slot.fields);
                     if (m_request.onTable)
                         slot.note = m_request.onTable(input, storeTables);
-                    slot.texts = generateTable(input, m_request.templates);
+                    slot.texts = GenerateFiles(input, m_request.templates);
                 },
                 [&](int i, bool failed) {
                     Slot slot = std::exchange(pending[size_t(i)], {});
@@ -301,19 +274,19 @@ private:
                         m_request.onNoted(slot.note);
                     if (failed)
                         return;
-                    const TableRow &table = chosen.at(i);
-                    const std::array<QString, kPaneCount> paths = TargetPaths(table, m_layout);
+                    const TablePlan &table = chosen.at(i);
                     for (const PaneInfo &p : Panes())
                         if (p.pane != Pane::Config)
-                            planFile(paths[size_t(p.pane)], slot.texts[size_t(p.pane)]);
-                    configOf.insert(table.TableID, QString::fromUtf8(slot.texts[size_t(Pane::Config)]));
+                            planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
+                    configOf.insert(table.table.TableID, QString::fromUtf8(slot.texts[size_t(Pane::Config)]));
                 });
         }
         QList<QString> configPanes;
-        for (const TableRow &t : std::as_const(projectTables))
-            configPanes << (configOf.contains(t.TableID) ? configOf.value(t.TableID) : configPaneOf(t, m_request.templates));
+        for (const TablePlan &t : std::as_const(projectTables))
+            configPanes << (configOf.contains(t.table.TableID) ? configOf.value(t.table.TableID)
+                                                               : configPaneOf(t.table, m_request.templates));
         if (!projectTables.isEmpty())
-            planFile(m_configPath, CombinedStrutsConfig(configPanes).toUtf8());
+            planFile(m_configPath, CombinedStrutsConfig(configPanes).toUtf8(), -1);
     }
 
     void apply()
@@ -332,26 +305,37 @@ private:
         int written = 0;
         try {
             if (!m_folder->lock(true))
-                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(m_request.projectDir)};
-            m_folder->write(kWriting, {});
+                throw SyncFailure{QStringLiteral("%1: another sync is running in this project").arg(EscapeText(m_request.projectDir))};
+            // Before anything else, so that whatever a killed sync made after it is found.
+            m_folder->touch(kWriting);
             if (m_interrupted)
                 removeLeftovers();
             if (recordChanged)
                 m_folder->write(kRecord, ProjectRecordText(record));
-            for (const PlannedFile &f : std::as_const(m_planned)) {
+            // In three steps, each whole on disk before the next begins: the pending bases, the
+            // files, their bases. So a base never runs ahead of its file.
+            int done = 0;
+            for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.pending)
-                    m_folder->write(kPending + f.path, *f.pending);
-                if (f.writeFile) {
-                    m_folder->write(f.path, f.result, f.mode);
-                    ++written;
-                }
+                    m_folder->stage(kPending + f.path, *f.pending);
+            m_folder->commit(done);
+            for (const PlannedFile &f : std::as_const(m_planned))
+                if (f.writeFile)
+                    m_folder->stage(f.path, f.result, f.mode);
+            m_folder->commit(written);
+            for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.newBase)
-                    m_folder->write(kBase + f.path, *f.newBase);
+                    m_folder->stage(kBase + f.path, *f.newBase);
+            m_folder->commit(done);
+            // A pending base left behind counts only for a file that holds its result, whose
+            // base it is by now; the marker left behind only makes the next sync look for
+            // leftovers.
+            for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.pending || f.hadPending)
                     m_folder->remove(kPending + f.path);
-            }
             m_folder->remove(kWriting);
         } catch (const SyncFailure &failure) {
+            m_folder->discard();
             m_result.error = failure.message
                              + (written ? QStringLiteral("; %1 of %2 files were written, the others left as they were; "
                                                          "sync again to finish")

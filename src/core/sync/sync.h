@@ -71,6 +71,9 @@ struct SyncResult {
     QStringList notes;       // the layout chosen or changed, tables that left the project
     QList<SyncedFile> files; // in the order of the tables, the struts configuration last
     QString error;           // one line; the sync stopped (what it had written is said)
+    // Set when the sync was refused before it wrote anything (error is its message): the
+    // export plan's refusals, and what stands in the project where a file goes.
+    std::optional<ExportRefusal> refusal;
     int written = 0;         // files written (or, with check, that would be)
 
     bool ok() const { return error.isEmpty(); }
@@ -82,8 +85,9 @@ struct SyncResult {
 };
 
 // Generates the tables (and the project's struts-config.xml) and merges each file into the
-// project folder, from one consistent read of the store. Every name and path is checked before
-// anything is written; a refusal writes nothing.
+// project folder, from one consistent read of the store. The tables are planned by the export's
+// plan (PlanTables: the same name checks and refusals) with the project's placer; every path is
+// looked at before anything is written; a refusal writes nothing.
 SyncResult SyncProject(const Store &store, const SyncRequest &request);
 
 } // namespace orvane

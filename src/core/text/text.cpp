@@ -108,6 +108,32 @@ QString EscapeControls(const QString &text)
     return out;
 }
 
+QString EscapeText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\\')))
+        return EscapeControls(text);
+    QString s = text;
+    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return EscapeControls(s);
+}
+
+QString ShownName(const QString &value)
+{
+    if (value.size() <= kShownCharacters)
+        return EscapeText(value);
+    qsizetype characters = 0;
+    qsizetype cut = -1; // UTF-16 index after the last character shown
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i].isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate())
+            ++i;
+        if (++characters == kShownCharacters)
+            cut = i + 1;
+    }
+    if (characters <= kShownCharacters)
+        return EscapeText(value);
+    return EscapeText(value.left(cut)) + QStringLiteral("\u2026 (%1 characters)").arg(characters);
+}
+
 bool HasControls(const QString &text) { return FirstControl(text).has_value(); }
 
 std::optional<char32_t> FirstControl(const QString &text)

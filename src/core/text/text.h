@@ -34,6 +34,18 @@ private:
 // visible line. Backslashes stay as they are.
 QString EscapeControls(const QString &text);
 
+// The text as a message or a listing field shows it: backslashes doubled, then EscapeControls,
+// so that it stays one line and reads back unambiguously (\x1B, \u202E, \\).
+QString EscapeText(const QString &text);
+
+// The most characters of a name or value a message quotes.
+inline constexpr qsizetype kShownCharacters = 200;
+
+// A name or value as a message quotes it: EscapeText of its first kShownCharacters characters
+// (code points; a surrogate pair is one), and when it is longer "… (N characters)" after them,
+// N the whole length, so that a huge value makes no huge message.
+QString ShownName(const QString &value);
+
 // Whether the text holds a character that EscapeControls escapes (or half a surrogate pair).
 bool HasControls(const QString &text);
 // The first of those characters in the text (U+D800 for half a surrogate pair).

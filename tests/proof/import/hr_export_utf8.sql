@@ -160,3 +160,20 @@ END add_job_history;
 
   ALTER TABLE "HR"."JOB_HISTORY" ADD CONSTRAINT "JHIST_DEPT_FK" FOREIGN KEY ("DEPARTMENT_ID")
 	  REFERENCES "HR"."DEPARTMENTS" ("DEPARTMENT_ID") ENABLE;
+--------------------------------------------------------
+--  DDL for Table EMP_PROJECTS
+--------------------------------------------------------
+
+  CREATE TABLE "HR"."EMP_PROJECTS" 
+   (	"EMPLOYEE_ID" NUMBER(19,0) NOT NULL ENABLE, 
+	"PROJECT_CODE" VARCHAR2(12 BYTE) NOT NULL ENABLE, 
+	"HOURS" NUMBER(12,2)
+   ) SEGMENT CREATION IMMEDIATE 
+  TABLESPACE "USERS" ;
+--------------------------------------------------------
+--  Constraints for Table EMP_PROJECTS
+--------------------------------------------------------
+
+  ALTER TABLE "HR"."EMP_PROJECTS" ADD CONSTRAINT "EMP_PROJECTS_UK" UNIQUE ("EMPLOYEE_ID", "PROJECT_CODE")
+  USING INDEX PCTFREE 10 INITRANS 2 MAXTRANS 255 COMPUTE STATISTICS 
+  TABLESPACE "USERS"  ENABLE;

@@ -1,0 +1,316 @@
+#include "sync_dialog.h"
+
+#include "settings.h"
+
+#include "store/store.h"
+#include "sync/sync.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+namespace orvane {
+
+namespace {
+
+const char kProjectKey[] = "sync/project";
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SyncFromWindow)
+};
+
+QString statusText(SyncStatus s)
+{
+    switch (s) {
+    case SyncStatus::New:
+        return Text::tr("新文件");
+    case SyncStatus::Updated:
+        return Text::tr("更新");
+    case SyncStatus::Merged:
+        return Text::tr("合并你的修改");
+    case SyncStatus::Conflict:
+        return Text::tr("冲突");
+    case SyncStatus::Deleted:
+        return Text::tr("你已删除，不再写入");
+    case SyncStatus::NotOrvanes:
+        return Text::tr("不是 Orvane 写的，不动");
+    case SyncStatus::Adopted:
+        return Text::tr("接管");
+    case SyncStatus::NotUtf8:
+        return Text::tr("不是 UTF-8，不动");
+    case SyncStatus::Kept:
+        return Text::tr("保留你的修改");
+    case SyncStatus::Unchanged:
+        return Text::tr("不变");
+    }
+    return {};
+}
+
+// Files that need the user first, then those written, then the rest.
+int rank(SyncStatus s)
+{
+    switch (s) {
+    case SyncStatus::Conflict:
+        return 0;
+    case SyncStatus::NotOrvanes:
+        return 1;
+    case SyncStatus::NotUtf8:
+        return 2;
+    case SyncStatus::Merged:
+        return 3;
+    case SyncStatus::Updated:
+        return 4;
+    case SyncStatus::New:
+        return 5;
+    case SyncStatus::Adopted:
+        return 6;
+    case SyncStatus::Deleted:
+        return 7;
+    case SyncStatus::Kept:
+        return 8;
+    case SyncStatus::Unchanged:
+        return 9;
+    }
+    return 10;
+}
+
+bool needsUser(SyncStatus s)
+{
+    return s == SyncStatus::Conflict || s == SyncStatus::NotOrvanes || s == SyncStatus::NotUtf8;
+}
+
+// "2 个新文件，1 个冲突，…" in the order of the plan's list.
+QString countsText(const SyncResult &r)
+{
+    QList<SyncStatus> order;
+    for (int i = 0; i < kSyncStatusCount; ++i)
+        order << SyncStatus(i);
+    std::sort(order.begin(), order.end(), [](SyncStatus a, SyncStatus b) { return rank(a) < rank(b); });
+    QStringList parts;
+    for (const SyncStatus s : std::as_const(order))
+        if (const int n = r.count(s))
+            parts << Text::tr("%1：%2 个").arg(statusText(s)).arg(n);
+    return parts.isEmpty() ? Text::tr("没有文件") : parts.join(Text::tr("，"));
+}
+
+QList<SyncedFile> sorted(QList<SyncedFile> files)
+{
+    std::stable_sort(files.begin(), files.end(),
+                     [](const SyncedFile &a, const SyncedFile &b) { return rank(a.status) < rank(b.status); });
+    return files;
+}
+
+void fill(QTreeWidget *list, const QList<SyncedFile> &files)
+{
+    list->clear();
+    for (const SyncedFile &f : files) {
+        auto *item = new QTreeWidgetItem(list, {statusText(f.status), QDir::toNativeSeparators(f.path)});
+        item->setData(1, Qt::UserRole, f.path);
+    }
+    if (list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0));
+}
+
+QTreeWidget *fileList(QWidget *parent, const QList<SyncedFile> &files, const char *objectName)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(objectName));
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({Text::tr("状态"), Text::tr("文件")});
+    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    fill(list, files);
+    return list;
+}
+
+void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QString &reason = {},
+          const QString &details = {})
+{
+    QMessageBox box(icon, window->windowTitle(), text, QMessageBox::Ok, window);
+    box.setInformativeText(reason);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.button(QMessageBox::Ok)->setText(Text::tr("确定"));
+    box.exec();
+}
+
+// Why the sync was refused, in the user's words; the core's text goes under 详细信息.
+QString refusalReason(const SyncResult &r, const QString &project)
+{
+    if (!r.refusal)
+        return Text::tr("请检查项目文件夹 %1 是否可以写入，是否有另一个同步正在进行。").arg(QDir::toNativeSeparators(project));
+    using Kind = ExportRefusal::Kind;
+    switch (r.refusal->kind) {
+    case Kind::UnsafeName:
+        return Text::tr("表 %1 的类名、表名或包名不能用作文件夹和文件的名字。").arg(r.refusal->tableId);
+    case Kind::SamePlace:
+        return Text::tr("表 %1 和表 %2 会写同一个文件。").arg(r.refusal->otherTableId).arg(r.refusal->tableId);
+    case Kind::Link:
+        return Text::tr("项目里的 %1 是一个链接：同步不通过链接写入。").arg(QDir::toNativeSeparators(r.refusal->path));
+    case Kind::FolderAtFile:
+    case Kind::NotAFolder:
+    case Kind::NotPlainFile:
+        return Text::tr("项目里的 %1 挡住了要写的文件。").arg(QDir::toNativeSeparators(r.refusal->path));
+    case Kind::NoSuchTable:
+        return Text::tr("表已不在库里。");
+    default:
+        return Text::tr("请检查项目文件夹 %1。").arg(QDir::toNativeSeparators(project));
+    }
+}
+
+QString chooseProject(QWidget *window)
+{
+    QSettings settings = WindowSettings();
+    QString start = settings.value(QLatin1String(kProjectKey)).toString();
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QDir::homePath();
+    const QString folder = QFileDialog::getExistingDirectory(window, Text::tr("选择项目文件夹"), start);
+    if (!folder.isEmpty())
+        settings.setValue(QLatin1String(kProjectKey), folder);
+    return folder;
+}
+
+// The plan, before anything is written: true when the user agrees. Where files stand that
+// Orvane did not write, a check box takes them as the user's versions (adopt); the plan is made
+// again with it, and `adopt` says what the user chose.
+bool confirmPlan(QWidget *window, SyncResult plan, const QString &project,
+                 const std::function<SyncResult(bool adopt)> &replan, bool &adopt)
+{
+    QDialog dialog(window);
+    dialog.setObjectName(QStringLiteral("syncPlanDialog"));
+    dialog.setWindowTitle(Text::tr("同步到项目"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *head = new QLabel(Text::tr("同步到 %1，保留你在项目里的修改：").arg(QDir::toNativeSeparators(project)), &dialog);
+    head->setWordWrap(true);
+    layout->addWidget(head);
+    for (const QString &note : plan.notes)
+        layout->addWidget(new QLabel(note, &dialog));
+    QTreeWidget *list = fileList(&dialog, sorted(plan.files), "syncPlan");
+    layout->addWidget(list);
+    auto *counts = new QLabel(countsText(plan), &dialog);
+    counts->setObjectName(QStringLiteral("syncCounts"));
+    counts->setWordWrap(true);
+    layout->addWidget(counts);
+    auto *buttons = new QDialogButtonBox(&dialog);
+    QPushButton *sync = buttons->addButton(Text::tr("同步"), QDialogButtonBox::AcceptRole);
+    sync->setObjectName(QStringLiteral("syncButton"));
+    adopt = false;
+    if (plan.count(SyncStatus::NotOrvanes) > 0) {
+        auto *take = new QCheckBox(Text::tr("把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）"), &dialog);
+        take->setObjectName(QStringLiteral("adoptFiles"));
+        layout->addWidget(take);
+        QObject::connect(take, &QCheckBox::toggled, &dialog, [&, list, counts, sync](bool on) {
+            const SyncResult again = replan(on);
+            if (!again.ok()) {
+                sync->setEnabled(false);
+                counts->setText(again.error);
+                return;
+            }
+            adopt = on;
+            plan = again;
+            fill(list, sorted(plan.files));
+            counts->setText(countsText(plan));
+        });
+    }
+    buttons->addButton(Text::tr("取消"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(640, 420);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The result: the counts, and the files that need the user with a button that opens one.
+void showResult(QWidget *window, const SyncResult &result, const QString &project)
+{
+    QDialog dialog(window);
+    dialog.setObjectName(QStringLiteral("syncResultDialog"));
+    dialog.setWindowTitle(Text::tr("同步到项目"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *counts = new QLabel(Text::tr("已同步：%1。").arg(countsText(result)), &dialog);
+    counts->setObjectName(QStringLiteral("syncCounts"));
+    counts->setWordWrap(true);
+    layout->addWidget(counts);
+    QList<SyncedFile> open;
+    for (const SyncedFile &f : sorted(result.files))
+        if (needsUser(f.status))
+            open << f;
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(Text::tr("确定"));
+    if (!open.isEmpty()) {
+        auto *hint = new QLabel(Text::tr("这些文件需要你处理（冲突处有 <<<<<<< yours 和 >>>>>>> generated 标记）："), &dialog);
+        hint->setTextFormat(Qt::PlainText);
+        hint->setWordWrap(true);
+        layout->addWidget(hint);
+        QTreeWidget *list = fileList(&dialog, open, "syncNeedsYou");
+        layout->addWidget(list);
+        QPushButton *openButton = buttons->addButton(Text::tr("打开文件"), QDialogButtonBox::ActionRole);
+        openButton->setObjectName(QStringLiteral("openFileButton"));
+        auto openCurrent = [list, project] {
+            if (QTreeWidgetItem *item = list->currentItem())
+                QDesktopServices::openUrl(
+                    QUrl::fromLocalFile(QDir(project).filePath(item->data(1, Qt::UserRole).toString())));
+        };
+        QObject::connect(openButton, &QPushButton::clicked, &dialog, openCurrent);
+        QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, openCurrent);
+    }
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.resize(560, open.isEmpty() ? 120 : 360);
+    dialog.exec();
+}
+
+} // namespace
+
+void SyncFromWindow(QWidget *window, const Store &store, const QList<qint64> &tableIds, const Templates &templates)
+{
+    const QString project = chooseProject(window);
+    if (project.isEmpty())
+        return;
+    SyncRequest request;
+    request.tableIds = tableIds;
+    request.allTables = tableIds.isEmpty();
+    request.projectDir = project;
+    request.templates = templates;
+    request.check = true;
+    const SyncResult plan = SyncProject(store, request);
+    if (!plan.ok()) {
+        tell(window, QMessageBox::Critical, Text::tr("同步被拒绝，没有写入任何文件。"), refusalReason(plan, project),
+             plan.error);
+        return;
+    }
+    bool adopt = false;
+    const auto replan = [&](bool on) {
+        SyncRequest again = request;
+        again.adopt = on;
+        return SyncProject(store, again);
+    };
+    if (!confirmPlan(window, plan, project, replan, adopt))
+        return;
+    request.check = false;
+    request.adopt = adopt;
+    const SyncResult result = SyncProject(store, request);
+    if (!result.ok() && result.written > 0)
+        tell(window, QMessageBox::Critical, Text::tr("同步没有完成：已写入 %1 个文件。再同步一次可以完成。").arg(result.written),
+             refusalReason(result, project), result.error);
+    else if (!result.ok())
+        tell(window, QMessageBox::Critical, Text::tr("同步失败，没有写入任何文件。"), refusalReason(result, project),
+             result.error);
+    else
+        showResult(window, result, project);
+}
+
+} // namespace orvane

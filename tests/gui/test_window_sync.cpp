@@ -1,0 +1,287 @@
+// The export's "into a project (keeps your edits)": the same files as `orvane-gen sync`, the
+// plan before anything is written (conflicts first), the result with the files that need the
+// user and the button that opens one, the remembered project folder, refusals and cancels.
+
+#include "gui_support.h"
+#include "modal_script.h"
+#include "disk.h"
+#include "program.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace orvane;
+using namespace orvane::gui;
+
+namespace {
+
+const QString kIntoProject = QStringLiteral("写入项目（保留你的修改）");
+const QString kUserList = QStringLiteral("src/main/webapp/main/user/UserList.jsp");
+
+struct Seen {
+    QStringList rows;  // "status<TAB>path" of the dialog's list, in its order
+    QString counts;
+};
+
+Seen seenIn(QWidget *dialog, const char *list)
+{
+    Seen s;
+    if (auto *tree = dialog->findChild<QTreeWidget *>(QLatin1String(list)))
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            s.rows << tree->topLevelItem(i)->text(0) + QLatin1Char('\t') + tree->topLevelItem(i)->text(1);
+    if (auto *counts = dialog->findChild<QLabel *>(QStringLiteral("syncCounts")))
+        s.counts = counts->text();
+    return s;
+}
+
+// A step for the dialog with this object name: records what it shows, then presses the button
+// (queued, so that what opens from it is the next step's). An empty button rejects it.
+std::function<bool(QWidget *)> answer(const char *objectName, const char *list, Seen &seen, const QString &button)
+{
+    return [objectName, list, &seen, button](QWidget *w) {
+        if (w->objectName() != QLatin1String(objectName))
+            return false;
+        seen = seenIn(w, list);
+        auto *dialog = static_cast<QDialog *>(w);
+        QPushButton *press = nullptr;
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->text() == button)
+                press = b;
+        QTimer::singleShot(0, w, [dialog, press] {
+            if (press)
+                press->click();
+            if (dialog->isVisible() && (!press || press->objectName() == QLatin1String("openFileButton")))
+                dialog->reject();
+        });
+        return true;
+    };
+}
+
+QPushButton *exportButton(MainWindow &form) { return form.findChild<QPushButton *>(QStringLiteral("exportButton")); }
+
+void runExport(MainWindow &form, ModalScript &script)
+{
+    QVERIFY(exportButton(form));
+    exportButton(form)->click();
+    Settle();
+    QVERIFY2(script.done(), "a dialog the test expected did not open");
+    QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(QLatin1Char('\n'))));
+}
+
+test::ProgramResult cliSync(const QString &store, const QString &project, const QStringList &more = {})
+{
+    return test::RunProgram(QStringLiteral(ORVANE_GEN),
+                            QStringList{"--store", store, "sync", "--all", "--project", project} + more);
+}
+
+} // namespace
+
+class TestWindowSync : public GuiTestCase {
+    Q_OBJECT
+
+private slots:
+    void init() { ClearSettings(); }
+
+    void sameFilesAsCommandLine_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("all tables") << "全部表";
+        QTest::newRow("current table") << "当前表";
+    }
+
+    void sameFilesAsCommandLine()
+    {
+        QFETCH(QString, which);
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newDir(), reference = newDir();
+        Seen plan, result;
+        {
+            MainWindow form(store);
+            form.show();
+            Settle();
+            ModalScript script;
+            script.tickAndClick(kIntoProject, which)
+                .choose(project)
+                .then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("同步")))
+                .then(answer("syncResultDialog", "syncNeedsYou", result, QStringLiteral("确定")));
+            runExport(form, script);
+        }
+        const int files = which == QStringLiteral("全部表") ? 15 : 8;
+        QCOMPARE(plan.rows.size(), files);
+        for (const QString &row : plan.rows)
+            QVERIFY2(row.startsWith(QStringLiteral("新文件\t")), qPrintable(row));
+        QCOMPARE(plan.counts, QStringLiteral("新文件：%1 个").arg(files));
+        QCOMPARE(result.counts, QStringLiteral("已同步：新文件：%1 个。").arg(files));
+        QVERIFY(result.rows.isEmpty());
+        // Byte for byte what orvane-gen sync writes, bases and record included.
+        const QStringList args = which == QStringLiteral("全部表") ? QStringList{"--all"} : QStringList{"1"};
+        QCOMPARE(test::RunProgram(QStringLiteral(ORVANE_GEN), QStringList{"--store", store, "sync"} + args
+                                                                     + QStringList{"--project", reference})
+                     .code,
+                 0);
+        auto withoutLock = [](QMap<QString, QByteArray> m) {
+            m.remove(QStringLiteral(".orvane/lock"));
+            return m;
+        };
+        QCOMPARE(withoutLock(test::RelativeSnapshot(project)), withoutLock(test::RelativeSnapshot(reference)));
+        QCOMPARE(WindowSettings().value(QStringLiteral("sync/project")).toString(), project);
+    }
+
+    void conflictsComeFirstAndOpen()
+    {
+        const QString store = storePath();
+        const QList<qint64> ids = MakeTwoTables(store);
+        const QString project = newDir();
+        QCOMPARE(cliSync(store, project).code, 0);
+        // The user renames a header the generator renames too; the table changes.
+        QByteArray list = test::ReadBytes(project + "/" + kUserList);
+        QVERIFY(list.contains(">中文Email<"));
+        QVERIFY(test::WriteBytes(project + "/" + kUserList, list.replace(">中文Email<", ">Mail<")));
+        {
+            auto s = Store::open(store);
+            for (const FieldRow &f : s->fields(ids[0]))
+                if (f.FieldName == QStringLiteral("Email")) {
+                    FieldRow renamed = f;
+                    renamed.ID = 0;
+                    renamed.CName = QStringLiteral("邮箱");
+                    s->deleteField(f.ID);
+                    s->insertField(renamed);
+                }
+        }
+        const auto before = test::RelativeSnapshot(project);
+        UrlCatcher editor;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &editor, "open");
+        Seen plan, result;
+        bool untouchedWhilePlanShown = false;
+        {
+            MainWindow form(store);
+            form.show();
+            Settle();
+            ModalScript script;
+            script.tickAndClick(kIntoProject, QStringLiteral("全部表"))
+                .choose(project)
+                .then([&](QWidget *w) {
+                    // Nothing is written while the plan is shown.
+                    if (w->objectName() == QLatin1String("syncPlanDialog"))
+                        untouchedWhilePlanShown = test::RelativeSnapshot(project) == before;
+                    return answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("同步"))(w);
+                })
+                .then(answer("syncResultDialog", "syncNeedsYou", result, QStringLiteral("打开文件")));
+            runExport(form, script);
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(untouchedWhilePlanShown);
+        QVERIFY2(!plan.rows.isEmpty() && plan.rows.first() == QStringLiteral("冲突\t") + kUserList,
+                 qPrintable(plan.rows.join('\n')));
+        QVERIFY(plan.rows.contains(QStringLiteral("更新\tsrc/main/webapp/main/user/UserForm.jsp")));
+        QVERIFY(plan.rows.contains(QStringLiteral("不变\tsql/USERS.sql")));
+        QVERIFY2(plan.counts.startsWith(QStringLiteral("冲突：1 个，")), qPrintable(plan.counts));
+        QCOMPARE(result.rows, QStringList{QStringLiteral("冲突\t") + kUserList});
+        QVERIFY2(result.counts.startsWith(QStringLiteral("已同步：冲突：1 个，")), qPrintable(result.counts));
+        QCOMPARE(editor.urls, QList<QUrl>{QUrl::fromLocalFile(project + "/" + kUserList)});
+        const QByteArray marked = test::ReadBytes(project + "/" + kUserList);
+        QVERIFY(marked.contains("<<<<<<< yours\n") && marked.contains(">>>>>>> generated\n"));
+    }
+
+    void filesOrvaneDidNotWriteAreAdoptedWhenAsked()
+    {
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newDir();
+        const QString dao = QStringLiteral("src/main/java/com/dao/user/UserDAO.java");
+        QVERIFY(QDir().mkpath(project + "/src/main/java/com/dao/user"));
+        QVERIFY(test::WriteBytes(project + "/" + dao, "class UserDAO { /* mine */ }\n"));
+        Seen before, after, result;
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("当前表"))
+            .choose(project)
+            .then([&](QWidget *w) {
+                if (w->objectName() != QLatin1String("syncPlanDialog"))
+                    return false;
+                before = seenIn(w, "syncPlan");
+                auto *adopt = w->findChild<QCheckBox *>(QStringLiteral("adoptFiles"));
+                if (adopt)
+                    adopt->setChecked(true); // the plan is made again
+                return answer("syncPlanDialog", "syncPlan", after, QStringLiteral("同步"))(w);
+            })
+            .then(answer("syncResultDialog", "syncNeedsYou", result, QStringLiteral("确定")));
+        runExport(form, script);
+        QCOMPARE(before.rows.first(), QStringLiteral("不是 Orvane 写的，不动\t") + dao);
+        QVERIFY2(after.rows.contains(QStringLiteral("接管\t") + dao), qPrintable(after.rows.join('\n')));
+        QVERIFY(result.rows.isEmpty());
+        QVERIFY2(result.counts.contains(QStringLiteral("接管：1 个")), qPrintable(result.counts));
+        QCOMPARE(test::ReadBytes(project + "/" + dao), QByteArray("class UserDAO { /* mine */ }\n"));
+        QVERIFY(QFile::exists(project + "/.orvane/base/" + dao));
+    }
+
+    void cancelledOrRefusedWritesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("project dialog cancelled") << "folder";
+        QTest::newRow("plan cancelled") << "plan";
+        QTest::newRow("a link inside the project") << "link";
+    }
+
+    void cancelledOrRefusedWritesNothing()
+    {
+        QFETCH(QString, how);
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newDir(), outside = newDir();
+        if (how == QStringLiteral("link")) {
+            QVERIFY(QDir().mkpath(project + "/src/main"));
+            QVERIFY(QFile::link(outside, project + "/src/main/webapp"));
+        }
+        const auto before = test::RelativeSnapshot(project);
+        Seen plan;
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("全部表"));
+        if (how == QStringLiteral("folder"))
+            script.choose(QString());
+        else
+            script.choose(project);
+        if (how == QStringLiteral("plan"))
+            script.then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("取消")));
+        if (how == QStringLiteral("link"))
+            script.click(QStringLiteral("确定"));
+        runExport(form, script);
+        if (how == QStringLiteral("plan"))
+            QCOMPARE(plan.rows.size(), 15);
+        if (how == QStringLiteral("link")) {
+            QCOMPARE(script.boxes.last().text, QStringLiteral("同步被拒绝，没有写入任何文件。"));
+            QVERIFY2(script.boxes.last().informative.contains(QStringLiteral("是一个链接")), qPrintable(script.boxes.last().informative));
+            QVERIFY(script.boxes.last().detailed.contains(QStringLiteral("a symbolic link")));
+        }
+        QCOMPARE(test::RelativeSnapshot(project), before);
+        QVERIFY(QDir(outside).isEmpty());
+    }
+
+    void projectFolderIsRemembered()
+    {
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newDir();
+        WindowSettings().setValue(QStringLiteral("sync/project"), project);
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("当前表")).choose(QString());
+        runExport(form, script);
+        QCOMPARE(script.fileDialogStarts, QStringList{project});
+    }
+};
+
+QTEST_MAIN(TestWindowSync)
+#include "test_window_sync.moc"
