@@ -8,6 +8,7 @@
 #include "store/store_sql.h"
 
 #include <QSqlDriver>
+#include <QStringDecoder>
 #include <QVariant>
 #include <algorithm>
 #include <array>
@@ -95,23 +96,24 @@ private:
         return n;
     }
     bool flag(int i) const { return integer(i) == 1; }
-    // As the driver makes it, UTF-16 from SQLite, so that every string is the one the strict
-    // read gives; ASCII, the most of it, is widened here without SQLite's conversion.
+    // A text column comes as its bytes (see selectFrom in store.cpp), decoded as the strict read
+    // decodes them; ASCII, the most of it, is widened here without the decoder.
     QString text(int i) const
     {
         const int type = sqlite3_column_type(m_s, i);
         if (type == SQLITE_NULL)
             return QString();
-        if (type != SQLITE_TEXT || m_columns[size_t(i)].kind != ColumnKind::Text)
+        if (type != SQLITE_BLOB || m_columns[size_t(i)].kind != ColumnKind::Text)
             throw NotStrict{};
-        const auto *bytes = sqlite3_column_text(m_s, i);
+        const auto *bytes = static_cast<const unsigned char *>(sqlite3_column_blob(m_s, i));
         const int size = sqlite3_column_bytes(m_s, i);
-        if (bytes && std::all_of(bytes, bytes + size, [](unsigned char b) { return b != 0 && b < 0x80; }))
+        if (bytes && size > 0 && std::all_of(bytes, bytes + size, [](unsigned char b) { return b < 0x80; }))
             return QString::fromLatin1(reinterpret_cast<const char *>(bytes), size);
-        const void *chars = sqlite3_column_text16(m_s, i);
-        if (!chars)
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString text = decode(QByteArray(reinterpret_cast<const char *>(bytes), size));
+        if (decode.hasError())
             throw NotStrict{};
-        return QString(static_cast<const QChar *>(chars), sqlite3_column_bytes16(m_s, i) / qsizetype(sizeof(QChar)));
+        return text;
     }
 
     sqlite3_stmt *m_s;
