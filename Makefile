@@ -21,6 +21,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	$(BUILD)/bench/orvane-bench-process
 	$(BUILD)/bench/orvane-bench
 	$(BUILD)/bench/orvane-bench-window
 

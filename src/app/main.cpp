@@ -7,9 +7,15 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <exception>
+#include <malloc.h>
 
 int main(int argc, char *argv[])
 {
+    // The heap is kept once grown rather than given back after every table: an export of many
+    // tables would otherwise shrink it and fault it in again for each one.
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    ::mallopt(M_TOP_PAD, 16 << 20);
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Orvane"));

@@ -2,10 +2,16 @@
 #include "listing.h"
 
 #include "run/run.h"
+#include "run/table_pool.h"
 #include "store/store.h"
 #include "text/text.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+#include <optional>
 
 namespace orvane {
 
@@ -20,10 +26,34 @@ QString FindingLine(const Finding &f)
            + QLatin1Char('\t') + EscapeControls(f.message);
 }
 
-void PrintTableFindings(QTextStream &err, const TableInput &input, const QList<TableRow> &storeTables)
+namespace {
+
+QString findingsText(const TableInput &input, const TableGroups &storeTables)
 {
+    QString text;
     for (const Finding &f : CheckTable(input.table, input.allFields, storeTables))
-        err << FindingLine(f) << '\n';
+        text += FindingLine(f) + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+void PrintTableFindings(QTextStream &err, const TableInput &input, const TableGroups &storeTables)
+{
+    err << findingsText(input, storeTables);
+}
+
+std::function<QString(const TableInput &input, const QList<TableRow> &storeTables)> TableFindingsText()
+{
+    struct Grouped {
+        std::once_flag once;
+        std::optional<TableGroups> groups;
+    };
+    auto grouped = std::make_shared<Grouped>();
+    return [grouped](const TableInput &input, const QList<TableRow> &storeTables) {
+        std::call_once(grouped->once, [&] { grouped->groups.emplace(storeTables); });
+        return findingsText(input, *grouped->groups);
+    };
 }
 
 int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStream &out)
@@ -34,9 +64,26 @@ int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStre
     // One read for the whole command, and every table read before anything is printed, so a
     // missing table prints no half list.
     Findings findings;
-    const RunInput read = ReadRunInput(store, ids);
-    for (const TableInput &input : read.tables)
-        findings += CheckTable(input.table, input.allFields, read.storeTables);
+    {
+        RunInputReader reader(store, ids);
+        const TableGroups groups(reader.storeTables());
+        // Read in order here, checked side by side on the workers.
+        struct Slot {
+            TableInput input;
+            Findings findings;
+        };
+        std::vector<Slot> pending(size_t(reader.tableIds().size()));
+        RunTables(
+            0, int(pending.size()), [&](int i) { pending[size_t(i)].input = reader.read(i); },
+            [&](int i) {
+                Slot &slot = pending[size_t(i)];
+                slot.findings = CheckTable(slot.input.table, slot.input.allFields, groups);
+            },
+            [&](int i, bool) {
+                // The input goes here, on the thread whose heap holds it.
+                findings += std::exchange(pending[size_t(i)], {}).findings;
+            });
+    }
     SortFindings(findings);
     for (const Finding &f : std::as_const(findings))
         out << FindingLine(f) << '\n';

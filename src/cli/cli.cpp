@@ -24,11 +24,11 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] init [--example]
   orvane-gen [--store FILE] tables
   orvane-gen [--store FILE] show TABLE [--pane NAME] [TEMPLATE OPTIONS]
-  orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [TEMPLATE OPTIONS]
+  orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [--jobs N] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]
   orvane-gen [--store FILE] check [TABLE... | --all]
   orvane-gen [--store FILE] sync (TABLE... | --all) --project DIR [--java-root PATH] [--web-root PATH]
-             [--sql-root PATH] [--check] [--diff] [--adopt] [TEMPLATE OPTIONS]
+             [--sql-root PATH] [--check] [--diff] [--adopt] [--jobs N] [TEMPLATE OPTIONS]
   orvane-gen --help | --version
 
 TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
@@ -43,6 +43,8 @@ Options:
   --pane NAME         show: only this pane
   --out DIR           export: write DIR/<ClassName>/<files>
   --force             export: replace existing files
+  --jobs N            export, sync: generate the tables on N threads (default: one per core;
+                      the files and messages are the same for any N)
   --all               export, check: every table of the store
   --package NAME      import: PackName of new tables (default com.dao)
   --encoding NAME     import: encoding of the scripts (default UTF-8; e.g. GB18030, GBK)
@@ -85,7 +87,7 @@ constexpr KnownOption kOptions[] = {
     {"--example", false},   {"--force", false},      {"--all", false},      {"--replace", false},
     {"--dry-run", false},   {"--help", false},       {"--version", false},  {"--project", true},
     {"--java-root", true},  {"--web-root", true},    {"--sql-root", true},  {"--check", false},
-    {"--diff", false},      {"--adopt", false},
+    {"--diff", false},      {"--adopt", false},      {"--jobs", true},
 };
 
 struct Options {
@@ -150,6 +152,18 @@ qint64 tableIdOf(const QString &text)
     if (!ok)
         throw UsageError{QStringLiteral("TABLE must be a TableID (a number), not '%1'").arg(ShownName(text))};
     return id;
+}
+
+// --jobs N: the threads that generate the tables; 0 (not given) is one per core.
+int jobsOf(const Options &o)
+{
+    if (!o.has("--jobs"))
+        return 0;
+    bool ok = false;
+    const int jobs = o.value("--jobs").toInt(&ok);
+    if (!ok || jobs < 1 || jobs > 1024)
+        throw UsageError{QStringLiteral("--jobs takes a number of threads from 1 to 1024, not '%1'").arg(o.value("--jobs"))};
+    return jobs;
 }
 
 QString readTemplate(const QString &path)
@@ -219,7 +233,7 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
     const RunInput read = ReadRunInput(*store, {id});
     const TableInput &input = read.tables.first();
     const RunResult r = RunGeneration(input, templates);
-    PrintTableFindings(err, input, read.storeTables);
+    PrintTableFindings(err, input, TableGroups(read.storeTables));
     if (only) {
         out << r.text(only->pane);
         return 0;
@@ -231,7 +245,7 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
 
 int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
 {
-    allowOnly(o, "export", {"--out", "--force", "--all", "--import", "--list-head", "--list-bottom"});
+    allowOnly(o, "export", {"--out", "--force", "--all", "--jobs", "--import", "--list-head", "--list-bottom"});
     if (!o.has("--out"))
         throw UsageError{QStringLiteral("export needs --out DIR")};
     if (o.has("--all") == !o.positional.isEmpty())
@@ -242,11 +256,11 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     request.allTables = o.has("--all");
     request.outDir = o.value("--out");
     request.force = o.has("--force");
+    request.jobs = jobsOf(o);
     request.templates = templatesOf(o);
     // A finding never stops the export; each table's are printed as it is generated.
-    request.onTable = [&err](const TableInput &input, const QList<TableRow> &storeTables) {
-        PrintTableFindings(err, input, storeTables);
-    };
+    request.onTable = TableFindingsText();
+    request.onNoted = [&err](const QString &lines) { err << lines; };
     const auto store = Store::open(storePath(o));
     const ExportResult r = ExportTables(*store, request);
     if (!r.ok())
@@ -260,7 +274,7 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
 int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
 {
     allowOnly(o, "sync", {"--project", "--all", "--java-root", "--web-root", "--sql-root", "--check", "--diff",
-                          "--adopt", "--import", "--list-head", "--list-bottom"});
+                          "--adopt", "--jobs", "--import", "--list-head", "--list-bottom"});
     if (!o.has("--project"))
         throw UsageError{QStringLiteral("sync needs --project DIR")};
     if (o.has("--all") == !o.positional.isEmpty())
@@ -276,10 +290,10 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
     request.check = o.has("--check");
     request.diff = o.has("--diff");
     request.adopt = o.has("--adopt");
+    request.jobs = jobsOf(o);
     request.templates = templatesOf(o);
-    request.onTable = [&err](const TableInput &input, const QList<TableRow> &storeTables) {
-        PrintTableFindings(err, input, storeTables);
-    };
+    request.onTable = TableFindingsText();
+    request.onNoted = [&err](const QString &lines) { err << lines; };
     const auto store = Store::open(storePath(o));
     const SyncResult r = SyncProject(*store, request);
     for (const QString &note : r.notes)

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +30,11 @@ void holdStandardStreams()
 
 int main(int argc, char *argv[])
 {
+    // The heap is kept once grown rather than given back after every table: an export or check of
+    // many tables would otherwise shrink it and fault it in again for each one.
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    ::mallopt(M_TOP_PAD, 16 << 20);
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
     holdStandardStreams();
     // A reader that went away (`orvane-gen import x.sql | head -0`) is a failed write like a full
     // disk: exit 1 with what was done, not a silent death after the store was changed.

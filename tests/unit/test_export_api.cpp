@@ -1,6 +1,7 @@
 // The export as the window calls it: its plan, progress, cancel and the result, without the
 // executable.
 #include "disk.h"
+#include "program.h"
 #include "export/export.h"
 #include "export/plan.h"
 #include "store/store.h"
@@ -92,6 +93,7 @@ private slots:
         QTemporaryDir work;
         const QString out = work.filePath("out");
         ExportRequest request;
+        request.jobs = test::TestJobs();
         for (const QString &id : tables.split(' '))
             request.tableIds << id.toLongLong();
         request.outDir = out;
@@ -154,6 +156,7 @@ private slots:
     void progressCountsTables()
     {
         ExportRequest request;
+        request.jobs = test::TestJobs();
         request.tableIds = {1, 2};
         request.outDir = dir.filePath("progress");
         QList<std::pair<int, int>> calls;
@@ -168,6 +171,35 @@ private slots:
         QCOMPARE(entriesOf(request.outDir), (QStringList{"Second", "UserInfo"}));
     }
 
+    // What onTable makes of each table, on the workers, reaches onNoted in table order, once per
+    // table, with the progress after each; on one thread and on many alike.
+    void notesComeInTableOrder_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("one thread") << 1;
+        QTest::newRow("as many as the cores") << 0;
+        QTest::newRow("more threads than tables") << 7;
+    }
+    void notesComeInTableOrder()
+    {
+        QFETCH(int, jobs);
+        ExportRequest request;
+        request.jobs = jobs;
+        request.tableIds = {2, 1};
+        request.outDir = dir.filePath(QString("notes-%1").arg(jobs));
+        request.onTable = [](const TableInput &input, const QList<TableRow> &storeTables) {
+            return QString("%1 of %2").arg(input.table.ClassName).arg(storeTables.size());
+        };
+        QStringList seen;
+        request.onNoted = [&](const QString &note) { seen << note; };
+        const ExportResult r = ExportTables(*store, request, [&](int done, int) {
+            seen << QString("done %1").arg(done);
+            return true;
+        });
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(seen, (QStringList{"done 0", "Second of 4", "done 1", "UserInfo of 4", "done 2"}));
+    }
+
     // Cancelling at any point before the folders are swapped writes nothing, also no folder.
     void cancelWritesNothing_data()
     {
@@ -180,6 +212,7 @@ private slots:
     {
         QFETCH(int, cancelAt);
         ExportRequest request;
+        request.jobs = test::TestJobs();
         request.tableIds = {1, 2};
         request.outDir = dir.filePath(QString("cancel-%1/out").arg(cancelAt));
         const ExportResult r = ExportTables(*store, request, [&](int done, int) { return done < cancelAt; });
@@ -191,6 +224,7 @@ private slots:
     void refusalIsOneLineOfResult()
     {
         ExportRequest request;
+        request.jobs = test::TestJobs();
         request.allTables = true;
         request.outDir = dir.filePath("refused");
         const ExportResult r = ExportTables(*store, request);

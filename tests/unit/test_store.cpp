@@ -576,6 +576,109 @@ private slots:
         store->insertTable(TableRow{});
     }
 
+    // The fields of many tables from one statement are, table by table, what the read of each
+    // table alone gives, in whatever order the tables are taken: every column, NULL and empty
+    // texts apart, tables without fields, a TableID not in the store.
+    void fieldsOfTablesAreEachTablesOwn_data()
+    {
+        QTest::addColumn<QList<int>>("order"); // indexes into the tables made below; 4: no such table
+        QTest::newRow("store order") << QList<int>{0, 1, 2, 3};
+        QTest::newRow("backwards") << QList<int>{3, 2, 1, 0};
+        QTest::newRow("mixed, with a missing table") << QList<int>{2, 4, 0, 3, 1};
+        QTest::newRow("one table") << QList<int>{1};
+    }
+    void fieldsOfTablesAreEachTablesOwn()
+    {
+        QFETCH(QList<int>, order);
+        const QString p = path(QString("many-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QList<qint64> ids;
+        {
+            auto store = Store::create(p);
+            for (int t = 0; t < 4; ++t)
+                ids << store->insertTable(TableRow{});
+            ids << ids.last() + 100;
+            FieldRow full = field(ids[0], 2, QString::fromUtf8("名称 😀"));
+            full.FieldType = "VARCHAR2";
+            full.Prim = full.NextPrim = full.YNNull = full.FKey = true;
+            full.Length = -7;
+            full.CName = QString::fromUtf8("中文");
+            full.Desca = "";
+            full.Default = "'x'";
+            store->insertField(full);
+            store->insertField(field(ids[0], std::nullopt, "nullSeq"));
+            store->insertField(field(ids[0], 2, "sameSeq"));
+            store->insertField(field(ids[2], 1, "c1"));
+            store->insertField(field(ids[2], 1, QString("with") + QChar(0) + "nul"));
+            for (int f = 0; f < 40; ++f)
+                store->insertField(field(ids[3], 40 - f, QString("d%1").arg(f)));
+            // Table 1 has no fields.
+        }
+        auto store = Store::open(p);
+        Store::ReadSnapshot snapshot(*store);
+        QList<qint64> chosen;
+        for (const int i : order)
+            chosen << ids[i];
+        TablesFields many = store->fieldsOfTables(chosen);
+        for (const qint64 id : std::as_const(chosen)) {
+            const FieldRows taken = many.take(id), alone = store->fields(id);
+            QCOMPARE(names(taken), names(alone));
+            QVERIFY(taken == alone);
+            for (qsizetype i = 0; i < taken.size(); ++i) {
+                QCOMPARE(taken[i].Desca.isNull(), alone[i].Desca.isNull());
+                QCOMPARE(taken[i].Default.isNull(), alone[i].Default.isNull());
+            }
+        }
+    }
+
+    // A value the strict read refuses, in one table of many: that table fails with the message
+    // of its read alone, when it is taken; the tables before and after it are read all the same.
+    void fieldsOfTablesFailAtTheTableThatFails_data()
+    {
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("in store order") << QList<int>{0, 1, 2};
+        QTest::newRow("the bad one first") << QList<int>{1, 2, 0};
+        QTest::newRow("the bad one last") << QList<int>{2, 0, 1};
+    }
+    void fieldsOfTablesFailAtTheTableThatFails()
+    {
+        QFETCH(QList<int>, order);
+        const QString p = path(QString("bad-many-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QList<qint64> ids;
+        qint64 bad = 0;
+        {
+            auto store = Store::create(p);
+            for (int t = 0; t < 3; ++t) {
+                ids << store->insertTable(TableRow{});
+                store->insertField(field(ids[t], 1, "first"));
+                const qint64 second = store->insertField(field(ids[t], 2, "second"));
+                store->insertField(field(ids[t], 3, "third"));
+                if (t == 1)
+                    bad = second;
+            }
+        }
+        QCOMPARE(test::PutForeignValue(p, "TFieldName", "Length", bad, QVariant("long")), QString());
+        auto store = Store::open(p);
+        Store::ReadSnapshot snapshot(*store);
+        const QString expected =
+            QString("%1: wrong value in TFieldName row ID %2, column Length: text where an integer belongs").arg(p).arg(bad);
+        QList<qint64> chosen;
+        for (const int i : order)
+            chosen << ids[i];
+        TablesFields many = store->fieldsOfTables(chosen);
+        for (const int i : order) {
+            if (i != 1) {
+                QCOMPARE(names(many.take(ids[i])), (QStringList{"first", "second", "third"}));
+                continue;
+            }
+            try {
+                many.take(ids[i]);
+                QFAIL("the bad table was read");
+            } catch (const StoreError &e) {
+                QCOMPARE(e.message(), expected);
+            }
+        }
+    }
+
     // A damaged page ends no read early: every read of it is an error saying so.
     void damagedPagesAreErrors_data()
     {
@@ -600,6 +703,14 @@ private slots:
             QFAIL("fields() read the damaged page");
         } catch (const StoreError &e) {
             QCOMPARE(e.message(), message);
+        }
+        if (table == "TFieldName") {
+            try {
+                store->fieldsOfTables({1, 2, 3}).take(1);
+                QFAIL("fieldsOfTables() read the damaged page");
+            } catch (const StoreError &e) {
+                QCOMPARE(e.message(), message);
+            }
         }
         QVERIFY_THROWS_EXCEPTION(StoreError, store->checkIntegrity());
         // An import writes nothing into it, wherever the damage is.

@@ -51,11 +51,16 @@ const QList<TableRuleInfo> &TableRules()
 
 Findings CheckTable(const TableRow &table, const FieldRows &fields, const QList<TableRow> &allTables)
 {
+    return CheckTable(table, fields, TableGroups(allTables));
+}
+
+Findings CheckTable(const TableRow &table, const FieldRows &fields, const TableGroups &allTables)
+{
     Findings out;
     for (const TableRuleInfo &rule : TableRules())
         rule.run(table, fields, out);
-    SameClassOf(table, allTables, out);
-    SameFolderOf(table, allTables, out);
+    SameClassOf(table, allTables.groupOf(table), out);
+    SameFolderOf(table, allTables.folderOf(table), out);
     SortFindings(out);
     return out;
 }

@@ -7,7 +7,9 @@
 #include "model/records.h"
 #include "text/identifiers.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -107,12 +109,30 @@ void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFin
 void CheckPageLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckExportNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
+// Table rows grouped by ClassName and PackName, and by the folder their ClassName names, made
+// once for a check of many tables, so that the rules across tables look at a table's own group
+// instead of at every table.
+class TableGroups {
+public:
+    TableGroups() = default;
+    explicit TableGroups(const QList<TableRow> &tables);
+    // The rows with the ClassName and PackName of `table`, in the order given; empty when none.
+    const QList<TableRow> &groupOf(const TableRow &table) const;
+    // The rows whose ClassName names the folder of `table`'s (FolderKey), in the order given.
+    const QList<TableRow> &folderOf(const TableRow &table) const;
+
+private:
+    QHash<QPair<QString, QString>, QList<TableRow>> m_groups;
+    QHash<QString, QList<TableRow>> m_folders;
+};
+
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.
 void CheckSameClass(const QList<TableRow> &tables, Findings &out);
 
 // Every rule over one table, sorted. With `allTables` the rules across tables add this table's
-// findings too.
+// findings too. A check of many tables groups them once and passes the groups.
 Findings CheckTable(const TableRow &table, const FieldRows &fields, const QList<TableRow> &allTables = {});
+Findings CheckTable(const TableRow &table, const FieldRows &fields, const TableGroups &allTables);
 
 // Sorts by TableID, then by the field's Seq (table findings first, then NULL Seq, then by Seq,
 // ties by field row ID), errors before warnings; otherwise stable.

@@ -6,6 +6,7 @@
 
 #include "generators/naming.h"
 #include "model/field_set.h"
+#include "text/file_names.h"
 #include "text/text.h"
 
 #include <QHash>
@@ -479,14 +480,34 @@ void SameClassOf(const TableRow &t, const QList<TableRow> &tables, Findings &out
 
 } // namespace rules
 
+TableGroups::TableGroups(const QList<TableRow> &tables)
+{
+    for (const TableRow &t : tables) {
+        m_groups[qMakePair(t.ClassName, t.PackName)] << t;
+        m_folders[FolderKey(t.ClassName)] << t;
+    }
+}
+
+const QList<TableRow> &TableGroups::folderOf(const TableRow &table) const
+{
+    static const QList<TableRow> none;
+    const auto it = m_folders.constFind(FolderKey(table.ClassName));
+    return it == m_folders.cend() ? none : *it;
+}
+
+const QList<TableRow> &TableGroups::groupOf(const TableRow &table) const
+{
+    static const QList<TableRow> none;
+    const auto it = m_groups.constFind(qMakePair(table.ClassName, table.PackName));
+    return it == m_groups.cend() ? none : *it;
+}
+
 void CheckSameClass(const QList<TableRow> &tables, Findings &out)
 {
     // Grouped first, so that a store of many tables is not compared pair by pair.
-    QHash<QPair<QString, QString>, QList<TableRow>> groups;
-    for (const TableRow &t : tables)
-        groups[qMakePair(t.ClassName, t.PackName)] << t;
+    const TableGroups groups(tables);
     for (const TableRow &t : tables) {
-        const QList<TableRow> &group = groups.value(qMakePair(t.ClassName, t.PackName));
+        const QList<TableRow> &group = groups.groupOf(t);
         if (group.size() > 1)
             SameClassOf(t, group, out);
     }

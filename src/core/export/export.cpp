@@ -3,6 +3,7 @@
 #include "export/folders.h"
 #include "export/plan.h"
 #include "run/run.h"
+#include "run/table_pool.h"
 #include "store/store.h"
 #include "text/text.h"
 
@@ -21,6 +22,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -227,7 +229,9 @@ struct Target {
 // existing one, still the one that was checked, is swapped with RENAME_EXCHANGE after the
 // files it holds besides the export's are linked into the new folder. `inPlace` is set as soon
 // as the new folder stands there: a failure after the swap has replaced the folder all the same.
-void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const QString &outPath, bool &inPlace)
+// `replaced` is set once the old folder, swapped into the staging folder, may be removed.
+void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const QString &outPath, bool &inPlace,
+                bool &replaced)
 {
     if (!t.plan->folderExists) {
         if (renameAt2(staging.fd(), t.folder, outFd, t.folder, kRenameNoReplace) != 0) {
@@ -278,7 +282,27 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
                               .arg(EscapeText(t.pathOf(name)), EscapeText(staging.keptPath(outPath)))};
         }
     }
-    removeTree(staging.fd(), t.folder);
+    replaced = true; // the old folder, now in the staging folder, goes with the others
+}
+
+// One table's folder and files in the staging folder.
+void writeStaged(int stagingFd, const TablePlan &t, const std::array<QByteArray, kPaneCount> &files)
+{
+    const QByteArray folder = QFile::encodeName(t.folder);
+    if (::mkdirat(stagingFd, folder.constData(), 0777) != 0)
+        throw Failure{
+            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno))};
+    const Fd dir = openFolder(stagingFd, folder);
+    if (!dir.valid())
+        throw Failure{
+            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno))};
+    for (size_t i = 0; i < files.size(); ++i) {
+        try {
+            writeFile(dir.get(), QFile::encodeName(t.fileNames[i]), files[i], t.paths[i]);
+        } catch (const Failure &f) {
+            throw Failure{f.message + QStringLiteral("; nothing written")};
+        }
+    }
 }
 
 // Makes the output folder and the missing ones above it; returns those it made, innermost last.
@@ -386,31 +410,40 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
     int written = 0;
     {
         Staging staging(outFd.get(), outPath);
+        // Each table's fields are read here, in table order; the table is looked at, generated
+        // and written into the staging folder on the workers; the notes and the progress come
+        // in table order, as one thread would give them.
+        const QList<TablePlan> &planned = tables;
+        QList<qint64> ids;
+        for (const TablePlan &t : planned)
+            ids << t.table.TableID;
+        TablesFields fields = store.fieldsOfTables(ids);
+        struct Slot {
+            FieldRows fields;
+            QString note;
+        };
+        std::vector<Slot> pending(size_t(planned.size()));
         int done = 0;
-        for (const TablePlan &t : std::as_const(tables)) {
-            // The row the plan read in this snapshot; only the fields are read here.
-            const TableInput input = ReadPlannedInput(store, t);
-            if (request.onTable)
-                request.onTable(input, storeTables);
-            const std::array<QByteArray, kPaneCount> files = GenerateFiles(input, request.templates);
-            const QByteArray folder = QFile::encodeName(t.folder);
-            if (::mkdirat(staging.fd(), folder.constData(), 0777) != 0)
-                throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written")
-                                  .arg(EscapeText(t.folderPath), reason(errno))};
-            const Fd dir = openFolder(staging.fd(), folder);
-            if (!dir.valid())
-                throw Failure{QStringLiteral("%1: cannot create the folder: %2; nothing written")
-                                  .arg(EscapeText(t.folderPath), reason(errno))};
-            for (size_t i = 0; i < files.size(); ++i) {
-                try {
-                    writeFile(dir.get(), QFile::encodeName(t.fileNames[i]), files[i], t.paths[i]);
-                } catch (const Failure &f) {
-                    throw Failure{f.message + QStringLiteral("; nothing written")};
-                }
-            }
-            if (cancelled(++done))
-                throw Failure{QStringLiteral("export cancelled; nothing written")};
-        }
+        RunTables(
+            request.jobs, total, [&](int i) { pending[size_t(i)].fields = fields.take(planned.at(i).table.TableID); },
+            [&](int i) {
+                Slot &slot = pending[size_t(i)];
+                // The row the plan read in this snapshot, with the fields read for it.
+                const TablePlan &t = planned.at(i);
+                const TableInput input = TableInput::of(t.table, slot.fields);
+                if (request.onTable)
+                    slot.note = request.onTable(input, storeTables);
+                writeStaged(staging.fd(), t, GenerateFiles(input, request.templates));
+            },
+            [&](int i, bool failed) {
+                // The fields go here, on the thread whose heap holds their texts.
+                const Slot slot = std::exchange(pending[size_t(i)], {});
+                const QString &note = slot.note;
+                if (request.onTable && request.onNoted)
+                    request.onNoted(note);
+                if (!failed && cancelled(++done))
+                    throw Failure{QStringLiteral("export cancelled; nothing written")};
+            });
         snapshot.release();
 
         // Checked again just before: what appeared while the tables were generated refuses the
@@ -423,19 +456,34 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
             result.tablesWritten = written;
             result.filesWritten = written * kPaneCount;
         };
+        // The old folders swapped out wait in the staging folder and are removed side by side
+        // once the swaps are done, before it is removed itself (or kept, holding only the folder
+        // it is kept for).
+        QList<QByteArray> oldFolders;
+        auto removeOld = [&] {
+            RunTables(
+                request.jobs, int(oldFolders.size()), [](int) {},
+                [&](int i) { removeTree(staging.fd(), oldFolders.at(i)); }, [](int, bool) {});
+        };
         bool inPlace = false; // the current table's new folder stands at its place
         try {
             for (const TablePlan &t : std::as_const(tables)) {
                 inPlace = false;
-                putInPlace(outFd.get(), staging, Target(t), request.force, outPath, inPlace);
+                bool replaced = false;
+                const Target target(t);
+                putInPlace(outFd.get(), staging, target, request.force, outPath, inPlace, replaced);
+                if (replaced)
+                    oldFolders << target.folder;
                 countWritten();
             }
         } catch (const Failure &f) {
             if (inPlace)
                 countWritten();
             created.keep = written > 0;
+            removeOld();
             throw Failure{f.message + QStringLiteral("; ") + leftChanged(tables, written)};
         }
+        removeOld();
     }
 }
 

@@ -14,10 +14,16 @@ namespace orvane {
 class Store;
 struct TableInput;
 
-// Called for each table just before it is generated, with what the run reads for it and every
-// table row of the store, both from the export's one read: a front end can look at exactly what
-// is exported (the CLI checks it) without reading the store again.
-using ExportTableSeen = std::function<void(const TableInput &input, const QList<TableRow> &storeTables)>;
+// Called for each table with what the run reads for it and every table row of the store (the
+// same list for every table), both from the export's one read: a front end can look at exactly
+// what is exported (the CLI checks it) without reading the store again. It runs on the export's
+// worker threads, at the same time for different tables, so it may only read what it is given;
+// what it returns goes to ExportTableNoted.
+using ExportTableSeen = std::function<QString(const TableInput &input, const QList<TableRow> &storeTables)>;
+// Gets what ExportTableSeen made of each table, on the calling thread and in table order: the
+// calls are those of a loop that looks at each table just before it generates it, so a table
+// whose generation fails is noted before the failure is reported, and no table after it.
+using ExportTableNoted = std::function<void(const QString &note)>;
 
 // What to export: the tables (by TableID, in this order) or every table of the store, into
 // OUT/«ClassName»/«files».
@@ -27,7 +33,11 @@ struct ExportRequest {
     QString outDir;
     bool force = false; // replace files that exist already
     Templates templates = Templates::defaults();
-    ExportTableSeen onTable; // optional
+    ExportTableSeen onTable;  // optional
+    ExportTableNoted onNoted; // optional
+    // The threads that generate and write the tables: 0, one per core; 1, the calling thread
+    // alone. Whatever the number, the files, the messages and what a kill leaves are the same.
+    int jobs = 0;
 };
 
 struct ExportResult {

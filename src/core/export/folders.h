@@ -14,7 +14,12 @@
 
 namespace orvane::exporting {
 
-inline QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+// The system's words for an error; strerror_r, as the export's workers write files side by side.
+inline QString Reason(int error)
+{
+    char buffer[256];
+    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
+}
 
 class Fd {
 public:

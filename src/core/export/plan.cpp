@@ -290,11 +290,6 @@ ExportPlan PlanExport(const Store &store, const ExportRequest &request)
     return plan;
 }
 
-TableInput ReadPlannedInput(const Store &store, const TablePlan &table)
-{
-    return TableInput::of(table.table, store.fields(table.table.TableID, FieldSet::AllFields));
-}
-
 std::array<QByteArray, kPaneCount> GenerateFiles(const TableInput &input, const Templates &templates)
 {
     const RunResult r = RunGeneration(input, templates);

@@ -11,8 +11,8 @@
 //                refuses two tables at one place (FoldedName is the rule for "one place");
 //   PlanExport   does both for an export and then looks at the disk: the files that exist, and
 //                links, folders or other things where the export must write.
-// Generation stays a step of its own per table (ReadPlannedInput, GenerateFiles), so that it can
-// run anywhere once the plan is made.
+// Generation stays a step of its own per table (GenerateFiles), so that it can run anywhere, on
+// any thread, once the plan is made and the fields are read.
 
 #include "model/records.h"
 #include "model/templates.h"
@@ -105,10 +105,6 @@ ExportPlan PlanTables(const Store &store, const ExportRequest &request, const Ta
 // request.force the first existing file refuses (Exists); with it, the existing files are only
 // listed. Throws StoreError when the store cannot be read.
 ExportPlan PlanExport(const Store &store, const ExportRequest &request);
-
-// What the run of one planned table reads: its fields (the row is the plan's). Inside the
-// caller's read.
-TableInput ReadPlannedInput(const Store &store, const TablePlan &table);
 
 // The bytes of a table's files in pane order. Touches neither the store nor the disk.
 std::array<QByteArray, kPaneCount> GenerateFiles(const TableInput &input, const Templates &templates);

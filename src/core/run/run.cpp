@@ -10,6 +10,8 @@
 #include "store/store.h"
 #include "text/text.h"
 
+#include <QHash>
+#include <optional>
 #include <vector>
 
 namespace orvane {
@@ -71,21 +73,57 @@ TableInput TableInput::read(const Store &store, qint64 tableId)
 
 RunInput ReadRunInput(const Store &store, const QList<qint64> &tableIds, StoreTablesRead storeTables)
 {
+    RunInputReader reader(store, tableIds, storeTables);
     RunInput in;
-    Store::ReadSnapshot snapshot(store);
+    in.storeTables = reader.storeTables();
+    for (qsizetype i = 0; i < reader.tableIds().size(); ++i)
+        in.tables << reader.read(i);
+    return in;
+}
+
+struct RunInputReader::Read {
+    const Store &store;
+    Store::ReadSnapshot snapshot;
+    QList<TableRow> storeTables;
+    QList<qint64> ids;
+    QHash<qint64, const TableRow *> rows;
+    std::optional<TablesFields> fields; // its statement goes before the read ends
+
+    Read(const Store &s, const QList<qint64> &tableIds) : store(s), snapshot(s), ids(tableIds) {}
+};
+
+RunInputReader::RunInputReader(const Store &store, const QList<qint64> &tableIds, StoreTablesRead storeTables)
+    : m_read(std::make_unique<Read>(store, tableIds))
+{
+    Read &r = *m_read;
     try {
-        in.storeTables = store.tables();
+        r.storeTables = store.tables();
     } catch (const StoreError &) {
         if (storeTables == StoreTablesRead::Required)
             throw;
     }
-    QList<qint64> ids = tableIds;
-    if (ids.isEmpty())
-        for (const TableRow &t : std::as_const(in.storeTables))
-            ids << t.TableID;
-    for (const qint64 id : std::as_const(ids))
-        in.tables << TableInput::read(store, id);
-    return in;
+    if (r.ids.isEmpty())
+        for (const TableRow &t : std::as_const(r.storeTables))
+            r.ids << t.TableID;
+    // The table rows were read with every row, in this read.
+    for (const TableRow &t : std::as_const(r.storeTables))
+        r.rows.insert(t.TableID, &t);
+    r.fields.emplace(store.fieldsOfTables(r.ids));
+}
+
+RunInputReader::~RunInputReader() = default;
+
+const QList<TableRow> &RunInputReader::storeTables() const { return m_read->storeTables; }
+
+const QList<qint64> &RunInputReader::tableIds() const { return m_read->ids; }
+
+TableInput RunInputReader::read(qsizetype index)
+{
+    Read &r = *m_read;
+    const qint64 id = r.ids.at(index);
+    const TableRow *row = r.rows.value(id);
+    // A table not among the rows fails as its read alone does.
+    return row ? TableInput::of(*row, r.fields->take(id)) : TableInput::read(r.store, id);
 }
 
 TableInput TableInput::of(const TableRow &table, const FieldRows &allFields)

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 
 namespace orvane {
 
@@ -61,6 +62,29 @@ enum class StoreTablesRead { Required, IfReadable };
 // table is a StoreError, like a failed read).
 RunInput ReadRunInput(const Store &store, const QList<qint64> &tableIds,
                       StoreTablesRead storeTables = StoreTablesRead::Required);
+
+// The same read, table after table, without holding them all (ReadRunInput is made of it):
+// every table row first, then each table as it is asked for, its fields from one statement for
+// all tables. All from one read, which lasts as long as the reader. On the thread that opened
+// the store.
+class RunInputReader {
+public:
+    RunInputReader(const Store &store, const QList<qint64> &tableIds,
+                   StoreTablesRead storeTables = StoreTablesRead::Required);
+    ~RunInputReader();
+    RunInputReader(const RunInputReader &) = delete;
+    RunInputReader &operator=(const RunInputReader &) = delete;
+
+    const QList<TableRow> &storeTables() const;
+    // `tableIds`, or every table when it was empty.
+    const QList<qint64> &tableIds() const;
+    // The table tableIds()[index]; each read once, in order.
+    TableInput read(qsizetype index);
+
+private:
+    struct Read;
+    std::unique_ptr<Read> m_read;
+};
 
 // The texts of one run. When the table cannot be read, `error` says why and every pane is empty:
 // the generators themselves do not fail.

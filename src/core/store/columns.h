@@ -3,8 +3,8 @@
 // The store's two tables and their columns, with what each column takes: the schema's CHECKs,
 // the strict reads, the import's cuts and the window's editors are all made from this list.
 // A new column goes here (in the order of its CREATE TABLE), into the row struct of
-// model/records.h and into the reads and writes of store.cpp; the schema then needs a new
-// version and its upgrade (store_schema.cpp).
+// model/records.h and into the reads and writes of store.cpp and store_fields.cpp; the schema
+// then needs a new version and its upgrade (store_schema.cpp).
 
 #include <span>
 #include <string_view>

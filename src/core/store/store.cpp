@@ -39,6 +39,8 @@ QString selectFrom(StoreTable table)
 // The field order in SQL, for the field grid and the copy of a table: InFieldOrder
 // (model/field_set.h), by which the reads sort.
 const char *const kFieldOrder = "ORDER BY Seq ASC NULLS FIRST, ID";
+// Many tables' rows: table after table, each in the field order above.
+const char *const kTablesFieldOrder = "ORDER BY TableID, Seq ASC NULLS FIRST, ID";
 const char *const kTableOrder = "ORDER BY TableID";
 
 // A prepared query kept for reuse lets go of its rows (and its read lock) however the read ends.
@@ -166,6 +168,12 @@ TableRow readTable(const QSqlQuery &q, const QString &path)
 } // namespace
 
 namespace store_sql {
+
+QString selectFieldsOfTables()
+{
+    return selectFrom(StoreTable::Fields) + QStringLiteral("WHERE TableID IN (SELECT value FROM json_each(?)) ")
+           + QString::fromUtf8(kTablesFieldOrder);
+}
 
 QString fieldInsertColumns()
 {

@@ -4,6 +4,8 @@
 #include "model/records.h"
 #include "store/columns.h"
 
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +20,8 @@ namespace orvane {
 // Any failure of the store: missing file, not a store, a refused value, a busy or damaged file.
 // The message names the file and says what happened in one line: control characters in it
 // (from a file name, say) are escaped.
+class TablesFields;
+
 class StoreError : public std::runtime_error {
 public:
     explicit StoreError(const QString &message);
@@ -85,6 +89,9 @@ public:
     // A table's field rows in field order (Seq, NULL first, ties by ID); with a set, only the
     // rows InFieldSet admits.
     FieldRows fields(qint64 tableId, FieldSet set = FieldSet::AllFields) const;
+    // The field rows of many tables from one statement, for a command that reads them all; see
+    // TablesFields. Throws only when taking: a table it could not read is read on its own.
+    TablesFields fieldsOfTables(const QList<qint64> &tableIds) const;
 
     qint64 insertTable(const TableRow &row);
     qint64 insertField(const FieldRow &row);
@@ -172,6 +179,32 @@ public:
         const Store &m_store;
         bool m_open = false;
     };
+};
+
+// The field rows of the tables Store::fieldsOfTables was asked for, each table's in field order,
+// read table after table as they are taken: taken in TableID order, only one table is held at a
+// time. A read that fails part of the way keeps the tables it read whole; any other is read on
+// its own when taken, so that it fails just where the read of that table alone fails, in the
+// order the caller takes them. Reads through the store's connection: taken on the thread that
+// opened the store, inside the caller's read, while the store lives.
+class TablesFields {
+public:
+    ~TablesFields();
+    TablesFields(TablesFields &&) noexcept;
+    TablesFields &operator=(TablesFields &&) noexcept;
+
+    // The rows of `tableId`, one of the tables asked for, each taken once.
+    FieldRows take(qint64 tableId);
+
+private:
+    friend class Store;
+    struct Cursor;
+    explicit TablesFields(const Store &store);
+
+    const Store *m_store;
+    std::unique_ptr<Cursor> m_cursor; // the one statement, while it reads
+    QHash<qint64, FieldRows> m_read;  // tables it passed to reach another one
+    bool m_whole = true;              // false: the statement failed part of the way
 };
 
 // The store the tools use when no --store is given: Orvane.mdb beside the executable when the

@@ -43,6 +43,10 @@ QVariant nullable(const std::optional<qint64> &v);
 void prepare(QSqlQuery &q, const QString &sql, const QString &path);
 void exec(QSqlQuery &q, const QString &path);
 
+// Every field column of the rows of the tables whose TableIDs one bound JSON array holds, table
+// after table (by TableID), each in field order.
+QString selectFieldsOfTables();
+
 // The field columns a row is inserted with (all but the key), each quoted, joined by ", ".
 QString fieldInsertColumns();
 // Binds a field's values in the order of fieldInsertColumns(), from position `at` on.

@@ -2,6 +2,7 @@
 
 #include "generators/struts/struts.h"
 #include "run/run.h"
+#include "run/table_pool.h"
 #include "store/store.h"
 #include "sync/layout.h"
 #include "sync/merge.h"
@@ -14,6 +15,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -242,16 +245,41 @@ private:
             // fields are read as it is generated, its files planned at once.
             Store::ReadSnapshot snapshot(m_store);
             readTables(tables, projectTables, storeTables);
-            for (const TablePlan &table : std::as_const(tables)) {
-                const TableInput input = ReadPlannedInput(m_store, table);
-                if (m_request.onTable)
-                    m_request.onTable(input, storeTables);
-                const std::array<QByteArray, kPaneCount> texts = GenerateFiles(input, m_request.templates);
-                for (const PaneInfo &p : Panes())
-                    if (p.pane != Pane::Config)
-                        planFile(table.pathOf(p.pane), texts[size_t(p.pane)], table.table.TableID);
-                configOf.insert(table.table.TableID, QString::fromUtf8(texts[size_t(Pane::Config)]));
-            }
+            // The fields are read and the files planned here, in table order; each table is looked
+            // at and generated on the workers.
+            const QList<TablePlan> &chosen = tables;
+            QList<qint64> ids;
+            for (const TablePlan &table : chosen)
+                ids << table.table.TableID;
+            TablesFields fields = m_store.fieldsOfTables(ids);
+            struct Slot {
+                FieldRows fields;
+                QString note;
+                std::array<QByteArray, kPaneCount> texts;
+            };
+            std::vector<Slot> pending(size_t(chosen.size()));
+            RunTables(
+                m_request.jobs, int(chosen.size()),
+                [&](int i) { pending[size_t(i)].fields = fields.take(chosen.at(i).table.TableID); },
+                [&](int i) {
+                    Slot &slot = pending[size_t(i)];
+                    const TableInput input = TableInput::of(chosen.at(i).table, slot.fields);
+                    if (m_request.onTable)
+                        slot.note = m_request.onTable(input, storeTables);
+                    slot.texts = GenerateFiles(input, m_request.templates);
+                },
+                [&](int i, bool failed) {
+                    Slot slot = std::exchange(pending[size_t(i)], {});
+                    if (m_request.onTable && m_request.onNoted)
+                        m_request.onNoted(slot.note);
+                    if (failed)
+                        return;
+                    const TablePlan &table = chosen.at(i);
+                    for (const PaneInfo &p : Panes())
+                        if (p.pane != Pane::Config)
+                            planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
+                    configOf.insert(table.table.TableID, QString::fromUtf8(slot.texts[size_t(Pane::Config)]));
+                });
         }
         QList<QString> configPanes;
         for (const TablePlan &t : std::as_const(projectTables))

@@ -56,7 +56,9 @@ struct SyncRequest {
     bool adopt = false; // take files Orvane did not write as the user's edited versions
     bool diff = false;  // fill SyncedFile::diff
     Templates templates = Templates::defaults();
-    ExportTableSeen onTable; // optional: each table as it is generated
+    ExportTableSeen onTable;  // optional: each table as it is generated, as for export
+    ExportTableNoted onNoted; // optional
+    int jobs = 0;            // the threads that generate the tables, as ExportRequest::jobs
 };
 
 struct SyncedFile {

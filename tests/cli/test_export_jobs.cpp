@@ -1,0 +1,145 @@
+// export on one thread and on many: the same trees, lines and exit codes, for exports that
+// succeed, are refused and fail half-way through the tables; a table that cannot be written
+// stops the tables after it, and nothing is swapped.
+#include "disk.h"
+#include "fixture_store.h"
+#include "program.h"
+#include "store/store.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int kTables = 300;
+
+struct Outcome {
+    int code = -1;
+    QString out, err;
+    QMap<QString, QByteArray> tree;
+};
+
+} // namespace
+
+class TestExportJobs : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString store;
+
+    // OUT as the case wants it before the export: missing, an old export, a file where one goes.
+    void prepare(const QString &out, const QString &before)
+    {
+        QDir(out).removeRecursively();
+        if (before == "old export")
+            QCOMPARE(run({"export", "--all", "--out", out, "--jobs", "1"}).code, 0);
+        if (before == "a file in place") {
+            QVERIFY(QDir().mkpath(out + "/K30"));
+            QVERIFY(test::WriteBytes(out + "/K30/K30DAO.java", "mine\n"));
+        }
+    }
+
+    test::ProgramResult run(const QStringList &args, const QString &faultAt = QString(), const QString &created = QString())
+    {
+        test::ProgramOptions o;
+        o.workDir = dir.path();
+        if (!faultAt.isEmpty()) {
+            o.env.insert("LD_PRELOAD", ORVANE_FAULT_CREATE);
+            o.env.insert("ORVANE_FAULT_CREATE", faultAt);
+            if (!created.isEmpty())
+                o.env.insert("ORVANE_FAULT_CREATED", created);
+        }
+        return test::RunProgram(QStringLiteral(ORVANE_GEN), QStringList{"--store", store} + args, o);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        store = dir.filePath("s.mdb");
+        auto s = Store::create(store);
+        s->transaction([&] {
+            for (int i = 1; i <= kTables; ++i)
+                test::AddNumberedTable(*s, QString("T_K%1").arg(i), QString("K%1").arg(i), 10);
+        });
+    }
+
+    void sameOnAnyNumberOfThreads_data()
+    {
+        QTest::addColumn<QStringList>("args"); // OUT is "out", relative to the work folder
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("faultAt"); // a file that cannot be created
+        QTest::addColumn<int>("code");
+        QTest::newRow("every table") << QStringList{"export", "--all", "--out", "out"} << "" << "" << 0;
+        QTest::newRow("chosen tables out of order, one twice")
+            << QStringList{"export", "40", "3", "170", "3", "299", "--out", "out"} << "" << "" << 0;
+        QTest::newRow("--force over an old export")
+            << QStringList{"export", "--all", "--out", "out", "--force"} << "old export" << "" << 0;
+        QTest::newRow("refused: a file in place")
+            << QStringList{"export", "--all", "--out", "out"} << "a file in place" << "" << 1;
+        QTest::newRow("a table that cannot be written") << QStringList{"export", "--all", "--out", "out"} << ""
+                                                         << "K25DAO.java" << 1;
+        QTest::newRow("--force, a table that cannot be written")
+            << QStringList{"export", "--all", "--out", "out", "--force"} << "old export" << "K200List.jsp" << 1;
+        QTest::newRow("the last table cannot be written")
+            << QStringList{"export", "--all", "--out", "out"} << "" << "T_K300.sql" << 1;
+    }
+    void sameOnAnyNumberOfThreads()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, before);
+        QFETCH(QString, faultAt);
+        QFETCH(int, code);
+        const QString out = dir.filePath("out");
+        QList<Outcome> outcomes;
+        for (const char *jobs : {"1", "2", "8"}) {
+            prepare(out, before);
+            const QMap<QString, QByteArray> prepared = test::RelativeSnapshot(out);
+            const test::ProgramResult r = run(args + QStringList{"--jobs", jobs}, faultAt);
+            outcomes << Outcome{r.code, r.out, r.err, test::RelativeSnapshot(out)};
+            QCOMPARE(r.code, code);
+            // A refused or failed export leaves OUT as it was: nothing swapped, no staging left.
+            if (code != 0)
+                QCOMPARE(outcomes.last().tree, prepared);
+        }
+        for (const Outcome &o : std::as_const(outcomes)) {
+            QCOMPARE(o.code, outcomes.first().code);
+            QCOMPARE(o.out, outcomes.first().out);
+            QCOMPARE(o.err, outcomes.first().err);
+            QVERIFY(o.tree == outcomes.first().tree);
+        }
+        if (!faultAt.isEmpty())
+            QVERIFY2(outcomes.first().err.contains(faultAt + ": cannot write: No space left on device; nothing written"),
+                     qPrintable(outcomes.first().err));
+        else if (code == 0)
+            QVERIFY(!outcomes.first().err.isEmpty()); // the findings of the tables, in table order
+    }
+
+    // A table that cannot be written early on: the tables after it never start, on one thread
+    // as on many (at most the few read ahead of the workers are made).
+    void aFailedTableStopsTheOthers_data()
+    {
+        QTest::addColumn<QString>("jobs");
+        QTest::newRow("one thread") << "1";
+        QTest::newRow("eight threads") << "8";
+    }
+    void aFailedTableStopsTheOthers()
+    {
+        QFETCH(QString, jobs);
+        const QString out = dir.filePath("stopped"), created = dir.filePath("created.txt");
+        QFile::remove(created);
+        const test::ProgramResult r =
+            run({"export", "--all", "--out", out, "--jobs", jobs}, "K3DAO.java", created);
+        QCOMPARE(r.code, 1);
+        QVERIFY(!QFileInfo::exists(out));
+        const int files = test::ReadBytes(created).trimmed().toInt();
+        // One thread: the two tables before it and the first file of K3, the staging marker.
+        QVERIFY2(files > 0 && files < 8 * 50, qPrintable(QString("%1 files made").arg(files)));
+        if (jobs == "1")
+            QCOMPARE(files, 2 * 8 + 1 + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportJobs)
+#include "test_export_jobs.moc"
