@@ -98,14 +98,7 @@ std::optional<Choice> askWhat(QWidget *window, const std::optional<TableRow> &cu
 
 QString chooseFolder(QWidget *window)
 {
-    QSettings settings = WindowSettings();
-    QString start = settings.value(QLatin1String(kFolderKey)).toString();
-    if (start.isEmpty() || !QFileInfo(start).isDir())
-        start = QDir::homePath();
-    const QString folder = QFileDialog::getExistingDirectory(window, Text::tr("导出到文件夹"), start);
-    if (!folder.isEmpty())
-        settings.setValue(QLatin1String(kFolderKey), folder);
-    return folder;
+    return ChooseRememberedFolder(window, kFolderKey, Text::tr("导出到文件夹"));
 }
 
 bool confirmReplace(QWidget *window, const QStringList &files)

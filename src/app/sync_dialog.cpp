@@ -173,14 +173,7 @@ QString refusalReason(const SyncResult &r, const QString &project)
 
 QString chooseProject(QWidget *window)
 {
-    QSettings settings = WindowSettings();
-    QString start = settings.value(QLatin1String(kProjectKey)).toString();
-    if (start.isEmpty() || !QFileInfo(start).isDir())
-        start = QDir::homePath();
-    const QString folder = QFileDialog::getExistingDirectory(window, Text::tr("选择项目文件夹"), start);
-    if (!folder.isEmpty())
-        settings.setValue(QLatin1String(kProjectKey), folder);
-    return folder;
+    return ChooseRememberedFolder(window, kProjectKey, Text::tr("选择项目文件夹"));
 }
 
 // The plan, before anything is written: true when the user agrees. Where files stand that
