@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace orvane {
@@ -50,6 +51,17 @@ void FitMessageBoxTitles()
         return;
     installed = true;
     qApp->installEventFilter(new TitleFitter(qApp));
+}
+
+void TellUser(QWidget *window, QMessageBox::Icon icon, const QString &okText, const QString &text,
+              const QString &reason, const QString &details)
+{
+    QMessageBox box(icon, window->windowTitle(), text, QMessageBox::Ok, window);
+    box.setInformativeText(reason);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.button(QMessageBox::Ok)->setText(okText);
+    box.exec();
 }
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "export_dialog.h"
 
+#include "box_titles.h"
 #include "error_question.h"
 #include "settings.h"
 #include "shown_name.h"
@@ -37,12 +38,7 @@ struct Text {
 void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QString &reason = {},
           const QString &details = {})
 {
-    QMessageBox box(icon, window->windowTitle(), text, QMessageBox::Ok, window);
-    box.setInformativeText(reason);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
-    box.button(QMessageBox::Ok)->setText(Text::tr("确定"));
-    box.exec();
+    TellUser(window, icon, Text::tr("确定"), text, reason, details);
 }
 
 // Why the core refused, in the user's words: a table's names, two tables that would write into

@@ -1,5 +1,6 @@
 #include "sync_dialog.h"
 
+#include "box_titles.h"
 #include "settings.h"
 
 #include "store/store.h"
@@ -139,12 +140,7 @@ QTreeWidget *fileList(QWidget *parent, const QList<SyncedFile> &files, const cha
 void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QString &reason = {},
           const QString &details = {})
 {
-    QMessageBox box(icon, window->windowTitle(), text, QMessageBox::Ok, window);
-    box.setInformativeText(reason);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
-    box.button(QMessageBox::Ok)->setText(Text::tr("确定"));
-    box.exec();
+    TellUser(window, icon, Text::tr("确定"), text, reason, details);
 }
 
 // Why the sync was refused, in the user's words; the core's text goes under 详细信息.
