@@ -69,18 +69,19 @@ int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStre
         const TableGroups groups(reader.storeTables());
         // Read in order here, checked side by side on the workers.
         struct Slot {
-            TableInput input;
+            RunInputReader::Packed input;
             Findings findings;
         };
         std::vector<Slot> pending(size_t(reader.tableIds().size()));
         RunTables(
-            0, int(pending.size()), [&](int i) { pending[size_t(i)].input = reader.read(i); },
+            0, int(pending.size()), [&](int i) { pending[size_t(i)].input = reader.readPacked(i); },
             [&](int i) {
                 Slot &slot = pending[size_t(i)];
-                slot.findings = CheckTable(slot.input.table, slot.input.allFields, groups);
+                // Unpacked here, so that the worker makes and frees the rows' strings.
+                slot.findings = CheckTable(slot.input.table, slot.input.fields.unpack(), groups);
             },
             [&](int i, bool) {
-                // The input goes here, on the thread whose heap holds it.
+                // The packed input goes here, on the thread whose heap holds it.
                 findings += std::exchange(pending[size_t(i)], {}).findings;
             });
     }

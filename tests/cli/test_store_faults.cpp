@@ -104,9 +104,17 @@ private slots:
         QTest::newRow("ClassName not UTF-8: tables") << "ClassName not UTF-8" << QStringList{"tables"} << notUtf8;
         QTest::newRow("ClassName not UTF-8: export") << "ClassName not UTF-8" << exportAll << notUtf8 + nothingWritten;
         QTest::newRow("ClassName not UTF-8: check") << "ClassName not UTF-8" << QStringList{"check", "--all"} << notUtf8;
-        QTest::newRow("FieldName not UTF-8 (a surrogate): show")
-            << "FieldName not UTF-8" << QStringList{"show", "1"}
-            << "FILE: wrong value in TFieldName row ID 7, column FieldName: text that is not valid UTF-8 where text belongs";
+        const QString fieldNotUtf8 =
+            "FILE: wrong value in TFieldName row ID 7, column FieldName: text that is not valid UTF-8 where text belongs";
+        QTest::newRow("FieldName not UTF-8 (a surrogate): show") << "FieldName not UTF-8" << QStringList{"show", "1"}
+                                                                 << fieldNotUtf8;
+        // The commands of many tables read every table's fields in one statement: the same refusals.
+        QTest::newRow("FieldName not UTF-8: export") << "FieldName not UTF-8" << exportAll << fieldNotUtf8 + nothingWritten;
+        QTest::newRow("FieldName not UTF-8: check") << "FieldName not UTF-8" << QStringList{"check", "--all"}
+                                                    << fieldNotUtf8;
+        const QString fieldBlob = "FILE: wrong value in TFieldName row ID 7, column FieldName: a blob where text belongs";
+        QTest::newRow("FieldName a blob: export") << "FieldName blob" << exportAll << fieldBlob + nothingWritten;
+        QTest::newRow("FieldName a blob: check") << "FieldName blob" << QStringList{"check", "--all"} << fieldBlob;
         // A trigger would run with the store's writes and change rows behind them: no write.
         const QString trigger = "FILE: not changed: the store holds trigger \"t\" on TTableName, which changes rows "
                                 "behind its writes; drop it to write (reading works)";
@@ -162,6 +170,8 @@ private slots:
             if (fault == "FieldName not UTF-8")
                 QCOMPARE(test::RawExec(store, {"UPDATE TFieldName SET FieldName = CAST(X'61EDA08062' AS TEXT) WHERE ID = 7"}),
                          QString());
+            if (fault == "FieldName blob")
+                QCOMPARE(test::PutForeignValue(store, "TFieldName", "FieldName", 7, QByteArray("ab")), QString());
             if (fault == "trigger")
                 QCOMPARE(test::RawExec(store, {"CREATE TRIGGER t AFTER INSERT ON TTableName BEGIN DELETE FROM TFieldName; END"}),
                          QString());

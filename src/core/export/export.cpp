@@ -419,24 +419,25 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
             ids << t.table.TableID;
         TablesFields fields = store.fieldsOfTables(ids);
         struct Slot {
-            FieldRows fields;
+            PackedFields fields;
             QString note;
         };
         std::vector<Slot> pending(size_t(planned.size()));
         int done = 0;
         RunTables(
-            request.jobs, total, [&](int i) { pending[size_t(i)].fields = fields.take(planned.at(i).table.TableID); },
+            request.jobs, total, [&](int i) { pending[size_t(i)].fields = fields.takePacked(planned.at(i).table.TableID); },
             [&](int i) {
                 Slot &slot = pending[size_t(i)];
                 // The row the plan read in this snapshot, with the fields read for it.
                 const TablePlan &t = planned.at(i);
-                const TableInput input = TableInput::of(t.table, slot.fields);
+                // Unpacked here, so that the worker makes and frees the rows' strings.
+                const TableInput input = TableInput::of(t.table, slot.fields.unpack());
                 if (request.onTable)
                     slot.note = request.onTable(input, storeTables);
                 writeStaged(staging.fd(), t, GenerateFiles(input, request.templates));
             },
             [&](int i, bool failed) {
-                // The fields go here, on the thread whose heap holds their texts.
+                // The packed fields go here, on the thread whose heap holds them.
                 const Slot slot = std::exchange(pending[size_t(i)], {});
                 const QString &note = slot.note;
                 if (request.onTable && request.onNoted)

@@ -126,6 +126,16 @@ TableInput RunInputReader::read(qsizetype index)
     return row ? TableInput::of(*row, r.fields->take(id)) : TableInput::read(r.store, id);
 }
 
+RunInputReader::Packed RunInputReader::readPacked(qsizetype index)
+{
+    Read &r = *m_read;
+    const qint64 id = r.ids.at(index);
+    if (const TableRow *row = r.rows.value(id))
+        return {*row, r.fields->takePacked(id)};
+    TableInput alone = TableInput::read(r.store, id);
+    return {std::move(alone.table), PackedFields(std::move(alone.allFields))};
+}
+
 TableInput TableInput::of(const TableRow &table, const FieldRows &allFields)
 {
     TableInput in;

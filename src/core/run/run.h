@@ -3,6 +3,7 @@
 #include "model/context.h"
 #include "model/templates.h"
 #include "model/records.h"
+#include "store/packed_fields.h"
 
 #include <QString>
 #include <array>
@@ -80,6 +81,12 @@ public:
     const QList<qint64> &tableIds() const;
     // The table tableIds()[index]; each read once, in order.
     TableInput read(qsizetype index);
+    // The same table with its fields still packed, for a caller that unpacks them on a worker.
+    struct Packed {
+        TableRow table;
+        PackedFields fields;
+    };
+    Packed readPacked(qsizetype index);
 
 private:
     struct Read;

@@ -47,7 +47,8 @@ public:
     Workers(const Workers &) = delete;
     Workers &operator=(const Workers &) = delete;
 
-    // Tables up to `table` are read: one may start.
+    // Tables up to `table` are read: they may start. One sleeping worker is woken; it wakes the
+    // next while tables are left.
     void readUpTo(int table)
     {
         m_read.store(table + 1);
@@ -106,9 +107,15 @@ private:
             if (table >= m_count)
                 return -1;
             if (table < m_read.load()) {
-                if (m_next.compare_exchange_weak(table, table + 1))
-                    return table;
-                continue;
+                if (!m_next.compare_exchange_weak(table, table + 1))
+                    continue;
+                // More are read: a sleeping worker is woken by this one, not by the calling
+                // thread, whose time is the pool's bottleneck when the work per table is small.
+                if (table + 1 < m_read.load() && m_workersAsleep.load() > 0) {
+                    const std::lock_guard lock(m_mutex);
+                    m_tableRead.notify_one();
+                }
+                return table;
             }
             std::unique_lock lock(m_mutex);
             m_workersAsleep.fetch_add(1);
@@ -177,19 +184,26 @@ void RunTables(int jobs, int count, const std::function<void(int)> &read, const 
     }
     Workers workers(threads, count, work);
     // Enough read ahead to keep every worker busy; no more, so that few tables are held at once.
-    const int ahead = threads * 4;
+    // The reads come in batches, each handed to the workers at once, once half of those ahead
+    // are taken: one wake for many tables.
+    const int ahead = threads * 4, refill = std::max(1, ahead / 2);
     int nextRead = 0;
     std::exception_ptr readFailure;
     try {
         for (int i = 0; i < count; ++i) {
-            while (!readFailure && nextRead < count && nextRead - i < ahead) {
-                try {
-                    read(nextRead);
-                } catch (...) {
-                    readFailure = std::current_exception();
-                    break;
+            if (!readFailure && nextRead < count && (nextRead - i <= ahead - refill || nextRead == i)) {
+                const int first = nextRead;
+                while (nextRead < count && nextRead - i < ahead) {
+                    try {
+                        read(nextRead);
+                    } catch (...) {
+                        readFailure = std::current_exception();
+                        break;
+                    }
+                    ++nextRead;
                 }
-                workers.readUpTo(nextRead++);
+                if (nextRead > first)
+                    workers.readUpTo(nextRead - 1);
             }
             if (readFailure && i == nextRead)
                 std::rethrow_exception(readFailure);

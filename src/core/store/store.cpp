@@ -171,7 +171,13 @@ namespace store_sql {
 
 QString selectFieldsOfTables()
 {
-    return selectFrom(StoreTable::Fields) + QStringLiteral("WHERE TableID IN (SELECT value FROM json_each(?)) ")
+    // The columns as they are: read through SQLite itself, a text comes as the bytes it keeps
+    // (store_fields.cpp), and a blob as a blob.
+    QStringList names;
+    for (const StoreColumn &c : StoreColumns(StoreTable::Fields))
+        names << QLatin1Char('"') + QLatin1String(c.name) + QLatin1Char('"');
+    return QStringLiteral("SELECT %1 FROM %2 WHERE TableID IN (SELECT value FROM json_each(?)) ")
+               .arg(names.join(QStringLiteral(", ")), QLatin1String(SqlName(StoreTable::Fields)))
            + QString::fromUtf8(kTablesFieldOrder);
 }
 

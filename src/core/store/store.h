@@ -3,6 +3,7 @@
 #include "model/field_set.h"
 #include "model/records.h"
 #include "store/columns.h"
+#include "store/packed_fields.h"
 
 #include <QHash>
 #include <QList>
@@ -194,17 +195,18 @@ public:
     TablesFields &operator=(TablesFields &&) noexcept;
 
     // The rows of `tableId`, one of the tables asked for, each taken once.
-    FieldRows take(qint64 tableId);
+    FieldRows take(qint64 tableId) { return takePacked(tableId).unpack(); }
+    // The same rows, to be unpacked where they are used.
+    PackedFields takePacked(qint64 tableId);
 
 private:
     friend class Store;
-    struct Cursor;
     explicit TablesFields(const Store &store);
 
     const Store *m_store;
-    std::unique_ptr<Cursor> m_cursor; // the one statement, while it reads
-    QHash<qint64, FieldRows> m_read;  // tables it passed to reach another one
-    bool m_whole = true;              // false: the statement failed part of the way
+    std::unique_ptr<FieldsCursor> m_cursor; // the one statement, while it reads
+    QHash<qint64, PackedFields> m_read;     // tables it passed to reach another one
+    bool m_whole = true;                    // false: the statement failed part of the way
 };
 
 // The store the tools use when no --store is given: Orvane.mdb beside the executable when the

@@ -49,8 +49,28 @@ private:
     sqlite3_stmt *m_statement = nullptr;
 };
 
+// Whether the store keeps its texts as UTF-8, as the stores this program makes do: then SQLite
+// gives a text's bytes as they are kept, without converting them.
+bool keepsUtf8(sqlite3 *db)
+{
+    const Statement encoding(db, QStringLiteral("PRAGMA encoding"));
+    if (!encoding.get() || sqlite3_step(encoding.get()) != SQLITE_ROW)
+        return false;
+    const auto *name = reinterpret_cast<const char *>(sqlite3_column_text(encoding.get(), 0));
+    return name && std::strcmp(name, "UTF-8") == 0;
+}
+
 // A value the strict read refuses: the rest is left to it.
 struct NotStrict {};
+
+// The text an empty value decodes to, as the strict read decodes it.
+const QString &emptyText()
+{
+    static const QString text =
+        QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)(
+            QByteArray());
+    return text;
+}
 
 // A field row taken as StrictRow (store.cpp) takes it, column by column in the store's order.
 class Row {
@@ -58,23 +78,26 @@ public:
     explicit Row(sqlite3_stmt *s) : m_s(s), m_columns(StoreColumns(StoreTable::Fields)) {}
     bool complete() const { return m_s && sqlite3_column_count(m_s) == int(m_columns.size()); }
 
-    FieldRow read() const
+    qint64 tableId() const { return integer(2).value_or(0); }
+
+    // The columns as readField (store.cpp) reads them; the texts go to `chars`.
+    template <typename PackedRow, typename Text> PackedRow read(QString &chars) const
     {
-        FieldRow r; // the columns as readField (store.cpp) reads them
+        PackedRow r;
         r.ID = *integer(0);
         r.Seq = integer(1);
         r.TableID = integer(2);
-        r.FieldName = text(3);
-        r.FieldType = text(4);
-        r.JavaType = text(5);
+        r.FieldName = text<Text>(3, chars);
+        r.FieldType = text<Text>(4, chars);
+        r.JavaType = text<Text>(5, chars);
         r.Prim = flag(6);
         r.Length = integer(7);
         r.NextPrim = flag(8);
         r.YNNull = flag(9);
-        r.CName = text(10);
+        r.CName = text<Text>(10, chars);
         r.FKey = flag(11);
-        r.Desca = text(12);
-        r.Default = text(13);
+        r.Desca = text<Text>(12, chars);
+        r.Default = text<Text>(13, chars);
         return r;
     }
 
@@ -96,24 +119,36 @@ private:
         return n;
     }
     bool flag(int i) const { return integer(i) == 1; }
-    // A text column comes as its bytes (see selectFrom in store.cpp), decoded as the strict read
-    // decodes them; ASCII, the most of it, is widened here without the decoder.
-    QString text(int i) const
+    // A text comes as the bytes the store keeps (its encoding is UTF-8, see fieldsOfTables), the
+    // bytes the strict read's CAST gives (selectFrom in store.cpp), decoded as the strict read
+    // decodes them; ASCII, the most of it, is widened without the decoder.
+    template <typename Text> Text text(int i, QString &chars) const
     {
+        Text t;
         const int type = sqlite3_column_type(m_s, i);
         if (type == SQLITE_NULL)
-            return QString();
-        if (type != SQLITE_BLOB || m_columns[size_t(i)].kind != ColumnKind::Text)
-            throw NotStrict{};
-        const auto *bytes = static_cast<const unsigned char *>(sqlite3_column_blob(m_s, i));
+            return t;
+        if (type != SQLITE_TEXT || m_columns[size_t(i)].kind != ColumnKind::Text)
+            throw NotStrict{}; // a blob, which the strict read refuses
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_s, i));
         const int size = sqlite3_column_bytes(m_s, i);
-        if (bytes && size > 0 && std::all_of(bytes, bytes + size, [](unsigned char b) { return b < 0x80; }))
-            return QString::fromLatin1(reinterpret_cast<const char *>(bytes), size);
-        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        QString text = decode(QByteArray(reinterpret_cast<const char *>(bytes), size));
-        if (decode.hasError())
-            throw NotStrict{};
-        return text;
+        t.at = chars.size();
+        if (!bytes || size <= 0) {
+            t.size = 0;
+            return t;
+        }
+        if (std::all_of(bytes, bytes + size, [](char b) { return uchar(b) < 0x80; })) {
+            chars.append(QLatin1StringView(bytes, size));
+        } else {
+            QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            chars.resize(t.at + decode.requiredSpace(size));
+            const QChar *end = decode.appendToBuffer(chars.data() + t.at, QByteArrayView(bytes, size));
+            if (decode.hasError())
+                throw NotStrict{};
+            chars.resize(end - chars.constData());
+        }
+        t.size = chars.size() - t.at;
+        return t;
     }
 
     sqlite3_stmt *m_s;
@@ -122,16 +157,48 @@ private:
 
 } // namespace
 
-// The statement and the first row of the table it reads next.
-struct TablesFields::Cursor {
+FieldRows PackedFields::unpack() const
+{
+    if (m_isMade)
+        return m_made;
+    auto text = [&](const Text &t) {
+        if (t.size < 0)
+            return QString();
+        return t.size == 0 ? emptyText() : QString(m_chars.constData() + t.at, t.size);
+    };
+    FieldRows rows;
+    rows.reserve(m_rows.size());
+    for (const Row &p : m_rows) {
+        FieldRow r;
+        r.ID = p.ID;
+        r.Seq = p.Seq;
+        r.TableID = p.TableID;
+        r.FieldName = text(p.FieldName);
+        r.FieldType = text(p.FieldType);
+        r.JavaType = text(p.JavaType);
+        r.Prim = p.Prim;
+        r.Length = p.Length;
+        r.NextPrim = p.NextPrim;
+        r.YNNull = p.YNNull;
+        r.CName = text(p.CName);
+        r.FKey = p.FKey;
+        r.Desca = text(p.Desca);
+        r.Default = text(p.Default);
+        rows << std::move(r);
+    }
+    return rows;
+}
+
+// The statement, standing on the first row of the table it reads next.
+struct FieldsCursor {
     Statement statement;
     Row row;
-    std::optional<FieldRow> next;
+    bool onRow = false; // a row stepped to and not yet taken
     bool done = false;
 
-    explicit Cursor(sqlite3 *db) : statement(db, store_sql::selectFieldsOfTables()), row(statement.get()) {}
+    explicit FieldsCursor(sqlite3 *db) : statement(db, store_sql::selectFieldsOfTables()), row(statement.get()) {}
 
-    // Steps to the next row; false at the end. Throws NotStrict on an error or a refused value.
+    // Steps to the next row; false at the end. Throws NotStrict on an error.
     bool step()
     {
         if (done)
@@ -143,26 +210,26 @@ struct TablesFields::Cursor {
         }
         if (result != SQLITE_ROW)
             throw NotStrict{};
-        next = row.read();
+        onRow = true;
         return true;
     }
-    // The TableID of the next table; empty at the end.
+    // The TableID of the next table; empty at the end. Throws NotStrict on a refused value.
     std::optional<qint64> peek()
     {
-        if (!next && !step())
+        if (!onRow && !step())
             return std::nullopt;
-        return next->TableID.value_or(0);
+        return row.tableId();
     }
     // The next table's rows, all of them.
-    FieldRows table()
+    PackedFields table()
     {
         const qint64 id = *peek();
-        FieldRows rows;
+        PackedFields p;
         do {
-            rows << std::move(*next);
-            next.reset();
-        } while (step() && next->TableID.value_or(0) == id);
-        return rows;
+            p.m_rows << row.read<PackedFields::Row, PackedFields::Text>(p.m_chars);
+            onRow = false;
+        } while (step() && row.tableId() == id);
+        return p;
     }
 };
 
@@ -178,9 +245,9 @@ TablesFields Store::fieldsOfTables(const QList<qint64> &tableIds) const
         return read;
     read.m_whole = false; // until the statement has run
     sqlite3 *db = handleOf(database());
-    if (!db)
+    if (!db || !keepsUtf8(db))
         return read;
-    auto cursor = std::make_unique<TablesFields::Cursor>(db);
+    auto cursor = std::make_unique<FieldsCursor>(db);
     sqlite3_stmt *s = cursor->statement.get();
     QByteArray ids = "[";
     for (const qint64 id : tableIds)
@@ -192,11 +259,11 @@ TablesFields Store::fieldsOfTables(const QList<qint64> &tableIds) const
     return read;
 }
 
-FieldRows TablesFields::take(qint64 tableId)
+PackedFields TablesFields::takePacked(qint64 tableId)
 {
     const auto it = m_read.find(tableId);
     if (it != m_read.end()) {
-        FieldRows rows = std::move(*it);
+        PackedFields rows = std::move(*it);
         m_read.erase(it);
         return rows;
     }
@@ -210,7 +277,7 @@ FieldRows TablesFields::take(qint64 tableId)
                 break;
             }
             if (*next > tableId)
-                return FieldRows();
+                return PackedFields();
             if (*next == tableId)
                 return m_cursor->table();
             m_read.insert(*next, m_cursor->table());
@@ -218,7 +285,7 @@ FieldRows TablesFields::take(qint64 tableId)
     } catch (const NotStrict &) {
         m_cursor.reset(); // the table it was reading is not whole: read again when taken
     }
-    return m_whole ? FieldRows() : m_store->fields(tableId, FieldSet::AllFields);
+    return m_whole ? PackedFields() : PackedFields(m_store->fields(tableId, FieldSet::AllFields));
 }
 
 } // namespace orvane

@@ -44,7 +44,8 @@ void prepare(QSqlQuery &q, const QString &sql, const QString &path);
 void exec(QSqlQuery &q, const QString &path);
 
 // Every field column of the rows of the tables whose TableIDs one bound JSON array holds, table
-// after table (by TableID), each in field order.
+// after table (by TableID), each in field order; the columns as stored, not as selectFrom makes
+// them.
 QString selectFieldsOfTables();
 
 // The field columns a row is inserted with (all but the key), each quoted, joined by ", ".

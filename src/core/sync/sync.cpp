@@ -253,17 +253,17 @@ private:
                 ids << table.table.TableID;
             TablesFields fields = m_store.fieldsOfTables(ids);
             struct Slot {
-                FieldRows fields;
+                PackedFields fields;
                 QString note;
                 std::array<QByteArray, kPaneCount> texts;
             };
             std::vector<Slot> pending(size_t(chosen.size()));
             RunTables(
                 m_request.jobs, int(chosen.size()),
-                [&](int i) { pending[size_t(i)].fields = fields.take(chosen.at(i).table.TableID); },
+                [&](int i) { pending[size_t(i)].fields = fields.takePacked(chosen.at(i).table.TableID); },
                 [&](int i) {
                     Slot &slot = pending[size_t(i)];
-                    const TableInput input = TableInput::of(chosen.at(i).table, slot.fields);
+                    const TableInput input = TableInput::of(chosen.at(i).table, slot.fields.unpack());
                     if (m_request.onTable)
                         slot.note = m_request.onTable(input, storeTables);
                     slot.texts = GenerateFiles(input, m_request.templates);
