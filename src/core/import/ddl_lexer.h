@@ -62,4 +62,29 @@ struct LexError {
 // script's length. Throws LexError.
 void SplitStatements(QStringView script, const std::function<void(const Statement &)> &take);
 
+// Where a split stands between two statements: the position in the text, the line there, and
+// where that line began (below 0: before the text, `lineHasText` telling whether that part
+// holds more than blanks, which decides whether a '/' is alone on its line).
+struct SplitPoint {
+    qsizetype pos = 0;
+    int line = 1;
+    qsizetype lineStart = 0;
+    bool lineHasText = false;
+};
+
+// SplitStatements over a script that comes in pieces, so that only the text of the statement
+// under way is held, never the whole script. The statements and errors are those of
+// SplitStatements over the pieces joined. `take` gets each statement with the text its tokens
+// point into, valid during the call.
+class StatementStream {
+public:
+    // Adds the next piece; `last`: the script ends with it. Throws LexError.
+    void feed(QStringView text, bool last, const std::function<void(const Statement &, QStringView)> &take);
+
+private:
+    QString m_text; // from the start of the statement under way
+    SplitPoint m_resume;
+    qsizetype m_retryAt = 0;
+};
+
 } // namespace orvane::ddl
