@@ -248,6 +248,32 @@ private slots:
         QCOMPARE(contentsOf(store), before);
     }
 
+    // Each table is written as it is mapped, in the one transaction: a write refused at the last
+    // of 3,000 tables (by a guard trigger of the user's) leaves the store as it was, and sound.
+    void refusedWriteImportsNothing()
+    {
+        const QString store = newStore("guard.mdb");
+        QCOMPARE(test::RawExec(store, {"CREATE TRIGGER guard BEFORE INSERT ON TFieldName WHEN NEW.FieldName = 'REFUSED' "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused by the guard'); END"}),
+                 QString());
+        QByteArray script;
+        for (int t = 1; t <= 3000; ++t) {
+            script += "CREATE TABLE T_GUARD_" + QByteArray::number(t) + " (ID NUMBER(9) PRIMARY KEY";
+            for (int c = 2; c <= 30; ++c)
+                script += ", C" + QByteArray::number(c) + " VARCHAR2(20)";
+            script += t == 3000 ? ", REFUSED DATE);\n" : ");\n";
+        }
+        QVERIFY(script.size() > 1024 * 1024); // more than one piece of reading
+        write("guard.sql", script);
+        const QStringList before = contentsOf(store);
+        const Result r = gen({"--store", store, "import", "guard.sql"}, dir.path());
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("refused by the guard"), qPrintable(r.err));
+        QCOMPARE(r.out, "");
+        QCOMPARE(test::IntegrityCheck(store), QString("ok"));
+        QCOMPARE(contentsOf(store), before);
+    }
+
     // --replace: the store's table row stays as the user left it, its field rows are the last
     // definition's.
     void replaceKeepsTheTableRow()

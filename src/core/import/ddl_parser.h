@@ -79,7 +79,7 @@ struct TableDef {
     void squeeze();
 
 private:
-    enum Flag : quint16 {
+    enum Flag {
         Quoted = 1, NotNull = 2, ForeignKey = 4, Virtual = 8, IdentityAlways = 16, HasPrecision = 32,
         HasScale = 64, CharSemantics = 128, InnerPrecision = 256, OtherArguments = 512,
     };
