@@ -344,7 +344,7 @@ ImportScripts &ImportScripts::operator=(ImportScripts &&) noexcept = default;
 ImportScripts::~ImportScripts() = default;
 
 struct ImportRun::State {
-    State(const ImportOptions &o) : options(o), schema(o.replace, o.replaceName) {}
+    explicit State(const ImportOptions &o) : options(o), schema(o.replace, o.replaceName) {}
 
     ImportOptions options;
     Schema schema;
@@ -385,7 +385,8 @@ ImportRun::ImportRun(ImportScripts &scripts, const ImportOptions &options, const
             garbled << read.garbled;
             encodings << read.encoding;
         } catch (const ImportError &) {
-            readRest(index + 1);
+            if (!source.unreadable())
+                readRest(index + 1);
             throw;
         }
     }

@@ -219,8 +219,9 @@ std::unique_ptr<ScriptSource> ScriptSource::open(const QString &path)
     return s;
 }
 
-void ScriptSource::refuse(const QString &why) const
+void ScriptSource::refuse(const QString &why)
 {
+    m_unreadable = true;
     throw ImportError(ImportMessage{m_name, 0, QString(), QString(), ImportText::tr("cannot read: %1").arg(why)});
 }
 

@@ -24,16 +24,19 @@ public:
     // Reads the rest for its faults only: what a script cannot be read for is said before
     // anything the import finds in any script.
     void drain();
+    // Whether reading it failed: that fault comes before those of the scripts after it.
+    bool unreadable() const { return m_unreadable; }
 
 private:
     explicit ScriptSource(const QString &path) : m_name(path) {}
-    [[noreturn]] void refuse(const QString &why) const;
+    [[noreturn]] void refuse(const QString &why);
 
     QString m_name;
     std::unique_ptr<QFile> m_file; // none: the bytes
     QByteArray m_bytes;
     qsizetype m_at = 0; // in m_bytes
     qint64 m_read = 0;  // from m_file
+    bool m_unreadable = false;
 };
 
 struct ScriptRead {
