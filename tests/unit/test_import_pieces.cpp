@@ -158,9 +158,9 @@ private slots:
         QCOMPARE(InPieces(script, every), whole);
     }
 
-    // Scripts larger than a piece, in UTF-8 and GB18030, against the same text in UTF-16, which
-    // is decoded at once; a few bytes more in front move the end of the first piece over the
-    // bytes of the characters there.
+    // Scripts larger than a piece, in UTF-8, GB18030 and UTF-16 of either byte order, against the
+    // same text in UTF-32, which is decoded at once; a few bytes more in front move the end of
+    // the first piece over the bytes of the characters there.
     void decodeInPieces_data()
     {
         QTest::addColumn<QString>("text");
@@ -168,8 +168,11 @@ private slots:
         for (int shift = 0; shift < 6; ++shift)
             QTest::addRow("tables, shifted by %d", shift) << QString(shift, QLatin1Char('-')) + QStringLiteral("--\n") + tables;
         // One line longer than a piece, a statement ending inside it and one after it.
+        QString pairs; // a surrogate pair in every other character
+        for (int i = 0; i < 200'000; ++i)
+            pairs += QStringLiteral("😀用");
         const QString longComment = QStringLiteral("CREATE TABLE L (ID NUMBER(9) PRIMARY KEY); COMMENT ON TABLE L IS '")
-                                    + QString(400'000, QChar(0x7528)) + QStringLiteral("😀'; /* ")
+                                    + pairs + QStringLiteral("'; /* ")
                                     + QString(100'000, QChar(0x6237)) + QStringLiteral(" */ CREATE TABLE M (A NUMBER(2)); ");
         for (int shift = 0; shift < 4; ++shift)
             QTest::addRow("a line of 1.5 MB, shifted by %d", shift) << QString(shift, QLatin1Char(' ')) + longComment;
@@ -188,12 +191,14 @@ private slots:
     void decodeInPieces()
     {
         QFETCH(QString, text);
-        const QStringList whole = Previewed(Encoded(text, "UTF-16LE"), QStringLiteral("UTF-16LE"));
+        const QStringList whole = Previewed(Encoded(text, "UTF-32LE"), QStringLiteral("UTF-32LE"));
         QVERIFY2(whole.size() > 2, qPrintable(whole.join(QLatin1Char('\n')))); // tables, not an error
         const QByteArray utf8 = text.toUtf8();
         QVERIFY(utf8.size() > 1024 * 1024);
         QCOMPARE(Previewed(utf8, QString()), whole);
         QCOMPARE(Previewed(Encoded(text, "GB18030"), QStringLiteral("GB18030")), whole);
+        QCOMPARE(Previewed("\xFF\xFE" + Encoded(text, "UTF-16LE"), QStringLiteral("UTF-16")), whole);
+        QCOMPARE(Previewed("\xFE\xFF" + Encoded(text, "UTF-16BE"), QStringLiteral("UTF-16")), whole);
     }
 
     // What is wrong with the bytes is said before a fault of the statements, and a NUL before

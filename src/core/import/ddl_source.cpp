@@ -4,6 +4,7 @@
 #include "text/text.h"
 
 #include <QStringDecoder>
+#include <QSysInfo>
 #include <algorithm>
 #include <optional>
 
@@ -206,6 +207,84 @@ private:
     qsizetype m_bad = 0;
 };
 
+// Where to end a piece of a byte encoding: after the last line feed of `rest`, whose last `added`
+// bytes were just read; a line longer than that is cut before the start of a character in
+// UTF-8 and waits for its end in the others. 0: wait for more.
+qsizetype ByteCut(const QByteArray &rest, qsizetype added, bool utf8)
+{
+    const qsizetype feed = QByteArrayView(rest).last(added).lastIndexOf('\n');
+    if (feed >= 0)
+        return rest.size() - added + feed + 1;
+    if (!utf8)
+        return 0;
+    qsizetype cut = rest.size() - 1;
+    while (cut > 0 && (uchar(rest[cut]) & 0xC0) == 0x80)
+        --cut;
+    return cut;
+}
+
+// The same in UTF-16, whose pieces begin at an even byte: anywhere between two characters.
+qsizetype Utf16Cut(const QByteArray &rest, bool big)
+{
+    qsizetype cut = rest.size() & ~qsizetype(1);
+    if (cut >= 2) {
+        const uchar a = uchar(rest[cut - 2]), b = uchar(rest[cut - 1]);
+        if (QChar::isHighSurrogate(char16_t(big ? (a << 8) | b : (b << 8) | a)))
+            cut -= 2; // not inside a surrogate pair
+    }
+    return cut;
+}
+
+// InvalidLine over bytes that come in pieces: the line feed bytes split them into the same
+// stretches from the script's start, each decoded alone until one fails.
+class InvalidLineScan {
+public:
+    explicit InvalidLineScan(const QByteArray &name)
+        : m_name(name), m_encoding(QStringConverter::encodingForName(name.constData()))
+    {
+    }
+
+    void add(QByteArrayView bytes, bool end)
+    {
+        if (m_done)
+            return;
+        for (qsizetype start = 0;;) {
+            const qsizetype feed = bytes.indexOf('\n', start);
+            if (feed < 0) {
+                m_stretch += bytes.sliced(start);
+                break;
+            }
+            m_stretch += bytes.sliced(start, feed - start);
+            if (fails()) {
+                m_done = true;
+                return;
+            }
+            m_stretch.clear();
+            ++m_line;
+            start = feed + 1;
+        }
+        if (end)
+            m_done = true; // the last stretch: its line, whether it fails or not
+    }
+    int line() const { return m_line; }
+
+private:
+    bool fails() const
+    {
+        QStringDecoder one = m_encoding ? QStringDecoder(*m_encoding, QStringConverter::Flag::Stateless)
+                                        : QStringDecoder(m_name.constData(), QStringConverter::Flag::Stateless);
+        const QString ignored = one(m_stretch);
+        Q_UNUSED(ignored);
+        return one.hasError();
+    }
+
+    QByteArray m_name;
+    std::optional<QStringConverter::Encoding> m_encoding; // the same, found once
+    QByteArray m_stretch;
+    int m_line = 1;
+    bool m_done = false;
+};
+
 } // namespace
 
 std::unique_ptr<ScriptSource> ScriptSource::open(const QString &path)
@@ -263,8 +342,8 @@ ScriptRead ReadScript(ScriptSource &source, const QString &encoding, WarningList
 {
     QByteArray name = encoding.isEmpty() ? QByteArrayLiteral("UTF-8") : encoding.toUtf8();
     const QByteArray upper = name.toUpper();
-    QStringDecoder first(name.constData(), QStringConverter::Flag::Stateless);
-    if (!InPieces(upper) || !first.isValid()) {
+    const bool utf16 = upper == "UTF-16" || upper == "UTF16" || upper == "UTF-16LE" || upper == "UTF-16BE";
+    if ((!utf16 && !InPieces(upper)) || !QStringDecoder(name.constData()).isValid()) {
         QByteArray bytes;
         for (QByteArray piece = source.read(kPiece); !piece.isEmpty(); piece = source.read(kPiece))
             bytes += piece;
@@ -273,36 +352,60 @@ ScriptRead ReadScript(ScriptSource &source, const QString &encoding, WarningList
         take(decoded.text, true);
         return ScriptRead{decoded.garbled, decoded.encoding};
     }
+    QByteArray bytes = source.read(kPiece);
+    const QByteArray head = bytes.first(qMin<qsizetype>(bytes.size(), 64 * 1024)); // what UTF-16's byte order is judged from
+    const bool bom = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+    // UTF-16 is cut between two characters, in the byte order of the whole.
+    enum class Units { Bytes, Little, Big } units = Units::Bytes;
+    if (utf16) {
+        const Utf16Order order = GuessUtf16(head);
+        if ((upper == "UTF-16" || upper == "UTF16") && !bom && order != Utf16Order::None) {
+            name = Utf16Name(order); // without a BOM the byte order is read from the text itself
+        } else if (!bom && order != Utf16Order::None && (upper == "UTF-16LE" || upper == "UTF-16BE")
+                   && upper != Utf16Name(order)) {
+            source.drain();
+            throw ImportError(ImportMessage{source.name(), 0, QString(), QString(),
+                                            ImportText::tr("the bytes look like %1, not %2: --encoding %1 reads them")
+                                                .arg(QString::fromLatin1(Utf16Name(order)), QString::fromUtf8(name))});
+        }
+        const QByteArray chosen = name.toUpper();
+        const bool big = chosen == "UTF-16BE"
+                         || (chosen != "UTF-16LE"
+                             && (head.startsWith("\xFE\xFF")
+                                 || (!bom && QSysInfo::ByteOrder == QSysInfo::BigEndian)));
+        units = big ? Units::Big : Units::Little;
+    }
+    QStringDecoder first(name.constData(), QStringConverter::Flag::Stateless);
     // A piece after the first may begin with U+FEFF, which is a character there, not a BOM.
-    QStringDecoder later(name.constData(), QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const char *laterName = units == Units::Bytes ? name.constData() : units == Units::Big ? "UTF-16BE" : "UTF-16LE";
+    QStringDecoder later(laterName, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const bool utf8Read = upper == "UTF-8" || upper == "UTF8";
     bool high = false; // a byte beyond ASCII
     bool validUtf8 = true;
-    QByteArray head; // the first 64 KiB: what the byte order of UTF-16 is judged from
     qint64 lines = 0; // line feeds before the piece
+    // The line that an invalid byte is said to stand on: in UTF-16, where a line feed byte may be
+    // half of any character, the pieces between line feed bytes are tried from the script's
+    // start, as when it is read whole.
+    std::optional<InvalidLineScan> scan;
+    if (units != Units::Bytes)
+        scan.emplace(name);
     std::optional<ImportError> invalid; // bytes the encoding cannot decode; a NUL after them still comes first
     std::optional<ImportError> failed;  // what `take` threw
     GarbledCount garbled;
     QByteArray rest; // read, but not yet up to a line break
     bool firstPiece = true;
-    for (bool end = false; !end;) {
-        const QByteArray bytes = source.read(kPiece);
+    for (bool end = false; !end; bytes = source.read(kPiece)) {
         end = bytes.isEmpty();
-        head += QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), 64 * 1024 - head.size()));
+        if (scan)
+            scan->add(bytes, end);
         QByteArray piece;
         if (end) {
             piece = std::move(rest);
         } else {
             rest += bytes;
-            const qsizetype feed = bytes.lastIndexOf('\n');
-            qsizetype cut = feed >= 0 ? rest.size() - bytes.size() + feed + 1 : 0;
-            if (cut == 0 && utf8Read) {
-                // A line longer than the piece: in UTF-8 it is cut before the start of a character.
-                cut = rest.size() - 1;
-                while (cut > 0 && (uchar(rest[cut]) & 0xC0) == 0x80)
-                    --cut;
-            }
+            const qsizetype cut = units == Units::Bytes ? ByteCut(rest, bytes.size(), utf8Read)
+                                                        : Utf16Cut(rest, units == Units::Big);
             if (cut == 0)
                 continue;
             piece = rest.first(cut);
@@ -310,9 +413,8 @@ ScriptRead ReadScript(ScriptSource &source, const QString &encoding, WarningList
         }
         // No script holds a NUL byte, though UTF-8 and GB18030 take it: a UTF-16 file read in
         // them would otherwise pass for a script without tables.
-        if (const qsizetype nul = piece.indexOf('\0'); nul >= 0) {
+        if (const qsizetype nul = units == Units::Bytes ? piece.indexOf('\0') : -1; nul >= 0) {
             const int line = int(lines + QByteArrayView(piece).first(nul).count('\n')) + 1;
-            const bool bom = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
             const Utf16Order order = GuessUtf16(head);
             source.drain();
             if (!bom && order != Utf16Order::None)
@@ -330,7 +432,8 @@ ScriptRead ReadScript(ScriptSource &source, const QString &encoding, WarningList
             lines += piece.count('\n');
             continue;
         }
-        if (!utf8Read && std::any_of(piece.begin(), piece.end(), [](char c) { return uchar(c) >= 0x80; })) {
+        if (units == Units::Bytes && !utf8Read
+            && std::any_of(piece.begin(), piece.end(), [](char c) { return uchar(c) >= 0x80; })) {
             high = true;
             if (validUtf8) {
                 const QString ignored = utf8(piece);
@@ -342,7 +445,8 @@ ScriptRead ReadScript(ScriptSource &source, const QString &encoding, WarningList
         firstPiece = false;
         const QString text = decoder(piece);
         if (decoder.hasError()) {
-            invalid = ImportError(ImportMessage{source.name(), int(lines) + InvalidLine(piece, name), QString(), QString(),
+            invalid = ImportError(ImportMessage{source.name(), scan ? 0 : int(lines) + InvalidLine(piece, name), QString(),
+                                                QString(),
                                                 ImportText::tr("bytes invalid for the encoding %1").arg(QString::fromUtf8(name))});
             lines += piece.count('\n');
             continue;
@@ -357,11 +461,15 @@ ScriptRead ReadScript(ScriptSource &source, const QString &encoding, WarningList
             }
         }
     }
-    if (invalid)
-        throw *invalid;
+    if (invalid) {
+        ImportMessage m = invalid->where();
+        if (scan)
+            m.line = scan->line();
+        throw ImportError(m);
+    }
     if (failed)
         throw *failed;
-    if (!utf8Read && high && validUtf8)
+    if (units == Units::Bytes && !utf8Read && high && validUtf8)
         warnings << Warning{fileIndex,
                             ImportMessage{source.name(), 0, QString(), QString(),
                                           ImportText::tr("the script is valid UTF-8 with characters beyond ASCII, but "
