@@ -28,7 +28,8 @@ struct Token {
 
     bool isWord(QLatin1StringView word) const
     {
-        return kind == TokenKind::Word && text.compare(word, Qt::CaseInsensitive) == 0;
+        // The length first: a statement's every word is held against dozens of keywords.
+        return kind == TokenKind::Word && text.size() == word.size() && text.compare(word, Qt::CaseInsensitive) == 0;
     }
     bool isSymbol(char c) const { return kind == TokenKind::Symbol && text.size() == 1 && text.at(0) == QLatin1Char(c); }
 };
