@@ -54,12 +54,19 @@ double now()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// Where orvane-bench-peak writes the peak of the program it ran.
+QString peakFile()
+{
+    static const QString path = QDir::temp().filePath(QStringLiteral("orvane-bench-peak-%1.txt").arg(::getpid()));
+    return path;
+}
+
 // Runs one program to its end, its output thrown away; the times and the peak are the system's
-// accounting of that one process.
+// accounting of that one process (through orvane-bench-peak, which adds a fork to the time).
 Run runProgram(const QStringList &args)
 {
     std::vector<QByteArray> bytes;
-    for (const QString &a : args)
+    for (const QString &a : QStringList{QStringLiteral(ORVANE_BENCH_PEAK), peakFile()} + args)
         bytes.push_back(QFile::encodeName(a));
     std::vector<char *> argv;
     for (QByteArray &b : bytes)
@@ -84,7 +91,11 @@ Run runProgram(const QStringList &args)
     r.wall = now() - start;
     r.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
             + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    r.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    QFile peak(peakFile());
+    if (peak.open(QIODevice::ReadOnly))
+        r.peakMiB = peak.readAll().trimmed().toDouble() / 1024.0;
+    peak.close();
+    peak.remove();
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }

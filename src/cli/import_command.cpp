@@ -6,6 +6,7 @@
 #include "text/text.h"
 
 #include <new>
+#include <optional>
 
 namespace orvane {
 
@@ -42,34 +43,50 @@ int RunImportCommand(Store &store, const QStringList &files, const ImportOptions
                      QTextStream &out, QTextStream &err)
 {
     ImportPreview preview;
-    QList<qint64> ids;
+    std::optional<ImportRun> run;
+    // What the listing after the warnings tells of each table written.
+    struct Written {
+        qint64 id;
+        QString name;
+        qsizetype columns;
+    };
+    QList<Written> written;
     try {
-        QList<ImportFile> scripts;
-        for (const QString &path : files)
-            scripts << ReadImportFile(path);
+        ImportScripts scripts = ImportScripts::open(files);
         if (dryRun) {
-            preview = PreviewImport(scripts, options, store.tables());
+            run.emplace(scripts, options, store.tables());
+            for (ImportedTable t; run->next(t);)
+                preview.tables << std::move(t);
         } else {
             // The preview is taken inside the write transaction: another import that commits
-            // meanwhile is waited for and seen, so that --replace finds its tables.
+            // meanwhile is waited for and seen, so that --replace finds its tables. Each table
+            // is mapped as it is written, so that the field rows of one are held at a time.
             store.transaction([&] {
-                preview = PreviewImport(scripts, options, store.tables());
-                ids = store.writeImport(preview.storeRows());
+                run.emplace(scripts, options, store.tables());
+                QList<qint64> ids = store.writeImport([&](TableRow &row, FieldRows &fields) {
+                    ImportedTable t;
+                    if (!run->next(t))
+                        return false;
+                    row = std::move(t.table);
+                    fields = std::move(t.fields);
+                    written << Written{0, row.TableName, fields.size()};
+                    return true;
+                });
+                for (qsizetype i = 0; i < ids.size(); ++i)
+                    written[i].id = ids[i];
             });
         }
     } catch (const std::bad_alloc &) {
         throw ImportError(ImportMessage{QString(), 0, QString(), QString(),
                                         QStringLiteral("not enough memory to read the scripts: nothing imported")});
     }
-    for (const ImportMessage &w : preview.warnings)
-        err << EscapeControls(w.text()) << '\n';
+    run->forEachWarning([&](const ImportMessage &w) { err << EscapeControls(w.text()) << '\n'; });
     if (dryRun) {
         PrintDryRun(preview, out);
         return 0;
     }
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        out << ids[i] << '\t' << ListingField(preview.tables[i].table.TableName) << '\t'
-            << preview.tables[i].fields.size() << '\n';
+    for (const Written &w : std::as_const(written))
+        out << w.id << '\t' << ListingField(w.name) << '\t' << w.columns << '\n';
     return 0;
 }
 

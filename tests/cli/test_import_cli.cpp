@@ -129,8 +129,9 @@ private slots:
         QCOMPARE(gbk.out, gb.out);
     }
 
-    // A script is read whole, so an endless device or a huge file is refused before it fills
-    // the memory; a script from another program through a pipe is read as a file.
+    // A script is read to its end, so an endless device or a huge file is refused before it fills
+    // the memory; a script from another program through a pipe is read as a file. Of several
+    // scripts, the first that cannot be read is named, before any fault of their statements.
     void scriptSources_data()
     {
         QTest::addColumn<QString>("source");
@@ -139,6 +140,14 @@ private slots:
         QTest::newRow("endless device") << "/dev/zero" << 1 << "/dev/zero: cannot read: larger than 256 MiB\n";
         QTest::newRow("huge file") << "huge.sql" << 1 << "huge.sql: cannot read: larger than 256 MiB\n";
         QTest::newRow("pipe") << "pipe" << 0 << "";
+        QTest::newRow("a table defined twice, then an endless device")
+            << "twice.sql /dev/zero" << 1 << "/dev/zero: cannot read: larger than 256 MiB\n";
+        QTest::newRow("an endless device, then a huge file") << "/dev/zero huge.sql" << 1
+                                                             << "/dev/zero: cannot read: larger than 256 MiB\n";
+        QTest::newRow("two endless devices") << "/dev/zero /dev/full" << 1
+                                             << "/dev/zero: cannot read: larger than 256 MiB\n";
+        QTest::newRow("a huge file, then an endless device") << "huge.sql /dev/zero" << 1
+                                                             << "huge.sql: cannot read: larger than 256 MiB\n";
     }
     void scriptSources()
     {
@@ -148,8 +157,9 @@ private slots:
         const QString store = newStore("sources.mdb");
         const QStringList before = contentsOf(store);
         QProcess writer;
-        if (source == QLatin1String("huge.sql")) {
-            QFile f(dir.filePath(source));
+        write("twice.sql", "CREATE TABLE a (x NUMBER(1));\nCREATE TABLE a (x NUMBER(1));\n");
+        if (source.contains(QLatin1String("huge.sql"))) {
+            QFile f(dir.filePath("huge.sql"));
             QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(257LL * 1024 * 1024)); // sparse
         } else if (source == QLatin1String("pipe")) {
             // bash's process substitution hands the program a /dev/fd path to a pipe.
@@ -162,7 +172,7 @@ private slots:
             QCOMPARE(QString::fromUtf8(writer.readAllStandardError()), err);
             return;
         }
-        const Result r = gen({"--store", store, "import", source}, dir.path());
+        const Result r = gen(QStringList{"--store", store, "import"} + source.split(' '), dir.path());
         QCOMPARE(r.code, code);
         QCOMPARE(r.err, err);
         QCOMPARE(contentsOf(store), before);
@@ -245,6 +255,32 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(r.err, message + "\n");
         QCOMPARE(r.out, "");
+        QCOMPARE(contentsOf(store), before);
+    }
+
+    // Each table is written as it is mapped, in the one transaction: a write refused at the last
+    // of 3,000 tables (by a guard trigger of the user's) leaves the store as it was, and sound.
+    void refusedWriteImportsNothing()
+    {
+        const QString store = newStore("guard.mdb");
+        QCOMPARE(test::RawExec(store, {"CREATE TRIGGER guard BEFORE INSERT ON TFieldName WHEN NEW.FieldName = 'REFUSED' "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused by the guard'); END"}),
+                 QString());
+        QByteArray script;
+        for (int t = 1; t <= 3000; ++t) {
+            script += "CREATE TABLE T_GUARD_" + QByteArray::number(t) + " (ID NUMBER(9) PRIMARY KEY";
+            for (int c = 2; c <= 30; ++c)
+                script += ", C" + QByteArray::number(c) + " VARCHAR2(20)";
+            script += t == 3000 ? ", REFUSED DATE);\n" : ");\n";
+        }
+        QVERIFY(script.size() > 1024 * 1024); // more than one piece of reading
+        write("guard.sql", script);
+        const QStringList before = contentsOf(store);
+        const Result r = gen({"--store", store, "import", "guard.sql"}, dir.path());
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("refused by the guard"), qPrintable(r.err));
+        QCOMPARE(r.out, "");
+        QCOMPARE(test::IntegrityCheck(store), QString("ok"));
         QCOMPARE(contentsOf(store), before);
     }
 

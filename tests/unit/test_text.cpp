@@ -248,6 +248,9 @@ private slots:
         QTest::newRow("controls in the listing's style")
             << QString("a\tb\nc\x1B") + QChar(0x202E) + QChar(0) + QChar(0x7F) << "a\\tb\\nc\\x1B\\u202E\\x00\\x7F";
         QTest::newRow("a backslash before n is not a line break") << "a\\n" << "a\\\\n";
+        QTest::newRow("a lone surrogate escaped, a pair kept")
+            << QString(QChar(0xDC00)) + "a" + QString::fromUtf8("\U0001F600") + QChar(0xD800)
+            << "\\uD800a" + QString::fromUtf8("\U0001F600") + "\\uD800";
         QTest::newRow("exactly 200 characters") << QString(200, 'x') << QString(200, 'x');
         QTest::newRow("201 characters") << QString(201, 'x') << QString(200, 'x') + e + " (201 characters)";
         QTest::newRow("ten million characters")

@@ -53,7 +53,7 @@ void StatementReader::modifyColumns(TableDef &def)
         ++m_i;
     while (!atEnd()) {
         const Name n = readName(def.name, ImportText::tr("a column name"));
-        ColumnDef *c = def.column(n.key());
+        const qsizetype c = def.columnIndex(n.key());
         bool other = false;
         std::optional<bool> notNull;
         while (!atEnd() && !nextIsSymbol(',') && !nextIsSymbol(')')) {
@@ -75,11 +75,11 @@ void StatementReader::modifyColumns(TableDef &def)
                 ++m_i;
             }
         }
-        if (!c)
+        if (c < 0)
             warn(n.line, def.name, n.text, ImportText::tr("ALTER TABLE … MODIFY of a column the table does not have: skipped"));
         else {
             if (notNull)
-                c->notNull = *notNull;
+                def.setNotNull(c, *notNull);
             if (other)
                 warn(n.line, def.name, n.text, ImportText::tr("ALTER TABLE … MODIFY: only NULL and NOT NULL are read"));
         }
@@ -125,13 +125,12 @@ void StatementReader::comment()
         def->commentLine = m_st.line;
         return;
     }
-    ColumnDef *c = def->column(parts.last().key());
-    if (!c) {
+    const qsizetype c = def->columnIndex(parts.last().key());
+    if (c < 0) {
         warn(m_st.line, def->name, parts.last().text, ImportText::tr("comment on a column the table does not have: skipped"));
         return;
     }
-    c->comment = text;
-    c->commentLine = m_st.line;
+    def->setComment(c, text, m_st.line);
 }
 
 } // namespace orvane::ddl

@@ -1,6 +1,7 @@
 #include "import/ddl_import.h"
 
 #include "import/ddl_parser.h"
+#include "import/ddl_source.h"
 #include "import/import_text.h"
 #include "store/columns.h"
 #include "text/identifiers.h"
@@ -86,7 +87,7 @@ QString CodeSafe(const QString &text, bool quote)
 
 struct Mapper {
     const ImportOptions &options;
-    QList<Warning> &warnings;
+    WarningList &warnings;
 
     void warn(const TableDef &t, int line, const QString &column, const QString &what,
               WarningKind kind = WarningKind::Other)
@@ -114,9 +115,9 @@ struct Mapper {
             bool notNull = true;
             QStringList names;
             for (const QString &key : u.columns) {
-                const ColumnDef *c = t.column(key);
-                notNull = notNull && c && c->notNull;
-                names << (c ? c->name : key);
+                const qsizetype c = t.columnIndex(key);
+                notNull = notNull && c >= 0 && t.columnNotNull(c);
+                names << (c >= 0 ? t.columnName(c) : key);
             }
             if (!notNull)
                 continue;
@@ -149,8 +150,8 @@ struct Mapper {
             }
         };
         check(t.quoted, t.name);
-        for (const ColumnDef &c : t.columns)
-            check(c.quoted, c.name);
+        for (qsizetype i = 0; i < t.columnCount(); ++i)
+            check(t.columnQuoted(i), t.columnName(i));
         if (!written.isEmpty())
             warn(t, t.line, QString(),
                  ImportText::tr("quoted names not in upper case: %1; Oracle keeps their case, but the generated SQL "
@@ -181,14 +182,16 @@ struct Mapper {
         for (qsizetype k = 0; k < primaryKey.size(); ++k)
             keyIndex.insert(primaryKey[k], k);
         for (qsizetype k = 2; k < primaryKey.size(); ++k)
-            if (const ColumnDef *c = t.column(primaryKey[k]))
-                warn(t, keyLine, c->name,
+            if (const qsizetype c = t.columnIndex(primaryKey[k]); c >= 0)
+                warn(t, keyLine, t.columnName(c),
                      ImportText::tr("a key of more than two columns: this column is neither Prim nor NextPrim"),
                      k == 2 ? WarningKind::LongKey : WarningKind::Other);
         quotedCase(t);
 
         qint64 seq = 1;
-        for (const ColumnDef &c : t.columns) {
+        out.fields.reserve(t.columnCount());
+        for (qsizetype i = 0; i < t.columnCount(); ++i) {
+            const ColumnDef c = t.column(i);
             FieldRow f;
             f.Seq = seq++;
             f.FieldName = c.name;
@@ -242,12 +245,12 @@ struct Mapper {
 
 // After the warnings, one line per kind that came more than once, so that a long list reads at
 // a glance.
-QList<ImportMessage> Summary(const QList<Warning> &warnings)
+QList<ImportMessage> Summary(const WarningList &warnings)
 {
     QMap<WarningKind, qsizetype> counts;
-    for (const Warning &w : warnings)
-        if (w.kind != WarningKind::Other)
-            ++counts[w.kind];
+    for (qsizetype i = 0; i < warnings.size(); ++i)
+        if (warnings.kindAt(i) != WarningKind::Other)
+            ++counts[warnings.kindAt(i)];
     QList<ImportMessage> out;
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
         if (*it < 2)
@@ -274,144 +277,6 @@ QList<ImportMessage> Summary(const QList<Warning> &warnings)
     return out;
 }
 
-enum class Utf16Order { None, LittleEndian, BigEndian };
-
-// Text in UTF-16 has a NUL in nearly every other byte while it is ASCII: low bytes first (LE)
-// or high bytes first (BE). Judged from the start of the file.
-Utf16Order GuessUtf16(QByteArrayView bytes)
-{
-    const qsizetype pairs = qMin<qsizetype>(bytes.size(), 64 * 1024) / 2;
-    if (pairs < 2)
-        return Utf16Order::None;
-    qsizetype evenNul = 0;
-    qsizetype oddNul = 0;
-    for (qsizetype i = 0; i < pairs; ++i) {
-        evenNul += bytes[2 * i] == '\0';
-        oddNul += bytes[2 * i + 1] == '\0';
-    }
-    if (oddNul * 10 >= pairs * 3 && evenNul * 20 < pairs)
-        return Utf16Order::LittleEndian;
-    if (evenNul * 10 >= pairs * 3 && oddNul * 20 < pairs)
-        return Utf16Order::BigEndian;
-    return Utf16Order::None;
-}
-
-QByteArray Utf16Name(Utf16Order order) { return order == Utf16Order::BigEndian ? "UTF-16BE" : "UTF-16LE"; }
-
-// Bytes above ASCII that make valid UTF-8: checked in pieces, so that a large script is not
-// decoded a second time at once.
-bool IsNonAsciiUtf8(QByteArrayView bytes)
-{
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    constexpr qsizetype kPiece = 1024 * 1024;
-    for (qsizetype at = 0; at < bytes.size(); at += kPiece) {
-        const QString ignored = utf8(bytes.sliced(at, qMin(kPiece, bytes.size() - at)));
-        Q_UNUSED(ignored);
-        if (utf8.hasError())
-            return false;
-    }
-    // A sequence cut at the end: the stateless decoder of the last character says so.
-    qsizetype last = qMax<qsizetype>(0, bytes.size() - 4);
-    while (last < bytes.size() && (uchar(bytes[last]) & 0xC0) == 0x80)
-        ++last;
-    QStringDecoder end(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString tail = end(bytes.sliced(last));
-    Q_UNUSED(tail);
-    return !end.hasError();
-}
-
-// Most of the text is unassigned or replacement characters: what a wrong encoding makes. Its
-// first million characters tell.
-bool LooksGarbled(QStringView text)
-{
-    qsizetype bad = 0;
-    qsizetype all = 0;
-    for (const QChar c : text.first(qMin<qsizetype>(text.size(), 1024 * 1024))) {
-        if (c.isSurrogate() || c.isSpace())
-            continue;
-        ++all;
-        bad += c == QChar::ReplacementCharacter || c.category() == QChar::Other_NotAssigned
-               || c.category() == QChar::Other_PrivateUse;
-    }
-    return all > 0 && bad * 2 > all;
-}
-
-struct Decoded {
-    QString text;
-    bool garbled = false;
-    QByteArray encoding;
-};
-
-Decoded Decode(const ImportFile &file, const QString &encoding, QList<Warning> &warnings, int fileIndex)
-{
-    QByteArray name = encoding.isEmpty() ? QByteArrayLiteral("UTF-8") : encoding.toUtf8();
-    const QByteArray upper = name.toUpper();
-    const bool wide = upper.startsWith("UTF-16") || upper.startsWith("UTF16") || upper.startsWith("UTF-32")
-                      || upper.startsWith("UTF32") || upper.startsWith("UCS");
-    auto refuse = [&](int line, const QString &what) {
-        return ImportError(ImportMessage{file.name, line, QString(), QString(), what});
-    };
-    const bool bom = file.bytes.startsWith("\xFF\xFE") || file.bytes.startsWith("\xFE\xFF");
-    const Utf16Order order = wide || file.bytes.contains('\0') ? GuessUtf16(file.bytes) : Utf16Order::None;
-    if ((upper == "UTF-16" || upper == "UTF16") && !bom && order != Utf16Order::None) {
-        name = Utf16Name(order); // without a BOM the byte order is read from the text itself
-    } else if (!bom && order != Utf16Order::None && (upper == "UTF-16LE" || upper == "UTF-16BE")
-               && upper != Utf16Name(order)) {
-        throw refuse(0, ImportText::tr("the bytes look like %1, not %2: --encoding %1 reads them")
-                            .arg(QString::fromLatin1(Utf16Name(order)), QString::fromUtf8(name)));
-    }
-    QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
-    if (!decoder.isValid())
-        throw ImportError(ImportMessage{QString(), 0, QString(), QString(), ImportText::tr("unknown encoding '%1'").arg(ShownName(encoding))});
-    // No script holds a NUL byte, though UTF-8 and GB18030 take it: a UTF-16 file read in them
-    // would otherwise pass for a script without tables.
-    const qsizetype nul = wide ? -1 : file.bytes.indexOf('\0');
-    if (nul >= 0) {
-        const int line = int(QByteArrayView(file.bytes).first(nul).count('\n')) + 1;
-        if (!bom && order != Utf16Order::None)
-            throw refuse(line, ImportText::tr("a NUL byte: not a text script in the encoding %1 (the bytes look like %2 "
-                                              "without a BOM: --encoding %2 reads them)")
-                                   .arg(QString::fromUtf8(name), QString::fromLatin1(Utf16Name(order))));
-        throw refuse(line, ImportText::tr("a NUL byte: not a text script in the encoding %1 (a UTF-16 file needs "
-                                          "--encoding UTF-16)")
-                               .arg(QString::fromUtf8(name)));
-    }
-    const bool utf8 = upper == "UTF-8" || upper == "UTF8";
-    if (!utf8 && !wide && IsNonAsciiUtf8(file.bytes))
-        warnings << Warning{fileIndex,
-                            ImportMessage{file.name, 0, QString(), QString(),
-                                          ImportText::tr("the script is valid UTF-8 with characters beyond ASCII, but "
-                                                         "--encoding %1 reads it otherwise: if its names or comments "
-                                                         "look garbled, import it without --encoding")
-                                              .arg(QString::fromUtf8(name))}};
-    QString text = decoder(file.bytes);
-    if (!decoder.hasError()) {
-        const bool garbled = LooksGarbled(text);
-        return Decoded{std::move(text), garbled, name};
-    }
-    // Find the line: line feeds stand alone in UTF-8, GB18030, GBK and the other byte encodings.
-    int line = 1;
-    qsizetype start = 0;
-    while (start <= file.bytes.size()) {
-        qsizetype end = file.bytes.indexOf('\n', start);
-        if (end < 0)
-            end = file.bytes.size();
-        QStringDecoder one(name.constData(), QStringConverter::Flag::Stateless);
-        const QString ignored = one(QByteArrayView(file.bytes).sliced(start, end - start));
-        Q_UNUSED(ignored);
-        if (one.hasError())
-            break;
-        if (end == file.bytes.size())
-            break;
-        start = end + 1;
-        ++line;
-    }
-    throw ImportError(ImportMessage{file.name, line, QString(), QString(),
-                                    ImportText::tr("bytes invalid for the encoding %1").arg(QString::fromUtf8(name))});
-}
-
 } // namespace
 
 QString ImportMessage::text() const
@@ -427,56 +292,10 @@ QString ImportMessage::text() const
     return out + what;
 }
 
-QList<std::pair<TableRow, FieldRows>> ImportPreview::storeRows() const
-{
-    QList<std::pair<TableRow, FieldRows>> rows;
-    rows.reserve(tables.size());
-    for (const ImportedTable &t : tables)
-        rows.append({t.table, t.fields});
-    return rows;
-}
-
-// Far above any schema script, yet a device such as /dev/zero or a wrong file cannot fill the
-// memory. Pipes stay allowed: a script may come from another program through <(…).
-constexpr qint64 kScriptLimit = 256LL * 1024 * 1024;
-
-ImportFile ReadImportFile(const QString &path)
-{
-    QFile f(path);
-    auto refuse = [&](const QString &why) {
-        return ImportError(ImportMessage{path, 0, QString(), QString(), ImportText::tr("cannot read: %1").arg(why)});
-    };
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw refuse(f.errorString());
-    if (f.size() > kScriptLimit)
-        throw refuse(ImportText::tr("larger than 256 MiB"));
-    QByteArray bytes;
-    QByteArray chunk(1024 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = f.read(chunk.data(), chunk.size());
-        if (n < 0)
-            throw refuse(f.errorString());
-        if (n == 0)
-            break;
-        bytes.append(chunk.constData(), n);
-        if (bytes.size() > kScriptLimit)
-            throw refuse(ImportText::tr("larger than 256 MiB"));
-    }
-    return ImportFile{path, bytes};
-}
 
 bool IsKnownEncoding(const QString &name)
 {
     return QStringDecoder(name.toUtf8().constData()).isValid();
-}
-
-ImportPreview PreviewImportFiles(const QStringList &paths, const ImportOptions &options,
-                                 const QList<TableRow> &storeTables)
-{
-    QList<ImportFile> files;
-    for (const QString &path : paths)
-        files << ReadImportFile(path);
-    return PreviewImport(files, options, storeTables);
 }
 
 QString ClassNameOf(const QString &tableName)
@@ -499,73 +318,181 @@ QString ClassNameOf(const QString &tableName)
     return out;
 }
 
-ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions &options,
-                            const QList<TableRow> &storeTables)
+ImportScripts ImportScripts::open(const QStringList &paths)
 {
-    if (CharacterCount(options.packName) > kPackNameLimit)
+    ImportScripts scripts;
+    for (const QString &path : paths) {
+        try {
+            scripts.m_sources.push_back(ScriptSource::open(path));
+        } catch (const ImportError &) {
+            for (const auto &before : scripts.m_sources)
+                before->drain();
+            throw;
+        }
+    }
+    return scripts;
+}
+
+ImportScripts::ImportScripts(const QList<ImportFile> &files)
+{
+    for (const ImportFile &f : files)
+        m_sources.push_back(std::make_unique<ScriptSource>(f.name, f.bytes));
+}
+
+ImportScripts::ImportScripts(ImportScripts &&) noexcept = default;
+ImportScripts &ImportScripts::operator=(ImportScripts &&) noexcept = default;
+ImportScripts::~ImportScripts() = default;
+
+struct ImportRun::State {
+    explicit State(const ImportOptions &o) : options(o), schema(o.replace, o.replaceName) {}
+
+    ImportOptions options;
+    Schema schema;
+    QHash<QString, QList<TableRow>> stored; // the store's rows by TableName in upper case
+    qsizetype next = 0;                     // the place in schema.tables() of the next table
+};
+
+ImportRun::ImportRun(ImportScripts &scripts, const ImportOptions &options, const QList<TableRow> &storeTables)
+    : d(std::make_unique<State>(options))
+{
+    // The faults of reading any script come first, as if each were read whole before the rest.
+    auto readRest = [&](qsizetype from) {
+        for (qsizetype index = from; index < scripts.size(); ++index)
+            scripts.at(index).drain();
+    };
+    if (CharacterCount(options.packName) > kPackNameLimit) {
+        readRest(0);
         throw ImportError(ImportMessage{QString(), 0, QString(), QString(),
                                         ImportText::tr("package name longer than %1 characters, the store's limit").arg(kPackNameLimit)});
-    Schema schema(options.replace, options.replaceName);
+    }
+    Schema &schema = d->schema;
     QList<bool> garbled;
     QByteArrayList encodings;
-    for (qsizetype index = 0; index < files.size(); ++index) {
-        const ImportFile &file = files[index];
-        const Decoded decoded = Decode(file, options.encoding, schema.warnings(), int(index));
-        garbled << decoded.garbled;
-        encodings << decoded.encoding;
-        const QString &text = decoded.text;
+    for (qsizetype index = 0; index < scripts.size(); ++index) {
+        ScriptSource &source = scripts.at(index);
+        StatementStream statements;
         try {
-            SplitStatements(text, [&](const Statement &st) { schema.apply(st, int(index), file.name, text); });
-        } catch (const LexError &e) {
-            throw ImportError(ImportMessage{file.name, e.line, QString(), QString(), e.message});
+            const ScriptRead read = ReadScript(source, options.encoding, schema.warnings(), int(index),
+                                               [&](QStringView text, bool last) {
+                try {
+                    statements.feed(text, last, [&](const Statement &st, QStringView script) {
+                        schema.apply(st, int(index), source.name(), script);
+                    });
+                } catch (const LexError &e) {
+                    throw ImportError(ImportMessage{source.name(), e.line, QString(), QString(), e.message});
+                }
+            });
+            garbled << read.garbled;
+            encodings << read.encoding;
+        } catch (const ImportError &) {
+            if (!source.unreadable())
+                readRest(index + 1);
+            throw;
         }
     }
 
-    QHash<QString, QList<const TableRow *>> stored;
     for (const TableRow &t : storeTables)
-        stored[t.TableName.toUpper()] << &t;
-
-    ImportPreview preview;
-    QList<Warning> &warnings = schema.warnings();
-    Mapper mapper{options, warnings};
-    for (const TableDef &def : schema.tables()) {
-        ImportedTable table = mapper.map(def);
-        const auto hit = stored.constFind(def.name.toUpper());
-        if (hit != stored.constEnd()) {
-            const TableRow &row = *hit->first();
-            if (!options.replace)
-                throw ImportError(ImportMessage{def.file, def.line, def.name, QString(),
-                                                ImportText::tr("table is in the store already (TableID %1); %2 "
-                                                               "replaces its columns")
-                                                    .arg(QString::number(row.TableID), options.replaceName)});
-            if (hit->size() > 1)
-                warnings << Warning{def.fileIndex, ImportMessage{def.file, def.line, def.name, QString(),
-                                                                 ImportText::tr("%1 tables of the store have this name: "
-                                                                                "the columns of TableID %2 are replaced")
-                                                                     .arg(QString::number(hit->size()),
-                                                                          QString::number(row.TableID))}};
-            table.table = row;
-        }
-        preview.tables << std::move(table);
+        d->stored[t.TableName.toUpper()] << t;
+    bool any = false;
+    for (const std::optional<TableDef> &def : schema.tables()) {
+        if (!def)
+            continue;
+        any = true;
+        const auto hit = d->stored.constFind(def->name.toUpper());
+        if (hit != d->stored.constEnd() && !options.replace)
+            throw ImportError(ImportMessage{def->file, def->line, def->name, QString(),
+                                            ImportText::tr("table is in the store already (TableID %1); %2 "
+                                                           "replaces its columns")
+                                                .arg(QString::number(hit->first().TableID), options.replaceName)});
     }
-    if (preview.tables.isEmpty())
-        for (qsizetype index = 0; index < files.size(); ++index) {
+    if (!any)
+        for (qsizetype index = 0; index < scripts.size(); ++index) {
+            const QString &name = scripts.at(index).name();
             if (garbled[index])
-                throw ImportError(ImportMessage{files[index].name, 0, QString(), QString(),
+                throw ImportError(ImportMessage{name, 0, QString(), QString(),
                                                 ImportText::tr("no CREATE TABLE, and most characters read in the "
                                                                "encoding %1 are unassigned or replacement characters: "
                                                                "the script is in another encoding (--encoding)")
                                                     .arg(QString::fromUtf8(encodings[index]))});
-            warnings << Warning{int(index), ImportMessage{files[index].name, 0, QString(), QString(),
-                                                          ImportText::tr("no CREATE TABLE in this script: nothing imported")}};
+            schema.warnings() << Warning{int(index), ImportMessage{name, 0, QString(), QString(),
+                                                                   ImportText::tr("no CREATE TABLE in this script: nothing imported")}};
         }
-    std::stable_sort(warnings.begin(), warnings.end(), [](const Warning &a, const Warning &b) {
-        return a.fileIndex != b.fileIndex ? a.fileIndex < b.fileIndex : a.message.line < b.message.line;
-    });
-    for (const Warning &w : std::as_const(warnings))
-        preview.warnings << w.message;
-    preview.warnings << Summary(warnings);
+}
+
+ImportRun::~ImportRun() = default;
+
+bool ImportRun::next(ImportedTable &table)
+{
+    QList<std::optional<TableDef>> &tables = d->schema.tables();
+    while (d->next < tables.size() && !tables[d->next])
+        ++d->next;
+    if (d->next >= tables.size())
+        return false;
+    std::optional<TableDef> &slot = tables[d->next++];
+    const TableDef &def = *slot;
+    WarningList &warnings = d->schema.warnings();
+    Mapper mapper{d->options, warnings};
+    table = mapper.map(def);
+    const auto hit = d->stored.constFind(def.name.toUpper());
+    if (hit != d->stored.constEnd()) {
+        const TableRow &row = hit->first();
+        if (hit->size() > 1)
+            warnings << Warning{def.fileIndex, ImportMessage{def.file, def.line, def.name, QString(),
+                                                             ImportText::tr("%1 tables of the store have this name: "
+                                                                            "the columns of TableID %2 are replaced")
+                                                                 .arg(QString::number(hit->size()),
+                                                                      QString::number(row.TableID))}};
+        table.table = row;
+    }
+    slot.reset(); // mapped: what it held is not needed again
+    return true;
+}
+
+void ImportRun::forEachWarning(const std::function<void(const ImportMessage &)> &take)
+{
+    WarningList &warnings = d->schema.warnings();
+    warnings.sort();
+    for (qsizetype i = 0; i < warnings.size(); ++i)
+        take(warnings.at(i).message);
+    for (const ImportMessage &m : Summary(warnings))
+        take(m);
+}
+
+QList<std::pair<TableRow, FieldRows>> ImportPreview::storeRows() const
+{
+    QList<std::pair<TableRow, FieldRows>> rows;
+    rows.reserve(tables.size());
+    for (const ImportedTable &t : tables)
+        rows.append({t.table, t.fields});
+    return rows;
+}
+
+namespace {
+
+ImportPreview PreviewOf(ImportScripts &scripts, const ImportOptions &options, const QList<TableRow> &storeTables)
+{
+    ImportPreview preview;
+    ImportRun run(scripts, options, storeTables);
+    for (ImportedTable t; run.next(t);)
+        preview.tables << std::move(t);
+    run.forEachWarning([&](const ImportMessage &m) { preview.warnings << m; });
     return preview;
+}
+
+} // namespace
+
+ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions &options,
+                            const QList<TableRow> &storeTables)
+{
+    ImportScripts scripts(files);
+    return PreviewOf(scripts, options, storeTables);
+}
+
+ImportPreview PreviewImportFiles(const QStringList &paths, const ImportOptions &options,
+                                 const QList<TableRow> &storeTables)
+{
+    ImportScripts scripts = ImportScripts::open(paths);
+    return PreviewOf(scripts, options, storeTables);
 }
 
 } // namespace orvane

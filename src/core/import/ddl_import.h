@@ -6,15 +6,23 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace orvane {
+
+namespace ddl {
+class ScriptSource;
+}
 
 // Reading table definitions from Oracle DDL scripts. Two steps, so that a front end can show
 // what it would store before it stores anything:
 //   ImportPreview p = PreviewImportFiles(paths, options, store.tables()); // reads, maps, checks
 //   store.writeImport(p.storeRows());                                  // one transaction
+// or, holding one table's field rows at a time, for a command of many tables (ImportRun).
 // Nothing here touches the store.
 
 // A script's bytes and the name that messages use for it (the path as the user gave it).
@@ -74,21 +82,62 @@ struct ImportPreview {
     QList<std::pair<TableRow, FieldRows>> storeRows() const;
 };
 
-// Reads a script file; a file that cannot be read is an ImportError naming it.
-ImportFile ReadImportFile(const QString &path);
+// The scripts of one command, read in pieces while they are split into statements.
+class ImportScripts {
+public:
+    // Opens the files; one that cannot be opened is an ImportError naming it (after the faults
+    // of reading the files before it, as if each were read whole in turn).
+    static ImportScripts open(const QStringList &paths);
+    // Scripts a caller holds.
+    explicit ImportScripts(const QList<ImportFile> &files);
+    ImportScripts(ImportScripts &&) noexcept;
+    ImportScripts &operator=(ImportScripts &&) noexcept;
+    ~ImportScripts();
+
+    qsizetype size() const { return qsizetype(m_sources.size()); }
+    ddl::ScriptSource &at(qsizetype index) { return *m_sources[size_t(index)]; }
+
+private:
+    ImportScripts() = default;
+    std::vector<std::unique_ptr<ddl::ScriptSource>> m_sources;
+};
+
+// One command from its scripts to the rows it stores, a table at a time: it holds the compact
+// definitions of all the tables read, never every field row at once.
+//   ImportRun run(scripts, options, store.tables()); // reads and checks all; throws ImportError
+//   while (run.next(table)) ...                       // each table, mapped as it is taken
+//   run.warnings()                                    // once all are taken
+// The tables, messages and refusals are those of PreviewImport, which is built on it.
+class ImportRun {
+public:
+    ImportRun(ImportScripts &scripts, const ImportOptions &options, const QList<TableRow> &storeTables);
+    ~ImportRun();
+    ImportRun(const ImportRun &) = delete;
+    ImportRun &operator=(const ImportRun &) = delete;
+
+    // The next table in the order of their (last) definitions; false after the last.
+    bool next(ImportedTable &table);
+    // After the last table: each warning in the order of files and lines, then one line for each
+    // kind that came more than once.
+    void forEachWarning(const std::function<void(const ImportMessage &)> &take);
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
 
 // Whether `name` is an encoding the import can decode (UTF-8, GB18030, GBK, ... as ICU knows them).
 bool IsKnownEncoding(const QString &name);
 
-// Decodes, splits and maps every file, in order, as one command. `storeTables` are the rows
+// Decodes, splits and maps every file, in order, as one command: ImportRun to its end. `storeTables` are the rows
 // already in the store: a TableName among them (compared without regard to case, as the
 // generated script writes names unquoted) is an error unless options.replace.
 // Throws ImportError for the first fault.
 ImportPreview PreviewImport(const QList<ImportFile> &files, const ImportOptions &options,
                             const QList<TableRow> &storeTables);
 
-// ReadImportFile for each path, then PreviewImport: what a front end calls with the files the
-// user chose. Messages name the files by these paths.
+// PreviewImport of the files at these paths, read as they are split: what a front end calls
+// with the files the user chose. Messages name the files by these paths.
 ImportPreview PreviewImportFiles(const QStringList &paths, const ImportOptions &options,
                                  const QList<TableRow> &storeTables);
 

@@ -55,33 +55,63 @@ QChar ClosingOf(QChar open)
     }
 }
 
+// Thrown where the text given so far ends before the split can go on: the statement under way
+// is read again from its start once more text has come.
+struct NeedMore {};
+
 class Splitter {
 public:
-    explicit Splitter(QStringView s) : m_s(s) {}
+    // `last`: no text follows `s`. `resume` says where the line under way began.
+    Splitter(QStringView s, bool last, const SplitPoint &resume)
+        : m_s(s), m_last(last), m_lineStart(resume.lineStart), m_line(resume.line), m_lineHasText(resume.lineHasText)
+    {
+    }
 
-    void run(const std::function<void(const Statement &)> &take)
+    // Takes each statement that ends within the text; returns where the text not yet split
+    // begins (all of it when the text is the last).
+    SplitPoint run(const std::function<void(const Statement &, QStringView)> &take)
     {
         Statement st; // its token list keeps its capacity from one statement to the next
-        for (;;) {
-            skipSpaceAndComments();
-            if (atEnd())
-                break;
-            if (lineCommandHere()) {
-                skipRestOfLine();
-                continue;
+        try {
+            for (;;) {
+                mark();
+                skipSpaceAndComments();
+                mark();
+                if (atEnd())
+                    break;
+                if (lineCommandHere()) {
+                    skipRestOfLine();
+                    continue;
+                }
+                st.tokens.clear();
+                st.dynamicTables.clear();
+                st.line = m_line;
+                readStatement(st);
+                if (!st.tokens.isEmpty() || !st.dynamicTables.isEmpty())
+                    take(st, m_s);
             }
-            st.tokens.clear();
-            st.dynamicTables.clear();
-            st.line = m_line;
-            readStatement(st);
-            if (!st.tokens.isEmpty() || !st.dynamicTables.isEmpty())
-                take(st);
+            mark();
+        } catch (const NeedMore &) {
         }
+        return m_safe;
     }
 
 private:
-    bool atEnd() const { return m_pos >= m_s.size(); }
-    QChar at(qsizetype i) const { return i < m_s.size() ? m_s[i] : QChar(); }
+    // Whether the text has a character at `i`; past the end of a text that is not the last, the
+    // answer must wait for more.
+    bool has(qsizetype i) const
+    {
+        if (i < m_s.size())
+            return true;
+        if (!m_last)
+            throw NeedMore{};
+        return false;
+    }
+    bool atEnd() const { return !has(m_pos); }
+    QChar at(qsizetype i) const { return has(i) ? m_s[i] : QChar(); }
+
+    // Where a split may begin again: between statements.
+    void mark() { m_safe = SplitPoint{m_pos, m_line, m_lineStart, m_lineHasText}; }
 
     void newline()
     {
@@ -133,10 +163,12 @@ private:
     {
         if (m_s[m_pos] != QLatin1Char('/'))
             return false;
-        for (qsizetype i = m_pos; i > m_lineStart; --i)
+        for (qsizetype i = m_pos; i > qMax<qsizetype>(m_lineStart, 0); --i)
             if (!IsBlank(m_s[i - 1]))
                 return false;
-        for (qsizetype i = m_pos + 1; i < m_s.size() && m_s[i] != QLatin1Char('\n'); ++i)
+        if (m_lineStart < 0 && m_lineHasText)
+            return false;
+        for (qsizetype i = m_pos + 1; has(i) && m_s[i] != QLatin1Char('\n'); ++i)
             if (!IsBlank(m_s[i]))
                 return false;
         return true;
@@ -153,9 +185,9 @@ private:
         if (!IsWordStart(c))
             return false;
         qsizetype end = m_pos;
-        while (end < m_s.size() && IsWordChar(m_s[end]))
+        while (has(end) && IsWordChar(m_s[end]))
             ++end;
-        if (end < m_s.size() && !IsBlank(m_s[end]) && m_s[end] != QLatin1Char('\n') && m_s[end] != QLatin1Char(';'))
+        if (has(end) && !IsBlank(m_s[end]) && m_s[end] != QLatin1Char('\n') && m_s[end] != QLatin1Char(';'))
             return false;
         return SqlPlusCommands().contains(m_s.sliced(m_pos, end - m_pos).toString().toUpper());
     }
@@ -320,7 +352,7 @@ private:
     bool qQuoteHere(qsizetype i) const
     {
         return (at(i) == QLatin1Char('q') || at(i) == QLatin1Char('Q')) && at(i + 1) == QLatin1Char('\'')
-               && i + 2 < m_s.size() && !at(i + 2).isSpace();
+               && has(i + 2) && !at(i + 2).isSpace();
     }
 
     // '...' with '' for a quote; m_pos on the opening quote.
@@ -362,9 +394,12 @@ private:
     }
 
     QStringView m_s;
+    bool m_last;
     qsizetype m_pos = 0;
-    qsizetype m_lineStart = 0;
-    int m_line = 1;
+    qsizetype m_lineStart; // below 0: the line began before the text
+    int m_line;
+    bool m_lineHasText; // the part of the line before the text holds more than blanks
+    SplitPoint m_safe;
 };
 
 } // namespace
@@ -389,7 +424,39 @@ QString StringValue(const Token &t)
 
 void SplitStatements(QStringView script, const std::function<void(const Statement &)> &take)
 {
-    Splitter(script).run(take);
+    Splitter(script, true, SplitPoint{}).run([&](const Statement &st, QStringView) { take(st); });
+}
+
+void StatementStream::feed(QStringView text, bool last,
+                           const std::function<void(const Statement &, QStringView)> &take)
+{
+    m_text.append(text);
+    // A statement longer than the text added since it was last tried waits for as much again,
+    // so that reading it from its start each time stays linear.
+    if (!last && m_text.size() < m_retryAt)
+        return;
+    const SplitPoint at = Splitter(m_text, last, m_resume).run(take);
+    if (last) {
+        m_text.clear();
+        m_resume = SplitPoint{};
+        return;
+    }
+    // Keep the text from `at` on; the line under way may have begun before it.
+    SplitPoint next = at;
+    next.pos = 0;
+    if (at.lineStart < at.pos) {
+        bool text = at.lineStart < 0 && at.lineHasText;
+        for (qsizetype i = qMax<qsizetype>(at.lineStart, 0); i < at.pos && !text; ++i)
+            text = !IsBlank(m_text[i]);
+        next.lineStart = -1;
+        next.lineHasText = text;
+    } else {
+        next.lineStart = 0;
+        next.lineHasText = false;
+    }
+    m_text.remove(0, at.pos);
+    m_resume = next;
+    m_retryAt = 2 * m_text.size();
 }
 
 } // namespace orvane::ddl

@@ -28,7 +28,8 @@ struct Token {
 
     bool isWord(QLatin1StringView word) const
     {
-        return kind == TokenKind::Word && text.compare(word, Qt::CaseInsensitive) == 0;
+        // The length first: a statement's every word is held against dozens of keywords.
+        return kind == TokenKind::Word && text.size() == word.size() && text.compare(word, Qt::CaseInsensitive) == 0;
     }
     bool isSymbol(char c) const { return kind == TokenKind::Symbol && text.size() == 1 && text.at(0) == QLatin1Char(c); }
 };
@@ -61,5 +62,30 @@ struct LexError {
 // @file, ...) take one line. The statement is valid during the call only. Time is linear in the
 // script's length. Throws LexError.
 void SplitStatements(QStringView script, const std::function<void(const Statement &)> &take);
+
+// Where a split stands between two statements: the position in the text, the line there, and
+// where that line began (below 0: before the text, `lineHasText` telling whether that part
+// holds more than blanks, which decides whether a '/' is alone on its line).
+struct SplitPoint {
+    qsizetype pos = 0;
+    int line = 1;
+    qsizetype lineStart = 0;
+    bool lineHasText = false;
+};
+
+// SplitStatements over a script that comes in pieces, so that only the text of the statement
+// under way is held, never the whole script. The statements and errors are those of
+// SplitStatements over the pieces joined. `take` gets each statement with the text its tokens
+// point into, valid during the call.
+class StatementStream {
+public:
+    // Adds the next piece; `last`: the script ends with it. Throws LexError.
+    void feed(QStringView text, bool last, const std::function<void(const Statement &, QStringView)> &take);
+
+private:
+    QString m_text; // from the start of the statement under way
+    SplitPoint m_resume;
+    qsizetype m_retryAt = 0;
+};
 
 } // namespace orvane::ddl

@@ -22,18 +22,6 @@ qsizetype CharacterCount(const QString &text)
     return n;
 }
 
-ColumnDef *TableDef::column(const QString &columnKey)
-{
-    const auto it = m_columnIndex.constFind(columnKey);
-    return it == m_columnIndex.constEnd() ? nullptr : &columns[*it];
-}
-
-void TableDef::addColumn(ColumnDef &&c)
-{
-    m_columnIndex.insert(c.key, columns.size());
-    columns << std::move(c);
-}
-
 void StatementReader::run()
 {
     if (m_t.isEmpty())
@@ -133,7 +121,7 @@ void StatementReader::create()
     const Name &name = parts.last();
     checkName(name, name.text, QString());
 
-    TableDef def;
+    TableDef def(m_schema.m_names);
     def.fileIndex = m_fileIndex;
     def.file = m_file;
     def.line = m_st.line;
@@ -161,8 +149,9 @@ void StatementReader::create()
     checkTail(def.name);
     m_i = listStart + 1;
     columnList(def);
-    if (def.columns.isEmpty())
+    if (def.columnCount() == 0)
         fail(def.line, def.name, QString(), ImportText::tr("a table without columns"));
+    def.squeeze();
 
     Schema &s = m_schema;
     const auto known = s.m_byKey.constFind(def.key);
@@ -235,7 +224,7 @@ void StatementReader::column(TableDef &def)
 {
     const Name n = readName(def.name, ImportText::tr("a column name"));
     checkName(n, def.name, n.text);
-    if (def.column(n.key()))
+    if (def.columnIndex(n.key()) >= 0)
         fail(n.line, def.name, n.text, ImportText::tr("column defined twice"));
     ColumnDef c;
     c.name = n.text;
@@ -251,7 +240,7 @@ void StatementReader::column(TableDef &def)
         fail(c.line, def.name, c.name,
              ImportText::tr("more than %1 columns in one import: more than it reads at once (import the scripts in parts)")
                  .arg(kImportColumnLimit));
-    def.addColumn(std::move(c));
+    def.addColumn(c);
 }
 
 // --- table constraints (CREATE TABLE and ALTER TABLE ... ADD) -----------------------------
@@ -275,12 +264,12 @@ QList<Name> StatementReader::columnNames(const QString &table)
     }
 }
 
-ColumnDef &StatementReader::knownColumn(TableDef &def, const Name &n, const char *what)
+qsizetype StatementReader::knownColumn(TableDef &def, const Name &n, const char *what)
 {
-    ColumnDef *c = def.column(n.key());
-    if (!c)
+    const qsizetype c = def.columnIndex(n.key());
+    if (c < 0)
         fail(n.line, def.name, n.text, ImportText::tr("%1 names a column the table does not have").arg(QLatin1String(what)));
-    return *c;
+    return c;
 }
 
 // PRIMARY KEY and FOREIGN KEY are read; UNIQUE, CHECK and the rest skipped.
@@ -314,19 +303,19 @@ void StatementReader::applyConstraint(TableDef &def, const KeyConstraint &k)
 {
     if (k.kind == KeyConstraint::Foreign) {
         for (const Name &n : k.columns)
-            knownColumn(def, n, "FOREIGN KEY").foreignKey = true;
+            def.setForeignKey(knownColumn(def, n, "FOREIGN KEY"));
         return;
     }
     if (k.kind == KeyConstraint::Unique) {
         UniqueDef u{k.name, k.line, {}};
         for (const Name &n : k.columns)
-            u.columns << knownColumn(def, n, "UNIQUE").key;
+            u.columns << def.columnKey(knownColumn(def, n, "UNIQUE"));
         def.uniques << u;
         return;
     }
     QStringList keys;
     for (const Name &n : k.columns)
-        keys << knownColumn(def, n, "PRIMARY KEY").key;
+        keys << def.columnKey(knownColumn(def, n, "PRIMARY KEY"));
     if (!def.primaryKey.isEmpty()) {
         warn(k.line, def.name, QString(), ImportText::tr("a second primary key: ignored"));
     } else {
@@ -352,15 +341,6 @@ void Schema::apply(const Statement &statement, int fileIndex, const QString &fil
                                                            "is not read")},
                               WarningKind::Dynamic};
     StatementReader(*this, statement, fileIndex, file, script).run();
-}
-
-QList<TableDef> Schema::tables() const
-{
-    QList<TableDef> out;
-    for (const std::optional<TableDef> &t : m_tables)
-        if (t)
-            out << *t;
-    return out;
 }
 
 } // namespace orvane::ddl

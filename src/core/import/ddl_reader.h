@@ -89,7 +89,8 @@ private:
     void column(TableDef &def);
     // table constraints (CREATE TABLE and ALTER TABLE ... ADD)
     QList<Name> columnNames(const QString &table);
-    ColumnDef &knownColumn(TableDef &def, const Name &n, const char *what);
+    // The place of a column the constraint names; the table not having it is a fault.
+    qsizetype knownColumn(TableDef &def, const Name &n, const char *what);
     // PRIMARY KEY, FOREIGN KEY and UNIQUE are read; CHECK and the rest skipped.
     std::optional<KeyConstraint> tableConstraint(const QString &table);
     // After all columns are known: a constraint may stand before the columns it names.

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -136,6 +137,9 @@ public:
     // TableID 0: a new table, whose TableName must not be in the store (compared without regard
     // to case). Otherwise that table row stays as it is and its field rows are replaced.
     QList<qint64> writeImport(const QList<std::pair<TableRow, FieldRows>> &tables);
+    // The same for tables made one after another: `next` fills in the next table and returns
+    // false after the last, so that only one table's field rows need be held at a time.
+    QList<qint64> writeImport(const std::function<bool(TableRow &, FieldRows &)> &next);
 
 private:
     Store(const QString &path, const QString &connectionName);

@@ -11,6 +11,19 @@ namespace orvane {
 
 QList<qint64> Store::writeImport(const QList<std::pair<TableRow, FieldRows>> &tables)
 {
+    qsizetype next = 0;
+    return writeImport([&](TableRow &table, FieldRows &fields) {
+        if (next == tables.size())
+            return false;
+        table = tables[next].first;
+        fields = tables[next].second;
+        ++next;
+        return true;
+    });
+}
+
+QList<qint64> Store::writeImport(const std::function<bool(TableRow &, FieldRows &)> &next)
+{
     QList<qint64> ids;
     transaction([&] {
         const QSqlDatabase db = database();
@@ -46,7 +59,9 @@ QList<qint64> Store::writeImport(const QList<std::pair<TableRow, FieldRows>> &ta
             return q;
         };
 
-        for (const auto &[table, fields] : tables) {
+        TableRow table;
+        FieldRows fields;
+        while (next(table, fields)) {
             qint64 id = table.TableID;
             if (id == 0) {
                 const auto clash = existing.constFind(table.TableName.toUpper());

@@ -138,12 +138,19 @@ bool HasControls(const QString &text) { return FirstControl(text).has_value(); }
 
 std::optional<char32_t> FirstControl(const QString &text)
 {
-    std::optional<char32_t> first;
-    forEachCodePoint(text, [&](char32_t c, const QString &) {
-        if (!first && isControl(c))
-            first = c;
-    });
-    return first;
+    // Called for every message and name shown: no copy of each character, and printable ASCII
+    // is no control.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            continue;
+        char32_t code = c.isSurrogate() ? char32_t(0xD800) : char32_t(c.unicode());
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i]);
+        if (isControl(code))
+            return code;
+    }
+    return std::nullopt;
 }
 
 } // namespace orvane
