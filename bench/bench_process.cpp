@@ -4,9 +4,11 @@
 // reference run in turn, round after round, and each figure is the median of its rounds; a
 // ratio is the median of the rounds' ratios, so that a machine whose speed drifts during the
 // batch moves both sides of each ratio alike.
-//   build/bench/orvane-bench-process [--rounds N] [--only TEXT] [--dir DIR]
+//   build/bench/orvane-bench-process [--rounds N] [--only TEXT] [--dir DIR] [--before GEN]
 // The stores and trees go into a temporary folder (TMPDIR=/dev/shm keeps the disk out), or into
-// DIR, where they are kept, and made only when missing.
+// DIR, where they are kept, and made only when missing. GEN is an orvane-gen built from an earlier
+// commit (the export before it ran on many threads): the --jobs 1 export is then also run against
+// its export, and no slower than it is met.
 #include "bench_tables.h"
 #include "run/run.h"
 #include "store/store.h"
@@ -231,6 +233,7 @@ void remove(const QString &path) { QDir(path).removeRecursively(); }
 // The names of the cases that need the store of 10,000 tables.
 const char *const kLargeCases[] = {"export --all 10,000 x 30 into an empty folder",
                                    "export --all 10,000 x 30 into an empty folder, --jobs 1",
+                                   "export --all 10,000 x 30 into an empty folder, --jobs 1 vs --before",
                                    "export --all 10,000 x 30 --force over an old export", "check --all 10,000 tables"};
 
 } // namespace
@@ -251,7 +254,7 @@ int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int rounds = 5;
-    QString only, kept;
+    QString only, kept, before;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
@@ -260,8 +263,10 @@ int run(int argc, char **argv)
             only = args[++i];
         else if (args[i] == QLatin1String("--dir") && i + 1 < args.size())
             kept = args[++i];
+        else if (args[i] == QLatin1String("--before") && i + 1 < args.size())
+            before = args[++i];
         else {
-            std::fprintf(stderr, "usage: orvane-bench-process [--rounds N] [--only TEXT] [--dir DIR]\n");
+            std::fprintf(stderr, "usage: orvane-bench-process [--rounds N] [--only TEXT] [--dir DIR] [--before GEN]\n");
             return 2;
         }
     }
@@ -290,10 +295,13 @@ int run(int argc, char **argv)
         makeStore(at("s10k.mdb"), 10000);
     if (only == QLatin1String("stores"))
         return 0;
-    auto exportTo = [&](const QString &store, const QString &out, const QStringList &more = {}) {
-        return QStringList{gen, QStringLiteral("--store"), store, QStringLiteral("export"), QStringLiteral("--all"),
+    auto exportBy = [&](const QString &program, const QString &store, const QString &out, const QStringList &more = {}) {
+        return QStringList{program, QStringLiteral("--store"), store, QStringLiteral("export"), QStringLiteral("--all"),
                            QStringLiteral("--out"), out}
                + more;
+    };
+    auto exportTo = [&](const QString &store, const QString &out, const QStringList &more = {}) {
+        return exportBy(gen, store, out, more);
     };
     const QString out = at("out");
     remove(at("tree1k"));
@@ -328,6 +336,10 @@ int run(int argc, char **argv)
         if (bench.wanted(one))
             bench.ratio(one, {empty, {exportTo(at(size.store), out, {QStringLiteral("--jobs"), QStringLiteral("1")})}},
                         QStringLiteral("cp -r"), {empty, {copy(size.tree)}}, 2.1);
+        const QString paired = name + QStringLiteral(", --jobs 1 vs --before");
+        if (!before.isEmpty() && bench.wanted(paired))
+            bench.ratio(paired, {empty, {exportTo(at(size.store), out, {QStringLiteral("--jobs"), QStringLiteral("1")})}},
+                        QStringLiteral("build before"), {empty, {exportBy(before, at(size.store), out)}}, 1.0);
         const QString force = QStringLiteral("export --all %1 x 30 --force over an old export").arg(tables);
         if (bench.wanted(force))
             bench.ratio(force, {oldExport(size.tree), {exportTo(at(size.store), out, {QStringLiteral("--force")})}},
