@@ -20,8 +20,9 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# BEFORE=path/to/an/earlier/orvane-gen pairs the one-thread export with that build's export.
 bench: build
-	$(BUILD)/bench/orvane-bench-process
+	$(BUILD)/bench/orvane-bench-process $(if $(BEFORE),--before $(BEFORE))
 	$(BUILD)/bench/orvane-bench
 	$(BUILD)/bench/orvane-bench-window
 
