@@ -119,11 +119,8 @@ const QList<qint64> &RunInputReader::tableIds() const { return m_read->ids; }
 
 TableInput RunInputReader::read(qsizetype index)
 {
-    Read &r = *m_read;
-    const qint64 id = r.ids.at(index);
-    const TableRow *row = r.rows.value(id);
-    // A table not among the rows fails as its read alone does.
-    return row ? TableInput::of(*row, r.fields->take(id)) : TableInput::read(r.store, id);
+    const Packed p = readPacked(index);
+    return TableInput::of(p.table, p.fields.unpack());
 }
 
 RunInputReader::Packed RunInputReader::readPacked(qsizetype index)
@@ -132,6 +129,7 @@ RunInputReader::Packed RunInputReader::readPacked(qsizetype index)
     const qint64 id = r.ids.at(index);
     if (const TableRow *row = r.rows.value(id))
         return {*row, r.fields->takePacked(id)};
+    // A table not among the rows fails as its read alone does.
     TableInput alone = TableInput::read(r.store, id);
     return {std::move(alone.table), PackedFields(std::move(alone.allFields))};
 }
