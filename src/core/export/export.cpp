@@ -414,10 +414,7 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         // and written into the staging folder on the workers; the notes and the progress come
         // in table order, as one thread would give them.
         const QList<TablePlan> &planned = tables;
-        QList<qint64> ids;
-        for (const TablePlan &t : planned)
-            ids << t.table.TableID;
-        TablesFields fields = store.fieldsOfTables(ids);
+        TablesFields fields = FieldsOfPlanned(store, planned);
         struct Slot {
             PackedFields fields;
             QString note;

@@ -299,4 +299,13 @@ std::array<QByteArray, kPaneCount> GenerateFiles(const TableInput &input, const 
     return files;
 }
 
+TablesFields FieldsOfPlanned(const Store &store, const QList<TablePlan> &tables)
+{
+    QList<qint64> ids;
+    ids.reserve(tables.size());
+    for (const TablePlan &t : tables)
+        ids << t.table.TableID;
+    return store.fieldsOfTables(ids);
+}
+
 } // namespace orvane

@@ -28,6 +28,7 @@
 namespace orvane {
 
 class Store;
+class TablesFields;
 struct ExportRequest;
 
 // Why an export writes nothing, found before anything was written.
@@ -105,6 +106,10 @@ ExportPlan PlanTables(const Store &store, const ExportRequest &request, const Ta
 // request.force the first existing file refuses (Exists); with it, the existing files are only
 // listed. Throws StoreError when the store cannot be read.
 ExportPlan PlanExport(const Store &store, const ExportRequest &request);
+
+// The fields of the planned tables, from one statement, to be taken in plan order (inside the
+// read the plan was made in).
+TablesFields FieldsOfPlanned(const Store &store, const QList<TablePlan> &tables);
 
 // The bytes of a table's files in pane order. Touches neither the store nor the disk.
 std::array<QByteArray, kPaneCount> GenerateFiles(const TableInput &input, const Templates &templates);

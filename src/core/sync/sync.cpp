@@ -248,10 +248,7 @@ private:
             // The fields are read and the files planned here, in table order; each table is looked
             // at and generated on the workers.
             const QList<TablePlan> &chosen = tables;
-            QList<qint64> ids;
-            for (const TablePlan &table : chosen)
-                ids << table.table.TableID;
-            TablesFields fields = m_store.fieldsOfTables(ids);
+            TablesFields fields = FieldsOfPlanned(m_store, chosen);
             struct Slot {
                 PackedFields fields;
                 QString note;
