@@ -23,7 +23,8 @@ import urllib.parse
 import urllib.request
 
 from selenium import webdriver
-from selenium.common.exceptions import NoAlertPresentException, UnexpectedAlertPresentException
+from selenium.common.exceptions import (NoAlertPresentException, UnexpectedAlertPresentException,
+                                        TimeoutException, WebDriverException)
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
@@ -189,20 +190,45 @@ class GeneratedApplication(unittest.TestCase):
     def wait(self):
         return WebDriverWait(self.driver, WAIT, ignored_exceptions=(UnexpectedAlertPresentException,))
 
+    def wait_through_navigation(self):
+        """A wait whose probes may meet a document that is being replaced: chromedriver then
+        answers with an error about the old document (a node that no longer belongs to it, an
+        execution context that is gone), which only means the page has not finished changing."""
+        return WebDriverWait(self.driver, WAIT, ignored_exceptions=(WebDriverException,))
+
+    def mark_page(self):
+        self.driver.execute_script("window.orvaneOldPage = true;")
+
+    def page_replaced(self, driver):
+        """True once the marked document is gone (a new one answers) or a dialog is open."""
+        return self.dialog() is not None or driver.execute_script("return window.orvaneOldPage === undefined")
+
     def settle(self):
         """Waits until the page has loaded and its images have loaded or failed."""
-        wait = self.wait()
-        if self.dialog() is not None:
-            return
-        wait.until(lambda d: self.dialog() is not None or d.execute_script(
-            "return document.readyState=='complete' && Array.from(document.images).every(i => i.complete)"))
-        if self.dialog() is None:
+        def loaded(d):
+            if self.dialog() is not None:
+                return True
+            if not d.execute_script(
+                    "return document.readyState=='complete' && Array.from(document.images).every(i => i.complete)"):
+                return False
             # One more turn of the event loop, for error handlers queued by failed images.
-            self.driver.execute_async_script("var done=arguments[0]; setTimeout(done, 50);")
+            d.execute_async_script("var done=arguments[0]; setTimeout(done, 50);")
+            return True
+        self.wait_through_navigation().until(loaded)
 
     def click_and_wait(self, element):
-        element.click()
-        self.wait().until(lambda d: self.dialog() is not None or EC.staleness_of(element)(d))
+        """Clicks and waits for what the click does: a dialog, or the next page loaded."""
+        self.mark_page()
+        try:
+            element.click()
+        except WebDriverException as refused:
+            # The click itself may be answered from the document it replaced; it has happened
+            # when that document is gone.
+            try:
+                self.wait_through_navigation().until(self.page_replaced)
+            except TimeoutException:
+                raise refused
+        self.wait_through_navigation().until(self.page_replaced)
         self.settle()
 
     def search(self, field, text):
@@ -213,7 +239,7 @@ class GeneratedApplication(unittest.TestCase):
 
     def post(self, path, params):
         """A form on another site that posts to the application: the attacker's request."""
-        page = self.driver.find_element(By.TAG_NAME, "html")
+        self.mark_page()
         self.driver.execute_script("""
             var f = document.createElement('form');
             f.method = 'POST'; f.action = arguments[0];
@@ -224,7 +250,7 @@ class GeneratedApplication(unittest.TestCase):
             }
             document.body.appendChild(f);
             f.submit();""", self.server.base + path, params)
-        self.wait().until(lambda d: self.dialog() is not None or EC.staleness_of(page)(d))
+        self.wait_through_navigation().until(self.page_replaced)
         self.settle()
 
     # --- what the browser shows ------------------------------------------------------
@@ -592,11 +618,11 @@ class GeneratedApplication(unittest.TestCase):
 
         self.open("account.do")
         self.open_record("303")
-        kill = self.driver.find_element(By.NAME, "Kill")
-        kill.click()
+        self.mark_page()
+        self.driver.find_element(By.NAME, "Kill").click()
         self.wait().until(EC.alert_is_present())
         self.driver.switch_to.alert.accept()
-        self.wait().until(lambda d: self.dialog() is not None or EC.staleness_of(kill)(d))
+        self.wait_through_navigation().until(self.page_replaced)
         self.settle()
         self.assert_no_script_ran("after deleting")
         self.assertNotIn("303", [str(r["ACCOUNTID"]) for r in self.server.rows("ACCOUNT")])
