@@ -57,6 +57,8 @@ QString statusText(SyncStatus s)
         return Text::tr("保留你的修改");
     case SyncStatus::Unchanged:
         return Text::tr("不变");
+    case SyncStatus::ReadOnly:
+        return Text::tr("只读，不动");
     }
     return {};
 }
@@ -70,6 +72,8 @@ int rank(SyncStatus s)
     case SyncStatus::NotOrvanes:
         return 1;
     case SyncStatus::NotUtf8:
+        return 2;
+    case SyncStatus::ReadOnly:
         return 2;
     case SyncStatus::Merged:
         return 3;
@@ -91,7 +95,8 @@ int rank(SyncStatus s)
 
 bool needsUser(SyncStatus s)
 {
-    return s == SyncStatus::Conflict || s == SyncStatus::NotOrvanes || s == SyncStatus::NotUtf8;
+    return s == SyncStatus::Conflict || s == SyncStatus::NotOrvanes || s == SyncStatus::NotUtf8
+           || s == SyncStatus::ReadOnly;
 }
 
 // "2 个新文件，1 个冲突，…" in the order of the plan's list.

@@ -56,6 +56,8 @@ qint64 addAccount(Store &store, const QString &className = "Account", const QStr
     store.insertField(field(id, 3, "Region", "地区", "String"));
     store.insertField(field(id, 4, "Balance", "余额", "int"));
     store.insertField(field(id, 5, "Note", "备注", "String"));
+    // The two fields the selection fragment calls, so that every one of its files is synced.
+    store.insertField(field(id, 7, (className + "Name").toUtf8().constData(), "名称", "String"));
     return id;
 }
 
@@ -182,7 +184,7 @@ private slots:
         QCOMPARE(file(kConfig), shown(1, "config"));
         QCOMPARE(file(kScript), shown(1, "oracle"));
         // Findings go to stderr, as export prints them.
-        QVERIFY2(r.err.contains(QRegularExpression("^1\tACCOUNT\twarning\t", QRegularExpression::MultilineOption)),
+        QVERIFY2(r.err.contains(QRegularExpression("^1\tACCOUNT.AccountID\twarning\t", QRegularExpression::MultilineOption)),
                  qPrintable(r.err));
         QSettings ini(at(".orvane/project.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value("layout/java").toString(), QString("src/main/java"));
@@ -390,12 +392,18 @@ private slots:
         QCOMPARE(file(kDao), dao);
         QVERIFY(!QFile::exists(at(".orvane/base/" + kDao)));
 
+        // Adopted without a base, each difference from the generated text is shown once.
         const test::ProgramResult adopted = sync({"1", "--adopt"});
-        QCOMPARE(adopted.code, 0);
-        QVERIFY2(linesOf(adopted).listed == QStringList{"adopted\t" + kDao}, qPrintable(adopted.out));
-        QCOMPARE(file(kDao), dao);
+        QCOMPARE(adopted.code, 1);
+        QVERIFY2(linesOf(adopted).listed == QStringList{"conflict\t" + kDao}, qPrintable(adopted.out));
+        QByteArray shownDao = shown(1, "dao");
+        const qsizetype end = shownDao.lastIndexOf("}");
+        QCOMPARE(file(kDao), shownDao.left(end) + "<<<<<<< yours\n" + method + "\n=======\n>>>>>>> generated\n"
+                                 + shownDao.mid(end));
         QCOMPARE(ReadBytes(at(".orvane/base/" + kDao)), shown(1, "dao"));
-        // From now on the table's changes merge into it.
+        QCOMPARE(sync({"1", "--check"}).code, 1);
+        // The user keeps their method; from now on the table's changes merge into it.
+        put(kDao, dao);
         changeTable(1);
         const test::ProgramResult merged = sync({"1"});
         QCOMPARE(merged.code, 0);
@@ -408,10 +416,12 @@ private slots:
         firstSync();
         QVERIFY(QFile::remove(at(kSelect)));
         changeTable(1);
-        for (int round = 0; round < 2; ++round) {
+        // Said once; afterwards only counted.
+        for (int round = 0; round < 3; ++round) {
             const test::ProgramResult r = sync({"1"});
             QCOMPARE(r.code, 0);
-            QVERIFY2(linesOf(r).listed.contains("deleted\t" + kSelect), qPrintable(r.out));
+            QCOMPARE(linesOf(r).listed.contains("deleted\t" + kSelect), round == 0);
+            QVERIFY2(linesOf(r).summary.contains("1 deleted"), qPrintable(r.out));
             QVERIFY(!QFile::exists(at(kSelect)));
         }
     }

@@ -86,8 +86,23 @@ void TestSyncParts::decideFile_data()
         << none() << some(kBase) << kGenerated << false << SyncStatus::Deleted << none() << false;
     QTest::newRow("not from Orvane: left alone")
         << some(kEdited) << none() << kGenerated << false << SyncStatus::NotOrvanes << none() << false;
-    QTest::newRow("not from Orvane, adopted: base only")
-        << some(kEdited) << none() << kGenerated << true << SyncStatus::Adopted << none() << true;
+    // Adopted without a base: every difference from the generated text is shown once.
+    QTest::newRow("not from Orvane, adopted: each differing run a conflict")
+        << some(kEdited) << none() << kGenerated << true << SyncStatus::Conflict
+        << some(QByteArray("one\n<<<<<<< yours\nTWO (mine)\n=======\ntwo\n>>>>>>> generated\nthree\nfour\nfive\n"
+                           "<<<<<<< yours\nsix\n=======\nSIX\n>>>>>>> generated\nseven\n"))
+        << true;
+    QTest::newRow("adopted, lines only the file has at its end, only the generated text at its start")
+        << some(QByteArray("one\ntwo\nextra\n")) << none() << QByteArray("zero\none\ntwo\n") << true << SyncStatus::Conflict
+        << some(QByteArray("<<<<<<< yours\n=======\nzero\n>>>>>>> generated\none\ntwo\n"
+                           "<<<<<<< yours\nextra\n=======\n>>>>>>> generated\n"))
+        << true;
+    QTest::newRow("adopted, a last line without its break")
+        << some(QByteArray("one\nmine")) << none() << QByteArray("one\ntwo\n") << true << SyncStatus::Conflict
+        << some(QByteArray("one\n<<<<<<< yours\nmine\n=======\ntwo\n>>>>>>> generated\n")) << true;
+    QTest::newRow("adopted in CRLF: the conflict in CRLF")
+        << some(crlf("one\nmine\n")) << none() << QByteArray("one\ntwo\n") << true << SyncStatus::Conflict
+        << some(crlf("one\n<<<<<<< yours\nmine\n=======\ntwo\n>>>>>>> generated\n")) << true;
     QTest::newRow("not UTF-8: left alone")
         << some(QByteArray("caf\xe9\n")) << some(kBase) << kGenerated << false << SyncStatus::NotUtf8 << none() << false;
     QTest::newRow("not UTF-8 and not Orvane's: refused as not UTF-8")
@@ -98,6 +113,22 @@ void TestSyncParts::decideFile_data()
         << some(crlf(kGenerated)) << some(kBase) << kGenerated << false << SyncStatus::Unchanged << none() << true;
     QTest::newRow("CRLF, edited: merged in CRLF")
         << some(crlf(kEdited)) << some(kBase) << kGenerated << false << SyncStatus::Merged << some(crlf(kBoth)) << true;
+    // Line ends made alike to compare; the file's most common one written, on a tie its first line's.
+    QTest::newRow("mixed, CRLF first line, mostly LF, as Orvane left it: updated in LF")
+        << some(QByteArray("one\r\n") + kBase.mid(4)) << some(kBase) << kGenerated << false << SyncStatus::Updated
+        << some(kGenerated) << true;
+    QTest::newRow("mixed, mostly CRLF, edited: merged in CRLF")
+        << some(crlf(kEdited).replace("four\r\n", "four\n")) << some(kBase) << kGenerated << false << SyncStatus::Merged
+        << some(crlf(kBoth)) << true;
+    QTest::newRow("mixed, equal but for line ends: unchanged, not written")
+        << some(QByteArray("one\r\n") + kGenerated.mid(4)) << some(kGenerated) << kGenerated << false
+        << SyncStatus::Unchanged << none() << false;
+    QTest::newRow("tie, CRLF first: updated in CRLF") << some(QByteArray("a\r\nb\n")) << some(QByteArray("a\nb\n"))
+                                                      << QByteArray("a\nB\n") << false << SyncStatus::Updated
+                                                      << some(QByteArray("a\r\nB\r\n")) << true;
+    QTest::newRow("tie, LF first: updated in LF") << some(QByteArray("a\nb\r\n")) << some(QByteArray("a\nb\n"))
+                                                  << QByteArray("a\nB\n") << false << SyncStatus::Updated
+                                                  << some(QByteArray("a\nB\n")) << true;
     QTest::newRow("file already holds the merge (stopped before its base): kept, base follows")
         << some(kBoth) << some(kBase) << kGenerated << false << SyncStatus::Kept << none() << true;
     QTest::newRow("markers left unresolved: still a conflict, not written")

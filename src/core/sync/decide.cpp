@@ -26,7 +26,7 @@ FileDecision written(SyncStatus status, const QByteArray &text)
 
 } // namespace
 
-QString SyncStatusName(SyncStatus status)
+QString SyncStatusName(SyncStatus status, const QString &encoding)
 {
     switch (status) {
     case SyncStatus::New:
@@ -44,7 +44,9 @@ QString SyncStatusName(SyncStatus status)
     case SyncStatus::Adopted:
         return QStringLiteral("adopted");
     case SyncStatus::NotUtf8:
-        return QStringLiteral("not UTF-8");
+        return QStringLiteral("not ") + (encoding.isEmpty() ? QStringLiteral("UTF-8") : encoding);
+    case SyncStatus::ReadOnly:
+        return QStringLiteral("read-only");
     case SyncStatus::Kept:
         return QStringLiteral("kept");
     case SyncStatus::Unchanged:
@@ -66,32 +68,40 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
         }
         return written(SyncStatus::New, generated);
     }
-    const QByteArray &p = *project;
-    if (!IsUtf8(p)) {
+    if (!IsUtf8(*project)) {
         d.status = SyncStatus::NotUtf8;
         return d;
     }
-    // A file kept in CRLF is compared with, and merged from, the texts in CRLF.
-    const bool crlf = EndsLinesInCrlf(p);
-    const QByteArray n = crlf ? WithCrlf(generated) : generated;
-    if (p == n) {
+    // Compared and merged with the line ends made alike; written in the file's own.
+    const bool crlf = EndsLinesInCrlf(*project);
+    const QByteArray p = WithLf(*project);
+    auto inFilesEnds = [crlf](const QByteArray &text) { return crlf ? WithCrlf(text) : text; };
+    if (p == generated) {
         d.status = SyncStatus::Unchanged;
         d.writeBase = !base || *base != generated;
         return d;
     }
     if (!base) {
-        d.status = adopt ? SyncStatus::Adopted : SyncStatus::NotOrvanes;
-        d.writeBase = adopt;
-        return d;
+        if (!adopt) {
+            d.status = SyncStatus::NotOrvanes;
+            return d;
+        }
+        // Nothing was ever merged: every difference is shown once, as a conflict.
+        const MergeOutcome m = MergeTwo(p, generated);
+        if (!m.error.isEmpty()) {
+            d.status = SyncStatus::Conflict;
+            return d;
+        }
+        return written(SyncStatus::Conflict, inFilesEnds(m.text));
     }
-    const QByteArray b = crlf ? WithCrlf(*base) : *base;
+    const QByteArray b = WithLf(*base);
     if (p == b)
-        return written(SyncStatus::Updated, n);
-    if (*base == generated) {
+        return written(SyncStatus::Updated, inFilesEnds(generated));
+    if (b == generated) {
         d.status = holdsConflictMarkers(p) ? SyncStatus::Conflict : SyncStatus::Kept;
         return d;
     }
-    const MergeOutcome m = MergeThree(b, p, n);
+    const MergeOutcome m = MergeThree(b, p, generated);
     if (!m.error.isEmpty() || (m.clean && m.text == p)) {
         // Nothing to write: the file already holds the change (a sync stopped before its base
         // was written), or the merge could not run, and the file stays as it is.
@@ -99,7 +109,7 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
         d.writeBase = m.error.isEmpty();
         return d;
     }
-    return written(m.clean ? SyncStatus::Merged : SyncStatus::Conflict, m.text);
+    return written(m.clean ? SyncStatus::Merged : SyncStatus::Conflict, inFilesEnds(m.text));
 }
 
 int SyncResult::count(SyncStatus s) const
@@ -113,7 +123,8 @@ int SyncResult::count(SyncStatus s) const
 bool SyncResult::needsUser() const
 {
     for (const SyncedFile &f : files)
-        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8)
+        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8
+            || f.status == SyncStatus::ReadOnly)
             return true;
     return false;
 }
@@ -122,10 +133,26 @@ QString SyncResult::summary() const
 {
     QStringList parts;
     for (int i = 0; i < kSyncStatusCount; ++i) {
-        const auto s = SyncStatus(i);
-        if (const int n = count(s))
-            parts << QStringLiteral("%1 %2").arg(n).arg(SyncStatusName(s));
+        // By name: files of one status in different encodings are counted apart.
+        QStringList names;
+        QList<int> counts;
+        for (const SyncedFile &f : files) {
+            if (f.status != SyncStatus(i))
+                continue;
+            const QString name = f.statusName();
+            const qsizetype at = names.indexOf(name);
+            if (at < 0) {
+                names << name;
+                counts << 1;
+            } else {
+                ++counts[at];
+            }
+        }
+        for (qsizetype k = 0; k < names.size(); ++k)
+            parts << QStringLiteral("%1 %2").arg(counts[k]).arg(names[k]);
     }
+    if (skipped)
+        parts << QStringLiteral("%1 selection %2 skipped").arg(skipped).arg(skipped == 1 ? "fragment" : "fragments");
     return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
 }
 

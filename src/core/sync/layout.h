@@ -56,6 +56,8 @@ struct ProjectRecord {
     bool exists = false;
     ProjectLayout layout;
     QList<qint64> tableIds;
+    QString encoding;                     // empty: UTF-8
+    std::array<QString, 3> templateFiles; // import, list head, list bottom; empty: none
 };
 ProjectRecord ReadProjectRecord(ProjectFolder &project); // throws SyncFailure
 QByteArray ProjectRecordText(const ProjectRecord &record);

@@ -4,6 +4,7 @@
 #include "run/run.h"
 #include "run/table_pool.h"
 #include "store/store.h"
+#include "sync/encoding.h"
 #include "sync/layout.h"
 #include "sync/merge.h"
 #include "sync/project_folder.h"
@@ -29,6 +30,14 @@ const QString kPending = QStringLiteral(".orvane/pending/");
 // Stands while a sync writes: the next one then clears what a stopped one left half-made.
 const QString kWriting = QStringLiteral(".orvane/writing");
 const QString kRecord = QStringLiteral(".orvane/project.ini");
+// A deletion already reported: from then on it is only counted.
+const QString kDeleted = QStringLiteral(".orvane/deleted/");
+// Keeps the lock and what an unfinished sync leaves out of version control, so that the rest of
+// .orvane (the bases, the record) can be committed with the sources.
+const QString kIgnore = QStringLiteral(".orvane/.gitignore");
+const QByteArray kIgnoreText = "# Orvane's lock and an unfinished sync's files; commit the rest of .orvane\n"
+                               "lock\nwriting\npending/\n.orvane-new-*\n";
+const QString kUtf8 = QStringLiteral("UTF-8");
 
 // The configuration pane of a table this command does not generate, as a run fills it.
 QString configPaneOf(const TableRow &table, const Templates &templates)
@@ -47,8 +56,9 @@ struct PlannedFile {
     QByteArray result;                  // writeFile: the file's new bytes
     int mode = -1;                      // the replaced file's mode, or -1 for a new file
     std::optional<QByteArray> newBase;  // the base to write, when it changes
-    std::optional<QByteArray> pending;  // written before the file: a result that is not the base
+    std::optional<QByteArray> pending;  // written before the file: its result and base
     bool hadPending = false;            // a pending base stands for it, to be removed
+    bool markDeleted = false;           // a deletion reported now, counted from then on
 };
 
 std::optional<QByteArray> fileOf(const PathState &s)
@@ -56,9 +66,53 @@ std::optional<QByteArray> fileOf(const PathState &s)
     return s.kind == PathState::File ? std::optional<QByteArray>(s.bytes) : std::nullopt;
 }
 
-QByteArray pendingText(const QByteArray &result, const QByteArray &generated)
+QByteArray hashOf(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
+
+// The hash of the file's new bytes and the status it was written with, then its new base.
+QByteArray pendingText(const QByteArray &result, SyncStatus status, const QByteArray &generated)
 {
-    return QCryptographicHash::hash(result, QCryptographicHash::Sha256).toHex() + '\n' + generated;
+    return hashOf(result) + ' ' + QByteArray::number(int(status)) + '\n' + generated;
+}
+
+// A pending base that holds for `file`: the base, and the status the stopped sync wrote it with.
+struct PendingBase {
+    QByteArray base;
+    std::optional<SyncStatus> status;
+};
+std::optional<PendingBase> pendingFor(const QByteArray &pending, const QByteArray &file)
+{
+    const qsizetype eol = pending.indexOf('\n');
+    if (eol <= 0)
+        return std::nullopt;
+    const QList<QByteArray> head = pending.left(eol).split(' ');
+    if (head.first() != hashOf(file))
+        return std::nullopt;
+    PendingBase p;
+    p.base = pending.mid(eol + 1);
+    bool ok = false;
+    const int status = head.size() > 1 ? head.at(1).toInt(&ok) : -1;
+    if (ok && status >= 0 && status < kSyncStatusCount)
+        p.status = SyncStatus(status);
+    return p;
+}
+
+// Whether the table has the two fields its selection fragment calls: without them the fragment
+// cannot compile in the project.
+bool hasSelectionFields(const TableInput &input)
+{
+    auto trimmed = [](const QString &name) {
+        qsizetype end = name.size();
+        while (end > 0 && name.at(end - 1).unicode() <= 0x20)
+            --end;
+        return name.left(end);
+    };
+    bool id = false, name = false;
+    for (const FieldRow &f : input.allFields) {
+        const QString n = trimmed(f.FieldName);
+        id = id || n == input.table.ClassName + QStringLiteral("ID");
+        name = name || n == input.table.ClassName + QStringLiteral("Name");
+    }
+    return id && name;
 }
 
 class Sync {
@@ -153,6 +207,53 @@ private:
         m_layout = layout;
     }
 
+    void chooseEncoding()
+    {
+        m_encoding = m_record.encoding.isEmpty() ? kUtf8 : m_record.encoding;
+        if (!m_request.encoding.isEmpty()) {
+            if (!IsKnownFileEncoding(m_request.encoding))
+                throw SyncFailure{QStringLiteral("--encoding %1: not an encoding this system knows; nothing written")
+                                      .arg(EscapeText(m_request.encoding))};
+            if (m_request.encoding.compare(m_encoding, Qt::CaseInsensitive) != 0)
+                m_result.notes << QStringLiteral("encoding: %1 (was %2)").arg(m_request.encoding, m_encoding);
+            m_encoding = m_request.encoding;
+        }
+        m_result.encoding = m_encoding;
+    }
+
+    // The template files given now are recorded; those not given are read as recorded.
+    void chooseTemplates()
+    {
+        m_templates = m_request.templates;
+        m_templateFiles = m_record.templateFiles;
+        QString *texts[] = {&m_templates.import, &m_templates.listHead, &m_templates.bottom};
+        const QDir dir(m_request.projectDir);
+        for (size_t i = 0; i < m_templateFiles.size(); ++i) {
+            const QString &given = m_request.templateFiles[i];
+            if (!given.isEmpty()) {
+                if (HasControls(given))
+                    throw SyncFailure{QStringLiteral("%1: a template file's name with control characters cannot be "
+                                                     "recorded; nothing written")
+                                          .arg(EscapeText(given))};
+                // Inside the project: relative to it, so that the project can move.
+                const QString absolute = QFileInfo(given).absoluteFilePath();
+                const QString relative = dir.relativeFilePath(absolute);
+                const bool inside = !relative.startsWith(QLatin1String("../")) && relative != QLatin1String("..")
+                                    && !QDir::isAbsolutePath(relative);
+                m_templateFiles[i] = inside ? relative : absolute;
+                continue;
+            }
+            if (m_templateFiles[i].isEmpty())
+                continue;
+            const QString path = dir.absoluteFilePath(m_templateFiles[i]);
+            const TemplateFile t = ReadTemplateFile(path);
+            if (!t.ok())
+                throw SyncFailure{QStringLiteral("%1 (a template file of the project): %2; nothing written")
+                                      .arg(EscapeText(path), t.reason)};
+            *texts[i] = t.text;
+        }
+    }
+
     // The tables of this command and of the project, planned by the export's plan with the
     // project's placer: names checked, paths made and checked against each other.
     void readTables(QList<TablePlan> &tables, QList<TablePlan> &projectTables, QList<TableRow> &storeTables)
@@ -192,6 +293,20 @@ private:
         }
     }
 
+    // The file's bytes as UTF-8 text for the merge, in the encoding it declares or the project's.
+    // Empty `encoding` back: decoded; else the encoding it is not in.
+    std::optional<QByteArray> decoded(const QString &path, const QByteArray &bytes, QString &encoding) const
+    {
+        const QString declared = DeclaredEncoding(path, bytes);
+        encoding = declared.isEmpty() ? m_encoding : declared;
+        if (!IsKnownFileEncoding(encoding))
+            return std::nullopt;
+        const std::optional<QString> text = DecodeStrictly(bytes, encoding);
+        if (!text)
+            return std::nullopt;
+        return text->toUtf8();
+    }
+
     void planFile(const QString &path, const QByteArray &generated, qint64 tableId)
     {
         const PathState project = lookChecked(path, tableId);
@@ -199,16 +314,59 @@ private:
         std::optional<QByteArray> base = storedBase;
         PlannedFile f;
         f.path = path;
+        SyncedFile s;
+        s.path = path;
+        std::optional<SyncStatus> stoppedWith; // the status a stopped sync wrote this file with
         const PathState pending = lookChecked(kPending + path, tableId);
         if (pending.kind == PathState::File) {
             f.hadPending = true;
             // Written before the file: it counts only when the file holds what was to be written.
-            const qsizetype eol = pending.bytes.indexOf('\n');
-            if (eol > 0 && project.kind == PathState::File
-                && QCryptographicHash::hash(project.bytes, QCryptographicHash::Sha256).toHex() == pending.bytes.left(eol))
-                base = pending.bytes.mid(eol + 1);
+            if (project.kind == PathState::File)
+                if (const std::optional<PendingBase> p = pendingFor(pending.bytes, project.bytes)) {
+                    base = p->base;
+                    if (p->base == generated)
+                        stoppedWith = p->status;
+                }
         }
-        FileDecision d = DecideFile(fileOf(project), base, generated, m_request.adopt);
+        std::optional<QByteArray> text; // the project's file as UTF-8
+        QString readIn = m_encoding;
+        if (project.kind == PathState::File)
+            text = decoded(path, project.bytes, readIn);
+        FileDecision d;
+        if (project.kind == PathState::File && !text)
+            d.status = SyncStatus::NotUtf8;
+        else
+            d = DecideFile(text, base, generated, m_request.adopt);
+        s.encoding = readIn;
+        if (d.writeFile) {
+            // Written in what the result declares, else in the project's encoding.
+            const QString declared = DeclaredEncoding(path, d.result);
+            const QString writeIn = declared.isEmpty() ? m_encoding : declared;
+            const std::optional<QByteArray> bytes = IsKnownFileEncoding(writeIn)
+                                                        ? EncodeStrictly(QString::fromUtf8(d.result), writeIn)
+                                                        : std::nullopt;
+            if (!bytes) {
+                d = FileDecision();
+                d.status = SyncStatus::NotUtf8;
+                s.encoding = writeIn;
+            } else {
+                d.result = *bytes;
+            }
+        }
+        // A file that grants no one write permission is locked by its version control: left as
+        // it is, whoever runs the sync.
+        if (d.writeFile && project.kind == PathState::File && (project.mode & 0222) == 0) {
+            d = FileDecision();
+            d.status = SyncStatus::ReadOnly;
+        }
+        if (stoppedWith && !d.writeFile && (d.status == SyncStatus::Kept || d.status == SyncStatus::Unchanged))
+            d.status = *stoppedWith; // finished now: reported as what it became
+        if (d.status == SyncStatus::Deleted) {
+            if (lookChecked(kDeleted + path, tableId).kind == PathState::File)
+                s.counted = true;
+            else
+                f.markDeleted = true;
+        }
         f.status = d.status;
         f.writeFile = d.writeFile;
         f.mode = project.kind == PathState::File ? int(project.mode) : -1;
@@ -216,11 +374,13 @@ private:
         const std::optional<QByteArray> target = d.writeBase ? std::optional<QByteArray>(generated) : base;
         if (target && target != storedBase)
             f.newBase = target;
-        if (d.writeFile && d.result != generated)
-            f.pending = pendingText(d.result, generated);
+        // Every file goes in with its pending base first: a file a stopped sync put in place is
+        // known as Orvane's by it.
+        if (d.writeFile)
+            f.pending = pendingText(d.result, d.status, generated);
+        if (m_request.diff && f.newBase)
+            m_result.ownDiff += UnifiedDiff(kBase + path, storedBase.value_or(QByteArray()), *f.newBase, storedBase.has_value());
 
-        SyncedFile s;
-        s.path = path;
         s.status = d.status;
         if (d.writeFile) {
             ++m_result.written;
@@ -236,6 +396,8 @@ private:
     {
         openProject();
         chooseLayout();
+        chooseEncoding();
+        chooseTemplates();
         QList<TablePlan> tables, projectTables;
         QList<TableRow> storeTables;
         QHash<qint64, QString> configOf;
@@ -253,6 +415,7 @@ private:
                 PackedFields fields;
                 QString note;
                 std::array<QByteArray, kPaneCount> texts;
+                bool selectionCompiles = true;
             };
             std::vector<Slot> pending(size_t(chosen.size()));
             RunTables(
@@ -263,7 +426,8 @@ private:
                     const TableInput input = TableInput::of(chosen.at(i).table, slot.fields.unpack());
                     if (m_request.onTable)
                         slot.note = m_request.onTable(input, storeTables);
-                    slot.texts = GenerateFiles(input, m_request.templates);
+                    slot.texts = GenerateFiles(input, m_templates);
+                    slot.selectionCompiles = hasSelectionFields(input);
                 },
                 [&](int i, bool failed) {
                     Slot slot = std::exchange(pending[size_t(i)], {});
@@ -272,30 +436,59 @@ private:
                     if (failed)
                         return;
                     const TablePlan &table = chosen.at(i);
-                    for (const PaneInfo &p : Panes())
-                        if (p.pane != Pane::Config)
-                            planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
+                    for (const PaneInfo &p : Panes()) {
+                        if (p.pane == Pane::Config)
+                            continue;
+                        if (p.pane == Pane::Select && !slot.selectionCompiles) {
+                            ++m_result.skipped; // a fragment that cannot compile stays out of the project
+                            continue;
+                        }
+                        planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
+                    }
                     configOf.insert(table.table.TableID, QString::fromUtf8(slot.texts[size_t(Pane::Config)]));
                 });
         }
         QList<QString> configPanes;
         for (const TablePlan &t : std::as_const(projectTables))
             configPanes << (configOf.contains(t.table.TableID) ? configOf.value(t.table.TableID)
-                                                               : configPaneOf(t.table, m_request.templates));
+                                                               : configPaneOf(t.table, m_templates));
         if (!projectTables.isEmpty())
             planFile(m_configPath, CombinedStrutsConfig(configPanes).toUtf8(), -1);
+        planOwnFiles();
     }
 
-    void apply()
+    // What the sync makes of its own files beside the bases: the record and the ignore rules.
+    void planOwnFiles()
     {
         ProjectRecord record;
         record.exists = true;
         record.layout = m_layout;
         record.tableIds = m_projectIds;
-        const bool recordChanged = !m_record.exists || !(m_record.layout == m_layout) || m_record.tableIds != m_projectIds;
-        bool anything = recordChanged || m_interrupted;
+        record.encoding = m_encoding;
+        record.templateFiles = m_templateFiles;
+        m_recordText = ProjectRecordText(record);
+        const PathState before = lookChecked(kRecord);
+        m_recordChanged = before.kind != PathState::File || before.bytes != m_recordText;
+        const PathState ignore = lookChecked(kIgnore);
+        m_writeIgnore = ignore.kind == PathState::Absent;
+        if (m_request.diff) {
+            if (m_writeIgnore)
+                m_result.ownDiff += UnifiedDiff(kIgnore, {}, kIgnoreText, false);
+            if (m_recordChanged)
+                m_result.ownDiff += UnifiedDiff(kRecord, before.bytes, m_recordText, before.kind == PathState::File);
+        }
+        QString gitError;
+        if (IgnoredByGit(m_request.projectDir, kRecord, gitError))
+            m_result.notes << QStringLiteral("warning: git ignores .orvane/, where the sync keeps what it merges "
+                                             "against; commit .orvane/ with the sources, or a clone or a checkout "
+                                             "of older sources loses your changes or the generator's");
+    }
+
+    void apply()
+    {
+        bool anything = m_recordChanged || m_interrupted || m_writeIgnore;
         for (const PlannedFile &f : std::as_const(m_planned))
-            anything = anything || f.writeFile || f.hadPending || f.newBase;
+            anything = anything || f.writeFile || f.hadPending || f.newBase || f.markDeleted;
         if (!anything)
             return;
 
@@ -307,10 +500,9 @@ private:
             m_folder->touch(kWriting);
             if (m_interrupted)
                 removeLeftovers();
-            if (recordChanged)
-                m_folder->write(kRecord, ProjectRecordText(record));
             // In three steps, each whole on disk before the next begins: the pending bases, the
-            // files, their bases. So a base never runs ahead of its file.
+            // files, their bases. So a base never runs ahead of its file, and a file in place
+            // has its pending base.
             int done = 0;
             for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.pending)
@@ -320,9 +512,18 @@ private:
                 if (f.writeFile)
                     m_folder->stage(f.path, f.result, f.mode);
             m_folder->commit(written);
-            for (const PlannedFile &f : std::as_const(m_planned))
+            for (const PlannedFile &f : std::as_const(m_planned)) {
                 if (f.newBase)
                     m_folder->stage(kBase + f.path, *f.newBase);
+                if (f.markDeleted)
+                    m_folder->stage(kDeleted + f.path, {});
+            }
+            if (m_writeIgnore)
+                m_folder->stage(kIgnore, kIgnoreText);
+            // The record last: a sync stopped before its files are in place leaves the project's
+            // tables as they were.
+            if (m_recordChanged)
+                m_folder->stage(kRecord, m_recordText);
             m_folder->commit(done);
             // A pending base left behind counts only for a file that holds its result, whose
             // base it is by now; the marker left behind only makes the next sync look for
@@ -366,6 +567,12 @@ private:
     QString m_configPath;
     QList<PlannedFile> m_planned;
     bool m_interrupted = false;
+    QString m_encoding;
+    Templates m_templates;
+    std::array<QString, 3> m_templateFiles;
+    QByteArray m_recordText;
+    bool m_recordChanged = false;
+    bool m_writeIgnore = false;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace orvane {
@@ -23,14 +24,16 @@ enum class SyncStatus {
     Deleted,    // deleted by the user since the last sync: stays deleted
     NotOrvanes, // a file Orvane did not write: left alone
     Adopted,    // such a file taken as the user's version of the generated one
-    NotUtf8,    // not UTF-8 text: left alone
+    NotUtf8,    // not text in its encoding (or the result cannot be): left alone
     Kept,       // edited, and the generated text did not change
     Unchanged,  // already what is generated
+    ReadOnly,   // would be written, but its mode grants no write permission: left alone
 };
-constexpr int kSyncStatusCount = 10;
+constexpr int kSyncStatusCount = 11;
 
-// The name a report line gives: "new", "updated", ..., "not Orvane's".
-QString SyncStatusName(SyncStatus status);
+// The name a report line gives: "new", "updated", ..., "not Orvane's". NotUtf8 is named by
+// the file's encoding: "not GBK".
+QString SyncStatusName(SyncStatus status, const QString &encoding = QString());
 // Whether a report lists a file of this status (kept and unchanged ones are only counted).
 bool IsListed(SyncStatus status);
 
@@ -54,8 +57,12 @@ struct SyncRequest {
     QString javaRoot, webRoot, sqlRoot;
     bool check = false; // write nothing, only say what would be done
     bool adopt = false; // take files Orvane did not write as the user's edited versions
-    bool diff = false;  // fill SyncedFile::diff
+    bool diff = false;  // fill SyncedFile::diff and SyncResult::ownDiff
+    QString encoding;   // the project's encoding; empty: as recorded (UTF-8 at first)
     Templates templates = Templates::defaults();
+    // The template files given (import, list head, list bottom), their texts in `templates`:
+    // recorded in the project. One not given is read as recorded, else `templates` holds.
+    std::array<QString, 3> templateFiles;
     ExportTableSeen onTable;  // optional: each table as it is generated, as for export
     ExportTableNoted onNoted; // optional
     int jobs = 0;            // the threads that generate the tables, as ExportRequest::jobs
@@ -65,6 +72,10 @@ struct SyncedFile {
     QString path; // relative to the project folder
     SyncStatus status = SyncStatus::Unchanged;
     QByteArray diff; // with SyncRequest::diff, of a file that is (or would be) written
+    QString encoding; // the one it is read and written in
+    bool counted = false; // only counted, not listed: a deletion reported before
+    QString statusName() const { return SyncStatusName(status, encoding); }
+    bool listed() const { return !counted && IsListed(status); }
 };
 
 struct SyncResult {
@@ -75,10 +86,16 @@ struct SyncResult {
     // export plan's refusals, and what stands in the project where a file goes.
     std::optional<ExportRefusal> refusal;
     int written = 0;         // files written (or, with check, that would be)
+    // With SyncRequest::diff: the changes under .orvane (bases, record), so that the patch
+    // leaves the project as the sync would.
+    QByteArray ownDiff;
+    QString encoding; // the project's encoding the sync used
+    int skipped = 0;  // selection fragments not written: their table lacks the fields they call
 
     bool ok() const { return error.isEmpty(); }
     int count(SyncStatus s) const;
-    // A file needs the user: a conflict, a file not Orvane's, a file that is not UTF-8.
+    // A file needs the user: a conflict, a file not Orvane's, a file not in its encoding, a
+    // read-only file that would change.
     bool needsUser() const;
     // "2 new, 5 updated, 1 merged, 1 conflict, 40 unchanged"
     QString summary() const;
