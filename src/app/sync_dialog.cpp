@@ -34,7 +34,7 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(SyncFromWindow)
 };
 
-QString statusText(SyncStatus s)
+QString statusText(SyncStatus s, const QString &encoding = QString())
 {
     switch (s) {
     case SyncStatus::New:
@@ -52,13 +52,15 @@ QString statusText(SyncStatus s)
     case SyncStatus::Adopted:
         return Text::tr("接管");
     case SyncStatus::NotUtf8:
-        return Text::tr("不是 UTF-8，不动");
+        return Text::tr("不是 %1，不动").arg(encoding.isEmpty() ? QStringLiteral("UTF-8") : encoding);
     case SyncStatus::Kept:
         return Text::tr("保留你的修改");
     case SyncStatus::Unchanged:
         return Text::tr("不变");
     case SyncStatus::ReadOnly:
         return Text::tr("只读，不动");
+    case SyncStatus::Reverted:
+        return Text::tr("回到上次同步前，重新合并");
     }
     return {};
 }
@@ -75,6 +77,8 @@ int rank(SyncStatus s)
         return 2;
     case SyncStatus::ReadOnly:
         return 2;
+    case SyncStatus::Reverted:
+        return 3;
     case SyncStatus::Merged:
         return 3;
     case SyncStatus::Updated:
@@ -109,7 +113,9 @@ QString countsText(const SyncResult &r)
     QStringList parts;
     for (const SyncStatus s : std::as_const(order))
         if (const int n = r.count(s))
-            parts << Text::tr("%1：%2 个").arg(statusText(s)).arg(n);
+            parts << Text::tr("%1：%2 个").arg(statusText(s, r.encoding)).arg(n);
+    if (r.skipped)
+        parts << Text::tr("跳过的选择片段（表缺少它调用的字段）：%1 个").arg(r.skipped);
     return parts.isEmpty() ? Text::tr("没有文件") : parts.join(Text::tr("，"));
 }
 
@@ -124,7 +130,7 @@ void fill(QTreeWidget *list, const QList<SyncedFile> &files)
 {
     list->clear();
     for (const SyncedFile &f : files) {
-        auto *item = new QTreeWidgetItem(list, {statusText(f.status), QDir::toNativeSeparators(f.path)});
+        auto *item = new QTreeWidgetItem(list, {statusText(f.status, f.encoding), QDir::toNativeSeparators(f.path)});
         item->setData(1, Qt::UserRole, f.path);
     }
     if (list->topLevelItemCount() > 0)

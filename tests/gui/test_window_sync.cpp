@@ -111,12 +111,14 @@ private slots:
                 .then(answer("syncResultDialog", "syncNeedsYou", result, QStringLiteral("确定")));
             runExport(form, script);
         }
-        const int files = which == QStringLiteral("全部表") ? 15 : 8;
+        // User lacks UserName: its selection fragment, which could not compile, is skipped.
+        const int files = which == QStringLiteral("全部表") ? 14 : 7;
         QCOMPARE(plan.rows.size(), files);
         for (const QString &row : plan.rows)
             QVERIFY2(row.startsWith(QStringLiteral("新文件\t")), qPrintable(row));
-        QCOMPARE(plan.counts, QStringLiteral("新文件：%1 个").arg(files));
-        QCOMPARE(result.counts, QStringLiteral("已同步：新文件：%1 个。").arg(files));
+        const QString skipped = QStringLiteral("，跳过的选择片段（表缺少它调用的字段）：1 个");
+        QCOMPARE(plan.counts, QStringLiteral("新文件：%1 个").arg(files) + skipped);
+        QCOMPARE(result.counts, QStringLiteral("已同步：新文件：%1 个").arg(files) + skipped + QStringLiteral("。"));
         QVERIFY(result.rows.isEmpty());
         // Byte for byte what orvane-gen sync writes, bases and record included.
         const QStringList args = which == QStringLiteral("全部表") ? QStringList{"--all"} : QStringList{"1"};
@@ -215,10 +217,12 @@ private slots:
             .then(answer("syncResultDialog", "syncNeedsYou", result, QStringLiteral("确定")));
         runExport(form, script);
         QCOMPARE(before.rows.first(), QStringLiteral("不是 Orvane 写的，不动\t") + dao);
-        QVERIFY2(after.rows.contains(QStringLiteral("接管\t") + dao), qPrintable(after.rows.join('\n')));
-        QVERIFY(result.rows.isEmpty());
-        QVERIFY2(result.counts.contains(QStringLiteral("接管：1 个")), qPrintable(result.counts));
-        QCOMPARE(test::ReadBytes(project + "/" + dao), QByteArray("class UserDAO { /* mine */ }\n"));
+        // Taken without a base, the whole difference is shown as a conflict to resolve.
+        QVERIFY2(after.rows.contains(QStringLiteral("冲突\t") + dao), qPrintable(after.rows.join('\n')));
+        QCOMPARE(result.rows, QStringList{QStringLiteral("冲突\t") + dao});
+        QVERIFY2(result.counts.contains(QStringLiteral("冲突：1 个")), qPrintable(result.counts));
+        const QByteArray marked = test::ReadBytes(project + "/" + dao);
+        QVERIFY2(marked.startsWith("<<<<<<< yours\nclass UserDAO { /* mine */ }\n=======\n"), marked.constData());
         QVERIFY(QFile::exists(project + "/.orvane/base/" + dao));
     }
 
@@ -257,7 +261,7 @@ private slots:
             script.click(QStringLiteral("确定"));
         runExport(form, script);
         if (how == QStringLiteral("plan"))
-            QCOMPARE(plan.rows.size(), 15);
+            QCOMPARE(plan.rows.size(), 14);
         if (how == QStringLiteral("link")) {
             QCOMPARE(script.boxes.last().text, QStringLiteral("同步被拒绝，没有写入任何文件。"));
             QVERIFY2(script.boxes.last().informative.contains(QStringLiteral("是一个链接")), qPrintable(script.boxes.last().informative));

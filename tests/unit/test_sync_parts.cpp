@@ -71,6 +71,8 @@ void TestSyncParts::decideFile_data()
         << some(kGenerated) << some(kGenerated) << kGenerated << false << SyncStatus::Unchanged << none() << false;
     QTest::newRow("equal, no base: unchanged, base made")
         << some(kGenerated) << none() << kGenerated << false << SyncStatus::Unchanged << none() << true;
+    QTest::newRow("equal, no base, adopted: adopted, base made")
+        << some(kGenerated) << none() << kGenerated << true << SyncStatus::Adopted << none() << true;
     QTest::newRow("as Orvane left it: updated") << some(kBase) << some(kBase) << kGenerated << false
                                                 << SyncStatus::Updated << some(kGenerated) << true;
     QTest::newRow("edited, generator unchanged: kept")

@@ -47,6 +47,8 @@ QString SyncStatusName(SyncStatus status, const QString &encoding)
         return QStringLiteral("not ") + (encoding.isEmpty() ? QStringLiteral("UTF-8") : encoding);
     case SyncStatus::ReadOnly:
         return QStringLiteral("read-only");
+    case SyncStatus::Reverted:
+        return QStringLiteral("reverted");
     case SyncStatus::Kept:
         return QStringLiteral("kept");
     case SyncStatus::Unchanged:
@@ -77,7 +79,8 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
     const QByteArray p = WithLf(*project);
     auto inFilesEnds = [crlf](const QByteArray &text) { return crlf ? WithCrlf(text) : text; };
     if (p == generated) {
-        d.status = SyncStatus::Unchanged;
+        // Taken when asked: a file Orvane did not write, from now on merged as Orvane's.
+        d.status = !base && adopt ? SyncStatus::Adopted : SyncStatus::Unchanged;
         d.writeBase = !base || *base != generated;
         return d;
     }

@@ -30,8 +30,12 @@ const QString kPending = QStringLiteral(".orvane/pending/");
 // Stands while a sync writes: the next one then clears what a stopped one left half-made.
 const QString kWriting = QStringLiteral(".orvane/writing");
 const QString kRecord = QStringLiteral(".orvane/project.ini");
+// The base before the last sync that wrote the file, after a line with the hashes of the file
+// before and after that sync: a file found as it was before is merged against this base.
+const QString kPrevious = QStringLiteral(".orvane/previous/");
 // A deletion already reported: from then on it is only counted.
 const QString kDeleted = QStringLiteral(".orvane/deleted/");
+const QByteArray kDeletedText = "deleted by the user; reported once\n";
 // Keeps the lock and what an unfinished sync leaves out of version control, so that the rest of
 // .orvane (the bases, the record) can be committed with the sources.
 const QString kIgnore = QStringLiteral(".orvane/.gitignore");
@@ -57,6 +61,7 @@ struct PlannedFile {
     int mode = -1;                      // the replaced file's mode, or -1 for a new file
     std::optional<QByteArray> newBase;  // the base to write, when it changes
     std::optional<QByteArray> pending;  // written before the file: its result and base
+    std::optional<QByteArray> previous; // written with the base: the base it replaces
     bool hadPending = false;            // a pending base stands for it, to be removed
     bool markDeleted = false;           // a deletion reported now, counted from then on
 };
@@ -328,6 +333,22 @@ private:
                         stoppedWith = p->status;
                 }
         }
+        // Again as it was before the last sync wrote it (a checkout of older sources): the last
+        // sync's changes are merged in again, from the base before it.
+        bool reverted = false;
+        PathState previous;
+        if (project.kind == PathState::File && storedBase)
+            previous = lookChecked(kPrevious + path, tableId);
+        if (!stoppedWith) {
+            const qsizetype eol = previous.bytes.indexOf('\n');
+            if (previous.kind == PathState::File && eol > 0) {
+                const QList<QByteArray> hashes = previous.bytes.left(eol).split(' ');
+                if (hashes.size() == 2 && hashes[0] != hashes[1] && hashes[0] == hashOf(project.bytes)) {
+                    base = previous.bytes.mid(eol + 1);
+                    reverted = true;
+                }
+            }
+        }
         std::optional<QByteArray> text; // the project's file as UTF-8
         QString readIn = m_encoding;
         if (project.kind == PathState::File)
@@ -359,6 +380,8 @@ private:
             d = FileDecision();
             d.status = SyncStatus::ReadOnly;
         }
+        if (reverted && (d.status == SyncStatus::Updated || d.status == SyncStatus::Merged))
+            d.status = SyncStatus::Reverted;
         if (stoppedWith && !d.writeFile && (d.status == SyncStatus::Kept || d.status == SyncStatus::Unchanged))
             d.status = *stoppedWith; // finished now: reported as what it became
         if (d.status == SyncStatus::Deleted) {
@@ -378,8 +401,16 @@ private:
         // known as Orvane's by it.
         if (d.writeFile)
             f.pending = pendingText(d.result, d.status, generated);
-        if (m_request.diff && f.newBase)
-            m_result.ownDiff += UnifiedDiff(kBase + path, storedBase.value_or(QByteArray()), *f.newBase, storedBase.has_value());
+        if (d.writeFile && project.kind == PathState::File && base && f.newBase)
+            f.previous = hashOf(project.bytes) + ' ' + hashOf(d.result) + '\n' + *base;
+        if (m_request.diff) {
+            if (f.newBase)
+                m_result.ownDiff += UnifiedDiff(kBase + path, storedBase.value_or(QByteArray()), *f.newBase, storedBase.has_value());
+            if (f.previous)
+                m_result.ownDiff += UnifiedDiff(kPrevious + path, previous.bytes, *f.previous, previous.kind == PathState::File);
+            if (f.markDeleted)
+                m_result.ownDiff += UnifiedDiff(kDeleted + path, {}, kDeletedText, false);
+        }
 
         s.status = d.status;
         if (d.writeFile) {
@@ -515,8 +546,10 @@ private:
             for (const PlannedFile &f : std::as_const(m_planned)) {
                 if (f.newBase)
                     m_folder->stage(kBase + f.path, *f.newBase);
+                if (f.previous)
+                    m_folder->stage(kPrevious + f.path, *f.previous);
                 if (f.markDeleted)
-                    m_folder->stage(kDeleted + f.path, {});
+                    m_folder->stage(kDeleted + f.path, kDeletedText);
             }
             if (m_writeIgnore)
                 m_folder->stage(kIgnore, kIgnoreText);
@@ -548,7 +581,7 @@ private:
     {
         QSet<QString> folders;
         for (const PlannedFile &f : std::as_const(m_planned))
-            for (const QString &prefix : {QString(), kBase, kPending}) {
+            for (const QString &prefix : {QString(), kBase, kPending, kPrevious, kDeleted}) {
                 const QString path = prefix + f.path;
                 folders.insert(path.left(std::max<qsizetype>(0, path.lastIndexOf(QLatin1Char('/')))));
             }

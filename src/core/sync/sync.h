@@ -28,8 +28,9 @@ enum class SyncStatus {
     Kept,       // edited, and the generated text did not change
     Unchanged,  // already what is generated
     ReadOnly,   // would be written, but its mode grants no write permission: left alone
+    Reverted,   // again as before the last sync: merged against the base before it
 };
-constexpr int kSyncStatusCount = 11;
+constexpr int kSyncStatusCount = 12;
 
 // The name a report line gives: "new", "updated", ..., "not Orvane's". NotUtf8 is named by
 // the file's encoding: "not GBK".

@@ -1,0 +1,562 @@
+// orvane-gen sync into projects as users have them: files in the project's encoding, version
+// control that checks out older sources or leaves files read-only, patches applied by git, and
+// syncs stopped part-way.
+#include "disk.h"
+#include "program.h"
+#include "store/store.h"
+
+#include <QDirIterator>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace orvane;
+using test::ReadBytes;
+using test::WriteBytes;
+
+namespace {
+
+const QString kList = "src/main/webapp/main/account/AccountList.jsp";
+const QString kForm = "src/main/webapp/main/account/AccountForm.jsp";
+const QString kDao = "src/main/java/com/dao/account/AccountDAO.java";
+const QString kVo = "src/main/java/com/dao/account/Account.java";
+const QString kConfig = "src/main/webapp/WEB-INF/struts-config.xml";
+const QString kScript = "sql/ACCOUNT.sql";
+
+FieldRow field(qint64 tableId, qint64 seq, const QString &name, const QString &cname, const char *javaType, bool prim = false)
+{
+    FieldRow f;
+    f.TableID = tableId;
+    f.Seq = seq;
+    f.FieldName = name;
+    f.CName = cname;
+    f.JavaType = QString::fromUtf8(javaType);
+    f.FieldType = f.JavaType == "int" ? "NUMBER" : "VARCHAR2";
+    f.Length = f.JavaType == "int" ? 10 : 80;
+    f.Prim = prim;
+    return f;
+}
+
+qint64 addTable(Store &store, const QString &className, const QString &tableName,
+                const QString &headInfo = QStringLiteral("// 账户：户主与余额"))
+{
+    TableRow t;
+    t.TableName = tableName;
+    t.ClassName = className;
+    t.PackName = "com.dao." + className.toLower();
+    t.HeadInfo = headInfo;
+    const qint64 id = store.insertTable(t);
+    store.insertField(field(id, 1, className + "ID", QStringLiteral("账号"), "int", true));
+    store.insertField(field(id, 2, className + "Name", QStringLiteral("户名"), "String"));
+    store.insertField(field(id, 3, "Owner", QStringLiteral("户主"), "String"));
+    store.insertField(field(id, 4, "Note", QStringLiteral("备注"), "String"));
+    return id;
+}
+
+QByteArray encoded(const QString &text, const char *encoding)
+{
+    QStringEncoder encode(encoding);
+    return encode(text);
+}
+
+// The text, when the bytes are text in that encoding.
+std::optional<QString> decoded(const QByteArray &bytes, const char *encoding)
+{
+    QStringDecoder decode(encoding);
+    const QString text = decode(bytes);
+    if (decode.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QStringList listedOf(const test::ProgramResult &r)
+{
+    QStringList l;
+    for (const QString &line : r.out.split('\n', Qt::SkipEmptyParts))
+        if (line.contains('\t') && !line.startsWith("diff ") && !line.startsWith(' ') && !line.startsWith('+')
+            && !line.startsWith('-'))
+            l << line;
+    return l;
+}
+
+QString summaryOf(const test::ProgramResult &r)
+{
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+test::ProgramResult run(const QString &program, const QStringList &args, const QString &workDir = {},
+                        const QByteArray &input = {})
+{
+    if (input.isEmpty()) {
+        test::ProgramOptions o;
+        o.workDir = workDir;
+        return test::RunProgram(program, args, o);
+    }
+    QProcess p;
+    p.setWorkingDirectory(workDir);
+    p.start(program, args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    test::ProgramResult r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+test::ProgramResult git(const QString &dir, QStringList args)
+{
+    return run("git", QStringList{"-c", "user.name=Orvane Test", "-c", "user.email=test@orvane.invalid", "-c",
+                                  "init.defaultBranch=main", "-c", "advice.detachedHead=false"}
+                          + args,
+               dir);
+}
+
+QMap<QString, QByteArray> treeOf(const QString &dir)
+{
+    QMap<QString, QByteArray> t = test::RelativeSnapshot(dir);
+    t.remove(".orvane/lock");
+    // The folders a sync's pending bases were in stay behind empty; they are out of version control.
+    for (auto it = t.begin(); it != t.end();)
+        it = it.key() == ".git" || it.key().startsWith(".git/") || it.key().startsWith(".orvane/pending") ? t.erase(it)
+                                                                                                       : std::next(it);
+    return t;
+}
+
+} // namespace
+
+class TestSyncProjects : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_store, m_project;
+    std::unique_ptr<Store> m_db;
+    qint64 m_id = 0;
+
+    test::ProgramResult sync(QStringList args, const QString &project = {}, const QProcessEnvironment &env = {})
+    {
+        args << "--project" << (project.isEmpty() ? m_project : project);
+        test::ProgramOptions o;
+        if (!env.isEmpty())
+            o.env = env;
+        return test::RunProgram(QStringLiteral(ORVANE_GEN), QStringList{"--store", m_store, "sync"} + args, o);
+    }
+    QString at(const QString &rel) const { return m_project + "/" + rel; }
+    QByteArray file(const QString &rel) const { return ReadBytes(at(rel)); }
+    void put(const QString &rel, const QByteArray &bytes) const
+    {
+        QDir().mkpath(QFileInfo(at(rel)).path());
+        QVERIFY(WriteBytes(at(rel), bytes));
+    }
+    QByteArray shown(const char *pane) const
+    {
+        return test::RunProgram(QStringLiteral(ORVANE_GEN), {"--store", m_store, "show", QString::number(m_id), "--pane", pane})
+            .out.toUtf8();
+    }
+    // The change of the cases: a field added, a display name renamed.
+    void changeTable()
+    {
+        m_db->insertField(field(m_id, 5, "Phone", QStringLiteral("电话"), "String"));
+        renameNote(QStringLiteral("说明"));
+    }
+    void renameNote(const QString &cname)
+    {
+        for (const FieldRow &f : m_db->fields(m_id))
+            if (f.FieldName == "Note") {
+                m_db->deleteField(f.ID);
+                m_db->insertField(field(m_id, 4, "Note", cname, "String"));
+            }
+    }
+    void undoChange()
+    {
+        for (const FieldRow &f : m_db->fields(m_id))
+            if (f.FieldName == "Phone")
+                m_db->deleteField(f.ID);
+        renameNote(QStringLiteral("备注"));
+    }
+    QProcessEnvironment preloaded(const QString &log, int stopAt = 0, const char *how = "kill") const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", QStringLiteral(ORVANE_FAULT_SYNC));
+        if (!log.isEmpty())
+            env.insert("ORVANE_SYNC_LOG", log);
+        if (stopAt > 0) {
+            env.insert("ORVANE_SYNC_STOP", QString::number(stopAt));
+            env.insert("ORVANE_SYNC_HOW", how);
+        }
+        return env;
+    }
+    // The number of files a sync would write now.
+    int toWrite()
+    {
+        const test::ProgramResult r = sync({"1", "--check"});
+        int n = 0;
+        for (const QString &line : listedOf(r))
+            n += line.startsWith("new\t") || line.startsWith("updated\t") || line.startsWith("merged\t")
+                         || line.startsWith("conflict\t")
+                     ? 1
+                     : 0;
+        return n;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString name = QTest::currentTestFunction() + QString(QTest::currentDataTag()).replace(' ', '_');
+        m_store = m_dir.filePath(name + ".mdb");
+        m_project = m_dir.filePath(name);
+        QVERIFY(QDir().mkpath(m_project));
+        m_db = Store::create(m_store);
+        m_id = addTable(*m_db, "Account", "ACCOUNT");
+        QCOMPARE(m_id, qint64(1));
+    }
+    void cleanup() { m_db.reset(); }
+
+    void filesInTheirEncoding_data()
+    {
+        QTest::addColumn<QString>("projectEncoding"); // empty: not given (UTF-8)
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("edit");         // what the user does to the file after the first sync
+        QTest::addColumn<QString>("writtenIn");    // what the file decodes in after the change
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("GBK project: a Java file in GBK") << "GBK" << kVo << "" << "GBK" << "updated";
+        QTest::newRow("GBK project: the user's GBK comment in the script, merged in GBK")
+            << "GBK" << kScript << "comment" << "GBK" << "unchanged";
+        QTest::newRow("GBK project: a GBK comment whose bytes are valid UTF-8 as well")
+            << "GBK" << kDao << "utf8-like comment" << "GBK" << "merged";
+        QTest::newRow("GBK project: a generated page declares UTF-8") << "GBK" << kList << "" << "UTF-8" << "updated";
+        QTest::newRow("GBK project: a page whose directive the user changed to GBK")
+            << "GBK" << kList << "page in GBK" << "GBK" << "merged";
+        QTest::newRow("UTF-8 project: a page that declares GBK") << "" << kList << "page in GBK" << "GBK" << "merged";
+        QTest::newRow("GB18030 project: a Java file in GB18030") << "GB18030" << kDao << "" << "GB18030" << "updated";
+    }
+    void filesInTheirEncoding()
+    {
+        QFETCH(QString, projectEncoding);
+        QFETCH(QString, path);
+        QFETCH(QString, edit);
+        QFETCH(QString, writtenIn);
+        QFETCH(QString, status);
+        QStringList first{"1"};
+        if (!projectEncoding.isEmpty())
+            first << "--encoding" << projectEncoding;
+        const test::ProgramResult r = sync(first);
+        QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+        if (!projectEncoding.isEmpty())
+            QVERIFY2(r.out.contains("encoding: " + projectEncoding + " (was UTF-8)\n"), qPrintable(r.out));
+        const QByteArray enc = (projectEncoding.isEmpty() ? QString("UTF-8") : projectEncoding).toLatin1();
+        const QString theirs = QStringLiteral("-- 一专业为 客户的注释");
+        const std::optional<QString> text = decoded(file(path), path.endsWith(".jsp") ? "UTF-8" : enc.constData());
+        QVERIFY(text);
+        if (edit == "comment") {
+            put(path, encoded(*text + theirs + "\n", enc.constData()));
+        } else if (edit == "utf8-like comment") {
+            QString t = *text;
+            t.insert(t.indexOf("public class"), QStringLiteral("// 一专业为\n"));
+            put(path, encoded(t, enc.constData()));
+        } else if (edit == "page in GBK") {
+            QString t = *text;
+            t.replace("<%@ page contentType=\"text/html; charset=UTF-8\" %>",
+                      "<%@ page contentType=\"text/html; charset=GBK\" %>");
+            put(path, encoded(t, "GBK"));
+        }
+        changeTable();
+        const test::ProgramResult second = sync({"1"});
+        QVERIFY2(second.code == 0, qPrintable(second.out + second.err));
+        if (status != "unchanged")
+            QVERIFY2(listedOf(second).contains(status + "\t" + path), qPrintable(second.out));
+        const QByteArray bytes = file(path);
+        const std::optional<QString> now = decoded(bytes, writtenIn.toLatin1().constData());
+        QVERIFY2(now, qPrintable(path + " is not " + writtenIn));
+        // The Chinese of the store (and of the user) is there as written in that encoding.
+        const QString chinese = path.endsWith(".java") ? QStringLiteral("账户：户主与余额")
+                                : path.endsWith(".sql") ? theirs
+                                                        : QStringLiteral(">电话<");
+        QVERIFY2(now->contains(chinese), qPrintable(*now));
+        if (edit == "utf8-like comment")
+            QVERIFY(now->contains(QStringLiteral("// 一专业为\n")) && now->contains("getPhone"));
+        if (writtenIn != "UTF-8")
+            QVERIFY2(!decoded(bytes, "UTF-8") || *decoded(bytes, "UTF-8") != *now, "the bytes are those of UTF-8");
+        // The record keeps the encoding: the next sync needs no option and finds nothing to do.
+        const test::ProgramResult third = sync({"1", "--check"});
+        QCOMPARE(third.code, 0);
+        QVERIFY2(!summaryOf(third).contains("updated") && !summaryOf(third).contains("merged"), qPrintable(third.out));
+        // The bases stay UTF-8: the generated text.
+        QCOMPARE(ReadBytes(at(".orvane/base/" + path)), shown(path.endsWith(".jsp") ? "list" : path.endsWith(".sql") ? "oracle" : path.endsWith("DAO.java") ? "dao" : "vo"));
+    }
+
+    void textsOutOfTheirEncodingAreRefused_data()
+    {
+        QTest::addColumn<QString>("projectEncoding");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("line");  // the listed line
+        QTest::addColumn<bool>("namesTheOption");
+
+        QTest::newRow("a GBK page in a UTF-8 project") << "" << kForm << "not UTF-8\t" + kForm << true;
+        const QString smile = "src/main/java/com/dao/smile/Smile.java";
+        QTest::newRow("a head GBK cannot hold") << "GBK" << smile << "not GBK\t" + smile << false;
+    }
+    void textsOutOfTheirEncodingAreRefused()
+    {
+        QFETCH(QString, projectEncoding);
+        QFETCH(QString, path);
+        QFETCH(QString, line);
+        QFETCH(bool, namesTheOption);
+        QStringList first{"1"};
+        if (!projectEncoding.isEmpty())
+            first << "--encoding" << projectEncoding;
+        QCOMPARE(sync(first).code, 0);
+        if (projectEncoding.isEmpty()) // saved in GBK by an editor, its directive left as it was
+            put(path, encoded(QString::fromUtf8(file(path)), "GBK"));
+        else
+            addTable(*m_db, "Smile", "SMILE", QStringLiteral("// 账户 \U0001F600"));
+        const QByteArray before = file(path);
+        const test::ProgramResult r = sync({"--all"});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(listedOf(r).contains(line), qPrintable(r.out));
+        QCOMPARE(r.out.contains("--encoding"), namesTheOption);
+        QCOMPARE(file(path), before);
+    }
+
+    void readOnlyFilesAreLeftAlone()
+    {
+        QCOMPARE(sync({"1"}).code, 0);
+        // A checkout where version control left every file read-only.
+        QStringList files;
+        QDirIterator it(m_project, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.contains("/.orvane/")) {
+                files << QDir(m_project).relativeFilePath(path);
+                QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+            }
+        }
+        QCOMPARE(files.size(), 8);
+        changeTable();
+        QStringList changing;
+        for (const QString &l : listedOf(sync({"1", "--check"})))
+            changing << l.section('\t', 1);
+        changing.sort();
+        QVERIFY(!changing.isEmpty() && !changing.contains(kConfig));
+        const auto before = treeOf(m_project);
+        test::ProgramOptions asUser;
+        asUser.asUser = true;
+        const test::ProgramResult r = test::RunProgram(
+            QStringLiteral(ORVANE_GEN), {"--store", m_store, "sync", "1", "--project", m_project}, asUser);
+        QCOMPARE(r.code, 1);
+        // Only those that would change, each once.
+        QStringList listed;
+        for (const QString &l : listedOf(r)) {
+            QVERIFY2(l.startsWith("read-only\t"), qPrintable(l));
+            listed << l.section('\t', 1);
+        }
+        listed.sort();
+        QCOMPARE(listed, changing);
+        QVERIFY2(r.out.contains("make it writable or lock it in your version control, then sync again"), qPrintable(r.out));
+        QCOMPARE(treeOf(m_project), before);
+        // Made writable, it is written; the others are still left alone.
+        QVERIFY(::chmod(QFile::encodeName(at(kDao)).constData(), 0644) == 0);
+        const test::ProgramResult again = sync({"1"});
+        QCOMPARE(again.code, 1);
+        QVERIFY2(listedOf(again).contains("updated\t" + kDao), qPrintable(again.out));
+        QCOMPARE(file(kDao), shown("dao"));
+        QVERIFY(listedOf(again).contains("read-only\t" + kVo));
+    }
+
+    void checkAdoptNamesWhatItWouldDo_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("equal to the generated text") << false << "adopted\t" + kDao;
+        QTest::newRow("differing from it") << true << "conflict\t" + kDao;
+    }
+    void checkAdoptNamesWhatItWouldDo()
+    {
+        QFETCH(bool, edited);
+        QFETCH(QString, line);
+        QCOMPARE(sync({"1"}).code, 0);
+        // A file Orvane did not write: its base is gone.
+        QVERIFY(QFile::remove(at(".orvane/base/" + kDao)));
+        if (edited)
+            put(kDao, file(kDao) + "// mine\n");
+        const auto before = treeOf(m_project);
+        const test::ProgramResult r = sync({"1", "--check", "--adopt"});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(listedOf(r), QStringList{line});
+        QCOMPARE(treeOf(m_project), before);
+        // The sync does what the check said.
+        const test::ProgramResult done = sync({"1", "--adopt"});
+        QCOMPARE(listedOf(done), QStringList{line});
+        QCOMPARE(ReadBytes(at(".orvane/base/" + kDao)), shown("dao"));
+    }
+
+    void diffAppliedByGitIsTheSync_data()
+    {
+        QTest::addColumn<bool>("firstSync");
+        QTest::newRow("a first sync: every file new") << true;
+        QTest::newRow("a table change merged into an edit") << false;
+    }
+    void diffAppliedByGitIsTheSync()
+    {
+        QFETCH(bool, firstSync);
+        if (!firstSync) {
+            QCOMPARE(sync({"1"}).code, 0);
+            put(kList, file(kList).replace("<table", "<table class=\"mine\""));
+            changeTable();
+        }
+        const QString reference = m_project + "-reference";
+        QVERIFY(run("cp", {"-a", m_project, reference}).code == 0);
+        QCOMPARE(sync({"1"}, reference).code, 0);
+
+        const test::ProgramResult patch = sync({"1", "--check", "--diff"});
+        QCOMPARE(patch.code, 1);
+        if (firstSync) {
+            QVERIFY2(patch.out.contains("diff --git a/" + kDao + " b/" + kDao + "\nnew file mode 100644\n"),
+                     qPrintable(patch.out.left(600)));
+            QVERIFY(patch.out.contains("--- /dev/null\n+++ b/" + kDao + "\n"));
+        }
+        const test::ProgramResult applied = run("git", {"apply", "-"}, m_project, patch.out.toUtf8());
+        QVERIFY2(applied.code == 0, qPrintable(applied.err));
+        // Exactly as the sync leaves it, and the next sync finds nothing to do.
+        QCOMPARE(treeOf(m_project), treeOf(reference));
+        const test::ProgramResult next = sync({"1"});
+        QCOMPARE(next.code, 0);
+        QCOMPARE(summaryOf(next), firstSync ? QString("8 unchanged") : QString("1 kept, 7 unchanged"));
+        QCOMPARE(treeOf(m_project), treeOf(reference));
+        QCOMPARE(file(kList).count("<<<<<<<"), 0);
+    }
+
+    void everyRenameFollowsASyncfs()
+    {
+        const QString log = m_dir.filePath("calls.log");
+        QCOMPARE(sync({"1"}, {}, preloaded(log)).code, 0);
+        put(kList, file(kList).replace("<table", "<table class=\"mine\""));
+        changeTable();
+        QCOMPARE(sync({"1"}, {}, preloaded(log)).code, 0);
+        const QList<QByteArray> calls = ReadBytes(log).split('\n');
+        QHash<QByteArray, qsizetype> createdAt;
+        qsizetype lastSyncfs = -1;
+        int renames = 0;
+        for (qsizetype i = 0; i < calls.size(); ++i) {
+            const QList<QByteArray> words = calls[i].split(' ');
+            if (words[0] == "create")
+                createdAt.insert(words.value(1), i);
+            else if (words[0] == "syncfs")
+                lastSyncfs = i;
+            else if (words[0] == "rename" && words.value(1).contains(".orvane-new-")) {
+                ++renames;
+                QVERIFY2(createdAt.contains(words.value(1)), calls[i].constData());
+                QVERIFY2(lastSyncfs > createdAt.value(words.value(1)), calls[i].constData());
+            }
+        }
+        // The first sync's files, bases and pending bases, the record and the ignore rules; then the change.
+        QVERIFY2(renames >= 3 * 8 + 2 + 3 * 7, qPrintable(QString::number(renames)));
+    }
+
+    void stoppedSyncs_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("killed among the files' renames, the store then back as it was") << "files";
+        QTest::newRow("killed once the files are in place: the next reports what they became") << "bases";
+        QTest::newRow("refused on a full disk: the record and the tables as they were") << "full disk";
+    }
+    void stoppedSyncs()
+    {
+        QFETCH(QString, how);
+        QCOMPARE(sync({"1"}).code, 0);
+        const QByteArray record = file(".orvane/project.ini");
+        put(kList, file(kList).replace("<table", "<table class=\"mine\""));
+        if (how == "full disk") {
+            addTable(*m_db, "Other", "OTHER");
+            const test::ProgramResult r = sync({"--all"}, {}, preloaded({}, 1, "ENOSPC"));
+            QVERIFY2(r.code != 0 && r.err.contains("No space left on device"), qPrintable(r.out + r.err));
+            QCOMPARE(file(".orvane/project.ini"), record);
+            const test::ProgramResult next = sync({"1"});
+            QVERIFY2(next.code == 0, qPrintable(next.out));
+            QCOMPARE(file(kConfig).count("<action name="), 1);
+            return;
+        }
+        changeTable();
+        const int written = toWrite();
+        QVERIFY(written >= 5);
+        // The pending bases go in first, then the files, then the bases.
+        const int stopAt = how == "files" ? written + 4 : 2 * written + 1;
+        QCOMPARE(sync({"1"}, {}, preloaded({}, stopAt)).code, -1);
+        if (how == "files") {
+            undoChange();
+            const test::ProgramResult r = sync({"1"});
+            QVERIFY2(r.code == 0, qPrintable(r.out));
+            QVERIFY2(!summaryOf(r).contains("kept"), qPrintable(r.out));
+            for (const auto &[path, pane] : {std::pair{kVo, "vo"}, {kDao, "dao"}, {kForm, "edit"}})
+                QCOMPARE(file(path), shown(pane));
+            QVERIFY(!file(kList).contains("电话") && file(kList).contains("class=\"mine\""));
+        } else {
+            const test::ProgramResult r = sync({"1"});
+            QVERIFY2(r.code == 0, qPrintable(r.out));
+            const QStringList listed = listedOf(r);
+            QVERIFY2(listed.contains("merged\t" + kList) && listed.contains("updated\t" + kDao), qPrintable(r.out));
+            QVERIFY2(!summaryOf(r).contains("kept"), qPrintable(r.out));
+            QCOMPARE(sync({"1", "--check"}).code, 0);
+        }
+        QVERIFY(!QDir(at(".orvane/pending")).exists() || QDir(at(".orvane/pending")).isEmpty(QDir::Files));
+    }
+
+    void versionControl_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("sources checked out as before the last sync") << "stash";
+        QTest::newRow("a clone of a repository that ignores .orvane") << "clone";
+    }
+    void versionControl()
+    {
+        QFETCH(QString, how);
+        QVERIFY(git(m_project, {"init", "-q"}).code == 0);
+        if (how == "clone")
+            put(".gitignore", ".orvane/\n");
+        const test::ProgramResult first = sync({"1"});
+        QCOMPARE(first.code, 0);
+        const QString warning = "warning: git ignores .orvane/";
+        QCOMPARE(first.out.count(warning), how == "clone" ? 1 : 0);
+        // The lock and an unfinished sync's files stay out; the bases and the record go in.
+        QCOMPARE(git(m_project, {"check-ignore", "-q", ".orvane/lock"}).code, 0);
+        if (how != "clone")
+            QCOMPARE(git(m_project, {"check-ignore", "-q", ".orvane/project.ini"}).code, 1);
+        put(kList, file(kList).replace("<table", "<table class=\"mine\""));
+        QVERIFY(git(m_project, {"add", "-A"}).code == 0);
+        QVERIFY(git(m_project, {"commit", "-qm", "synced"}).code == 0);
+        changeTable();
+        if (how == "stash") {
+            QCOMPARE(sync({"1"}).code, 0);
+            QVERIFY(file(kDao).contains("getPhone"));
+            // The sources only go back; .orvane holds the last sync.
+            QVERIFY2(git(m_project, {"stash", "-q", "--", "src"}).code == 0, "git stash");
+            QVERIFY(!file(kDao).contains("getPhone"));
+            QCOMPARE(sync({"1", "--check"}).code, 1);
+            const test::ProgramResult r = sync({"1"});
+            QCOMPARE(r.code, 0);
+            const QStringList listed = listedOf(r);
+            QVERIFY2(listed.contains("reverted\t" + kDao) && listed.contains("reverted\t" + kList), qPrintable(r.out));
+            QCOMPARE(file(kDao), shown("dao"));
+            QVERIFY(file(kList).contains("class=\"mine\"") && file(kList).contains(">电话<"));
+            QCOMPARE(sync({"1", "--check"}).code, 0);
+        } else {
+            const QString clone = m_project + "-clone";
+            QVERIFY(run("git", {"clone", "-q", m_project, clone}).code == 0);
+            QVERIFY(!QFile::exists(clone + "/.orvane"));
+            const test::ProgramResult r = sync({"1"}, clone);
+            QCOMPARE(r.code, 1);
+            QCOMPARE(r.out.count(warning), 1);
+            QVERIFY2(!summaryOf(r).contains("kept") && listedOf(r).contains("not Orvane's\t" + kList), qPrintable(r.out));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncProjects)
+#include "test_sync_projects.moc"
