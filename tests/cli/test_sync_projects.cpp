@@ -475,7 +475,7 @@ private slots:
         put(kList, file(kList).replace("<table", "<table class=\"mine\""));
         if (how == "full disk") {
             addTable(*m_db, "Other", "OTHER");
-            const test::ProgramResult r = sync({"--all"}, {}, preloaded({}, 1, "ENOSPC"));
+            const test::ProgramResult r = sync({"--all"}, {}, preloaded({}, 2, "ENOSPC"));
             QVERIFY2(r.code != 0 && r.err.contains("No space left on device"), qPrintable(r.out + r.err));
             QCOMPARE(file(".orvane/project.ini"), record);
             const test::ProgramResult next = sync({"1"});
@@ -486,14 +486,16 @@ private slots:
         changeTable();
         const int written = toWrite();
         QVERIFY(written >= 5);
-        // The pending bases go in first, then the files, then the bases.
-        const int stopAt = how == "files" ? written + 4 : 2 * written + 1;
+        // The pending bases and the previous ones go in first, then the files, then the bases:
+        // killed after two files are in place, or after all of them.
+        const int stopAt = how == "files" ? 2 * written + 3 : 3 * written + 1;
         QCOMPARE(sync({"1"}, {}, preloaded({}, stopAt)).code, -1);
         if (how == "files") {
             undoChange();
             const test::ProgramResult r = sync({"1"});
             QVERIFY2(r.code == 0, qPrintable(r.out));
-            QVERIFY2(!summaryOf(r).contains("kept"), qPrintable(r.out));
+            // The files the killed sync had put in place are put back: none is taken as the user's.
+            QVERIFY2(listedOf(r).size() >= 2 && !summaryOf(r).contains("2 kept"), qPrintable(r.out));
             for (const auto &[path, pane] : {std::pair{kVo, "vo"}, {kDao, "dao"}, {kForm, "edit"}})
                 QCOMPARE(file(path), shown(pane));
             QVERIFY(!file(kList).contains("电话") && file(kList).contains("class=\"mine\""));

@@ -1,5 +1,6 @@
+#include "sync/decide.h"
+
 #include "sync/merge.h"
-#include "sync/sync.h"
 
 namespace orvane {
 
@@ -113,50 +114,6 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
         return d;
     }
     return written(m.clean ? SyncStatus::Merged : SyncStatus::Conflict, inFilesEnds(m.text));
-}
-
-int SyncResult::count(SyncStatus s) const
-{
-    int n = 0;
-    for (const SyncedFile &f : files)
-        n += f.status == s ? 1 : 0;
-    return n;
-}
-
-bool SyncResult::needsUser() const
-{
-    for (const SyncedFile &f : files)
-        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8
-            || f.status == SyncStatus::ReadOnly)
-            return true;
-    return false;
-}
-
-QString SyncResult::summary() const
-{
-    QStringList parts;
-    for (int i = 0; i < kSyncStatusCount; ++i) {
-        // By name: files of one status in different encodings are counted apart.
-        QStringList names;
-        QList<int> counts;
-        for (const SyncedFile &f : files) {
-            if (f.status != SyncStatus(i))
-                continue;
-            const QString name = f.statusName();
-            const qsizetype at = names.indexOf(name);
-            if (at < 0) {
-                names << name;
-                counts << 1;
-            } else {
-                ++counts[at];
-            }
-        }
-        for (qsizetype k = 0; k < names.size(); ++k)
-            parts << QStringLiteral("%1 %2").arg(counts[k]).arg(names[k]);
-    }
-    if (skipped)
-        parts << QStringLiteral("%1 selection %2 skipped").arg(skipped).arg(skipped == 1 ? "fragment" : "fragments");
-    return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
 }
 
 } // namespace orvane

@@ -1,11 +1,13 @@
 #include "sync/sync.h"
 
-#include "generators/struts/struts.h"
 #include "run/run.h"
 #include "run/table_pool.h"
 #include "store/store.h"
+#include "sync/combined_config.h"
 #include "sync/encoding.h"
 #include "sync/layout.h"
+#include "sync/placement.h"
+#include "sync/project_record.h"
 #include "sync/merge.h"
 #include "sync/project_folder.h"
 #include "text/text.h"
@@ -42,14 +44,6 @@ const QString kIgnore = QStringLiteral(".orvane/.gitignore");
 const QByteArray kIgnoreText = "# Orvane's lock and an unfinished sync's files; commit the rest of .orvane\n"
                                "lock\nwriting\npending/\n.orvane-new-*\n";
 const QString kUtf8 = QStringLiteral("UTF-8");
-
-// The configuration pane of a table this command does not generate, as a run fills it.
-QString configPaneOf(const TableRow &table, const Templates &templates)
-{
-    PaneText pane;
-    pane.append(GenerateStrutsConfig(MakeContext(TableInput::of(table, {}), templates)));
-    return pane.text();
-}
 
 // One file as the plan leaves it: only what writing it needs, so that a large project is
 // planned file by file without holding every text at once.
@@ -339,7 +333,8 @@ private:
         PathState previous;
         if (project.kind == PathState::File && storedBase)
             previous = lookChecked(kPrevious + path, tableId);
-        if (!stoppedWith) {
+        // Not while a stopped sync's pending base stands: its record of the file is this sync's.
+        if (!f.hadPending) {
             const qsizetype eol = previous.bytes.indexOf('\n');
             if (previous.kind == PathState::File && eol > 0) {
                 const QList<QByteArray> hashes = previous.bytes.left(eol).split(' ');
@@ -431,7 +426,6 @@ private:
         chooseTemplates();
         QList<TablePlan> tables, projectTables;
         QList<TableRow> storeTables;
-        QHash<qint64, QString> configOf;
         m_interrupted = lookChecked(kWriting).kind == PathState::File;
         {
             // One consistent read: the names checked are the names generated. Each table's
@@ -476,15 +470,13 @@ private:
                         }
                         planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
                     }
-                    configOf.insert(table.table.TableID, QString::fromUtf8(slot.texts[size_t(Pane::Config)]));
                 });
         }
-        QList<QString> configPanes;
+        QList<TableRow> configTables;
         for (const TablePlan &t : std::as_const(projectTables))
-            configPanes << (configOf.contains(t.table.TableID) ? configOf.value(t.table.TableID)
-                                                               : configPaneOf(t.table, m_templates));
+            configTables << t.table;
         if (!projectTables.isEmpty())
-            planFile(m_configPath, CombinedStrutsConfig(configPanes).toUtf8(), -1);
+            planFile(m_configPath, CombinedStrutsConfig(configTables, m_templates).toUtf8(), -1);
         planOwnFiles();
     }
 
@@ -535,9 +527,13 @@ private:
             // files, their bases. So a base never runs ahead of its file, and a file in place
             // has its pending base.
             int done = 0;
-            for (const PlannedFile &f : std::as_const(m_planned))
+            for (const PlannedFile &f : std::as_const(m_planned)) {
                 if (f.pending)
                     m_folder->stage(kPending + f.path, *f.pending);
+                // With the pending base: the file it describes may be in place from now on.
+                if (f.previous)
+                    m_folder->stage(kPrevious + f.path, *f.previous);
+            }
             m_folder->commit(done);
             for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.writeFile)
@@ -546,8 +542,6 @@ private:
             for (const PlannedFile &f : std::as_const(m_planned)) {
                 if (f.newBase)
                     m_folder->stage(kBase + f.path, *f.newBase);
-                if (f.previous)
-                    m_folder->stage(kPrevious + f.path, *f.previous);
                 if (f.markDeleted)
                     m_folder->stage(kDeleted + f.path, kDeletedText);
             }
@@ -613,6 +607,50 @@ private:
 SyncResult SyncProject(const Store &store, const SyncRequest &request)
 {
     return Sync(store, request).run();
+}
+
+int SyncResult::count(SyncStatus s) const
+{
+    int n = 0;
+    for (const SyncedFile &f : files)
+        n += f.status == s ? 1 : 0;
+    return n;
+}
+
+bool SyncResult::needsUser() const
+{
+    for (const SyncedFile &f : files)
+        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8
+            || f.status == SyncStatus::ReadOnly)
+            return true;
+    return false;
+}
+
+QString SyncResult::summary() const
+{
+    QStringList parts;
+    for (int i = 0; i < kSyncStatusCount; ++i) {
+        // By name: files of one status in different encodings are counted apart.
+        QStringList names;
+        QList<int> counts;
+        for (const SyncedFile &f : files) {
+            if (f.status != SyncStatus(i))
+                continue;
+            const QString name = f.statusName();
+            const qsizetype at = names.indexOf(name);
+            if (at < 0) {
+                names << name;
+                counts << 1;
+            } else {
+                ++counts[at];
+            }
+        }
+        for (qsizetype k = 0; k < names.size(); ++k)
+            parts << QStringLiteral("%1 %2").arg(counts[k]).arg(names[k]);
+    }
+    if (skipped)
+        parts << QStringLiteral("%1 selection %2 skipped").arg(skipped).arg(skipped == 1 ? "fragment" : "fragments");
+    return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
 }
 
 } // namespace orvane

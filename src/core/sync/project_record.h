@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sync/layout.h"
+
+#include <QByteArray>
+#include <QList>
+#include <array>
+
+namespace orvane {
+
+class ProjectFolder;
+
+// DIR/.orvane/project.ini: the layout and the tables synced into the project.
+struct ProjectRecord {
+    bool exists = false;
+    ProjectLayout layout;
+    QList<qint64> tableIds;
+    QString encoding;                     // empty: UTF-8
+    std::array<QString, 3> templateFiles; // import, list head, list bottom; empty: none
+};
+ProjectRecord ReadProjectRecord(ProjectFolder &project); // throws SyncFailure
+QByteArray ProjectRecordText(const ProjectRecord &record);
+
+} // namespace orvane
