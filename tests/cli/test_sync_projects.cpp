@@ -6,6 +6,7 @@
 #include "store/store.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -130,6 +131,54 @@ QMap<QString, QByteArray> treeOf(const QString &dir)
 
 } // namespace
 
+namespace {
+
+// A Struts application's own configuration, as the project had it before Orvane.
+const QByteArray kUsersConfig =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE struts-config PUBLIC \"-//Apache Software Foundation//DTD Struts Configuration 1.1//EN\" \"http://jakarta.apache.org/struts/dtds/struts-config_1_1.dtd\">\n"
+    "<!-- the shop's own configuration -->\n"
+    "<struts-config>\n"
+    "  <form-beans>\n"
+    "    <form-bean name=\"loginForm\" type=\"shop.LoginForm\"/>\n"
+    "    <form-bean name=\"cartForm\" type=\"shop.CartForm\"/>\n"
+    "  </form-beans>\n"
+    "  <global-forwards>\n"
+    "    <forward name=\"home\" path=\"/index.jsp\"/>\n"
+    "  </global-forwards>\n"
+    "  <action-mappings>\n"
+    "    <!-- login and out -->\n"
+    "    <action path=\"/login\" type=\"shop.LoginAction\" name=\"loginForm\">\n"
+    "      <forward name=\"ok\" path=\"/home.jsp\"/>\n"
+    "    </action>\n"
+    "    <action path=\"/logout\" type=\"shop.LogoutAction\"/>\n"
+    "  </action-mappings>\n"
+    "  <message-resources parameter=\"shop.Messages\"/>\n"
+    "</struts-config>\n";
+
+// The top-level elements of a struts-config.xml in their order, read by xmllint.
+QStringList topElements(const QString &path)
+{
+    const test::ProgramResult r = run("xmllint", {"--xpath", "/struts-config/*", path});
+    QStringList names;
+    static const QRegularExpression open("<([a-z-]+)[ >/]");
+    QString out = r.out;
+    int depth = 0;
+    // Only the children of the root: the output is their serialisations one after another.
+    for (const QString &line : out.split('\n')) {
+        const QString t = line.trimmed();
+        if (depth == 0 && t.startsWith('<') && !t.startsWith("</") && !t.startsWith("<!--")) {
+            const QRegularExpressionMatch m = open.match(t);
+            if (m.hasMatch())
+                names << m.captured(1);
+        }
+        depth += int(t.count(QRegularExpression("<[a-z]"))) - int(t.count("</")) - int(t.count("/>"));
+    }
+    return names;
+}
+
+} // namespace
+
 class TestSyncProjects : public QObject {
     Q_OBJECT
 
@@ -217,6 +266,50 @@ private slots:
         QCOMPARE(m_id, qint64(1));
     }
     void cleanup() { m_db.reset(); }
+
+    void usersStrutsConfigGetsTheMappings()
+    {
+        const QString config = "WebContent/WEB-INF/struts-config.xml";
+        QVERIFY(QDir().mkpath(at("src")));
+        put(config, kUsersConfig);
+        const test::ProgramResult first = sync({"1"});
+        QVERIFY2(first.code == 0, qPrintable(first.out + first.err));
+        QVERIFY2(listedOf(first).contains("merged\t" + config), qPrintable(first.out));
+        QCOMPARE(run("xmllint", {"--noout", at(config)}).code, 0);
+        // A second table, then the user's forward inside a generated mapping and a new column.
+        m_db->insertTable([] {
+            TableRow t;
+            t.TableName = "NOTE_T";
+            t.ClassName = "Note";
+            t.PackName = "com.dao.note";
+            return t;
+        }());
+        QCOMPARE(sync({"--all"}).code, 0);
+        const QByteArray mine = "                        <forward name=\"Print\" path=\"/print.jsp\" />\n";
+        QByteArray edited = file(config);
+        const qsizetype end = edited.indexOf("</action>", edited.indexOf("path=\"/account\""));
+        edited.insert(edited.lastIndexOf('\n', end) + 1, mine);
+        put(config, edited);
+        changeTable();
+        const test::ProgramResult last = sync({"--all"});
+        QVERIFY2(last.code == 0 && !last.out.contains("conflict"), qPrintable(last.out + last.err));
+        const QByteArray text = file(config);
+        // The user's elements byte for byte, in their places.
+        QByteArray users = text;
+        for (const QByteArray &line : text.split('\n'))
+            if (line.startsWith("                ") || line.startsWith("\t"))
+                users.replace(line + "\n", "");
+        QCOMPARE(users, kUsersConfig);
+        QCOMPARE(text.count("path=\"/account\""), 1);
+        QCOMPARE(text.count("path=\"/note\""), 1);
+        QCOMPARE(text.count("path=\"/allBaseAction\""), 1);
+        QCOMPARE(text.count("name=\"userActionForm\" type="), 1);
+        QVERIFY(text.contains(mine));
+        QCOMPARE(run("xmllint", {"--noout", at(config)}).code, 0);
+        QCOMPARE(topElements(at(config)),
+                 (QStringList{"form-beans", "global-forwards", "action-mappings", "message-resources"}));
+        QCOMPARE(sync({"--all", "--check"}).code, 0);
+    }
 
     void filesInTheirEncoding_data()
     {

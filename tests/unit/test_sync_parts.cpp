@@ -6,6 +6,7 @@
 #include "store/store.h"
 #include "generators/struts/struts.h"
 #include "sync/combined_config.h"
+#include "sync/config_merge.h"
 #include "sync/layout.h"
 #include "sync/placement.h"
 #include "sync/project_record.h"
@@ -45,6 +46,9 @@ private slots:
     void decideFile_data();
     void decideFile();
     void conflictMarkers();
+    void usersStrutsConfig_data();
+    void usersStrutsConfig();
+    void usersStrutsConfigAfterwards();
     void strutsConfigOfOneTableIsThePane();
     void strutsConfigRepeatsTheActionPerTable();
     void targetPaths_data();
@@ -158,6 +162,96 @@ void TestSyncParts::decideFile()
     if (written)
         QCOMPARE(d.result, *written);
     QCOMPARE(d.writeBase, baseWritten);
+}
+
+namespace {
+
+ConfigParts configParts()
+{
+    ConfigParts p;
+    p.formBeansOpen = "  <form-beans>\n";
+    p.formBean = "    <form-bean name=\"userActionForm\" type=\"F\" />\n";
+    p.formBeansClose = "  </form-beans>\n";
+    p.actionMappingsOpen = "  <action-mappings>\n";
+    p.actionMappingsClose = "  </action-mappings>\n";
+    p.allBaseAction = "    <action path=\"/allBaseAction\" type=\"B\" />\n";
+    p.actions.append({1, "/a", "    <action path=\"/a\" type=\"A\">\n      <forward name=\"List\" path=\"/a.jsp\" />\n    </action>\n"});
+    return p;
+}
+
+const char kActionA[] = "    <action path=\"/a\" type=\"A\">\n      <forward name=\"List\" path=\"/a.jsp\" />\n    </action>\n";
+const char kBaseAction[] = "    <action path=\"/allBaseAction\" type=\"B\" />\n";
+const char kBean[] = "    <form-bean name=\"userActionForm\" type=\"F\" />\n";
+
+} // namespace
+
+void TestSyncParts::usersStrutsConfig_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("merged"); // empty: refused
+    QTest::addColumn<QStringList>("usersPaths");
+
+    const QString head = "<?xml version=\"1.0\"?>\n<struts-config>\n";
+    QTest::newRow("both elements there: whole lines before their end tags")
+        << head + "<form-beans>\n<form-bean name=\"x\" type=\"X\"/>\n</form-beans>\n<action-mappings>\n"
+                  "<action path=\"/x\" type=\"X\"/>\n</action-mappings>\n</struts-config>\n"
+        << head + "<form-beans>\n<form-bean name=\"x\" type=\"X\"/>\n" + kBean + "</form-beans>\n<action-mappings>\n"
+                  "<action path=\"/x\" type=\"X\"/>\n" + kActionA + kBaseAction + "</action-mappings>\n</struts-config>\n"
+        << QStringList();
+    QTest::newRow("none: form-beans before global-forwards, action-mappings before message-resources")
+        << head + "<!-- c -->\n<global-forwards>\n<forward name=\"h\" path=\"/h\"/>\n</global-forwards>\n"
+                  "<message-resources parameter=\"m\"/>\n</struts-config>\n"
+        << head + "<!-- c -->\n  <form-beans>\n" + kBean + "  </form-beans>\n<global-forwards>\n<forward name=\"h\" path=\"/h\"/>\n"
+                  "</global-forwards>\n  <action-mappings>\n" + kActionA + kBaseAction + "  </action-mappings>\n"
+                  "<message-resources parameter=\"m\"/>\n</struts-config>\n"
+        << QStringList();
+    QTest::newRow("empty action-mappings opened; the form bean, the base action the user has stay theirs")
+        << head + "<form-beans>\n<form-bean name=\"userActionForm\" type=\"Mine\"/>\n</form-beans>\n"
+                  "  <action-mappings/>\n</struts-config>\n"
+        << head + "<form-beans>\n<form-bean name=\"userActionForm\" type=\"Mine\"/>\n</form-beans>\n"
+                  "  <action-mappings>\n" + kActionA + kBaseAction + "  </action-mappings>\n</struts-config>\n"
+        << QStringList();
+    QTest::newRow("an action of a generated path the user had: theirs, the generated one not written")
+        << head + "<form-beans>\n</form-beans>\n<action-mappings>\n<action path=\"/a\" type=\"Mine\"/>\n"
+                  "<action path=\"/allBaseAction\" type=\"Mine\"/>\n</action-mappings>\n</struts-config>\n"
+        << head + "<form-beans>\n" + kBean + "</form-beans>\n<action-mappings>\n<action path=\"/a\" type=\"Mine\"/>\n"
+                  "<action path=\"/allBaseAction\" type=\"Mine\"/>\n</action-mappings>\n</struts-config>\n"
+        << QStringList{"/a"};
+    QTest::newRow("not well-formed: refused with the parser's line")
+        << head + "<action-mappings>\n<action path=\"/x\">\n</action-mappings>\n</struts-config>\n" << QString()
+        << QStringList();
+}
+
+void TestSyncParts::usersStrutsConfig()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, merged);
+    QFETCH(QStringList, usersPaths);
+    const ConfigMerge m = MergeIntoUsersConfig(file, configParts(), {});
+    if (merged.isEmpty()) {
+        QVERIFY2(m.error.startsWith("5: "), qPrintable(m.error));
+        return;
+    }
+    QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
+    QCOMPARE(m.text, merged);
+    QCOMPARE(m.usersPaths, usersPaths);
+    QCOMPARE(m.generated.size(), usersPaths.isEmpty() ? 1 : 0);
+}
+
+void TestSyncParts::usersStrutsConfigAfterwards()
+{
+    // What the last sync wrote: the user's action, table 1's and table 2's; table 2 has left,
+    // table 1 changed its element, table 3 is new.
+    const QString base = "<struts-config>\n<action-mappings>\n<action path=\"/mine\"/>\n"
+                         "    <action path=\"/old\" type=\"A\"/>\n    <action path=\"/gone\" type=\"G\"/>\n"
+                         + QString(kBaseAction) + "</action-mappings>\n</struts-config>\n";
+    ConfigParts parts = configParts();
+    parts.actions.append({3, "/c", "    <action path=\"/c\" type=\"C\" />\n"});
+    const ConfigMerge m = RegenerateUsersConfig(base, parts, {{1, "/old"}, {2, "/gone"}}, {});
+    QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
+    QCOMPARE(m.text, "<struts-config>\n<action-mappings>\n<action path=\"/mine\"/>\n" + QString(kActionA) + kBaseAction
+                         + "    <action path=\"/c\" type=\"C\" />\n</action-mappings>\n</struts-config>\n");
+    QCOMPARE(m.generated, (ConfigActions{{1, "/a"}, {3, "/c"}}));
 }
 
 void TestSyncParts::conflictMarkers()

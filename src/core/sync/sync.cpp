@@ -1,9 +1,12 @@
 #include "sync/sync.h"
 
+#include "generators/naming.h"
+#include "generators/struts/struts.h"
 #include "run/run.h"
 #include "run/table_pool.h"
 #include "store/store.h"
 #include "sync/combined_config.h"
+#include "sync/config_merge.h"
 #include "sync/encoding.h"
 #include "sync/layout.h"
 #include "sync/placement.h"
@@ -306,7 +309,9 @@ private:
         return text->toUtf8();
     }
 
-    void planFile(const QString &path, const QByteArray &generated, qint64 tableId)
+    // `usersAsBase`: the user's file is its own base, so that what `generated` adds to it is
+    // the only change (the struts-config.xml merged by its elements the first time).
+    void planFile(const QString &path, const QByteArray &generated, qint64 tableId, bool usersAsBase = false)
     {
         const PathState project = lookChecked(path, tableId);
         const std::optional<QByteArray> storedBase = fileOf(lookChecked(kBase + path, tableId));
@@ -352,7 +357,9 @@ private:
         if (project.kind == PathState::File && !text)
             d.status = SyncStatus::NotUtf8;
         else
-            d = DecideFile(text, base, generated, m_request.adopt);
+            d = DecideFile(text, usersAsBase ? text : base, generated, m_request.adopt);
+        if (usersAsBase && d.status == SyncStatus::Updated)
+            d.status = SyncStatus::Merged;
         s.encoding = readIn;
         if (d.writeFile) {
             // Written in what the result declares, else in the project's encoding.
@@ -476,8 +483,77 @@ private:
         for (const TablePlan &t : std::as_const(projectTables))
             configTables << t.table;
         if (!projectTables.isEmpty())
-            planFile(m_configPath, CombinedStrutsConfig(configTables, m_templates).toUtf8(), -1);
+            planConfig(configTables);
         planOwnFiles();
+    }
+
+    ConfigParts configParts(const QList<TableRow> &tables) const
+    {
+        auto paneLines = [](const QString &item) {
+            PaneText pane;
+            pane.append(item);
+            QStringList lines = pane.text().split(QLatin1Char('\n'));
+            for (QString &l : lines)
+                l += QLatin1Char('\n');
+            return lines;
+        };
+        auto lineWith = [](const QStringList &lines, const QString &part) {
+            for (const QString &l : lines)
+                if (l.contains(part))
+                    return l;
+            return QString();
+        };
+        const QStringList head = paneLines(StrutsConfigHead()), tail = paneLines(StrutsConfigTail());
+        ConfigParts parts;
+        parts.formBeansOpen = lineWith(head, QStringLiteral("<form-beans>"));
+        parts.formBean = lineWith(head, QStringLiteral("<form-bean "));
+        parts.formBeansClose = lineWith(head, QStringLiteral("</form-beans>"));
+        parts.actionMappingsOpen = lineWith(head, QStringLiteral("<action-mappings>"));
+        parts.actionMappingsClose = lineWith(tail, QStringLiteral("</action-mappings>"));
+        parts.allBaseAction = lineWith(tail, QStringLiteral("/allBaseAction"));
+        for (const TableRow &t : tables) {
+            QStringList lines = paneLines(StrutsConfigAction(MakeContext(TableInput::of(t, {}), m_templates)));
+            // The element's lines, without the empty ones the generator puts after it.
+            while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+                lines.removeLast();
+            parts.actions.append({t.TableID, QLatin1Char('/') + LowerClassName(t.ClassName), lines.join(QString())});
+        }
+        return parts;
+    }
+
+    // The project's struts-config.xml. One Orvane did not write is the user's: the generated
+    // elements are merged into it by their elements, and from then on into what the sync wrote.
+    void planConfig(const QList<TableRow> &tables)
+    {
+        const QString &path = m_configPath;
+        m_configByElements = m_record.configByElements;
+        m_configActions = m_record.configActions;
+        m_configUsers = m_record.configUsers;
+        const PathState project = lookChecked(path);
+        const PathState base = lookChecked(kBase + path);
+        auto merged = [&](const ConfigMerge &m, const QByteArray &of) {
+            if (!m.error.isEmpty())
+                throw SyncFailure{QStringLiteral("%1:%2 (not well-formed XML); nothing written").arg(EscapeText(full(of == "base" ? kBase + path : path)), m.error)};
+            m_configByElements = true;
+            m_configActions = m.generated;
+            m_configUsers = m.usersPaths;
+            return m.text.toUtf8();
+        };
+        if (project.kind == PathState::File && (base.kind != PathState::File || m_configByElements)) {
+            QString encoding;
+            const std::optional<QByteArray> text = decoded(path, project.bytes, encoding);
+            if (text && base.kind != PathState::File) {
+                const QString file = QString::fromUtf8(WithLf(*text));
+                planFile(path, merged(MergeIntoUsersConfig(file, configParts(tables), m_configUsers), "file"), -1, true);
+                return;
+            }
+            if (text && m_configByElements) {
+                const QString was = QString::fromUtf8(WithLf(base.bytes));
+                planFile(path, merged(RegenerateUsersConfig(was, configParts(tables), m_configActions, m_configUsers), "base"), -1);
+                return;
+            }
+        }
+        planFile(path, CombinedStrutsConfig(tables, m_templates).toUtf8(), -1);
     }
 
     // What the sync makes of its own files beside the bases: the record and the ignore rules.
@@ -489,6 +565,9 @@ private:
         record.tableIds = m_projectIds;
         record.encoding = m_encoding;
         record.templateFiles = m_templateFiles;
+        record.configByElements = m_configByElements;
+        record.configActions = m_configActions;
+        record.configUsers = m_configUsers;
         m_recordText = ProjectRecordText(record);
         const PathState before = lookChecked(kRecord);
         m_recordChanged = before.kind != PathState::File || before.bytes != m_recordText;
@@ -597,6 +676,9 @@ private:
     QString m_encoding;
     Templates m_templates;
     std::array<QString, 3> m_templateFiles;
+    bool m_configByElements = false;
+    ConfigActions m_configActions;
+    QStringList m_configUsers;
     QByteArray m_recordText;
     bool m_recordChanged = false;
     bool m_writeIgnore = false;
