@@ -260,7 +260,7 @@ private slots:
         const QString name = QTest::currentTestFunction() + QString(QTest::currentDataTag()).replace(' ', '_');
         m_store = m_dir.filePath(name + ".mdb");
         m_project = m_dir.filePath(name);
-        QVERIFY(QDir().mkpath(m_project));
+        QVERIFY(QDir().mkpath(m_project + "/src/main/java")); // a Maven project
         m_db = Store::create(m_store);
         m_id = addTable(*m_db, "Account", "ACCOUNT");
         QCOMPARE(m_id, qint64(1));

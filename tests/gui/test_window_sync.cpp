@@ -83,6 +83,14 @@ test::ProgramResult cliSync(const QString &store, const QString &project, const 
 class TestWindowSync : public GuiTestCase {
     Q_OBJECT
 
+    // A new Maven project folder.
+    QString newProject()
+    {
+        const QString path = newDir();
+        QDir().mkpath(path + QStringLiteral("/src/main/java"));
+        return path;
+    }
+
 private slots:
     void init() { ClearSettings(); }
 
@@ -98,7 +106,7 @@ private slots:
         QFETCH(QString, which);
         const QString store = storePath();
         MakeTwoTables(store);
-        const QString project = newDir(), reference = newDir();
+        const QString project = newProject(), reference = newProject();
         Seen plan, result;
         {
             MainWindow form(store);
@@ -138,7 +146,7 @@ private slots:
     {
         const QString store = storePath();
         const QList<qint64> ids = MakeTwoTables(store);
-        const QString project = newDir();
+        const QString project = newProject();
         QCOMPARE(cliSync(store, project).code, 0);
         // The user renames a header the generator renames too; the table changes.
         QByteArray list = test::ReadBytes(project + "/" + kUserList);
@@ -194,7 +202,7 @@ private slots:
     {
         const QString store = storePath();
         MakeTwoTables(store);
-        const QString project = newDir();
+        const QString project = newProject();
         const QString dao = QStringLiteral("src/main/java/com/dao/user/UserDAO.java");
         QVERIFY(QDir().mkpath(project + "/src/main/java/com/dao/user"));
         QVERIFY(test::WriteBytes(project + "/" + dao, "class UserDAO { /* mine */ }\n"));
@@ -239,7 +247,7 @@ private slots:
         QFETCH(QString, how);
         const QString store = storePath();
         MakeTwoTables(store);
-        const QString project = newDir(), outside = newDir();
+        const QString project = newProject(), outside = newDir();
         if (how == QStringLiteral("link")) {
             QVERIFY(QDir().mkpath(project + "/src/main"));
             QVERIFY(QFile::link(outside, project + "/src/main/webapp"));
@@ -275,7 +283,7 @@ private slots:
     {
         const QString store = storePath();
         MakeTwoTables(store);
-        const QString project = newDir();
+        const QString project = newProject();
         WindowSettings().setValue(QStringLiteral("sync/project"), project);
         MainWindow form(store);
         form.show();

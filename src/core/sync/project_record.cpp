@@ -45,12 +45,14 @@ ProjectRecord ReadProjectRecord(ProjectFolder &project)
             r.configActions.append({id, entry.mid(colon + 1)});
     }
     r.configUsers = ini.value(QStringLiteral("struts-config/users")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString *root : {&r.layout.javaRoot, &r.layout.webRoot, &r.layout.sqlRoot}) {
+    QString *roots[] = {&r.layout.javaRoot, &r.layout.webRoot, &r.layout.sqlRoot};
+    for (size_t i = 0; i < r.rootErrors.size(); ++i) {
         QString error;
-        const std::optional<QString> checked = CheckedRoot(*root, error);
+        const std::optional<QString> checked = CheckedRoot(*roots[i], error);
         if (!checked)
-            throw SyncFailure{QStringLiteral("%1: %2; nothing written").arg(kIniPath, error)};
-        *root = *checked;
+            r.rootErrors[i] = QStringLiteral("%1: %2; nothing written").arg(kIniPath, error);
+        else
+            *roots[i] = *checked;
     }
     return r;
 }

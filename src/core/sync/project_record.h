@@ -21,6 +21,8 @@ struct ProjectRecord {
     std::array<QString, 3> templateFiles; // import, list head, list bottom; empty: none
     // The user's own struts-config.xml, merged by its elements: the tables' actions it holds,
     // and the generated paths whose action is the user's.
+    // A recorded root that is refused (java, web, sql): the sync stops unless it is given anew.
+    std::array<QString, 3> rootErrors;
     bool configByElements = false;
     QList<std::pair<qint64, QString>> configActions;
     QStringList configUsers;

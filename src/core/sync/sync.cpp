@@ -181,7 +181,23 @@ private:
     void chooseLayout()
     {
         m_record = ReadProjectRecord(*m_folder);
-        ProjectLayout layout = m_record.exists ? m_record.layout : FindLayout(*m_folder);
+        ProjectLayout layout = m_record.layout;
+        if (!m_record.exists) {
+            const FoundLayout found = FindLayout(*m_folder);
+            const bool bothGiven = !m_request.javaRoot.isEmpty() && !m_request.webRoot.isEmpty();
+            if (!found.refusal.isEmpty() && !bothGiven)
+                throw SyncFailure{QStringLiteral("%1; nothing written").arg(found.refusal)};
+            if (!found.webApp && !bothGiven)
+                throw SyncFailure{QStringLiteral("%1: does not look like a web application; give --java-root and "
+                                                 "--web-root; nothing written")
+                                      .arg(EscapeText(m_request.projectDir))};
+            layout = found.layout;
+        }
+        // A refused root in the record is repaired by giving it.
+        const QString *givenRoots[] = {&m_request.javaRoot, &m_request.webRoot, &m_request.sqlRoot};
+        for (size_t i = 0; i < m_record.rootErrors.size(); ++i)
+            if (!m_record.rootErrors[i].isEmpty() && givenRoots[i]->isEmpty())
+                throw SyncFailure{m_record.rootErrors[i]};
         const ProjectLayout before = layout;
         const std::array<std::pair<const QString *, QString *>, 3> given = {{
             {&m_request.javaRoot, &layout.javaRoot},
