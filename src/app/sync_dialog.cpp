@@ -7,6 +7,7 @@
 #include "sync/sync.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -15,7 +16,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -187,7 +191,8 @@ QString chooseProject(QWidget *window)
 // Orvane did not write, a check box takes them as the user's versions (adopt); the plan is made
 // again with it, and `adopt` says what the user chose.
 bool confirmPlan(QWidget *window, SyncResult plan, const QString &project,
-                 const std::function<SyncResult(bool adopt)> &replan, bool &adopt)
+                 const std::function<SyncResult(bool adopt, const QString &encoding)> &replan, bool &adopt,
+                 QString &encoding)
 {
     QDialog dialog(window);
     dialog.setObjectName(QStringLiteral("syncPlanDialog"));
@@ -208,22 +213,52 @@ bool confirmPlan(QWidget *window, SyncResult plan, const QString &project,
     QPushButton *sync = buttons->addButton(Text::tr("同步"), QDialogButtonBox::AcceptRole);
     sync->setObjectName(QStringLiteral("syncButton"));
     adopt = false;
+    encoding = plan.encoding;
+    // The project's files are read and written in its encoding; the project remembers it.
+    auto *encodingRow = new QHBoxLayout;
+    auto *encodingLabel = new QLabel(Text::tr("项目文件的编码："), &dialog);
+    auto *encodings = new QComboBox(&dialog);
+    encodings->setObjectName(QStringLiteral("projectEncoding"));
+    encodings->setEditable(true);
+    encodings->addItems({QStringLiteral("UTF-8"), QStringLiteral("GBK"), QStringLiteral("GB18030"), QStringLiteral("Big5")});
+    encodings->setCurrentText(plan.encoding.isEmpty() ? QStringLiteral("UTF-8") : plan.encoding);
+    encodingLabel->setBuddy(encodings);
+    encodingRow->addWidget(encodingLabel);
+    encodingRow->addWidget(encodings, 1);
+    layout->addLayout(encodingRow);
+    QCheckBox *take = nullptr;
+    auto again = [&, list, counts, sync](bool on, const QString &enc) {
+        const SyncResult next = replan(on, enc);
+        if (!next.ok()) {
+            sync->setEnabled(false);
+            counts->setText(next.error);
+            return;
+        }
+        sync->setEnabled(true);
+        adopt = on;
+        encoding = enc;
+        plan = next;
+        fill(list, sorted(plan.files));
+        counts->setText(countsText(plan));
+    };
     if (plan.count(SyncStatus::NotOrvanes) > 0) {
-        auto *take = new QCheckBox(Text::tr("把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）"), &dialog);
+        take = new QCheckBox(Text::tr("把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）"), &dialog);
         take->setObjectName(QStringLiteral("adoptFiles"));
         layout->addWidget(take);
-        QObject::connect(take, &QCheckBox::toggled, &dialog, [&, list, counts, sync](bool on) {
-            const SyncResult again = replan(on);
-            if (!again.ok()) {
-                sync->setEnabled(false);
-                counts->setText(again.error);
-                return;
-            }
-            adopt = on;
-            plan = again;
-            fill(list, sorted(plan.files));
-            counts->setText(countsText(plan));
-        });
+        QObject::connect(take, &QCheckBox::toggled, &dialog, [&, again](bool on) { again(on, encoding); });
+    }
+    QObject::connect(encodings, &QComboBox::currentTextChanged, &dialog,
+                     [&, again](const QString &enc) { again(adopt, enc.trimmed()); });
+    // A folder no one may write into cannot be synced into; the plan says so.
+    if (!QFileInfo(project).isWritable()) {
+        auto *readOnly = new QLabel(Text::tr("项目文件夹是只读的：不能同步。请先让它可以写入。"), &dialog);
+        readOnly->setObjectName(QStringLiteral("readOnlyProject"));
+        readOnly->setWordWrap(true);
+        layout->addWidget(readOnly);
+        sync->setEnabled(false);
+        QObject::connect(encodings, &QComboBox::currentTextChanged, sync, [sync] { sync->setEnabled(false); });
+        if (take)
+            QObject::connect(take, &QCheckBox::toggled, sync, [sync] { sync->setEnabled(false); });
     }
     buttons->addButton(Text::tr("取消"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -259,10 +294,13 @@ void showResult(QWidget *window, const SyncResult &result, const QString &projec
         layout->addWidget(list);
         QPushButton *openButton = buttons->addButton(Text::tr("打开文件"), QDialogButtonBox::ActionRole);
         openButton->setObjectName(QStringLiteral("openFileButton"));
-        auto openCurrent = [list, project] {
-            if (QTreeWidgetItem *item = list->currentItem())
-                QDesktopServices::openUrl(
-                    QUrl::fromLocalFile(QDir(project).filePath(item->data(1, Qt::UserRole).toString())));
+        auto openCurrent = [&dialog, list, project] {
+            if (QTreeWidgetItem *item = list->currentItem()) {
+                const QString path = QDir(project).filePath(item->data(1, Qt::UserRole).toString());
+                if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                    tell(&dialog, QMessageBox::Warning, Text::tr("系统打不开这个文件。"),
+                         Text::tr("请自己打开 %1。").arg(QDir::toNativeSeparators(path)));
+            }
         };
         QObject::connect(openButton, &QPushButton::clicked, &dialog, openCurrent);
         QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, openCurrent);
@@ -286,20 +324,39 @@ void SyncFromWindow(QWidget *window, const Store &store, const QList<qint64> &ta
     request.projectDir = project;
     request.templates = templates;
     request.check = true;
-    const SyncResult plan = SyncProject(store, request);
+    SyncResult plan = SyncProject(store, request);
+    // A folder that does not look like a web application: the user says where the sources go.
+    if (!plan.ok() && plan.needsRoots) {
+        bool ok = false;
+        const QString java = QInputDialog::getText(window, Text::tr("同步到项目"),
+                                                   Text::tr("这个文件夹不像一个 Web 应用。Java 源文件放在（相对项目文件夹）："),
+                                                   QLineEdit::Normal, QStringLiteral("src"), &ok);
+        if (!ok)
+            return;
+        const QString web = QInputDialog::getText(window, Text::tr("同步到项目"), Text::tr("网页放在（相对项目文件夹）："),
+                                                  QLineEdit::Normal, QStringLiteral("WebContent"), &ok);
+        if (!ok)
+            return;
+        request.javaRoot = java.trimmed();
+        request.webRoot = web.trimmed();
+        plan = SyncProject(store, request);
+    }
     if (!plan.ok()) {
         tell(window, QMessageBox::Critical, Text::tr("同步被拒绝，没有写入任何文件。"), refusalReason(plan, project),
              plan.error);
         return;
     }
     bool adopt = false;
-    const auto replan = [&](bool on) {
+    QString encoding;
+    const auto replan = [&](bool on, const QString &enc) {
         SyncRequest again = request;
         again.adopt = on;
+        again.encoding = enc;
         return SyncProject(store, again);
     };
-    if (!confirmPlan(window, plan, project, replan, adopt))
+    if (!confirmPlan(window, plan, project, replan, adopt, encoding))
         return;
+    request.encoding = encoding;
     request.check = false;
     request.adopt = adopt;
     const SyncResult result = SyncProject(store, request);

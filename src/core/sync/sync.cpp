@@ -187,10 +187,12 @@ private:
             const bool bothGiven = !m_request.javaRoot.isEmpty() && !m_request.webRoot.isEmpty();
             if (!found.refusal.isEmpty() && !bothGiven)
                 throw SyncFailure{QStringLiteral("%1; nothing written").arg(found.refusal)};
-            if (!found.webApp && !bothGiven)
+            if (!found.webApp && !bothGiven) {
+                m_result.needsRoots = true;
                 throw SyncFailure{QStringLiteral("%1: does not look like a web application; give --java-root and "
                                                  "--web-root; nothing written")
                                       .arg(EscapeText(m_request.projectDir))};
+            }
             layout = found.layout;
         }
         // A refused root in the record is repaired by giving it.

@@ -57,6 +57,7 @@ struct SyncResult {
     QByteArray ownDiff;
     QString encoding; // the project's encoding the sync used
     int skipped = 0;  // selection fragments not written: their table lacks the fields they call
+    bool needsRoots = false; // refused: the folder does not look like a web application
 
     bool ok() const { return error.isEmpty(); }
     int count(SyncStatus s) const;
