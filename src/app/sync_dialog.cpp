@@ -250,7 +250,9 @@ bool confirmPlan(QWidget *window, SyncResult plan, const QString &project,
     QObject::connect(encodings, &QComboBox::currentTextChanged, &dialog,
                      [&, again](const QString &enc) { again(adopt, enc.trimmed()); });
     // A folder no one may write into cannot be synced into; the plan says so.
-    if (!QFileInfo(project).isWritable()) {
+    const QFileInfo folder(project);
+    if (!folder.isWritable()
+        || !(folder.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther))) {
         auto *readOnly = new QLabel(Text::tr("项目文件夹是只读的：不能同步。请先让它可以写入。"), &dialog);
         readOnly->setObjectName(QStringLiteral("readOnlyProject"));
         readOnly->setWordWrap(true);

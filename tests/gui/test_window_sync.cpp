@@ -8,6 +8,7 @@
 #include "program.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -93,6 +94,41 @@ class TestWindowSync : public GuiTestCase {
 
 private slots:
     void init() { ClearSettings(); }
+
+    void planOfAProject()
+    {
+        // A read-only project folder is said in the plan, with Sync off; the encoding is offered
+        // as the project records it.
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newProject();
+        QCOMPARE(cliSync(store, project, {"--encoding", "GBK"}).code, 0);
+        QVERIFY(QFile::setPermissions(project, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        bool said = false, syncOff = false;
+        QString encoding;
+        {
+            MainWindow form(store);
+            form.show();
+            Settle();
+            ModalScript script;
+            script.tickAndClick(kIntoProject, QStringLiteral("全部表")).choose(project).then([&](QWidget *w) {
+                if (w->objectName() != QLatin1String("syncPlanDialog"))
+                    return false;
+                said = w->findChild<QLabel *>(QStringLiteral("readOnlyProject")) != nullptr;
+                auto *sync = w->findChild<QPushButton *>(QStringLiteral("syncButton"));
+                syncOff = sync && !sync->isEnabled();
+                if (auto *box = w->findChild<QComboBox *>(QStringLiteral("projectEncoding")))
+                    encoding = box->currentText();
+                QTimer::singleShot(0, w, [w] { static_cast<QDialog *>(w)->reject(); });
+                return true;
+            });
+            runExport(form, script);
+        }
+        QVERIFY(QFile::setPermissions(project, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(said);
+        QVERIFY(syncOff);
+        QCOMPARE(encoding, QStringLiteral("GBK"));
+    }
 
     void sameFilesAsCommandLine_data()
     {
