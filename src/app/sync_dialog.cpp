@@ -65,6 +65,8 @@ QString statusText(SyncStatus s, const QString &encoding = QString())
         return Text::tr("只读，不动");
     case SyncStatus::Reverted:
         return Text::tr("回到上次同步前，重新合并");
+    case SyncStatus::Moved:
+        return Text::tr("移到新位置，带着你的修改");
     }
     return {};
 }
@@ -82,6 +84,8 @@ int rank(SyncStatus s)
     case SyncStatus::ReadOnly:
         return 2;
     case SyncStatus::Reverted:
+        return 3;
+    case SyncStatus::Moved:
         return 3;
     case SyncStatus::Merged:
         return 3;

@@ -327,7 +327,9 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
         readOnly = readOnly || f.status == SyncStatus::ReadOnly;
         if (!f.listed())
             continue;
-        out << f.statusName() << '\t' << EscapeControls(f.path) << '\n';
+        out << f.statusName() << '\t'
+            << (f.from.isEmpty() ? EscapeControls(f.path) : EscapeControls(f.from) + QStringLiteral(" -> ") + EscapeControls(f.path))
+            << '\n';
         if (!f.diff.isEmpty())
             rawDiff(f.diff);
     }

@@ -7,6 +7,7 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -247,7 +248,7 @@ class TestSyncProjects : public QObject {
         int n = 0;
         for (const QString &line : listedOf(r))
             n += line.startsWith("new\t") || line.startsWith("updated\t") || line.startsWith("merged\t")
-                         || line.startsWith("conflict\t")
+                         || line.startsWith("conflict\t") || line.startsWith("moved\t")
                      ? 1
                      : 0;
         return n;
@@ -309,6 +310,71 @@ private slots:
         QCOMPARE(topElements(at(config)),
                  (QStringList{"form-beans", "global-forwards", "action-mappings", "message-resources"}));
         QCOMPARE(sync({"--all", "--check"}).code, 0);
+    }
+
+    void tableNamesChangedMoveTheFiles_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("newList");
+        QTest::addColumn<QString>("newDao");
+        QTest::addColumn<QString>("newScript");
+        QTest::addColumn<bool>("killed"); // killed once the new files are in place, then synced again
+        QTest::newRow("a class renamed") << "ClassName" << "Customer" << "src/main/webapp/main/account/CustomerList.jsp"
+                                         << "src/main/java/com/dao/account/CustomerDAO.java" << kScript << false;
+        QTest::newRow("a new package") << "PackName" << "com.dao.bank" << "src/main/webapp/main/bank/AccountList.jsp"
+                                       << "src/main/java/com/dao/bank/AccountDAO.java" << kScript << false;
+        QTest::newRow("a table renamed: its script moves") << "TableName" << "ACCOUNTS" << kList << kDao
+                                                            << "sql/ACCOUNTS.sql" << false;
+        QTest::newRow("a class renamed, the sync killed during the move")
+            << "ClassName" << "Customer" << "src/main/webapp/main/account/CustomerList.jsp"
+            << "src/main/java/com/dao/account/CustomerDAO.java" << kScript << true;
+    }
+    void tableNamesChangedMoveTheFiles()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(QString, newList);
+        QFETCH(QString, newDao);
+        QFETCH(QString, newScript);
+        QFETCH(bool, killed);
+        QCOMPARE(sync({"1"}).code, 0);
+        const QByteArray mine = "// the user's own line\n";
+        put(kList, file(kList).replace("<table", "<table class=\"mine\""));
+        put(kDao, file(kDao) + mine);
+        put(kScript, file(kScript) + "-- the user's grant\n");
+        {
+            QSqlQuery q(m_db->database());
+            q.prepare(QStringLiteral("UPDATE TTableName SET %1 = ? WHERE TableID = 1").arg(column));
+            q.addBindValue(value);
+            QVERIFY(q.exec());
+        }
+        if (killed) {
+            const int written = toWrite();
+            // The pending and previous bases, then the files: killed after the last file.
+            QCOMPARE(sync({"1"}, {}, preloaded({}, 3 * written)).code, -1);
+        }
+        const test::ProgramResult r = sync({"1"});
+        QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+        const QStringList listed = listedOf(r);
+        for (const auto &[from, to] : {std::pair{kList, newList}, {kDao, newDao}, {kScript, newScript}}) {
+            if (from == to)
+                continue;
+            if (!killed)
+                QVERIFY2(listed.contains("moved\t" + from + " -> " + to), qPrintable(r.out));
+            QVERIFY2(!QFile::exists(at(from)) && !QFile::exists(at(".orvane/base/" + from)), qPrintable(from));
+            QVERIFY(QFile::exists(at(".orvane/base/" + to)));
+        }
+        // The user's edits carried over into the new files.
+        QVERIFY(file(newList).contains("<table class=\"mine\""));
+        QVERIFY(file(newDao).contains(mine));
+        QVERIFY(file(newScript).endsWith("-- the user's grant\n"));
+        if (column == "ClassName")
+            QVERIFY(file(newDao).contains("public class CustomerDAO"));
+        const QByteArray config = file(kConfig);
+        QCOMPARE(config.count("<action name="), 1);
+        QCOMPARE(config.contains("path=\"/customer\""), column == "ClassName");
+        QCOMPARE(sync({"1", "--check"}).code, 0);
     }
 
     void filesInTheirEncoding_data()

@@ -464,6 +464,10 @@
         <source>网页放在（相对项目文件夹）：</source>
         <translation>The web pages go into (relative to the project folder):</translation>
     </message>
+    <message>
+        <source>移到新位置，带着你的修改</source>
+        <translation>moved to its new place, with your edits</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -50,6 +50,8 @@ QString SyncStatusName(SyncStatus status, const QString &encoding)
         return QStringLiteral("read-only");
     case SyncStatus::Reverted:
         return QStringLiteral("reverted");
+    case SyncStatus::Moved:
+        return QStringLiteral("moved");
     case SyncStatus::Kept:
         return QStringLiteral("kept");
     case SyncStatus::Unchanged:

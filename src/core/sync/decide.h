@@ -21,8 +21,9 @@ enum class SyncStatus {
     Unchanged,  // already what is generated
     ReadOnly,   // would be written, but its mode grants no write permission: left alone
     Reverted,   // again as before the last sync: merged against the base before it
+    Moved,      // the table's names changed: the file merged into its new path, the old one gone
 };
-constexpr int kSyncStatusCount = 12;
+constexpr int kSyncStatusCount = 13;
 
 // The name a report line gives: "new", "updated", ..., "not Orvane's". NotUtf8 is named by
 // the file's encoding: "not GBK".

@@ -40,6 +40,9 @@ const QString kRecord = QStringLiteral(".orvane/project.ini");
 const QString kPrevious = QStringLiteral(".orvane/previous/");
 // A deletion already reported: from then on it is only counted.
 const QString kDeleted = QStringLiteral(".orvane/deleted/");
+// Each table's file paths at its last sync, one a line in the order of the panes: a path that
+// changes (a new ClassName, PackName or TableName) moves its file.
+const QString kTables = QStringLiteral(".orvane/tables/");
 const QByteArray kDeletedText = "deleted by the user; reported once\n";
 // Keeps the lock and what an unfinished sync leaves out of version control, so that the rest of
 // .orvane (the bases, the record) can be committed with the sources.
@@ -329,15 +332,34 @@ private:
 
     // `usersAsBase`: the user's file is its own base, so that what `generated` adds to it is
     // the only change (the struts-config.xml merged by its elements the first time).
-    void planFile(const QString &path, const QByteArray &generated, qint64 tableId, bool usersAsBase = false)
+    // `movedFrom`: the file's path at the table's last sync, when its names changed since.
+    void planFile(const QString &path, const QByteArray &generated, qint64 tableId, bool usersAsBase = false,
+                  const QString &movedFrom = QString())
     {
-        const PathState project = lookChecked(path, tableId);
-        const std::optional<QByteArray> storedBase = fileOf(lookChecked(kBase + path, tableId));
-        std::optional<QByteArray> base = storedBase;
+        PathState project = lookChecked(path, tableId);
+        std::optional<QByteArray> storedBase = fileOf(lookChecked(kBase + path, tableId));
         PlannedFile f;
         f.path = path;
         SyncedFile s;
         s.path = path;
+        // A move: the old file, merged with its base and the new text, goes to the new path; the
+        // old file and its base go. A new path Orvane already wrote (a move stopped part-way)
+        // is merged as it stands, and what is left at the old path goes.
+        bool moving = false;
+        if (!movedFrom.isEmpty()) {
+            const PathState oldBase = lookChecked(kBase + movedFrom, tableId);
+            const bool newIsOrvanes = storedBase || lookChecked(kPending + path, tableId).kind == PathState::File;
+            if (oldBase.kind == PathState::File && project.kind == PathState::Absent && !newIsOrvanes) {
+                project = lookChecked(movedFrom, tableId);
+                storedBase = oldBase.bytes;
+                moving = true;
+            }
+            if (oldBase.kind == PathState::File && (moving || newIsOrvanes)) {
+                m_moves << movedFrom;
+                s.from = movedFrom;
+            }
+        }
+        std::optional<QByteArray> base = storedBase;
         std::optional<SyncStatus> stoppedWith; // the status a stopped sync wrote this file with
         const PathState pending = lookChecked(kPending + path, tableId);
         if (pending.kind == PathState::File) {
@@ -378,6 +400,14 @@ private:
             d = DecideFile(text, usersAsBase ? text : base, generated, m_request.adopt);
         if (usersAsBase && d.status == SyncStatus::Updated)
             d.status = SyncStatus::Merged;
+        if (moving && text && !d.writeFile && (d.status == SyncStatus::Kept || d.status == SyncStatus::Unchanged)) {
+            // Nothing to merge, but the file goes to its new path as it is.
+            d.writeFile = true;
+            d.result = *text;
+            d.writeBase = true;
+        }
+        if (moving && d.writeFile && d.status != SyncStatus::Conflict)
+            d.status = SyncStatus::Moved;
         s.encoding = readIn;
         if (d.writeFile) {
             // Written in what the result declares, else in the project's encoding.
@@ -486,14 +516,31 @@ private:
                     if (failed)
                         return;
                     const TablePlan &table = chosen.at(i);
+                    // The paths of the table's last sync: a file whose path changed moves.
+                    const QString recordPath = kTables + QString::number(table.table.TableID);
+                    const PathState recorded = lookChecked(recordPath, table.table.TableID);
+                    const QList<QByteArray> lastPaths = recorded.bytes.split('\n');
+                    QByteArray paths;
+                    int at = 0;
                     for (const PaneInfo &p : Panes()) {
                         if (p.pane == Pane::Config)
                             continue;
+                        const QString path = table.pathOf(p.pane);
+                        paths += path.toUtf8() + '\n';
+                        const QString last = QString::fromUtf8(lastPaths.value(at++));
                         if (p.pane == Pane::Select && !slot.selectionCompiles) {
                             ++m_result.skipped; // a fragment that cannot compile stays out of the project
                             continue;
                         }
-                        planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
+                        // Only the table's names move files; new roots are the user's choice of place.
+                        const bool moves = recorded.kind == PathState::File && !last.isEmpty() && last != path
+                                           && m_record.exists && m_record.layout == m_layout;
+                        planFile(path, slot.texts[size_t(p.pane)], table.table.TableID, false, moves ? last : QString());
+                    }
+                    if (recorded.kind != PathState::File || recorded.bytes != paths) {
+                        m_tableRecords.append({recordPath, paths});
+                        if (m_request.diff)
+                            m_result.ownDiff += UnifiedDiff(recordPath, recorded.bytes, paths, recorded.kind == PathState::File);
                     }
                 });
         }
@@ -606,7 +653,7 @@ private:
 
     void apply()
     {
-        bool anything = m_recordChanged || m_interrupted || m_writeIgnore;
+        bool anything = m_recordChanged || m_interrupted || m_writeIgnore || !m_tableRecords.isEmpty() || !m_moves.isEmpty();
         for (const PlannedFile &f : std::as_const(m_planned))
             anything = anything || f.writeFile || f.hadPending || f.newBase || f.markDeleted;
         if (!anything)
@@ -636,6 +683,10 @@ private:
                 if (f.writeFile)
                     m_folder->stage(f.path, f.result, f.mode);
             m_folder->commit(written);
+            // The new files are in place with their pending bases: what stood at the old paths goes.
+            for (const QString &old : std::as_const(m_moves))
+                for (const QString &prefix : {QString(), kBase, kPrevious, kDeleted, kPending})
+                    m_folder->remove(prefix + old);
             for (const PlannedFile &f : std::as_const(m_planned)) {
                 if (f.newBase)
                     m_folder->stage(kBase + f.path, *f.newBase);
@@ -644,6 +695,8 @@ private:
             }
             if (m_writeIgnore)
                 m_folder->stage(kIgnore, kIgnoreText);
+            for (const auto &[path, text] : std::as_const(m_tableRecords))
+                m_folder->stage(path, text);
             // The record last: a sync stopped before its files are in place leaves the project's
             // tables as they were.
             if (m_recordChanged)
@@ -672,11 +725,12 @@ private:
     {
         QSet<QString> folders;
         for (const PlannedFile &f : std::as_const(m_planned))
-            for (const QString &prefix : {QString(), kBase, kPending, kPrevious, kDeleted}) {
+            for (const QString &prefix : {QString(), kBase, kPending, kPrevious, kDeleted, kTables}) {
                 const QString path = prefix + f.path;
                 folders.insert(path.left(std::max<qsizetype>(0, path.lastIndexOf(QLatin1Char('/')))));
             }
         folders.insert(QStringLiteral(".orvane"));
+        folders.insert(QStringLiteral(".orvane/tables"));
         for (const QString &folder : std::as_const(folders))
             m_folder->removeLeftovers(folder);
     }
@@ -690,6 +744,8 @@ private:
     QList<qint64> m_projectIds;
     QString m_configPath;
     QList<PlannedFile> m_planned;
+    QStringList m_moves; // old paths of moved files: the file, its base and its records go
+    QList<std::pair<QString, QByteArray>> m_tableRecords; // .orvane/tables/ID, when it changes
     bool m_interrupted = false;
     QString m_encoding;
     Templates m_templates;

@@ -39,6 +39,7 @@ struct SyncedFile {
     SyncStatus status = SyncStatus::Unchanged;
     QByteArray diff; // with SyncRequest::diff, of a file that is (or would be) written
     QString encoding; // the one it is read and written in
+    QString from;     // a moved file: its path before
     bool counted = false; // only counted, not listed: a deletion reported before
     QString statusName() const { return SyncStatusName(status, encoding); }
     bool listed() const { return !counted && IsListed(status); }
