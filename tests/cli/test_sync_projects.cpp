@@ -7,6 +7,7 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -375,6 +376,32 @@ private slots:
         QCOMPARE(config.count("<action name="), 1);
         QCOMPARE(config.contains("path=\"/customer\""), column == "ClassName");
         QCOMPARE(sync({"1", "--check"}).code, 0);
+    }
+
+    void templatesAreRecordedInTheProject()
+    {
+        // The project's own page head inside it, its DAO imports outside it.
+        put("templates/head.txt", "<%-- the shop's head --%>\n");
+        const QString imports = m_dir.filePath("imports.txt");
+        QVERIFY(WriteBytes(imports, "import java.sql.*;\nimport shop.Util;\n"));
+        const test::ProgramResult first = sync({"1", "--list-head", at("templates/head.txt"), "--import", imports});
+        QVERIFY2(first.code == 0, qPrintable(first.err));
+        QSettings ini(at(".orvane/project.ini"), QSettings::IniFormat);
+        QCOMPARE(ini.value("templates/list-head").toString(), QString("templates/head.txt"));
+        QCOMPARE(ini.value("templates/import").toString(), QFileInfo(imports).absoluteFilePath());
+        QVERIFY(file(kList).contains("<%-- the shop's head --%>") && file(kDao).contains("import shop.Util;"));
+        // Later syncs use them without the options: nothing changes, and a changed table keeps them.
+        QCOMPARE(summaryOf(sync({"1"})), QString("8 unchanged"));
+        changeTable();
+        QCOMPARE(sync({"1"}).code, 0);
+        QVERIFY(file(kList).contains("<%-- the shop's head --%>") && file(kList).contains(">电话<"));
+        QVERIFY(file(kDao).contains("import shop.Util;") && file(kDao).contains("getPhone"));
+        // A recorded template that is gone stops the sync by name.
+        QVERIFY(QFile::remove(imports));
+        const test::ProgramResult gone = sync({"1"});
+        QCOMPARE(gone.code, 1);
+        QVERIFY2(gone.err.contains(QFileInfo(imports).absoluteFilePath()) && gone.err.contains("nothing written"),
+                 qPrintable(gone.err));
     }
 
     void filesInTheirEncoding_data()
