@@ -7,7 +7,9 @@
 //   ORVANE_SYNC_HOW=kill     killed with SIGKILL before the rename (the default), or
 //   ORVANE_SYNC_HOW=ENOSPC   the rename fails with ENOSPC and renames nothing
 //
-// Not thread-safe; the sync creates and renames its files from one thread.
+// The count starts again whenever ORVANE_SYNC_STOP changes, so that a process that syncs several
+// times (the window test) can aim each sync anew. Not thread-safe; the sync creates and renames
+// its files from one thread.
 
 #include <atomic>
 #include <cerrno>
@@ -23,6 +25,7 @@
 namespace {
 
 std::atomic<int> renames{0};
+char armedWith[32] = "";
 
 void record(const char *what, const char *a = nullptr, const char *b = nullptr)
 {
@@ -88,6 +91,10 @@ int renameat(int olddirfd, const char *oldpath, int newdirfd, const char *newpat
     using Real = int (*)(int, const char *, int, const char *);
     static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "renameat"));
     const char *stop = std::getenv("ORVANE_SYNC_STOP");
+    if (stop && std::strncmp(stop, armedWith, sizeof armedWith) != 0) {
+        std::snprintf(armedWith, sizeof armedWith, "%s", stop);
+        renames = 0;
+    }
     if (stop && *stop && ++renames == std::atoi(stop)) {
         const char *how = std::getenv("ORVANE_SYNC_HOW");
         if (how && std::strcmp(how, "ENOSPC") == 0) {

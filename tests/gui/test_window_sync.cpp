@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -128,6 +129,46 @@ private slots:
         QVERIFY(said);
         QVERIFY(syncOff);
         QCOMPARE(encoding, QStringLiteral("GBK"));
+    }
+
+    void failedPartWayCountsTheFilesWritten()
+    {
+        const QString store = storePath();
+        const QList<qint64> ids = MakeTwoTables(store);
+        const QString project = newProject();
+        QCOMPARE(cliSync(store, project).code, 0);
+        {
+            auto s = Store::open(store);
+            s->insertField(MakeField(ids[0], 5, QStringLiteral("Phone"), QStringLiteral("String")));
+        }
+        const test::ProgramResult check = cliSync(store, project, {"--check"});
+        const int written = int(check.out.count(QStringLiteral("\nupdated\t")) + (check.out.startsWith("updated\t") ? 1 : 0));
+        QVERIFY2(written >= 3, qPrintable(check.out));
+        const auto before = test::RelativeSnapshot(project);
+        // Each file's pending and previous bases go in first; the third file's rename fails.
+        qputenv("ORVANE_SYNC_STOP", QByteArray::number(2 * written + 3));
+        qputenv("ORVANE_SYNC_HOW", "ENOSPC");
+        const auto disarm = qScopeGuard([] {
+            qunsetenv("ORVANE_SYNC_STOP");
+            qunsetenv("ORVANE_SYNC_HOW");
+        });
+        Seen plan;
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("全部表"))
+            .choose(project)
+            .then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("同步")))
+            .click(QStringLiteral("确定"));
+        runExport(form, script);
+        QCOMPARE(script.boxes.last().text, QStringLiteral("同步没有完成：已写入 2 个文件。再同步一次可以完成。"));
+        // What the message counts is what changed among the project's own files.
+        const auto after = test::RelativeSnapshot(project);
+        int changed = 0;
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            changed += !it.key().startsWith(QLatin1String(".orvane")) && before.value(it.key()) != it.value() ? 1 : 0;
+        QCOMPARE(changed, 2);
     }
 
     void sameFilesAsCommandLine_data()
