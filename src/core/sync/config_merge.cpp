@@ -1,3 +1,4 @@
+// The generated mappings merged into a user's own struts-config.xml by its elements.
 #include "sync/config_merge.h"
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// The merge table: what a sync does with one file, from the file, its base and the generated text.
 #include "sync/decide.h"
 
 #include "sync/merge.h"

@@ -1,3 +1,4 @@
+// The encodings of a project's files: what a file declares, and strict decoding and encoding.
 #include "sync/encoding.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// Where a project keeps its sources, pages and scripts: found from its folders and its pom.xml.
 #include "sync/layout.h"
 
 #include "sync/project_folder.h"

@@ -1,3 +1,4 @@
+// Merges and diffs of a file through libgit2 (three-way, two-way), line ends, UTF-8, git's ignore rules.
 #include "sync/merge.h"
 
 #include <QDir>
