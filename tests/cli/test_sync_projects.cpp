@@ -585,17 +585,24 @@ private slots:
 
     void diffAppliedByGitIsTheSync_data()
     {
-        QTest::addColumn<bool>("firstSync");
-        QTest::newRow("a first sync: every file new") << true;
-        QTest::newRow("a table change merged into an edit") << false;
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a first sync: every file new") << "first";
+        QTest::newRow("a table change merged into an edit") << "column";
+        QTest::newRow("a class renamed: its files move") << "class";
     }
     void diffAppliedByGitIsTheSync()
     {
-        QFETCH(bool, firstSync);
+        QFETCH(QString, change);
+        const bool firstSync = change == "first";
         if (!firstSync) {
             QCOMPARE(sync({"1"}).code, 0);
             put(kList, file(kList).replace("<table", "<table class=\"mine\""));
+        }
+        if (change == "column")
             changeTable();
+        if (change == "class") {
+            QSqlQuery q(m_db->database());
+            QVERIFY(q.exec("UPDATE TTableName SET ClassName = 'Customer' WHERE TableID = 1"));
         }
         const QString reference = m_project + "-reference";
         QVERIFY(run("cp", {"-a", m_project, reference}).code == 0);
@@ -609,12 +616,17 @@ private slots:
             QVERIFY(patch.out.contains("--- /dev/null\n+++ b/" + kDao + "\n"));
         }
         const test::ProgramResult applied = run("git", {"apply", "-"}, m_project, patch.out.toUtf8());
-        QVERIFY2(applied.code == 0, qPrintable(applied.err));
+        QVERIFY2(applied.code == 0, qPrintable(applied.err.right(600)));
         // Exactly as the sync leaves it, and the next sync finds nothing to do.
         QCOMPARE(treeOf(m_project), treeOf(reference));
         const test::ProgramResult next = sync({"1"});
         QCOMPARE(next.code, 0);
-        QCOMPARE(summaryOf(next), firstSync ? QString("8 unchanged") : QString("1 kept, 7 unchanged"));
+        // The renamed class lacks CustomerID and CustomerName: its selection fragment is skipped.
+        QCOMPARE(summaryOf(next), firstSync            ? QString("8 unchanged")
+                                  : change == "column" ? QString("1 kept, 7 unchanged")
+                                                       : QString("1 kept, 6 unchanged, 1 selection fragment skipped"));
+        if (change == "class")
+            QVERIFY(!QFile::exists(at(kList)) && file("src/main/webapp/main/account/CustomerList.jsp").contains("mine"));
         QCOMPARE(treeOf(m_project), treeOf(reference));
         QCOMPARE(file(kList).count("<<<<<<<"), 0);
     }

@@ -58,17 +58,18 @@ MergeOutcome MergeThree(const QByteArray &base, const QByteArray &yours, const Q
     return out;
 }
 
-QByteArray UnifiedDiff(const QString &path, const QByteArray &before, const QByteArray &after, bool beforeExists)
+QByteArray UnifiedDiff(const QString &path, const QByteArray &before, const QByteArray &after, bool beforeExists,
+                       bool afterExists)
 {
-    if (beforeExists && before == after)
+    if (beforeExists && afterExists && before == after)
         return {};
     initLibgit2();
     // libgit2 adds the a/ and b/ prefixes.
     const QByteArray oldPath = path.toUtf8(), newPath = path.toUtf8();
     git_patch *patch = nullptr;
     if (git_patch_from_buffers(&patch, beforeExists ? before.constData() : nullptr, size_t(before.size()),
-                               beforeExists ? oldPath.constData() : nullptr, after.constData(), size_t(after.size()),
-                               newPath.constData(), nullptr)
+                               beforeExists ? oldPath.constData() : nullptr, afterExists ? after.constData() : nullptr,
+                               afterExists ? size_t(after.size()) : 0, afterExists ? newPath.constData() : nullptr, nullptr)
         != 0)
         return QByteArray("diff of ") + path.toUtf8() + " failed: " + lastGitError().toUtf8() + '\n';
     git_buf buf {};

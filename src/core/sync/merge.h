@@ -15,8 +15,10 @@ struct MergeOutcome {
 MergeOutcome MergeThree(const QByteArray &base, const QByteArray &yours, const QByteArray &generated);
 
 // A unified diff (git's format, a/ and b/ prefixes) from `before` to `after` of the file at
-// `path`; `before` null: the file is new. Empty when both are equal.
-QByteArray UnifiedDiff(const QString &path, const QByteArray &before, const QByteArray &after, bool beforeExists);
+// `path`; without `beforeExists` the file is new, without `afterExists` it is removed. Empty
+// when both are equal.
+QByteArray UnifiedDiff(const QString &path, const QByteArray &before, const QByteArray &after, bool beforeExists,
+                       bool afterExists = true);
 
 // Whether the file's lines are to end in "\r\n": the more common of its line ends, on a tie
 // the first line's.

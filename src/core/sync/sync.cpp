@@ -358,6 +358,12 @@ private:
             if (oldBase.kind == PathState::File && (moving || newIsOrvanes)) {
                 m_moves << movedFrom;
                 s.from = movedFrom;
+                if (m_request.diff) // what goes at the old path, as a patch removes it
+                    for (const QString &prefix : {QString(), kBase, kPrevious, kDeleted}) {
+                        const PathState old = prefix.isEmpty() && moving ? project : lookChecked(prefix + movedFrom, tableId);
+                        if (old.kind == PathState::File)
+                            m_result.ownDiff += UnifiedDiff(prefix + movedFrom, old.bytes, {}, true, false);
+                    }
             }
         }
         std::optional<QByteArray> base = storedBase;
@@ -456,7 +462,8 @@ private:
             f.previous = hashOf(project.bytes) + ' ' + hashOf(d.result) + '\n' + *base;
         if (m_request.diff) {
             if (f.newBase)
-                m_result.ownDiff += UnifiedDiff(kBase + path, storedBase.value_or(QByteArray()), *f.newBase, storedBase.has_value());
+                m_result.ownDiff += UnifiedDiff(kBase + path, moving ? QByteArray() : storedBase.value_or(QByteArray()),
+                                                *f.newBase, storedBase.has_value() && !moving);
             if (f.previous)
                 m_result.ownDiff += UnifiedDiff(kPrevious + path, previous.bytes, *f.previous, previous.kind == PathState::File);
             if (f.markDeleted)
@@ -467,7 +474,7 @@ private:
         if (d.writeFile) {
             ++m_result.written;
             if (m_request.diff)
-                s.diff = UnifiedDiff(path, project.bytes, d.result, project.kind == PathState::File);
+                s.diff = UnifiedDiff(path, project.bytes, d.result, project.kind == PathState::File && !moving);
         }
         f.result = std::move(d.result);
         m_result.files << s;
