@@ -252,6 +252,20 @@ void TestSyncParts::usersStrutsConfigAfterwards()
     QCOMPARE(m.text, "<struts-config>\n<action-mappings>\n<action path=\"/mine\"/>\n" + QString(kActionA) + kBaseAction
                          + "    <action path=\"/c\" type=\"C\" />\n</action-mappings>\n</struts-config>\n");
     QCOMPARE(m.generated, (ConfigActions{{1, "/a"}, {3, "/c"}}));
+
+    // The user's own action of a generated path, deleted from their file: handed back.
+    const QString had = "<struts-config>\n<action-mappings>\n<action path=\"/a\" type=\"Mine\"/>\n" + QString(kBaseAction)
+                        + "</action-mappings>\n</struts-config>\n";
+    const QString theirs = "<struts-config>\n<action-mappings>\n" + QString(kBaseAction) + "</action-mappings>\n</struts-config>\n";
+    const ConfigMerge back = RegenerateUsersConfig(had, configParts(), {}, {"/a"}, theirs);
+    QCOMPARE(back.text, "<struts-config>\n<action-mappings>\n" + QString(kBaseAction) + kActionA
+                            + "</action-mappings>\n</struts-config>\n");
+    QVERIFY(back.usersPaths.isEmpty());
+    QCOMPARE(back.generated, (ConfigActions{{1, "/a"}}));
+    // Still there: still the user's.
+    const ConfigMerge kept = RegenerateUsersConfig(had, configParts(), {}, {"/a"}, had);
+    QCOMPARE(kept.text, had);
+    QCOMPARE(kept.usersPaths, QStringList{"/a"});
 }
 
 void TestSyncParts::conflictMarkers()

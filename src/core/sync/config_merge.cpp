@@ -199,7 +199,7 @@ ConfigMerge MergeIntoUsersConfig(const QString &file, const ConfigParts &parts, 
 }
 
 ConfigMerge RegenerateUsersConfig(const QString &base, const ConfigParts &parts, const ConfigActions &recorded,
-                                  const QStringList &usersPaths)
+                                  const QStringList &usersPaths, const QString &file)
 {
     ConfigMerge m;
     const Parsed p = parse(base);
@@ -207,7 +207,18 @@ ConfigMerge RegenerateUsersConfig(const QString &base, const ConfigParts &parts,
         m.error = p.error;
         return m;
     }
-    m.usersPaths = usersPaths;
+    // The user deleted their own action of a generated path: it is Orvane's again.
+    QStringList handedBack;
+    if (!file.isEmpty()) {
+        const Parsed theirs = parse(file);
+        if (theirs.error.isEmpty())
+            for (const QString &path : usersPaths)
+                if (!hasAction(theirs, path))
+                    handedBack << path;
+    }
+    for (const QString &path : usersPaths)
+        if (!handedBack.contains(path))
+            m.usersPaths << path;
     QHash<QString, qint64> tableOfPath;
     for (const auto &[table, path] : recorded)
         tableOfPath.insert(path, table);
@@ -218,6 +229,12 @@ ConfigMerge RegenerateUsersConfig(const QString &base, const ConfigParts &parts,
     QList<Edit> edits;
     QSet<qint64> placed;
     for (const Parsed::Action &a : p.actions) {
+        if (handedBack.contains(a.path)) {
+            // Gone from the generated side as from the user's file; the generated one is added.
+            const auto [from, to] = linesOf(base, a.element);
+            edits.append({from, to - from, QString(), 0});
+            continue;
+        }
         const auto it = tableOfPath.constFind(a.path);
         if (it == tableOfPath.cend() || placed.contains(it.value()))
             continue; // the user's own
@@ -233,7 +250,7 @@ ConfigMerge RegenerateUsersConfig(const QString &base, const ConfigParts &parts,
     for (const ConfigParts::Action &a : parts.actions) {
         if (placed.contains(a.tableId))
             continue;
-        if (hasAction(p, a.path) || usersPaths.contains(a.path)) {
+        if (!handedBack.contains(a.path) && (hasAction(p, a.path) || m.usersPaths.contains(a.path))) {
             if (!m.usersPaths.contains(a.path))
                 m.usersPaths << a.path;
             continue;

@@ -39,8 +39,9 @@ ConfigMerge MergeIntoUsersConfig(const QString &file, const ConfigParts &parts, 
 
 // The generated side of a merged file from its base, what the last sync wrote: each recorded
 // table's action replaced by its new element (or removed when the table left the project), the
-// new tables' actions added before </action-mappings>.
+// new tables' actions added before </action-mappings>. A path of `usersPaths` whose action the
+// user's file no longer has (`file`) is handed back: the generated action takes its place.
 ConfigMerge RegenerateUsersConfig(const QString &base, const ConfigParts &parts, const ConfigActions &recorded,
-                                  const QStringList &usersPaths);
+                                  const QStringList &usersPaths, const QString &file = QString());
 
 } // namespace orvane

@@ -622,7 +622,11 @@ private:
             }
             if (text && m_configByElements) {
                 const QString was = QString::fromUtf8(WithLf(base.bytes));
-                planFile(path, merged(RegenerateUsersConfig(was, configParts(tables), m_configActions, m_configUsers), "base"), -1);
+                planFile(path,
+                         merged(RegenerateUsersConfig(was, configParts(tables), m_configActions, m_configUsers,
+                                                      QString::fromUtf8(WithLf(*text))),
+                                "base"),
+                         -1);
                 return;
             }
         }
