@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -129,6 +130,40 @@ private slots:
         QVERIFY(said);
         QVERIFY(syncOff);
         QCOMPARE(encoding, QStringLiteral("GBK"));
+    }
+
+    void rootsAskedForAFolderThatIsNoWebApplication()
+    {
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newDir();
+        QVERIFY(QDir().mkpath(project + "/docs"));
+        auto typeRoot = [](const QString &root) {
+            return [root](QWidget *w) {
+                auto *input = qobject_cast<QInputDialog *>(w);
+                if (!input)
+                    return false;
+                QTimer::singleShot(0, w, [input, root] {
+                    input->setTextValue(root);
+                    input->accept();
+                });
+                return true;
+            };
+        };
+        Seen plan;
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("全部表"))
+            .choose(project)
+            .then(typeRoot(QStringLiteral("java")))
+            .then(typeRoot(QStringLiteral("web")))
+            .then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("取消")));
+        runExport(form, script);
+        QVERIFY2(plan.rows.contains(QStringLiteral("新文件\tjava/com/dao/user/UserDAO.java"))
+                     && plan.rows.contains(QStringLiteral("新文件\tweb/WEB-INF/struts-config.xml")),
+                 qPrintable(plan.rows.join('\n')));
     }
 
     void failedPartWayCountsTheFilesWritten()
