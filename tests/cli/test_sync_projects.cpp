@@ -321,15 +321,19 @@ private slots:
         QTest::addColumn<QString>("newDao");
         QTest::addColumn<QString>("newScript");
         QTest::addColumn<bool>("killed"); // killed once the new files are in place, then synced again
+        QTest::addColumn<bool>("lockedList"); // the old list page read-only until a second sync
         QTest::newRow("a class renamed") << "ClassName" << "Customer" << "src/main/webapp/main/account/CustomerList.jsp"
-                                         << "src/main/java/com/dao/account/CustomerDAO.java" << kScript << false;
+                                         << "src/main/java/com/dao/account/CustomerDAO.java" << kScript << false << false;
         QTest::newRow("a new package") << "PackName" << "com.dao.bank" << "src/main/webapp/main/bank/AccountList.jsp"
-                                       << "src/main/java/com/dao/bank/AccountDAO.java" << kScript << false;
+                                       << "src/main/java/com/dao/bank/AccountDAO.java" << kScript << false << false;
         QTest::newRow("a table renamed: its script moves") << "TableName" << "ACCOUNTS" << kList << kDao
-                                                            << "sql/ACCOUNTS.sql" << false;
+                                                            << "sql/ACCOUNTS.sql" << false << false;
         QTest::newRow("a class renamed, the sync killed during the move")
             << "ClassName" << "Customer" << "src/main/webapp/main/account/CustomerList.jsp"
-            << "src/main/java/com/dao/account/CustomerDAO.java" << kScript << true;
+            << "src/main/java/com/dao/account/CustomerDAO.java" << kScript << true << false;
+        QTest::newRow("a class renamed, the old list page read-only: it moves once writable")
+            << "ClassName" << "Customer" << "src/main/webapp/main/account/CustomerList.jsp"
+            << "src/main/java/com/dao/account/CustomerDAO.java" << kScript << false << true;
     }
     void tableNamesChangedMoveTheFiles()
     {
@@ -339,6 +343,7 @@ private slots:
         QFETCH(QString, newDao);
         QFETCH(QString, newScript);
         QFETCH(bool, killed);
+        QFETCH(bool, lockedList);
         QCOMPARE(sync({"1"}).code, 0);
         const QByteArray mine = "// the user's own line\n";
         put(kList, file(kList).replace("<table", "<table class=\"mine\""));
@@ -355,13 +360,22 @@ private slots:
             // The pending and previous bases, then the files: killed after the last file.
             QCOMPARE(sync({"1"}, {}, preloaded({}, 3 * written)).code, -1);
         }
+        if (lockedList) {
+            QVERIFY(::chmod(QFile::encodeName(at(kList)).constData(), 0444) == 0);
+            const test::ProgramResult locked = sync({"1"});
+            QCOMPARE(locked.code, 1);
+            QVERIFY2(listedOf(locked).contains("read-only\t" + newList), qPrintable(locked.out));
+            // Left where it is, with the user's edit, until it can move.
+            QVERIFY(file(kList).contains("<table class=\"mine\"") && !QFile::exists(at(newList)));
+            QVERIFY(::chmod(QFile::encodeName(at(kList)).constData(), 0644) == 0);
+        }
         const test::ProgramResult r = sync({"1"});
         QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
         const QStringList listed = listedOf(r);
         for (const auto &[from, to] : {std::pair{kList, newList}, {kDao, newDao}, {kScript, newScript}}) {
             if (from == to)
                 continue;
-            if (!killed)
+            if (!killed && (!lockedList || from == kList))
                 QVERIFY2(listed.contains("moved\t" + from + " -> " + to), qPrintable(r.out));
             QVERIFY2(!QFile::exists(at(from)) && !QFile::exists(at(".orvane/base/" + from)), qPrintable(from));
             QVERIFY(QFile::exists(at(".orvane/base/" + to)));

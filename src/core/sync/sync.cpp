@@ -334,7 +334,9 @@ private:
     // `usersAsBase`: the user's file is its own base, so that what `generated` adds to it is
     // the only change (the struts-config.xml merged by its elements the first time).
     // `movedFrom`: the file's path at the table's last sync, when its names changed since.
-    void planFile(const QString &path, const QByteArray &generated, qint64 tableId, bool usersAsBase = false,
+    // Returns false for a move that cannot be made now (the old file stays): the table keeps
+    // the old path on record, so that the next sync moves it.
+    bool planFile(const QString &path, const QByteArray &generated, qint64 tableId, bool usersAsBase = false,
                   const QString &movedFrom = QString())
     {
         PathState project = lookChecked(path, tableId);
@@ -346,7 +348,7 @@ private:
         // A move: the old file, merged with its base and the new text, goes to the new path; the
         // old file and its base go. A new path Orvane already wrote (a move stopped part-way)
         // is merged as it stands, and what is left at the old path goes.
-        bool moving = false;
+        bool moving = false, clearOld = false;
         if (!movedFrom.isEmpty()) {
             const PathState oldBase = lookChecked(kBase + movedFrom, tableId);
             const bool newIsOrvanes = storedBase || lookChecked(kPending + path, tableId).kind == PathState::File;
@@ -355,16 +357,7 @@ private:
                 storedBase = oldBase.bytes;
                 moving = true;
             }
-            if (oldBase.kind == PathState::File && (moving || newIsOrvanes)) {
-                m_moves << movedFrom;
-                s.from = movedFrom;
-                if (m_request.diff) // what goes at the old path, as a patch removes it
-                    for (const QString &prefix : {QString(), kBase, kPrevious, kDeleted}) {
-                        const PathState old = prefix.isEmpty() && moving ? project : lookChecked(prefix + movedFrom, tableId);
-                        if (old.kind == PathState::File)
-                            m_result.ownDiff += UnifiedDiff(prefix + movedFrom, old.bytes, {}, true, false);
-                    }
-            }
+            clearOld = oldBase.kind == PathState::File && (moving || newIsOrvanes);
         }
         std::optional<QByteArray> base = storedBase;
         std::optional<SyncStatus> stoppedWith; // the status a stopped sync wrote this file with
@@ -437,6 +430,21 @@ private:
             d = FileDecision();
             d.status = SyncStatus::ReadOnly;
         }
+        // The old path is cleared only once what it held has a place: written to the new path, or
+        // deleted by the user already.
+        const bool held = moving && !d.writeFile && project.kind == PathState::File;
+        if (held)
+            clearOld = false;
+        if (clearOld) {
+            m_moves << movedFrom;
+            s.from = movedFrom;
+            if (m_request.diff) // what goes at the old path, as a patch removes it
+                for (const QString &prefix : {QString(), kBase, kPrevious, kDeleted}) {
+                    const PathState old = prefix.isEmpty() && moving ? project : lookChecked(prefix + movedFrom, tableId);
+                    if (old.kind == PathState::File)
+                        m_result.ownDiff += UnifiedDiff(prefix + movedFrom, old.bytes, {}, true, false);
+                }
+        }
         if (reverted && (d.status == SyncStatus::Updated || d.status == SyncStatus::Merged))
             d.status = SyncStatus::Reverted;
         if (stoppedWith && !d.writeFile && (d.status == SyncStatus::Kept || d.status == SyncStatus::Unchanged))
@@ -479,6 +487,7 @@ private:
         f.result = std::move(d.result);
         m_result.files << s;
         m_planned << std::move(f);
+        return !held;
     }
 
     void plan()
@@ -534,16 +543,18 @@ private:
                         if (p.pane == Pane::Config)
                             continue;
                         const QString path = table.pathOf(p.pane);
-                        paths += path.toUtf8() + '\n';
                         const QString last = QString::fromUtf8(lastPaths.value(at++));
                         if (p.pane == Pane::Select && !slot.selectionCompiles) {
+                            paths += path.toUtf8() + '\n';
                             ++m_result.skipped; // a fragment that cannot compile stays out of the project
                             continue;
                         }
                         // Only the table's names move files; new roots are the user's choice of place.
                         const bool moves = recorded.kind == PathState::File && !last.isEmpty() && last != path
                                            && m_record.exists && m_record.layout == m_layout;
-                        planFile(path, slot.texts[size_t(p.pane)], table.table.TableID, false, moves ? last : QString());
+                        const bool settled =
+                            planFile(path, slot.texts[size_t(p.pane)], table.table.TableID, false, moves ? last : QString());
+                        paths += (settled ? path : last).toUtf8() + '\n';
                     }
                     if (recorded.kind != PathState::File || recorded.bytes != paths) {
                         m_tableRecords.append({recordPath, paths});
