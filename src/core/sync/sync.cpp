@@ -376,8 +376,12 @@ private:
         // sync's changes are merged in again, from the base before it.
         bool reverted = false;
         PathState previous;
-        if (project.kind == PathState::File && storedBase)
+        // A file as its base is not reverted: the record is read only for a file that differs.
+        bool previousRead = false;
+        if (project.kind == PathState::File && storedBase && project.bytes != *storedBase) {
             previous = lookChecked(kPrevious + path, tableId);
+            previousRead = true;
+        }
         // Not while a stopped sync's pending base stands: its record of the file is this sync's.
         if (!f.hadPending) {
             const qsizetype eol = previous.bytes.indexOf('\n');
@@ -472,8 +476,11 @@ private:
             if (f.newBase)
                 m_result.ownDiff += UnifiedDiff(kBase + path, moving ? QByteArray() : storedBase.value_or(QByteArray()),
                                                 *f.newBase, storedBase.has_value() && !moving);
-            if (f.previous)
+            if (f.previous) {
+                if (!previousRead)
+                    previous = lookChecked(kPrevious + path, tableId);
                 m_result.ownDiff += UnifiedDiff(kPrevious + path, previous.bytes, *f.previous, previous.kind == PathState::File);
+            }
             if (f.markDeleted)
                 m_result.ownDiff += UnifiedDiff(kDeleted + path, {}, kDeletedText, false);
         }
