@@ -27,15 +27,20 @@ QString xmlDeclared(const QByteArray &bytes)
 
 QString jspDeclared(const QByteArray &bytes)
 {
-    static const QRegularExpression directive(QStringLiteral("<%@\\s*page\\s((?:[^%]|%(?!>))*)%>"));
     static const QRegularExpression pageEncoding(QStringLiteral("\\bpageEncoding\\s*=\\s*[\"']\\s*([A-Za-z0-9._:-]+)"));
     static const QRegularExpression contentType(QStringLiteral("\\bcontentType\\s*=\\s*[\"']([^\"']*)[\"']"));
     static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*([A-Za-z0-9._:-]+)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const QString text = QString::fromLatin1(bytes);
     QString fromContentType;
-    for (auto it = directive.globalMatch(text); it.hasNext();) {
-        const QString attributes = it.next().captured(1);
+    // Each directive on its own: a file is searched as bytes, only the directives are read.
+    for (qsizetype at = bytes.indexOf("<%@"); at >= 0; at = bytes.indexOf("<%@", at + 3)) {
+        const qsizetype end = bytes.indexOf("%>", at + 3);
+        if (end < 0)
+            break;
+        const QByteArray directive = bytes.mid(at + 3, end - at - 3).trimmed();
+        if (!directive.startsWith("page") || directive.size() < 5 || !QChar::isSpace(uchar(directive.at(4))))
+            continue;
+        const QString attributes = QString::fromLatin1(directive.mid(4));
         if (const QRegularExpressionMatch m = pageEncoding.match(attributes); m.hasMatch())
             return m.captured(1);
         if (const QRegularExpressionMatch m = contentType.match(attributes); m.hasMatch() && fromContentType.isEmpty())

@@ -83,16 +83,24 @@ QByteArray UnifiedDiff(const QString &path, const QByteArray &before, const QByt
 
 bool EndsLinesInCrlf(const QByteArray &text)
 {
-    const qsizetype breaks = text.count('\n'), crlf = text.count("\r\n");
-    if (crlf * 2 != breaks)
-        return crlf * 2 > breaks;
-    const qsizetype at = text.indexOf('\n');
-    return at > 0 && text.at(at - 1) == '\r';
+    // One pass, and none at all for a text without a carriage return.
+    if (!text.contains('\r'))
+        return false;
+    qsizetype breaks = 0, crlf = 0;
+    bool firstIsCrlf = false;
+    for (qsizetype at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) {
+        const bool cr = at > 0 && text.at(at - 1) == '\r';
+        if (breaks == 0)
+            firstIsCrlf = cr;
+        ++breaks;
+        crlf += cr ? 1 : 0;
+    }
+    return crlf * 2 != breaks ? crlf * 2 > breaks : firstIsCrlf;
 }
 
 QByteArray WithLf(const QByteArray &text)
 {
-    if (!text.contains("\r\n"))
+    if (!text.contains('\r'))
         return text;
     QByteArray out = text;
     return out.replace("\r\n", "\n");

@@ -323,6 +323,8 @@ private:
     {
         const QString declared = DeclaredEncoding(path, bytes);
         encoding = declared.isEmpty() ? m_encoding : declared;
+        if (encoding.compare(kUtf8, Qt::CaseInsensitive) == 0) // as it is, once it is valid
+            return IsUtf8(bytes) ? std::optional<QByteArray>(bytes) : std::nullopt;
         if (!IsKnownFileEncoding(encoding))
             return std::nullopt;
         const std::optional<QString> text = DecodeStrictly(bytes, encoding);
