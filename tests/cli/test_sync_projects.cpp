@@ -418,6 +418,27 @@ private slots:
                  qPrintable(gone.err));
     }
 
+    void usersStrutsConfigAfterAStoppedFirstMerge()
+    {
+        const QString config = "WebContent/WEB-INF/struts-config.xml";
+        put(config, kUsersConfig);
+        const int written = toWrite();
+        QCOMPARE(written, 8);
+        // The pending bases and the record of the actions, then the files: killed at the first base.
+        QCOMPARE(sync({"1"}, {}, preloaded({}, 2 * written + 2)).code, -1);
+        const test::ProgramResult r = sync({"1"});
+        QVERIFY2(r.code == 0 && listedOf(r).contains("merged\t" + config), qPrintable(r.out + r.err));
+        // The generated action is still Orvane's: the table's change reaches it.
+        QCOMPARE(file(config).count("path=\"/account\""), 1);
+        QVERIFY2(!file(".orvane/struts-config").contains("user "), file(".orvane/struts-config").constData());
+        QSqlQuery q(m_db->database());
+        QVERIFY(q.exec("UPDATE TTableName SET PackName = 'com.dao.bank' WHERE TableID = 1"));
+        const test::ProgramResult moved = sync({"1"});
+        QVERIFY2(moved.code == 0, qPrintable(moved.out + moved.err));
+        QVERIFY2(file(config).contains("path=\"/main/bank/AccountList.jsp\""), file(config).constData());
+        QCOMPARE(file(config).count("path=\"/account\""), 1);
+    }
+
     void filesInTheirEncoding_data()
     {
         QTest::addColumn<QString>("projectEncoding"); // empty: not given (UTF-8)

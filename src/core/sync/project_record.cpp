@@ -36,15 +36,6 @@ ProjectRecord ReadProjectRecord(ProjectFolder &project)
     const char *templateKeys[] = {"templates/import", "templates/list-head", "templates/list-bottom"};
     for (size_t i = 0; i < r.templateFiles.size(); ++i)
         r.templateFiles[i] = ini.value(QLatin1String(templateKeys[i])).toString();
-    r.configByElements = ini.value(QStringLiteral("struts-config/by-elements")).toString() == QLatin1String("true");
-    for (const QString &entry : ini.value(QStringLiteral("struts-config/actions")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
-        bool ok = false;
-        const qint64 id = entry.left(colon).toLongLong(&ok);
-        if (colon > 0 && ok)
-            r.configActions.append({id, entry.mid(colon + 1)});
-    }
-    r.configUsers = ini.value(QStringLiteral("struts-config/users")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QString *roots[] = {&r.layout.javaRoot, &r.layout.webRoot, &r.layout.sqlRoot};
     for (size_t i = 0; i < r.rootErrors.size(); ++i) {
         QString error;
@@ -81,14 +72,6 @@ QByteArray ProjectRecordText(const ProjectRecord &record)
             templates += QStringLiteral("%1=%2\n").arg(QLatin1String(templateKeys[i]), escape(record.templateFiles[i]));
     if (!templates.isEmpty())
         text += QStringLiteral("\n[templates]\n") + templates;
-    if (record.configByElements) {
-        // Action paths hold no blanks: they are made from class names, or were matched to one.
-        QStringList actions;
-        for (const auto &[id, path] : record.configActions)
-            actions << QString::number(id) + QLatin1Char(':') + path;
-        text += QStringLiteral("\n[struts-config]\nby-elements=true\nactions=%1\nusers=%2\n")
-                    .arg(escape(actions.join(QLatin1Char(' '))), escape(record.configUsers.join(QLatin1Char(' '))));
-    }
     return text.toUtf8();
 }
 

@@ -44,6 +44,9 @@ const QString kDeleted = QStringLiteral(".orvane/deleted/");
 // Each table's file paths at its last sync, one a line in the order of the panes: a path that
 // changes (a new ClassName, PackName or TableName) moves its file.
 const QString kTables = QStringLiteral(".orvane/tables/");
+// A user's own struts-config.xml merged by its elements: the tables' actions it holds (one line
+// "action ID PATH" each) and the generated paths whose action is the user's ("user PATH").
+const QString kConfigState = QStringLiteral(".orvane/struts-config");
 const QByteArray kDeletedText = "deleted by the user; reported once\n";
 // Keeps the lock and what an unfinished sync leaves out of version control, so that the rest of
 // .orvane (the bases, the record) can be committed with the sources.
@@ -619,38 +622,76 @@ private:
     void planConfig(const QList<TableRow> &tables)
     {
         const QString &path = m_configPath;
-        m_configByElements = m_record.configByElements;
-        m_configActions = m_record.configActions;
-        m_configUsers = m_record.configUsers;
+        // Kept beside the record and written with the pending bases, so that a sync stopped
+        // once the file is in place leaves the knowledge of which actions are Orvane's.
+        const PathState state = lookChecked(kConfigState);
+        m_configStateBefore = state.kind == PathState::File ? std::optional<QByteArray>(state.bytes) : std::nullopt;
+        readConfigState(state.bytes);
         const PathState project = lookChecked(path);
         const PathState base = lookChecked(kBase + path);
-        auto merged = [&](const ConfigMerge &m, const QByteArray &of) {
+        // What the sync wrote last: the base, or the pending base of a sync stopped after it.
+        std::optional<QByteArray> wrote = fileOf(base);
+        if (!wrote && project.kind == PathState::File)
+            if (const PathState pending = lookChecked(kPending + path); pending.kind == PathState::File)
+                if (const std::optional<PendingBase> p = pendingFor(pending.bytes, project.bytes))
+                    wrote = p->base;
+        auto merged = [&](const ConfigMerge &m, bool ofBase) {
             if (!m.error.isEmpty())
-                throw SyncFailure{QStringLiteral("%1:%2 (not well-formed XML); nothing written").arg(EscapeText(full(of == "base" ? kBase + path : path)), m.error)};
+                throw SyncFailure{QStringLiteral("%1:%2 (not well-formed XML); nothing written")
+                                      .arg(EscapeText(full(ofBase ? kBase + path : path)), m.error)};
             m_configByElements = true;
             m_configActions = m.generated;
             m_configUsers = m.usersPaths;
             return m.text.toUtf8();
         };
-        if (project.kind == PathState::File && (base.kind != PathState::File || m_configByElements)) {
+        if (project.kind == PathState::File && (!wrote || m_configByElements)) {
             QString encoding;
             const std::optional<QByteArray> text = decoded(path, project.bytes, encoding);
-            if (text && base.kind != PathState::File) {
+            if (text && !wrote) {
                 const QString file = QString::fromUtf8(WithLf(*text));
-                planFile(path, merged(MergeIntoUsersConfig(file, configParts(tables), m_configUsers), "file"), -1, true);
+                planFile(path, merged(MergeIntoUsersConfig(file, configParts(tables), m_configUsers), false), -1, true);
                 return;
             }
             if (text && m_configByElements) {
-                const QString was = QString::fromUtf8(WithLf(base.bytes));
+                const QString was = QString::fromUtf8(WithLf(*wrote));
                 planFile(path,
                          merged(RegenerateUsersConfig(was, configParts(tables), m_configActions, m_configUsers,
                                                       QString::fromUtf8(WithLf(*text))),
-                                "base"),
+                                true),
                          -1);
                 return;
             }
         }
         planFile(path, CombinedStrutsConfig(tables, m_templates).toUtf8(), -1);
+    }
+
+    void readConfigState(const QByteArray &text)
+    {
+        m_configByElements = false;
+        m_configActions.clear();
+        m_configUsers.clear();
+        for (const QByteArray &line : text.split('\n')) {
+            const QString l = QString::fromUtf8(line);
+            if (l == QLatin1String("by-elements"))
+                m_configByElements = true;
+            else if (l.startsWith(QLatin1String("action ")))
+                m_configActions.append({l.section(QLatin1Char(' '), 1, 1).toLongLong(), l.section(QLatin1Char(' '), 2)});
+            else if (l.startsWith(QLatin1String("user ")))
+                m_configUsers << l.mid(5);
+        }
+    }
+
+    QByteArray configStateText() const
+    {
+        if (!m_configByElements)
+            return {};
+        // Action paths hold no line breaks: they are made from class names, or matched to one.
+        QByteArray text = "by-elements\n";
+        for (const auto &[id, actionPath] : m_configActions)
+            text += "action " + QByteArray::number(id) + ' ' + actionPath.toUtf8() + '\n';
+        for (const QString &user : m_configUsers)
+            text += "user " + user.toUtf8() + '\n';
+        return text;
     }
 
     // What the sync makes of its own files beside the bases: the record and the ignore rules.
@@ -662,10 +703,16 @@ private:
         record.tableIds = m_projectIds;
         record.encoding = m_encoding;
         record.templateFiles = m_templateFiles;
-        record.configByElements = m_configByElements;
-        record.configActions = m_configActions;
-        record.configUsers = m_configUsers;
         m_recordText = ProjectRecordText(record);
+        if (m_configByElements) {
+            const QByteArray state = configStateText();
+            if (state != m_configStateBefore) {
+                m_configState = state;
+                if (m_request.diff)
+                    m_result.ownDiff += UnifiedDiff(kConfigState, m_configStateBefore.value_or(QByteArray()), state,
+                                                    m_configStateBefore.has_value());
+            }
+        }
         const PathState before = lookChecked(kRecord);
         m_recordChanged = before.kind != PathState::File || before.bytes != m_recordText;
         const PathState ignore = lookChecked(kIgnore);
@@ -685,7 +732,8 @@ private:
 
     void apply()
     {
-        bool anything = m_recordChanged || m_interrupted || m_writeIgnore || !m_tableRecords.isEmpty() || !m_moves.isEmpty();
+        bool anything = m_recordChanged || m_interrupted || m_writeIgnore || !m_tableRecords.isEmpty() || !m_moves.isEmpty()
+                        || m_configState.has_value();
         for (const PlannedFile &f : std::as_const(m_planned))
             anything = anything || f.writeFile || f.hadPending || f.newBase || f.markDeleted;
         if (!anything)
@@ -703,6 +751,8 @@ private:
             // files, their bases. So a base never runs ahead of its file, and a file in place
             // has its pending base.
             int done = 0;
+            if (m_configState)
+                m_folder->stage(kConfigState, *m_configState);
             for (const PlannedFile &f : std::as_const(m_planned)) {
                 if (f.pending)
                     m_folder->stage(kPending + f.path, *f.pending);
@@ -785,6 +835,7 @@ private:
     bool m_configByElements = false;
     ConfigActions m_configActions;
     QStringList m_configUsers;
+    std::optional<QByteArray> m_configStateBefore, m_configState; // .orvane/struts-config, when it changes
     QByteArray m_recordText;
     bool m_recordChanged = false;
     bool m_writeIgnore = false;
