@@ -42,7 +42,8 @@ QList<ColumnSetup> shownColumns(StoreTable table)
             {"FieldName", Text::tr("字段名"), 20, 0},
             {"CName", Text::tr("中文名"), 10, 0},
             {"JavaType", Text::tr("Java类型"), 10, 0},
-            {"Desca", QStringLiteral("Desca"), 15, 0},
+            // The Chinese window keeps the column's own name as its caption, as it always had it.
+            {"Desca", Text::tr("Desca"), 15, 0},
             {"FieldType", Text::tr("类型"), 10, 0},
             {"Prim", Text::tr("是否主键"), 0, 0},
             {"Length", Text::tr("长度"), 4, 0},
@@ -269,6 +270,24 @@ void FitColumns(DataGrid *grid, const StoreTableModel *model)
         const int above = qMax(0, grid->columnWidth(c) - floor);
         grid->setColumnWidth(c, grid->columnWidth(c) - int(std::ceil(above * part)));
     }
+}
+
+void FitColumnToTexts(DataGrid *grid, const StoreTableModel *model, const char *column, int maxChars)
+{
+    const int c = model->fieldIndex(QString::fromLatin1(column));
+    if (c < 0 || grid->isColumnHidden(c))
+        return;
+    const QFontMetrics fm = grid->fontMetrics();
+    int widest = captionWidth(grid->horizontalHeader(), model->headerData(c, Qt::Horizontal).toString());
+    for (int r = 0; r < model->rowCount(); ++r)
+        widest = qMax(widest, fm.horizontalAdvance(model->index(r, c).data().toString()) + 12);
+    widest = qMin(widest, fm.averageCharWidth() * maxChars + 12);
+    if (grid->columnWidth(c) < widest)
+        grid->setColumnWidth(c, widest);
+    // Fitting the columns into the grid leaves it its texts' width.
+    QVariantList fixed = grid->property(kFixedColumns).toList();
+    if (!fixed.contains(c))
+        grid->setProperty(kFixedColumns, fixed << c);
 }
 
 } // namespace orvane

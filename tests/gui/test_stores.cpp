@@ -134,9 +134,9 @@ void TestStores::readOnlyStoreIsMarked()
         shown.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1));
     const bool english = lang.startsWith(QLatin1String("en"));
 
-    // Said at once: in the title and the status bar, with the reason.
-    const QString mark = english ? QStringLiteral("read-only: ") : QStringLiteral("只读：");
-    QVERIFY2(shown.value("title").endsWith(mark + reason), qPrintable(shown.value("title")));
+    // Said at once: in the title, and in the status bar with the reason.
+    QCOMPARE(shown.value("title"), english ? QStringLiteral("Orvane — Orvane.mdb (read-only)")
+                                           : QStringLiteral("Orvane — Orvane.mdb（只读）"));
     QCOMPARE(shown.value("state"), (english ? QStringLiteral("Read-only: ") : QStringLiteral("只读：")) + reason);
     // Copy, import and insert are off and say why; Generate and export are not.
     QCOMPARE(shown.value("Button2"), QStringLiteral("disabled"));

@@ -255,7 +255,7 @@ void TestWindowImport::cancelImportsNothing()
     if (!atFileDialog)
         QCOMPARE(seen.tables.size(), 1); // there was something to import
     QCOMPARE(form.tables()->rowCount(), 2);
-    QCOMPARE(form.statusBar()->currentMessage(), QString());
+    QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("s.mdb：2 个表"));
     form.close();
     QCOMPARE(test::FileHash(store), before);
     QVERIFY(!WindowSettings().contains(QStringLiteral("import/package")));
