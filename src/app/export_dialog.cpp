@@ -101,7 +101,9 @@ std::optional<Choice> askWhat(QWidget *window, const std::optional<TableRow> &cu
     box.button(QMessageBox::Cancel)->setText(Text::tr("取消"));
     box.setDefaultButton(one ? one : all);
     box.exec();
-    if (box.clickedButton() != one && box.clickedButton() != all)
+    // A box closed without a button (one of the two may be null) chose nothing.
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked || (clicked != one && clicked != all))
         return std::nullopt;
     return Choice{box.clickedButton() == all, project->isChecked()};
 }
