@@ -30,7 +30,7 @@ struct Seen {
     QStringList rows;  // "status<TAB>path" of the dialog's list, in its order
     QString counts;
     QStringList notes; // the dialog's other lines of text
-    int band = -1;     // the room between the counts and the buttons beyond the layout's spacing
+    int band = -1;     // the room between the counts' text and the buttons beyond the layout's spacing
 };
 
 Seen seenIn(QWidget *dialog, const char *list)
@@ -42,7 +42,8 @@ Seen seenIn(QWidget *dialog, const char *list)
     auto *counts = dialog->findChild<QLabel *>(QStringLiteral("syncCounts"));
     auto *buttons = dialog->findChild<QDialogButtonBox *>();
     if (counts && buttons && dialog->layout())
-        s.band = buttons->geometry().top() - counts->geometry().bottom() - 1 - dialog->layout()->spacing();
+        s.band = buttons->geometry().top() - counts->geometry().top() - counts->heightForWidth(counts->width())
+                 - dialog->layout()->spacing();
     if (auto *tree = dialog->findChild<QTreeWidget *>(QLatin1String(list)))
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             s.rows << tree->topLevelItem(i)->text(0) + QLatin1Char('\t') + tree->topLevelItem(i)->text(1);
