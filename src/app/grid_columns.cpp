@@ -282,9 +282,10 @@ void FitColumnToTexts(DataGrid *grid, const StoreTableModel *model, const char *
     for (int r = 0; r < model->rowCount(); ++r)
         widest = qMax(widest, fm.horizontalAdvance(model->index(r, c).data().toString()) + 12);
     widest = qMin(widest, fm.averageCharWidth() * maxChars + 12);
-    if (grid->columnWidth(c) < widest)
-        grid->setColumnWidth(c, widest);
-    // Fitting the columns into the grid leaves it its texts' width.
+    if (grid->columnWidth(c) >= widest)
+        return;
+    grid->setColumnWidth(c, widest);
+    // Fitting the columns into the grid leaves it the width its texts need.
     QVariantList fixed = grid->property(kFixedColumns).toList();
     if (!fixed.contains(c))
         grid->setProperty(kFixedColumns, fixed << c);

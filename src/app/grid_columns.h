@@ -31,7 +31,7 @@ void SetColumnWidths(DataGrid *grid, const StoreTableModel *model, const QVarian
 // no horizontal scrollbar where that is possible.
 void FitColumns(DataGrid *grid, const StoreTableModel *model);
 // Widens a column to its widest text, up to `maxChars` characters (a longer text is elided), and
-// keeps that width when the columns are fitted; a wider column stays as it is.
+// keeps that width when the columns are fitted; a column already as wide stays as it is.
 void FitColumnToTexts(DataGrid *grid, const StoreTableModel *model, const char *column, int maxChars);
 
 } // namespace orvane
