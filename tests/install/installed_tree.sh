@@ -39,6 +39,12 @@ SQL
 [ "$(ls src/TItem | wc -l)" = 8 ] || fail "export wrote: $(ls src/TItem)"
 grep -q '^package  *com.shop;' src/TItem/TItem.java || fail "the value object is not in its package"
 
+# Without --store an installed program keeps its store in the user's data folder, never among
+# the programs, also where it may write there (root).
+XDG_DATA_HOME=$root/data "$gen" init >/dev/null
+[ -f "$root/data/Orvane/Orvane.mdb" ] || fail "the default store is not in the data folder"
+[ ! -e "$usr/bin/Orvane.mdb" ] || fail "the default store was made beside the program"
+
 # The window prints its usage in the locale's language: the English texts come from the
 # translations installed beside it, Qt's Chinese ones from Qt's.
 [ "$("$win" --version)" = "Orvane $version" ] || fail "orvane --version: $("$win" --version)"
@@ -48,6 +54,17 @@ grep -q -- '--store <FILE>' <<<"$english" || fail "English usage: $english"
 chinese=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=offscreen "$win" --help)
 grep -q 'Orvane：根据表的描述生成 Struts、JSP 和 Oracle 的 Java 代码。' <<<"$chinese" || fail "Chinese usage: $chinese"
 grep -q -- '--store <文件>' <<<"$chinese" || fail "Chinese usage: $chinese"
+
+# One store only: as the argument or by --store.
+for args in "a.mdb b.mdb" "--store a.mdb b.mdb"; do
+  set +e
+  LANG=en_US.UTF-8 QT_QPA_PLATFORM=offscreen "$win" $args >/dev/null 2>"$root/usage.err"
+  code=$?
+  set -e
+  [ $code = 2 ] || fail "orvane $args: exit $code"
+  grep -q "one store only" "$root/usage.err" || fail "orvane $args: $(cat "$root/usage.err")"
+done
+[ ! -e a.mdb ] && [ ! -e b.mdb ] || fail "a refused orvane made a store"
 
 # Debian's own checks of the menu entry and the metainfo.
 desktop-file-validate "$usr/share/applications/orvane.desktop"
