@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption storeOption(QStringLiteral("store"),
-                                         QCoreApplication::translate("main", "元数据文件（默认：上次打开的元数据文件，或者程序旁边的 Orvane.mdb）。"),
+                                         QCoreApplication::translate("main", "元数据文件（默认：上次打开的元数据文件，或者默认的 Orvane.mdb，见 man orvane）。"),
                                          QCoreApplication::translate("main", "文件"));
     parser.addOption(storeOption);
     // A file manager or the menu entry (Exec=orvane %f) gives the store as the one argument.

@@ -460,8 +460,8 @@
         <translation>FILE</translation>
     </message>
     <message>
-        <source>元数据文件（默认：上次打开的元数据文件，或者程序旁边的 Orvane.mdb）。</source>
-        <translation>The store (default: the store opened last, or Orvane.mdb beside the program).</translation>
+        <source>元数据文件（默认：上次打开的元数据文件，或者默认的 Orvane.mdb，见 man orvane）。</source>
+        <translation>The store (default: the store opened last, or the default Orvane.mdb, see man orvane).</translation>
     </message>
     <message>
         <source>要打开的元数据文件，同 --store 文件。</source>
