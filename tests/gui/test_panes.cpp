@@ -355,6 +355,7 @@ void TestPanes::findKeyWhicheverWayThePaneWasReached_data()
     QTest::newRow("click on the DO tab from the banner") << "CppWebBrowser1" << "reDO" << "click";
     QTest::newRow("click on the import tab from the banner") << "CppWebBrowser1" << "reImport" << "click";
     QTest::newRow("click on the DO tab with no focus") << "" << "reDO" << "click";
+    QTest::newRow("click on the DO tab, the tab bar focused") << "tabBar" << "reDO" << "click";
 }
 
 // Ctrl+F opens the find bar of the pane whose tab is shown, also right after a click on the
@@ -368,9 +369,10 @@ void TestPanes::findKeyWhicheverWayThePaneWasReached()
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    QWidget *start = form.pane(from)       ? static_cast<QWidget *>(form.pane(from))
-                     : from.isEmpty() ? nullptr
-                                      : form.findChild<QWidget *>(from);
+    QWidget *start = form.pane(from)                   ? static_cast<QWidget *>(form.pane(from))
+                     : from.isEmpty()                 ? nullptr
+                     : from == QLatin1String("tabBar") ? static_cast<QWidget *>(tabs->tabBar())
+                                                       : form.findChild<QWidget *>(from);
     if (auto *code = qobject_cast<CodePane *>(start))
         showTabOf(form, code);
     if (start) {
