@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +44,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     orvane::InstallTranslations(QLocale::system());
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    // The desktop matches the window to its menu entry and icon (share/applications/orvane.desktop).
+    if (qobject_cast<QApplication *>(app.get())) {
+        QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvane")));
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
