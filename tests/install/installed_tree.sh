@@ -73,7 +73,7 @@ appstreamcli validate --no-net "$usr/share/metainfo/org.orvane.orvane.metainfo.x
 
 # Both pages render, and each lists every option its program's --help does.
 for program in orvane-gen orvane; do
-  page=$(MANWIDTH=200 man -l "$usr/share/man/man1/$program.1.gz" 2>"$root/man.err" | col -b)
+  page=$(MANWIDTH=200 man -l "$usr/share/man/man1/$program.1.gz" 2>"$root/man.err")
   [ ! -s "$root/man.err" ] || fail "man -l $program.1: $(cat "$root/man.err")"
   grep -q "^NAME" <<<"$page" || fail "$program.1 renders no NAME section"
   grep -q "^EXIT STATUS" <<<"$page" || fail "$program.1 has no EXIT STATUS"
