@@ -93,7 +93,8 @@ void setupColumns(DataGrid *grid, QAbstractItemModel *model, const QList<ColumnS
         model->setHeaderData(logical, Qt::Horizontal, s.caption);
         grid->setColumnHidden(logical, false);
         header->moveSection(header->visualIndex(logical), i);
-        int width = s.pixels;
+        // A width in pixels is the Chinese window's; an English caption may need more.
+        int width = s.pixels > 0 ? qMax(s.pixels, captionWidth(header, s.caption)) : 0;
         if (width > 0)
             fixed << logical;
         if (i == shown.size() - 1) {

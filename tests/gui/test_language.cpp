@@ -95,6 +95,15 @@ void TestLanguage::englishWindow()
              QStringList({"Table name", "Class name", "Package", "File header", "Description"}));
     QCOMPARE(captions(fields), QStringList({"No.", "Field name", "Display name", "Java type", "Description", "Type", "Key",
                                             "Length", "Second key", "Nullable", "Foreign key", "Default"}));
+    // ... and each wide enough to be read, also those of a width in pixels (类名, 序号).
+    for (DataGrid *grid : {Grid(form, "DBGrid1"), fields}) {
+        const QHeaderView *header = grid->horizontalHeader();
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QString caption = grid->model()->headerData(c, Qt::Horizontal).toString();
+            if (!grid->isColumnHidden(c))
+                QVERIFY2(grid->columnWidth(c) > header->fontMetrics().horizontalAdvance(caption), qPrintable(caption));
+        }
+    }
     auto *nav = form.findChild<RecordNavigator *>(QStringLiteral("DBNavigator1"));
     QCOMPARE(nav->button(RecordNavigator::Post)->toolTip(), QStringLiteral("Post edit (Enter)"));
 
