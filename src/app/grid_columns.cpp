@@ -93,8 +93,9 @@ void setupColumns(DataGrid *grid, QAbstractItemModel *model, const QList<ColumnS
         model->setHeaderData(logical, Qt::Horizontal, s.caption);
         grid->setColumnHidden(logical, false);
         header->moveSection(header->visualIndex(logical), i);
-        // A width in pixels is the Chinese window's; an English caption may need more.
-        int width = s.pixels > 0 ? qMax(s.pixels, captionWidth(header, s.caption)) : 0;
+        // A width in pixels is the Chinese window's; an English caption may need more (the
+        // header's own margins, not the 12 pixels a column fitted to its caption gets).
+        int width = s.pixels > 0 ? qMax(s.pixels, headerFm.horizontalAdvance(s.caption) + 6) : 0;
         if (width > 0)
             fixed << logical;
         if (i == shown.size() - 1) {
