@@ -9,6 +9,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# cpack first brings the build up to date (its preinstall step), which under ctest it already is.
 cpack --config "$build/CPackConfig.cmake" -B "$root" >"$root/cpack.log" 2>&1 || { cat "$root/cpack.log"; fail "cpack"; }
 deb=$root/orvane_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$root")"
