@@ -47,6 +47,7 @@ QList<ColumnSetup> shownColumns(StoreTable table)
             {"FieldType", Text::tr("类型"), 10, 0},
             {"Prim", Text::tr("是否主键"), 0, 0},
             {"Length", Text::tr("长度"), 4, 0},
+            {"Scale", Text::tr("小数位"), 4, 0},
             {"NextPrim", Text::tr("第二主键"), 0, 0},
             {"YNNull", Text::tr("是否可空"), 0, 0},
             {"FKey", Text::tr("是否外键"), 0, 0},

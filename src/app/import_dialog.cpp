@@ -32,8 +32,8 @@ const char kFolderKey[] = "import/folder";
 const char kPackageKey[] = "import/package";
 
 // The preview's columns after the table line, captioned as in the field grid.
-const char *const kPreviewColumns[] = {"Seq",    "FieldName", "FieldType", "Length",  "JavaType", "Prim",
-                                       "NextPrim", "YNNull",  "FKey",      "Default", "CName",    "Desca"};
+const char *const kPreviewColumns[] = {"Seq",  "FieldName", "FieldType", "Length",  "Scale", "JavaType", "Prim",
+                                       "NextPrim", "YNNull", "FKey",   "Default", "CName", "Desca"};
 
 // A field's value in one column as the preview shows it: integers in decimal (empty for NULL),
 // flags as the grid shows them.

@@ -406,10 +406,11 @@ private slots:
                                        << "not an Orvane store (index TFieldName_TableID is missing)";
         QTest::newRow("another program's file") << QStringList{"PRAGMA application_id = 1234"}
                                                 << "not an Orvane store (application id 1234 is another program's)";
-        QTest::newRow("newer store") << QStringList{"PRAGMA user_version = 2"}
-                                     << "made by a newer Orvane (store version 2; this program reads up to version 1); "
+        QTest::newRow("newer store") << QStringList{"PRAGMA user_version = 3"}
+                                     << "made by a newer Orvane (store version 3; this program reads up to version 2); "
                                         "not opened";
-        QTest::newRow("unstamped, other schema") << QStringList{"PRAGMA application_id = 0", "PRAGMA user_version = 0",
+        QTest::newRow("unstamped, other schema") << QStringList{"ALTER TABLE TFieldName DROP COLUMN Scale",
+                                                                "PRAGMA application_id = 0", "PRAGMA user_version = 0",
                                                                 "DROP INDEX TFieldName_TableID"}
                                                  << "not an Orvane store (index TFieldName_TableID is missing)";
     }
@@ -462,7 +463,7 @@ private slots:
     FKey      INTEGER CONSTRAINT "FKey: true or false" CHECK (FKey IN (0, 1)),
     Desca     TEXT CONSTRAINT "Desca: at most 255 characters" CHECK (length(Desca) <= 255),
     "Default" TEXT CONSTRAINT "Default: at most 50 characters" CHECK (length("Default") <= 50)
-) STRICT)"));
+, Scale     INTEGER CONSTRAINT "Scale: an integer from -84 to 127" CHECK (Scale BETWEEN -84 AND 127)) STRICT)"));
         QCOMPARE(test::RawValue(p, "SELECT sql FROM sqlite_master WHERE name = 'TFieldName_TableID'"),
                  QString("CREATE INDEX TFieldName_TableID ON TFieldName (TableID, Seq)"));
     }

@@ -9,6 +9,7 @@
 #include "model/records.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,6 +40,12 @@ struct StoreColumn {
     ColumnKind kind;
     int maxChars; // Text: the most characters the store takes
     RowMember member;
+    // Int32: the values the store takes, when fewer than 32 bits allow.
+    qint64 min = INT32_MIN, max = INT32_MAX;
+    // The store version that brought the column: its upgrade adds it after the others.
+    int since = 1;
+
+    constexpr bool narrowed() const { return min != INT32_MIN || max != INT32_MAX; }
 };
 
 inline constexpr StoreColumn kTableRowColumns[] = {
@@ -65,6 +72,7 @@ inline constexpr StoreColumn kFieldRowColumns[] = {
     {"FKey", ColumnKind::Flag, 0, &FieldRow::FKey},
     {"Desca", ColumnKind::Text, 255, &FieldRow::Desca},
     {"Default", ColumnKind::Text, 50, &FieldRow::Default},
+    {"Scale", ColumnKind::Int32, 0, &FieldRow::Scale, -84, 127, 2}, // Oracle's range of scales
 };
 
 // The columns of a table, in the order of its CREATE TABLE (the key first).

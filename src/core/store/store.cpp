@@ -110,8 +110,11 @@ private:
         if (v.typeId() != QMetaType::LongLong)
             wrong(i, typeOf(v), QStringLiteral("an integer"));
         const qint64 n = v.toLongLong();
-        if (kind == ColumnKind::Int32 && (n < INT32_MIN || n > INT32_MAX))
-            wrong(i, typeOf(v), QStringLiteral("a 32-bit integer"));
+        const StoreColumn &c = m_columns[i];
+        if (kind == ColumnKind::Int32 && (n < c.min || n > c.max))
+            wrong(i, typeOf(v),
+                  c.narrowed() ? QStringLiteral("an integer from %1 to %2").arg(c.min).arg(c.max)
+                               : QStringLiteral("a 32-bit integer"));
         if (kind == ColumnKind::Flag && n != 0 && n != 1)
             wrong(i, typeOf(v), QStringLiteral("0 or 1"));
         return v;
@@ -415,7 +418,7 @@ qint64 Store::addExampleTable()
             {"UserInfoID", "用户编号", "int", "NUMBER", 9, true, false, false},
             {"LoginName", "登录名", "String", "VARCHAR2", 30, false, true, false},
             {"UserInfoName", "姓名", "String", "VARCHAR2", 50, false, false, true},
-            {"Age", "年龄", "int", "NUMBER", 3, false, false, true},
+            {"Age", "年龄", "int", "NUMBER", 3, false, false, false},
             {"CreateTime", "创建时间", "Timestamp", "DATE", 7, false, false, true},
         };
         qint64 seq = 1;

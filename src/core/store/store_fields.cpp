@@ -106,7 +106,7 @@ private:
         if (type != SQLITE_INTEGER || kind == ColumnKind::Text)
             throw NotStrict{};
         const qint64 n = sqlite3_column_int64(m_s, i);
-        if (kind == ColumnKind::Int32 && (n < INT32_MIN || n > INT32_MAX))
+        if (kind == ColumnKind::Int32 && (n < m_columns[size_t(i)].min || n > m_columns[size_t(i)].max))
             throw NotStrict{};
         if (kind == ColumnKind::Flag && n != 0 && n != 1)
             throw NotStrict{};
