@@ -113,3 +113,24 @@ orvane_import_proof(proof_import_billing ${CMAKE_CURRENT_LIST_DIR}/import/billin
   "Payment|PAYMENT|payment_id|19||DAO"
   "AccountTag|ACCOUNT_TAG|account_id|19|tag_id|DAO"
   "AccountRole|ACCOUNT_ROLE|account_id|19|role_code|DAO")
+
+# Real data through the generated DAOs: scales, NULLs of nullable whole numbers and a key of two
+# columns in tables made by Orvane's own Oracle script, and a binary column the import leaves out,
+# untouched by an update of a table made by the user's script.
+set(rd ${CMAKE_CURRENT_BINARY_DIR}/proof_real_data)
+add_test(NAME proof_real_data_export
+  COMMAND ${CMAKE_COMMAND} -DGEN=$<TARGET_FILE:orvane-gen> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/import/real_data.sql
+          -DENCODING=UTF-8 -DPACKAGE=com.dao.real -DOUT=${rd} -P ${CMAKE_CURRENT_LIST_DIR}/import/import_export.cmake)
+set_tests_properties(proof_real_data_export PROPERTIES FIXTURES_SETUP proof_real_data_export)
+add_test(NAME proof_real_data_compile
+  COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -nowarn -d ${rd}/classes -cp ${pi_classpath} ${pi_support}
+          ${CMAKE_CURRENT_LIST_DIR}/import/RealDataProof.java
+          ${rd}/gen/Measure/Measure.java ${rd}/gen/Measure/MeasureDAO.java
+          ${rd}/gen/SessionAttr/SessionAttr.java ${rd}/gen/SessionAttr/SessionAttrDAO.java)
+set_tests_properties(proof_real_data_compile PROPERTIES FIXTURES_REQUIRED proof_real_data_export
+                     FIXTURES_SETUP proof_real_data_compiled)
+add_test(NAME proof_real_data_dao
+  COMMAND ${Java_JAVA_EXECUTABLE} -cp ${rd}/classes:${pi_classpath} RealDataProof
+          ${rd}/gen/Measure/MEASURE.sql ${rd}/gen/SessionAttr/SESSION_ATTR.sql
+          ${CMAKE_CURRENT_LIST_DIR}/import/real_data.sql com.dao.real)
+set_tests_properties(proof_real_data_dao PROPERTIES FIXTURES_REQUIRED proof_real_data_compiled)
