@@ -80,6 +80,20 @@ private slots:
             << QStringList{QStringLiteral("a.sql:1: a: ") + kNoKey, QStringLiteral("a.sql:2: b: ") + kNoKey,
                            "2 tables imported without a key: the generated code needs one",
                            "2 nullable whole-number columns as BigDecimal so that NULL stays NULL"};
+        // Binary columns would travel as text: left out, one warning per table naming them.
+        QTest::newRow("binary columns left out, a NOT NULL one without DEFAULT named")
+            << "CREATE TABLE doc (id NUMBER(9) PRIMARY KEY, pic BLOB, hash RAW(16) NOT NULL,\n"
+               "  old LONG RAW, ext BFILE, sig RAW(8) DEFAULT '00' NOT NULL, title VARCHAR2(9));"
+            << QStringList{"doc", "  id 9 int P--", "  title 9 String --Y"}
+            << QStringList{"a.sql:1: doc: binary columns left out: pic, hash, old, ext, sig (the generated code would "
+                           "read and write their bytes as text, and a save would corrupt them); hash NOT NULL "
+                           "without DEFAULT: the generated insert fails"};
+        QTest::newRow("a binary column in the key: imported without the key")
+            << "CREATE TABLE blobkey (h RAW(16), n NUMBER(9) NOT NULL, CONSTRAINT pk_b PRIMARY KEY (h));"
+            << QStringList{"blobkey", "  h 16 String ---", "  n 9 int ---"}
+            << QStringList{"a.sql:1: blobkey: the primary key holds the binary column h, which the generated code reads "
+                           "and writes as text: imported without that key",
+                           "a.sql:1: blobkey.h: RAW read as String"};
     }
     void keys()
     {

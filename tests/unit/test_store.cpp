@@ -664,6 +664,7 @@ private slots:
             full.CName = QString::fromUtf8("中文");
             full.Desca = "";
             full.Default = "'x'";
+            full.Scale = -84;
             store->insertField(full);
             store->insertField(field(ids[0], std::nullopt, "nullSeq"));
             store->insertField(field(ids[0], 2, "sameSeq"));
@@ -687,6 +688,44 @@ private slots:
                 QCOMPARE(taken[i].Desca.isNull(), alone[i].Desca.isNull());
                 QCOMPARE(taken[i].Default.isNull(), alone[i].Default.isNull());
             }
+        }
+    }
+
+    // A Scale outside Oracle's range, which the schema's CHECK keeps out, is refused by both reads.
+    void scaleOutsideItsRangeIsAnError()
+    {
+        const QString p = path("scale-range.mdb");
+        qint64 tableId = 0, fieldId = 0;
+        {
+            auto store = Store::create(p);
+            tableId = store->insertTable(TableRow{});
+            FieldRow f = field(tableId, 1, "amount");
+            f.Scale = 127;
+            store->insertField(f);
+            QCOMPARE(store->fields(tableId).value(0).Scale, std::optional<qint64>(127));
+            fieldId = store->insertField(field(tableId, 2, "rate"));
+        }
+        QCOMPARE(test::RawExec(p, {"PRAGMA ignore_check_constraints = ON",
+                                   QString("UPDATE TFieldName SET Scale = 128 WHERE ID = %1").arg(fieldId)}),
+                 QString());
+        auto store = Store::open(p);
+        const QString expected = QString("%1: wrong value in TFieldName row ID %2, column Scale: the integer 128 where an "
+                                         "integer from -84 to 127 belongs")
+                                     .arg(p)
+                                     .arg(fieldId);
+        QVERIFY_THROWS_EXCEPTION(StoreError, store->fields(tableId));
+        try {
+            store->fields(tableId);
+        } catch (const StoreError &e) {
+            QCOMPARE(e.message(), expected);
+        }
+        Store::ReadSnapshot snapshot(*store);
+        TablesFields many = store->fieldsOfTables({tableId});
+        try {
+            many.take(tableId);
+            QFAIL("the many-table read took Scale 128");
+        } catch (const StoreError &e) {
+            QCOMPARE(e.message(), expected);
         }
     }
 
