@@ -1,3 +1,4 @@
+// The Oracle length part of a column, the edit page input's width and the name of a table's key constraint.
 #include "generators/naming.h"
 
 #include <algorithm>

@@ -28,10 +28,10 @@ struct MappedType {
     QStringList warnings;
 };
 
-// The type mapping of the import (see the user guide's table). `key`: the column belongs to the
-// primary key, whose Java type must be int or String and which always needs a Length.
-// `nullable`: neither NOT NULL nor in the key; a whole number then travels as a BigDecimal, an
-// object whose null the int and long of the generated code would read as 0.
+// The type mapping of the import (see the table in docs/user/import.md). `key`: the column
+// belongs to the primary key, whose Java type must be int or String and which always needs a
+// Length. `nullable`: neither NOT NULL nor in the key; a whole number then travels as a
+// BigDecimal, an object whose null the int and long of the generated code would read as 0.
 MappedType MapOracleType(const OracleType &type, bool key, bool nullable = false);
 
 // Types whose bytes the generated code would read and write as text: a save corrupts them.
