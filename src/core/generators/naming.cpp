@@ -1,4 +1,4 @@
-// The Oracle length part of a column, the edit page input's width and the name of a table's key constraint.
+// What the generators share of a column: its Oracle length part and its input width; the key constraint name.
 #include "generators/naming.h"
 
 #include <algorithm>
