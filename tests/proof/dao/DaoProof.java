@@ -284,7 +284,7 @@ public class DaoProof {
                 value = ORIGINAL ? longBase(name) + n * 10 + variant
                                  : n * 10_000_000_019L + variant; // beyond int's range from record 1
             else if (f.getType() == BigDecimal.class)
-                value = ORIGINAL || precision(name) - scale(name) < 14 ? fitting(name, n, variant)
+                value = ORIGINAL || !holdsBigFraction(name) ? fitting(name, n, variant)
                                  : new BigDecimal((9_876_543_210L + n) + "." + (10 + n + variant) + "7"); // and a fraction
             else if (f.getType() == String.class)
                 value = ORIGINAL ? fitting("值" + variant + "-" + n, precision(name)) : "值" + variant + "-" + n;
@@ -295,6 +295,14 @@ public class DaoProof {
             set(r, name, value);
         }
         return r;
+    }
+
+    // Whether the column takes 9,876,543,210 and more with a fraction of four digits: a FLOAT,
+    // a NUMBER without precision, a NUMBER(p,s) wide enough.
+    boolean holdsBigFraction(String column) {
+        int type = sizes.get(column.toUpperCase())[2];
+        boolean decimal = type == Types.NUMERIC || type == Types.DECIMAL;
+        return precision(column) - scale(column) >= 14 && (!decimal || scale(column) >= 4);
     }
 
     // The largest of the proof's long bases that the column holds: values that int cannot.
