@@ -184,13 +184,16 @@ private slots:
     {
         const QString store = newStore("dry.mdb");
         const QStringList before = contentsOf(store);
-        const QString script = write("dry.sql", "CREATE TABLE t (id NUMBER(4) PRIMARY KEY, d DATE DEFAULT SYSDATE);\n"
+        const QString script = write("dry.sql", "CREATE TABLE t (id NUMBER(4) PRIMARY KEY, d DATE DEFAULT SYSDATE,\n"
+                                                "  a NUMBER(10,4) NOT NULL, b NUMBER(*,2) NOT NULL);\n"
                                                 "COMMENT ON COLUMN t.d IS '日期';");
         const Result r = gen({"--store", store, "import", script, "--dry-run"}, dir.path());
         QCOMPARE(r.code, 0);
-        QCOMPARE(r.out, QString("t\tT\tcom.dao\tnew\t2 columns\t" + script + ":1\tDesca=\n"
+        QCOMPARE(r.out, QString("t\tT\tcom.dao\tnew\t4 columns\t" + script + ":1\tDesca=\n"
                                 "  1\tid\tNUMBER\t4\tint\tPrim\tDefault=\tCName=\tDesca=\n"
-                                "  2\td\tDATE\t7\tTimestamp\tYNNull\tDefault=SYSDATE\tCName=日期\tDesca=日期\n"));
+                                "  2\td\tDATE\t7\tTimestamp\tYNNull\tDefault=SYSDATE\tCName=日期\tDesca=日期\n"
+                                "  3\ta\tNUMBER\t10,4\tBigDecimal\t\tDefault=\tCName=\tDesca=\n"
+                                "  4\tb\tNUMBER\t*,2\tBigDecimal\t\tDefault=\tCName=\tDesca=\n"));
         QCOMPARE(r.err, "");
         QCOMPARE(contentsOf(store), before);
     }
