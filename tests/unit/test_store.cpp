@@ -1,4 +1,3 @@
-#include "import/ddl_import.h"
 #include "model/templates.h"
 #include "run/run.h"
 #include "store/store.h"
@@ -508,56 +507,48 @@ private slots:
         QVERIFY(QFile::exists(p + ".version-0-2.bak"));
     }
 
-    // A store of the builds before Scale: upgraded in place after a byte-for-byte copy, every row
-    // as it was, and every pane of every table what a new store of the same rows gives.
+    // A store that the build before Scale made (init --example, then an import): upgraded in
+    // place after a byte-for-byte copy, every row as it was, and every pane of every table what
+    // a new store of the same rows gives.
     void version1StoreIsUpgradedInPlace()
     {
-        const QString old = path("version1.mdb"), fresh = path("version2.mdb");
-        {
-            auto store = Store::create(old, true);
-            const QByteArray script =
-                "CREATE TABLE ACCOUNT (ACCOUNT_ID NUMBER(19) PRIMARY KEY, NAME VARCHAR2(40) NOT NULL,\n"
-                "  BALANCE NUMBER(12,2), OPENED DATE, CLOSED TIMESTAMP(6), NOTE CLOB, FLAGS CHAR(1));\n"
-                "COMMENT ON COLUMN ACCOUNT.NAME IS '户名';\n"
-                "CREATE TABLE ACCOUNT_TAG (ACCOUNT_ID NUMBER(19) NOT NULL, TAG VARCHAR2(20) NOT NULL,\n"
-                "  RANK NUMBER(3), CONSTRAINT PK_AT PRIMARY KEY (ACCOUNT_ID, TAG));\n";
-            store->writeImport(PreviewImport({ImportFile{"a.sql", script}}, ImportOptions{}, store->tables()).storeRows());
+        const QString old = path("version1.mdb"), fresh = path("version2.mdb"), made = path("made-as-version1.mdb");
+        QVERIFY(QFile::copy(QStringLiteral(ORVANE_VERSION1_STORE), old));
+        QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(test::RawValue(old, "PRAGMA user_version"), QStringLiteral("1"));
+        // The store the tests make as one of version 1 carries the same schema text.
+        Store::create(made);
+        QCOMPARE(test::ToVersion1(made), QString());
+        for (const char *name : {"TTableName", "TFieldName", "TFieldName_TableID"}) {
+            const QString sql = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(name);
+            QCOMPARE(test::RawValue(made, sql), test::RawValue(old, sql));
         }
-        // What version 1 holds: no Scale.
-        QCOMPARE(test::RawExec(old, {"UPDATE TFieldName SET Scale = NULL"}), QString());
-        QVERIFY(QFile::copy(old, fresh));
-        QCOMPARE(test::ToVersion1(old), QString());
-        QCOMPARE(test::RawValue(old, "SELECT sql FROM sqlite_master WHERE name = 'TFieldName'"), QString(R"(CREATE TABLE TFieldName (
-    ID        INTEGER PRIMARY KEY AUTOINCREMENT,
-    Seq       INTEGER CONSTRAINT "Seq: a 32-bit integer" CHECK (Seq BETWEEN -2147483648 AND 2147483647),
-    TableID   INTEGER CONSTRAINT "TableID: a 32-bit integer" CHECK (TableID BETWEEN -2147483648 AND 2147483647),
-    FieldName TEXT CONSTRAINT "FieldName: at most 50 characters" CHECK (length(FieldName) <= 50),
-    FieldType TEXT CONSTRAINT "FieldType: at most 50 characters" CHECK (length(FieldType) <= 50),
-    JavaType  TEXT CONSTRAINT "JavaType: at most 50 characters" CHECK (length(JavaType) <= 50),
-    Prim      INTEGER CONSTRAINT "Prim: true or false" CHECK (Prim IN (0, 1)),
-    Length    INTEGER CONSTRAINT "Length: a 32-bit integer" CHECK (Length BETWEEN -2147483648 AND 2147483647),
-    NextPrim  INTEGER CONSTRAINT "NextPrim: true or false" CHECK (NextPrim IN (0, 1)),
-    YNNull    INTEGER CONSTRAINT "YNNull: true or false" CHECK (YNNull IN (0, 1)),
-    CName     TEXT CONSTRAINT "CName: at most 50 characters" CHECK (length(CName) <= 50),
-    FKey      INTEGER CONSTRAINT "FKey: true or false" CHECK (FKey IN (0, 1)),
-    Desca     TEXT CONSTRAINT "Desca: at most 255 characters" CHECK (length(Desca) <= 255),
-    "Default" TEXT CONSTRAINT "Default: at most 50 characters" CHECK (length("Default") <= 50)
-) STRICT)"));
         const QByteArray before = test::FileHash(old);
 
         auto upgraded = Store::open(old);
         QCOMPARE(test::FileHash(old + ".version-1.bak"), before);
         QCOMPARE(test::RawValue(old, "PRAGMA user_version"), QStringLiteral("2"));
+        QCOMPARE(test::IntegrityCheck(old), QStringLiteral("ok"));
+        // The same rows in a new store of this build.
+        auto store = Store::create(fresh);
+        const QList<TableRow> tables = upgraded->tables();
+        QCOMPARE(tables.size(), 3);
+        store->transaction([&] {
+            for (const TableRow &t : tables) {
+                QCOMPARE(store->insertTable(t), t.TableID);
+                for (const FieldRow &f : upgraded->fields(t.TableID, FieldSet::AllFields)) {
+                    QVERIFY(!f.Scale);
+                    QCOMPARE(store->insertField(f), f.ID);
+                }
+            }
+        });
         QCOMPARE(test::RawValue(old, "SELECT sql FROM sqlite_master WHERE name = 'TFieldName'"),
                  test::RawValue(fresh, "SELECT sql FROM sqlite_master WHERE name = 'TFieldName'"));
-        auto made = Store::open(fresh);
-        const QList<TableRow> tables = made->tables();
-        QCOMPARE(upgraded->tables(), tables);
-        QCOMPARE(tables.size(), 3);
+        QCOMPARE(store->tables(), tables);
         for (const TableRow &t : tables) {
-            QCOMPARE(upgraded->fields(t.TableID, FieldSet::AllFields), made->fields(t.TableID, FieldSet::AllFields));
+            QCOMPARE(upgraded->fields(t.TableID, FieldSet::AllFields), store->fields(t.TableID, FieldSet::AllFields));
             const RunResult a = RunGeneration(*upgraded, t.TableID, Templates::defaults());
-            const RunResult b = RunGeneration(*made, t.TableID, Templates::defaults());
+            const RunResult b = RunGeneration(*store, t.TableID, Templates::defaults());
             QVERIFY2(a.ok() && b.ok(), qPrintable(a.error + b.error));
             for (int pane = 0; pane < kPaneCount; ++pane)
                 QCOMPARE(a.panes[size_t(pane)], b.panes[size_t(pane)]);
