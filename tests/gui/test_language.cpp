@@ -94,7 +94,7 @@ void TestLanguage::englishWindow()
     QCOMPARE(captions(Grid(form, "DBGrid1")),
              QStringList({"Table name", "Class name", "Package", "File header", "Description"}));
     QCOMPARE(captions(fields), QStringList({"No.", "Field name", "Display name", "Java type", "Description", "Type", "Key",
-                                            "Length", "Second key", "Nullable", "Foreign key", "Default"}));
+                                            "Length", "Scale", "Second key", "Nullable", "Foreign key", "Default"}));
     // ... and each wide enough to be read, also those of a width in pixels (类名, 序号).
     for (DataGrid *grid : {Grid(form, "DBGrid1"), fields}) {
         const QHeaderView *header = grid->horizontalHeader();

@@ -294,6 +294,10 @@
         <source>Desca</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>小数位</source>
+        <translation>Scale</translation>
+    </message>
 </context>
 <context>
     <name>ShownName</name>
@@ -619,6 +623,10 @@
     <message>
         <source>只读：%1。这个元数据文件里的行不能插入、删除或修改。</source>
         <translation>Read-only: %1. Rows of this store cannot be inserted, deleted or changed.</translation>
+    </message>
+    <message>
+        <source>%1：请输入 %2 到 %3 之间的整数</source>
+        <translation>%1: enter an integer from %2 to %3</translation>
     </message>
 </context>
 <context>
