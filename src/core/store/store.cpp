@@ -522,6 +522,11 @@ QString DefaultStorePath()
         return QDir(appDir).filePath(fileName);
     // The same folder for the window and orvane-gen, whatever organisation each names.
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Orvane");
+    // The window used to keep its store one folder deeper; a store found only there is still
+    // the user's.
+    const QString earlier = QDir(dataDir).filePath(QStringLiteral("Orvane/") + fileName);
+    if (!QFileInfo::exists(QDir(dataDir).filePath(fileName)) && QFileInfo::exists(earlier))
+        return earlier;
     QDir().mkpath(dataDir);
     return QDir(dataDir).filePath(fileName);
 }
