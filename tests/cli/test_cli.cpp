@@ -356,6 +356,30 @@ private slots:
         QCOMPARE(init.code, 0);
         QVERIFY(QFile::exists(home.filePath("Orvane/Orvane.mdb")));
     }
+
+    // The window kept its store in Orvane/Orvane under the data folder before both front ends
+    // shared Orvane/: that store is found until one exists in the shared place.
+    void defaultStoreFindsTheWindowsEarlierPlace()
+    {
+        QTemporaryDir prefix;
+        QTemporaryDir home;
+        QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/orvane"));
+        const QString program = prefix.filePath("bin/orvane-gen");
+        QVERIFY(QFile::copy(QStringLiteral(ORVANE_GEN), program));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path());
+        QVERIFY(QDir(home.path()).mkpath("Orvane/Orvane"));
+        QCOMPARE(gen({"init", "--example", "--store", home.filePath("Orvane/Orvane/Orvane.mdb")}, program, QString(), env).code, 0);
+        const Result earlier = gen({"tables"}, program, QDir::rootPath(), env);
+        QCOMPARE(earlier.code, 0);
+        QVERIFY(earlier.out.startsWith("1\tUserInfo"));
+        QVERIFY(!QFile::exists(home.filePath("Orvane/Orvane.mdb")));
+
+        QCOMPARE(gen({"init", "--store", home.filePath("Orvane/Orvane.mdb")}, program, QString(), env).code, 0);
+        const Result shared = gen({"tables"}, program, QDir::rootPath(), env);
+        QCOMPARE(shared.code, 0);
+        QVERIFY(!shared.out.contains("UserInfo"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCli)

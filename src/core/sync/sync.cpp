@@ -16,6 +16,7 @@
 #include "sync/project_folder.h"
 #include "text/text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QHash>
@@ -26,6 +27,15 @@
 #include <vector>
 
 namespace orvane {
+
+namespace {
+
+// The notes are English, as orvane-gen prints them; the window shows them in its language.
+struct SyncText {
+    Q_DECLARE_TR_FUNCTIONS(orvane::Sync)
+};
+
+} // namespace
 
 namespace {
 
@@ -222,14 +232,17 @@ private:
             if (!root)
                 throw SyncFailure{QStringLiteral("--%1-root %2; nothing written").arg(QLatin1String(names[i]), error)};
             if (*root != *given[i].second && m_record.exists)
-                m_result.notes << QStringLiteral("%1 root: %2 (was %3)")
+                m_result.notes << SyncText::tr("%1 root: %2 (was %3)")
                                       .arg(QLatin1String(names[i]), *root, *given[i].second);
             *given[i].second = *root;
         }
         if (!m_record.exists) {
-            const QString found = layout == before && !before.name.isEmpty() ? before.name + QLatin1Char(' ') : QString();
-            m_result.notes << QStringLiteral("layout: %1(java %2, web %3, sql %4)")
-                                  .arg(found, layout.javaRoot, layout.webRoot, layout.sqlRoot);
+            if (layout == before && !before.name.isEmpty())
+                m_result.notes << SyncText::tr("layout: %1 (java %2, web %3, sql %4)")
+                                      .arg(before.name, layout.javaRoot, layout.webRoot, layout.sqlRoot);
+            else
+                m_result.notes << SyncText::tr("layout: (java %1, web %2, sql %3)")
+                                      .arg(layout.javaRoot, layout.webRoot, layout.sqlRoot);
         }
         m_layout = layout;
     }
@@ -242,7 +255,7 @@ private:
                 throw SyncFailure{QStringLiteral("--encoding %1: not an encoding this system knows; nothing written")
                                       .arg(EscapeText(m_request.encoding))};
             if (m_request.encoding.compare(m_encoding, Qt::CaseInsensitive) != 0)
-                m_result.notes << QStringLiteral("encoding: %1 (was %2)").arg(m_request.encoding, m_encoding);
+                m_result.notes << SyncText::tr("encoding: %1 (was %2)").arg(m_request.encoding, m_encoding);
             m_encoding = m_request.encoding;
         }
         m_result.encoding = m_encoding;
@@ -298,7 +311,7 @@ private:
             if (inStore.contains(id))
                 ids << id;
             else
-                m_result.notes << QStringLiteral("table %1 is no longer in the store: it leaves the project, its files stay")
+                m_result.notes << SyncText::tr("table %1 is no longer in the store: it leaves the project, its files stay")
                                       .arg(id);
         }
         std::sort(ids.begin(), ids.end());
@@ -725,9 +738,9 @@ private:
         }
         QString gitError;
         if (IgnoredByGit(m_request.projectDir, kRecord, gitError))
-            m_result.notes << QStringLiteral("warning: git ignores .orvane/, where the sync keeps what it merges "
-                                             "against; commit .orvane/ with the sources, or a clone or a checkout "
-                                             "of older sources loses your changes or the generator's");
+            m_result.notes << SyncText::tr("warning: git ignores .orvane/, where the sync keeps what it merges "
+                                           "against; commit .orvane/ with the sources, or a clone or a checkout "
+                                           "of older sources loses your changes or the generator's");
     }
 
     void apply()
