@@ -182,6 +182,29 @@ private slots:
                  qPrintable(plan.rows.join('\n')));
     }
 
+    void templatesRecordedInTheProjectAreUsed()
+    {
+        // The project's own page head, recorded by orvane-gen sync: the window's sync keeps it.
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newProject();
+        QVERIFY(test::WriteBytes(project + "/head.txt", "<%-- the shop's head --%>\n"));
+        QCOMPARE(cliSync(store, project, {"--list-head", project + "/head.txt"}).code, 0);
+        QVERIFY(test::ReadBytes(project + "/" + kUserList).contains("the shop's head"));
+        Seen plan;
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("全部表"))
+            .choose(project)
+            .then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("取消")));
+        runExport(form, script);
+        QCOMPARE(plan.rows.size(), 14);
+        for (const QString &row : plan.rows)
+            QVERIFY2(row.startsWith(QStringLiteral("不变\t")), qPrintable(row));
+    }
+
     void failedPartWayCountsTheFilesWritten()
     {
         const QString store = storePath();
