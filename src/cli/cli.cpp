@@ -224,8 +224,8 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
     if (o.positional.size() != 1)
         throw UsageError{QStringLiteral("show takes exactly one TABLE")};
     const qint64 id = tableIdOf(o.positional.first());
-    const PaneInfo *only = nullptr;
-    if (o.has("--pane") && !(only = FindPane(o.value("--pane"))))
+    const OutputKindInfo *only = nullptr;
+    if (o.has("--pane") && !(only = FindOutputKind(o.value("--pane"))))
         throw UsageError{QStringLiteral("unknown pane '%1'").arg(ShownName(o.value("--pane")))};
     const Templates templates = templatesOf(o);
     const auto store = Store::open(storePath(o));
@@ -235,11 +235,11 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
     const RunResult r = RunGeneration(input, templates);
     PrintTableFindings(err, input, TableGroups(read.storeTables));
     if (only) {
-        out << r.text(only->pane);
+        out << r.text(only->kind);
         return 0;
     }
-    for (const PaneInfo &p : Panes())
-        out << "==> " << p.name << " <==\n" << r.text(p.pane);
+    for (const OutputKindInfo &p : OutputKinds())
+        out << "==> " << p.name << " <==\n" << r.text(p.kind);
     return 0;
 }
 

@@ -155,7 +155,7 @@ private slots:
         const Result r = gen({"--store", store, "show", "1", "--pane", "vo"});
         QCOMPARE(r.code, 0);
         auto s = Store::open(store);
-        QCOMPARE(r.out, RunGeneration(*s, faulty, Templates::defaults()).text(Pane::VO));
+        QCOMPARE(r.out, RunGeneration(*s, faulty, Templates::defaults()).text(OutputKind::VO));
         QCOMPARE(r.err, gen({"--store", store, "check", "1"}).out);
         const Result quiet = gen({"--store", store, "show", "2"});
         QCOMPARE(quiet.code, 0);

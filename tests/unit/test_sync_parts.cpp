@@ -140,7 +140,7 @@ void TestSyncParts::strutsConfigOfOneTableIsThePane()
 {
     const TableRow table = MakeTable("UserInfo", "T", "com.dao.user", 1);
     const RunResult r = RunGeneration(TableInput::of(table, {}), Templates::defaults());
-    QCOMPARE(CombinedStrutsConfig({table}, Templates::defaults()), r.text(Pane::Config));
+    QCOMPARE(CombinedStrutsConfig({table}, Templates::defaults()), r.text(OutputKind::Config));
 }
 
 void TestSyncParts::strutsConfigRepeatsTheActionPerTable()
@@ -151,7 +151,7 @@ void TestSyncParts::strutsConfigRepeatsTheActionPerTable()
     // The first table's pane is the head, its action, the tail: the second action goes after the first.
     const QString head = StrutsConfigHead(), tail = StrutsConfigTail() + "\n";
     const QString actionA = StrutsConfigAction(ra.context), actionB = StrutsConfigAction(rb.context);
-    QCOMPARE(ra.text(Pane::Config), head + actionA + tail);
+    QCOMPARE(ra.text(OutputKind::Config), head + actionA + tail);
     const QString combined = CombinedStrutsConfig({a, b}, Templates::defaults());
     QCOMPARE(combined, head + actionA + actionB + tail);
     QVERIFY2(combined.endsWith("</struts-config>\n\n"), qPrintable(combined.right(40)));
@@ -181,16 +181,16 @@ void TestSyncParts::targetPaths()
     QFETCH(QString, actionFolder);
     QFETCH(QString, pageFolder);
     const ProjectLayout layout{"J", "W", "S", {}};
-    std::array<QString, kPaneCount> paths;
+    std::array<QString, kOutputKindCount> paths;
     QVERIFY(!ProjectPaths(MakeTable("Foo", "FOO_T", packName, 1), layout, paths));
-    QCOMPARE(paths[size_t(Pane::VO)], javaFolder + "/Foo.java");
-    QCOMPARE(paths[size_t(Pane::DAO)], javaFolder + "/FooDAO.java");
-    QCOMPARE(paths[size_t(Pane::Action)], actionFolder + "/FooAction.java");
-    QCOMPARE(paths[size_t(Pane::List)], pageFolder + "/FooList.jsp");
-    QCOMPARE(paths[size_t(Pane::Edit)], pageFolder + "/FooForm.jsp");
-    QCOMPARE(paths[size_t(Pane::Select)], pageFolder + "/FooSelect.jsp");
-    QCOMPARE(paths[size_t(Pane::Config)], QString("W/WEB-INF/struts-config.xml"));
-    QCOMPARE(paths[size_t(Pane::Oracle)], QString("S/FOO_T.sql"));
+    QCOMPARE(paths[size_t(OutputKind::VO)], javaFolder + "/Foo.java");
+    QCOMPARE(paths[size_t(OutputKind::DAO)], javaFolder + "/FooDAO.java");
+    QCOMPARE(paths[size_t(OutputKind::Action)], actionFolder + "/FooAction.java");
+    QCOMPARE(paths[size_t(OutputKind::List)], pageFolder + "/FooList.jsp");
+    QCOMPARE(paths[size_t(OutputKind::Edit)], pageFolder + "/FooForm.jsp");
+    QCOMPARE(paths[size_t(OutputKind::Select)], pageFolder + "/FooSelect.jsp");
+    QCOMPARE(paths[size_t(OutputKind::Config)], QString("W/WEB-INF/struts-config.xml"));
+    QCOMPARE(paths[size_t(OutputKind::Oracle)], QString("S/FOO_T.sql"));
 }
 
 void TestSyncParts::refusedByThePlan_data()

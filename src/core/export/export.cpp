@@ -214,7 +214,7 @@ private:
 struct Target {
     const TablePlan *plan;
     QByteArray folder;
-    std::array<QByteArray, kPaneCount> files;
+    std::array<QByteArray, kOutputKindCount> files;
 
     explicit Target(const TablePlan &p) : plan(&p), folder(QFile::encodeName(p.folder))
     {
@@ -286,7 +286,7 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
 }
 
 // One table's folder and files in the staging folder.
-void writeStaged(int stagingFd, const TablePlan &t, const std::array<QByteArray, kPaneCount> &files)
+void writeStaged(int stagingFd, const TablePlan &t, const std::array<QByteArray, kOutputKindCount> &files)
 {
     const QByteArray folder = QFile::encodeName(t.folder);
     if (::mkdirat(stagingFd, folder.constData(), 0777) != 0)
@@ -452,7 +452,7 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         auto countWritten = [&] {
             ++written;
             result.tablesWritten = written;
-            result.filesWritten = written * kPaneCount;
+            result.filesWritten = written * kOutputKindCount;
         };
         // The old folders swapped out wait in the staging folder and are removed side by side
         // once the swaps are done, before it is removed itself (or kept, holding only the folder

@@ -106,7 +106,7 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
         return refusal(Kind::Unreachable, id, t.folderPath,
                        QStringLiteral("%1: cannot read the folder: %2; nothing written")
                            .arg(EscapeText(t.folderPath), Reason(dir.valid() ? error : errno)));
-    // The export's own files in pane order, so that a refusal names the first of them.
+    // The export's own files in the order of the output kinds, so that a refusal names the first of them.
     QList<QByteArray> own;
     for (size_t i = 0; i < t.fileNames.size(); ++i) {
         const QByteArray name = QFile::encodeName(t.fileNames[i]);
@@ -264,8 +264,8 @@ ExportPlan PlanTables(const Store &store, const ExportRequest &request, const Ta
         if ((plan.refusal = CheckFileName(QStringLiteral("ClassName"), row.ClassName, row.TableID))
             || (plan.refusal = CheckFileName(QStringLiteral("TableName"), row.TableName, row.TableID)))
             return plan;
-        for (const PaneInfo &p : Panes())
-            t.fileNames[size_t(p.pane)] = ExportFileName(p.pane, row.ClassName, row.TableName);
+        for (const OutputKindInfo &p : OutputKinds())
+            t.fileNames[size_t(p.kind)] = ExportFileName(p.kind, row.ClassName, row.TableName);
         if ((plan.refusal = place(t)))
             return plan;
     }
@@ -290,12 +290,12 @@ ExportPlan PlanExport(const Store &store, const ExportRequest &request)
     return plan;
 }
 
-std::array<QByteArray, kPaneCount> GenerateFiles(const TableInput &input, const Templates &templates)
+std::array<QByteArray, kOutputKindCount> GenerateFiles(const TableInput &input, const Templates &templates)
 {
     const RunResult r = RunGeneration(input, templates);
-    std::array<QByteArray, kPaneCount> files;
-    for (const PaneInfo &p : Panes())
-        files[size_t(p.pane)] = r.text(p.pane).toUtf8();
+    std::array<QByteArray, kOutputKindCount> files;
+    for (const OutputKindInfo &p : OutputKinds())
+        files[size_t(p.kind)] = r.text(p.kind).toUtf8();
     return files;
 }
 

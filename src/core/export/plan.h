@@ -55,19 +55,19 @@ struct ExportRefusal {
 // One table of a plan.
 struct TablePlan {
     TableRow table;
-    std::array<QString, kPaneCount> fileNames; // the generated files' names, in pane order
+    std::array<QString, kOutputKindCount> fileNames; // the generated files' names, in the order of the output kinds
     // Set by the placer. ExportLayout puts every file into one folder, replaced as a whole.
-    std::array<QString, kPaneCount> paths; // where each file goes
+    std::array<QString, kOutputKindCount> paths; // where each file goes
     QString folder;     // that folder's name inside the output folder
     QString folderPath; // its path
-    // Set by PlanExport: the paths of its files that exist already, in pane order, and what stood
+    // Set by PlanExport: the paths of its files that exist already, in the order of the output kinds, and what stood
     // at the folder when it was looked at (the export swaps it only if it is still the same).
     QStringList existing;
     bool folderExists = false;
     quint64 device = 0, inode = 0;
     uint mode = 0;
 
-    QString pathOf(Pane pane) const { return paths[size_t(pane)]; }
+    QString pathOf(OutputKind kind) const { return paths[size_t(kind)]; }
 };
 
 struct ExportPlan {
@@ -111,7 +111,7 @@ ExportPlan PlanExport(const Store &store, const ExportRequest &request);
 // read the plan was made in).
 TablesFields FieldsOfPlanned(const Store &store, const QList<TablePlan> &tables);
 
-// The bytes of a table's files in pane order. Touches neither the store nor the disk.
-std::array<QByteArray, kPaneCount> GenerateFiles(const TableInput &input, const Templates &templates);
+// The bytes of a table's files in the order of the output kinds. Touches neither the store nor the disk.
+std::array<QByteArray, kOutputKindCount> GenerateFiles(const TableInput &input, const Templates &templates);
 
 } // namespace orvane

@@ -58,7 +58,7 @@ std::optional<ExportRefusal> packageFolder(const QString &packName, qint64 table
 } // namespace
 
 std::optional<ExportRefusal> ProjectPaths(const TableRow &t, const ProjectLayout &layout,
-                                          std::array<QString, kPaneCount> &paths)
+                                          std::array<QString, kOutputKindCount> &paths)
 {
     QString package, actionPackage;
     if (std::optional<ExportRefusal> r = packageFolder(t.PackName, t.TableID, package))
@@ -80,15 +80,28 @@ std::optional<ExportRefusal> ProjectPaths(const TableRow &t, const ProjectLayout
             return r;
     const QString pages = joined(layout.webRoot, pageParts.join(QLatin1Char('/')));
 
-    auto at = [&paths](Pane p) -> QString & { return paths[size_t(p)]; };
-    at(Pane::VO) = joined(javaFolder, ValueObjectFileName(t.ClassName));
-    at(Pane::DAO) = joined(javaFolder, DaoFileName(t.ClassName));
-    at(Pane::Action) = joined(actionFolder, ActionFileName(t.ClassName));
-    at(Pane::List) = joined(pages, ListPageFileName(t.ClassName));
-    at(Pane::Edit) = joined(pages, EditPageFileName(t.ClassName));
-    at(Pane::Select) = joined(pages, SelectionListFileName(t.ClassName));
-    at(Pane::Config) = joined(layout.webRoot, QStringLiteral("WEB-INF/") + StrutsConfigFileName());
-    at(Pane::Oracle) = joined(layout.sqlRoot, OracleScriptFileName(t.TableName));
+    const QString webInf = joined(layout.webRoot, QStringLiteral("WEB-INF"));
+    for (const OutputKindInfo &k : OutputKinds()) {
+        const QString *folder = nullptr;
+        switch (k.place) {
+        case ProjectPlace::JavaPackage:
+            folder = &javaFolder;
+            break;
+        case ProjectPlace::ActionPackage:
+            folder = &actionFolder;
+            break;
+        case ProjectPlace::Pages:
+            folder = &pages;
+            break;
+        case ProjectPlace::WebInf:
+            folder = &webInf;
+            break;
+        case ProjectPlace::SqlRoot:
+            folder = &layout.sqlRoot;
+            break;
+        }
+        paths[size_t(k.kind)] = joined(*folder, k.fileName(t.ClassName, t.TableName));
+    }
     return std::nullopt;
 }
 
@@ -111,10 +124,10 @@ TablePlacer ProjectLayoutPlacer(const ProjectLayout &layout, const std::function
             r.message = what;
             return std::optional<ExportRefusal>(r);
         };
-        for (const PaneInfo &p : Panes()) {
-            if (p.pane == Pane::Config)
+        for (const OutputKindInfo &p : OutputKinds()) {
+            if (p.shared)
                 continue; // the project's one file, which every table shares
-            const QString &path = t.paths[size_t(p.pane)];
+            const QString &path = t.paths[size_t(p.kind)];
             const QString key = FoldedName(path);
             if (const auto it = placed->files.constFind(key); it != placed->files.cend())
                 return samePlace(it->first, path,
@@ -139,9 +152,9 @@ TablePlacer ProjectLayoutPlacer(const ProjectLayout &layout, const std::function
                 placed->folders.insert(folder, t.table.TableID);
             }
         }
-        for (const PaneInfo &p : Panes())
-            if (p.pane != Pane::Config)
-                placed->files.insert(FoldedName(t.paths[size_t(p.pane)]), {t.table.TableID, t.paths[size_t(p.pane)]});
+        for (const OutputKindInfo &p : OutputKinds())
+            if (!p.shared)
+                placed->files.insert(FoldedName(t.paths[size_t(p.kind)]), {t.table.TableID, t.paths[size_t(p.kind)]});
         return std::nullopt;
     };
 }

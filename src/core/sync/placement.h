@@ -12,11 +12,11 @@
 
 namespace orvane {
 
-// The files of one table in the project, relative to DIR, indexed by Pane. Pane::Config is the
-// project's one struts-config.xml. A package or page folder that cannot name folders is refused
+// The files of one table in the project, relative to DIR, indexed by output kind, each in its
+// kind's place; a shared kind's file (struts-config.xml) is the project's one. A package or page folder that cannot name folders is refused
 // (UnsafeName, naming the table); ClassName and TableName are the export plan's to check.
 std::optional<ExportRefusal> ProjectPaths(const TableRow &table, const ProjectLayout &layout,
-                                          std::array<QString, kPaneCount> &paths);
+                                          std::array<QString, kOutputKindCount> &paths);
 
 // The export plan's placer for a project: each table's ProjectPaths, refusing two tables that
 // write one path (SamePlace), also when the paths differ only by case or normalisation.

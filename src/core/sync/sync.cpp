@@ -182,7 +182,7 @@ private:
             if (chosen.contains(t.table.TableID))
                 tables << t;
             if (m_configPath.isEmpty())
-                m_configPath = t.pathOf(Pane::Config);
+                m_configPath = t.pathOf(OutputKind::Config);
         }
     }
 
@@ -245,7 +245,7 @@ private:
             struct Slot {
                 PackedFields fields;
                 QString note;
-                std::array<QByteArray, kPaneCount> texts;
+                std::array<QByteArray, kOutputKindCount> texts;
             };
             std::vector<Slot> pending(size_t(chosen.size()));
             RunTables(
@@ -265,9 +265,9 @@ private:
                     if (failed)
                         return;
                     const TablePlan &table = chosen.at(i);
-                    for (const PaneInfo &p : Panes())
-                        if (p.pane != Pane::Config)
-                            planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
+                    for (const OutputKindInfo &p : OutputKinds())
+                        if (!p.shared)
+                            planFile(table.pathOf(p.kind), slot.texts[size_t(p.kind)], table.table.TableID);
                 });
         }
         QList<TableRow> configTables;
