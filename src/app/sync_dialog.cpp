@@ -148,7 +148,7 @@ QString refusalReason(const SyncResult &r, const QString &project)
 {
     if (!r.refusal)
         return Text::tr("请检查项目文件夹 %1 是否可以写入，是否有另一个同步正在进行。").arg(QDir::toNativeSeparators(project));
-    using Kind = ExportRefusal::Kind;
+    using Kind = PlanRefusal::Kind;
     switch (r.refusal->kind) {
     case Kind::UnsafeName:
         return Text::tr("表 %1 的类名、表名或包名不能用作文件夹和文件的名字。").arg(r.refusal->tableId);

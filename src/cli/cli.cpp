@@ -243,6 +243,19 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+// What export and sync are both asked: the tables, the threads, the templates, and each
+// table's findings printed as it is generated (a finding never stops them).
+void fillGeneration(const Options &o, QTextStream &err, GenerationRequest &request)
+{
+    for (const QString &p : o.positional)
+        request.tableIds << tableIdOf(p);
+    request.allTables = o.has("--all");
+    request.jobs = jobsOf(o);
+    request.templates = templatesOf(o);
+    request.onTable = TableFindingsText();
+    request.onNoted = [&err](const QString &lines) { err << lines; };
+}
+
 int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
 {
     allowOnly(o, "export", {"--out", "--force", "--all", "--jobs", "--import", "--list-head", "--list-bottom"});
@@ -251,16 +264,9 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     if (o.has("--all") == !o.positional.isEmpty())
         throw UsageError{QStringLiteral("export takes TABLE... or --all")};
     ExportRequest request;
-    for (const QString &p : o.positional)
-        request.tableIds << tableIdOf(p);
-    request.allTables = o.has("--all");
+    fillGeneration(o, err, request);
     request.outDir = o.value("--out");
     request.force = o.has("--force");
-    request.jobs = jobsOf(o);
-    request.templates = templatesOf(o);
-    // A finding never stops the export; each table's are printed as it is generated.
-    request.onTable = TableFindingsText();
-    request.onNoted = [&err](const QString &lines) { err << lines; };
     const auto store = Store::open(storePath(o));
     const ExportResult r = ExportTables(*store, request);
     if (!r.ok())
@@ -280,9 +286,7 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
     if (o.has("--all") == !o.positional.isEmpty())
         throw UsageError{QStringLiteral("sync takes TABLE... or --all")};
     SyncRequest request;
-    for (const QString &p : o.positional)
-        request.tableIds << tableIdOf(p);
-    request.allTables = o.has("--all");
+    fillGeneration(o, err, request);
     request.projectDir = o.value("--project");
     request.javaRoot = o.value("--java-root");
     request.webRoot = o.value("--web-root");
@@ -290,10 +294,6 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
     request.check = o.has("--check");
     request.diff = o.has("--diff");
     request.adopt = o.has("--adopt");
-    request.jobs = jobsOf(o);
-    request.templates = templatesOf(o);
-    request.onTable = TableFindingsText();
-    request.onNoted = [&err](const QString &lines) { err << lines; };
     const auto store = Store::open(storePath(o));
     const SyncResult r = SyncProject(*store, request);
     for (const QString &note : r.notes)

@@ -202,7 +202,7 @@ void TestSyncParts::refusedByThePlan_data()
     QTest::addColumn<qint64>("tableId");
     QTest::addColumn<qint64>("otherTableId");
     QTest::addColumn<QString>("message");
-    using K = ExportRefusal::Kind;
+    using K = PlanRefusal::Kind;
     const QStringList ok{"Foo", "com.dao.x", "FOO"};
     QTest::newRow("class name with a slash") << ok << QStringList{"a/b", "com.dao.x", "T"} << int(K::UnsafeName) << 2LL
                                              << -1LL << "would leave its folder";
@@ -244,7 +244,7 @@ void TestSyncParts::refusedByThePlan()
         store->insertTable(MakeTable(t[0], t[2], t[1]));
     ExportRequest request;
     request.allTables = true;
-    const ExportPlan plan = PlanTables(*store, request, ProjectLayoutPlacer(ProjectLayout{"J", "W", "S", {}},
+    const TablesPlan plan = PlanTables(*store, request, ProjectLayoutPlacer(ProjectLayout{"J", "W", "S", {}},
                                                                             [](const QString &p) { return "/p/" + p; }));
     QVERIFY(plan.refusal);
     QCOMPARE(int(plan.refusal->kind), kind);

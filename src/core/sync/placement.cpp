@@ -13,14 +13,14 @@ namespace orvane {
 namespace {
 
 // A folder name taken from the store: it must stay one plain name inside its folder.
-std::optional<ExportRefusal> checkPart(const QString &kind, const QString &whole, const QString &part, qint64 tableId)
+std::optional<PlanRefusal> checkPart(const QString &kind, const QString &whole, const QString &part, qint64 tableId)
 {
     auto refused = [&](const QString &message) {
-        ExportRefusal r;
-        r.kind = ExportRefusal::Kind::UnsafeName;
+        PlanRefusal r;
+        r.kind = PlanRefusal::Kind::UnsafeName;
         r.tableId = tableId;
         r.message = message;
-        return std::optional<ExportRefusal>(r);
+        return std::optional<PlanRefusal>(r);
     };
     if (part.isEmpty())
         return refused(QStringLiteral("table %1: %2 '%3' has an empty part; nothing written").arg(tableId).arg(kind, ShownName(whole)));
@@ -42,14 +42,14 @@ QString joined(const QString &root, const QString &rest)
     return rest.isEmpty() ? root : root + QLatin1Char('/') + rest;
 }
 
-std::optional<ExportRefusal> packageFolder(const QString &packName, qint64 tableId, QString &folder)
+std::optional<PlanRefusal> packageFolder(const QString &packName, qint64 tableId, QString &folder)
 {
     folder.clear();
     if (packName.isEmpty())
         return std::nullopt;
     const QStringList parts = packName.split(QLatin1Char('.'));
     for (const QString &p : parts)
-        if (std::optional<ExportRefusal> r = checkPart(QStringLiteral("PackName"), packName, p, tableId))
+        if (std::optional<PlanRefusal> r = checkPart(QStringLiteral("PackName"), packName, p, tableId))
             return r;
     folder = parts.join(QLatin1Char('/'));
     return std::nullopt;
@@ -57,13 +57,13 @@ std::optional<ExportRefusal> packageFolder(const QString &packName, qint64 table
 
 } // namespace
 
-std::optional<ExportRefusal> ProjectPaths(const TableRow &t, const ProjectLayout &layout,
+std::optional<PlanRefusal> ProjectPaths(const TableRow &t, const ProjectLayout &layout,
                                           std::array<QString, kOutputKindCount> &paths)
 {
     QString package, actionPackage;
-    if (std::optional<ExportRefusal> r = packageFolder(t.PackName, t.TableID, package))
+    if (std::optional<PlanRefusal> r = packageFolder(t.PackName, t.TableID, package))
         return r;
-    if (std::optional<ExportRefusal> r = packageFolder(ActionPackName(t.PackName), t.TableID, actionPackage))
+    if (std::optional<PlanRefusal> r = packageFolder(ActionPackName(t.PackName), t.TableID, actionPackage))
         return r;
     const QString javaFolder = joined(layout.javaRoot, package);
     const QString actionFolder = joined(layout.javaRoot, actionPackage);
@@ -76,7 +76,7 @@ std::optional<ExportRefusal> ProjectPaths(const TableRow &t, const ProjectLayout
     if (pageFolder.isEmpty() || pageFolder == QLatin1String("/"))
         pageParts.clear();
     for (const QString &p : std::as_const(pageParts))
-        if (std::optional<ExportRefusal> r = checkPart(QStringLiteral("page folder"), pageFolder, p, t.TableID))
+        if (std::optional<PlanRefusal> r = checkPart(QStringLiteral("page folder"), pageFolder, p, t.TableID))
             return r;
     const QString pages = joined(layout.webRoot, pageParts.join(QLatin1Char('/')));
 
@@ -112,17 +112,17 @@ TablePlacer ProjectLayoutPlacer(const ProjectLayout &layout, const std::function
         QHash<QString, qint64> folders;                   // folded folder -> the first table in it
     };
     auto placed = std::make_shared<Placed>();
-    return [layout, fullPath, placed](TablePlan &t) -> std::optional<ExportRefusal> {
-        if (std::optional<ExportRefusal> r = ProjectPaths(t.table, layout, t.paths))
+    return [layout, fullPath, placed](TablePlan &t) -> std::optional<PlanRefusal> {
+        if (std::optional<PlanRefusal> r = ProjectPaths(t.table, layout, t.paths))
             return r;
         auto samePlace = [&](qint64 other, const QString &path, const QString &what) {
-            ExportRefusal r;
-            r.kind = ExportRefusal::Kind::SamePlace;
+            PlanRefusal r;
+            r.kind = PlanRefusal::Kind::SamePlace;
             r.tableId = t.table.TableID;
             r.otherTableId = other;
             r.path = fullPath(path);
             r.message = what;
-            return std::optional<ExportRefusal>(r);
+            return std::optional<PlanRefusal>(r);
         };
         for (const OutputKindInfo &p : OutputKinds()) {
             if (p.shared)

@@ -1,7 +1,7 @@
 #include "sync/sync.h"
 
 #include "run/run.h"
-#include "run/table_pool.h"
+#include "pipeline/pipeline.h"
 #include "store/store.h"
 #include "sync/combined_config.h"
 #include "sync/layout.h"
@@ -55,14 +55,14 @@ QByteArray pendingText(const QByteArray &result, const QByteArray &generated)
     return QCryptographicHash::hash(result, QCryptographicHash::Sha256).toHex() + '\n' + generated;
 }
 
-class Sync {
+class Sync : public TableWriter {
 public:
     Sync(const Store &store, const SyncRequest &request) : m_store(store), m_request(request) {}
 
     SyncResult run()
     {
         try {
-            plan();
+            planFiles();
             if (!m_request.check)
                 apply();
         } catch (const SyncFailure &f) {
@@ -82,7 +82,7 @@ private:
 
     [[noreturn]] void refuse(const PathState &s, qint64 tableId = -1) const
     {
-        ExportRefusal r;
+        PlanRefusal r;
         r.kind = s.refusalKind;
         r.tableId = tableId;
         r.message = full(s.refusal) + QStringLiteral("; nothing written");
@@ -147,11 +147,13 @@ private:
         m_layout = layout;
     }
 
-    // The tables of this command and of the project, planned by the export's plan with the
+    // The tables of this command and of the project, planned by the one plan (PlanTables) with the
     // project's placer: names checked, paths made and checked against each other.
-    void readTables(QList<TablePlan> &tables, QList<TablePlan> &projectTables, QList<TableRow> &storeTables)
+    GenerationPlan plan(const Store &) override
     {
-        storeTables = m_store.tables();
+        GenerationPlan generation;
+        const QList<TableRow> storeTables = m_store.tables();
+        generation.storeTables = storeTables;
         QSet<qint64> inStore;
         for (const TableRow &t : std::as_const(storeTables))
             inStore.insert(t.TableID);
@@ -170,20 +172,31 @@ private:
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
-        ExportRequest request;
-        request.tableIds = ids;
-        const ExportPlan plan =
-            PlanTables(m_store, request, ProjectLayoutPlacer(m_layout, [this](const QString &rel) { return full(rel); }));
+        TableChoice choice;
+        choice.tableIds = ids;
+        const TablesPlan plan =
+            PlanTables(m_store, choice, ProjectLayoutPlacer(m_layout, [this](const QString &rel) { return full(rel); }));
         if (plan.refusal)
             throw SyncFailure{plan.refusal->message, plan.refusal};
         for (const TablePlan &t : plan.tables) {
             m_projectIds << t.table.TableID;
-            projectTables << t;
-            if (chosen.contains(t.table.TableID))
-                tables << t;
+            m_projectTables << t;
+            if (chosen.contains(t.table.TableID)) {
+                m_tables << t;
+                generation.tables << t.table;
+            }
             if (m_configPath.isEmpty())
                 m_configPath = t.pathOf(OutputKind::Config);
         }
+        return generation;
+    }
+
+    void handOver(int index, GeneratedFiles &&files) override
+    {
+        const TablePlan &table = m_tables.at(index);
+        for (const OutputKindInfo &k : OutputKinds())
+            if (!k.shared)
+                planFile(table.pathOf(k.kind), files[size_t(k.kind)], table.table.TableID);
     }
 
     void planFile(const QString &path, const QByteArray &generated, qint64 tableId)
@@ -226,54 +239,18 @@ private:
         m_planned << std::move(f);
     }
 
-    void plan()
+    void planFiles()
     {
         openProject();
         chooseLayout();
-        QList<TablePlan> tables, projectTables;
-        QList<TableRow> storeTables;
         m_interrupted = lookChecked(kWriting).kind == PathState::File;
-        {
-            // One consistent read: the names checked are the names generated. Each table's
-            // fields are read as it is generated, its files planned at once.
-            Store::ReadSnapshot snapshot(m_store);
-            readTables(tables, projectTables, storeTables);
-            // The fields are read and the files planned here, in table order; each table is looked
-            // at and generated on the workers.
-            const QList<TablePlan> &chosen = tables;
-            TablesFields fields = FieldsOfPlanned(m_store, chosen);
-            struct Slot {
-                PackedFields fields;
-                QString note;
-                std::array<QByteArray, kOutputKindCount> texts;
-            };
-            std::vector<Slot> pending(size_t(chosen.size()));
-            RunTables(
-                m_request.jobs, int(chosen.size()),
-                [&](int i) { pending[size_t(i)].fields = fields.takePacked(chosen.at(i).table.TableID); },
-                [&](int i) {
-                    Slot &slot = pending[size_t(i)];
-                    const TableInput input = TableInput::of(chosen.at(i).table, slot.fields.unpack());
-                    if (m_request.onTable)
-                        slot.note = m_request.onTable(input, storeTables);
-                    slot.texts = GenerateFiles(input, m_request.templates);
-                },
-                [&](int i, bool failed) {
-                    Slot slot = std::exchange(pending[size_t(i)], {});
-                    if (m_request.onTable && m_request.onNoted)
-                        m_request.onNoted(slot.note);
-                    if (failed)
-                        return;
-                    const TablePlan &table = chosen.at(i);
-                    for (const OutputKindInfo &p : OutputKinds())
-                        if (!p.shared)
-                            planFile(table.pathOf(p.kind), slot.texts[size_t(p.kind)], table.table.TableID);
-                });
-        }
+        // One consistent read: the names checked are the names generated, each table's files
+        // planned in table order as they are handed over.
+        GenerateTables(m_store, m_request, *this);
         QList<TableRow> configTables;
-        for (const TablePlan &t : std::as_const(projectTables))
+        for (const TablePlan &t : std::as_const(m_projectTables))
             configTables << t.table;
-        if (!projectTables.isEmpty())
+        if (!m_projectTables.isEmpty())
             planFile(m_configPath, CombinedStrutsConfig(configTables, m_request.templates).toUtf8(), -1);
     }
 
@@ -354,6 +331,8 @@ private:
     ProjectRecord m_record;
     ProjectLayout m_layout;
     QList<qint64> m_projectIds;
+    QList<TablePlan> m_projectTables; // the tables of the project after this sync
+    QList<TablePlan> m_tables;        // those of them this sync generates
     QString m_configPath;
     QList<PlannedFile> m_planned;
     bool m_interrupted = false;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "export/export.h"
-#include "sync/decide.h"
 #include "model/templates.h"
+#include "pipeline/request.h"
+#include "pipeline/table_plan.h"
+#include "sync/decide.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,19 +15,14 @@ namespace orvane {
 
 class Store;
 
-struct SyncRequest {
-    QList<qint64> tableIds; // in any order; or every table of the store
-    bool allTables = false;
+// What to sync: the tables (in any order) or every table of the store, into the project.
+struct SyncRequest : GenerationRequest {
     QString projectDir;
     // Relative to the project folder; empty: as recorded, else as found in the project.
     QString javaRoot, webRoot, sqlRoot;
     bool check = false; // write nothing, only say what would be done
     bool adopt = false; // take files Orvane did not write as the user's edited versions
     bool diff = false;  // fill SyncedFile::diff
-    Templates templates = Templates::defaults();
-    ExportTableSeen onTable;  // optional: each table as it is generated, as for export
-    ExportTableNoted onNoted; // optional
-    int jobs = 0;            // the threads that generate the tables, as ExportRequest::jobs
 };
 
 struct SyncedFile {
@@ -40,8 +36,8 @@ struct SyncResult {
     QList<SyncedFile> files; // in the order of the tables, the struts configuration last
     QString error;           // one line; the sync stopped (what it had written is said)
     // Set when the sync was refused before it wrote anything (error is its message): the
-    // export plan's refusals, and what stands in the project where a file goes.
-    std::optional<ExportRefusal> refusal;
+    // plan's refusals, and what stands in the project where a file goes.
+    std::optional<PlanRefusal> refusal;
     int written = 0;         // files written (or, with check, that would be)
 
     bool ok() const { return error.isEmpty(); }
@@ -53,7 +49,7 @@ struct SyncResult {
 };
 
 // Generates the tables (and the project's struts-config.xml) and merges each file into the
-// project folder, from one consistent read of the store. The tables are planned by the export's
+// project folder, from one consistent read of the store. The tables are planned by the one
 // plan (PlanTables: the same name checks and refusals) with the project's placer; every path is
 // looked at before anything is written; a refusal writes nothing.
 SyncResult SyncProject(const Store &store, const SyncRequest &request);
