@@ -26,7 +26,7 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] show TABLE [--pane NAME] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [--jobs N] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]
-  orvane-gen [--store FILE] check [TABLE... | --all]
+  orvane-gen [--store FILE] check [TABLE... | --all] [--jobs N]
   orvane-gen [--store FILE] sync (TABLE... | --all) --project DIR [--java-root PATH] [--web-root PATH]
              [--sql-root PATH] [--check] [--diff] [--adopt] [--jobs N] [TEMPLATE OPTIONS]
   orvane-gen --help | --version
@@ -43,8 +43,8 @@ Options:
   --pane NAME         show: only this pane
   --out DIR           export: write DIR/<ClassName>/<files>
   --force             export: replace existing files
-  --jobs N            export, sync: generate the tables on N threads (default: one per core;
-                      the files and messages are the same for any N)
+  --jobs N            export, sync, check: work on the tables on N threads (default: one per
+                      core; the files and messages are the same for any N)
   --all               export, check: every table of the store
   --package NAME      import: PackName of new tables (default com.dao)
   --encoding NAME     import: encoding of the scripts (default UTF-8; e.g. GB18030, GBK)
@@ -320,14 +320,15 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
 
 int cmdCheck(const Options &o, QTextStream &out)
 {
-    allowOnly(o, "check", {"--all"});
+    allowOnly(o, "check", {"--all", "--jobs"});
     if (o.has("--all") && !o.positional.isEmpty())
         throw UsageError{QStringLiteral("check takes TABLE... or --all, not both")};
     QList<qint64> ids;
     for (const QString &p : o.positional)
         ids << tableIdOf(p);
+    const int jobs = jobsOf(o);
     const auto store = Store::open(storePath(o));
-    return RunCheckCommand(*store, ids, out);
+    return RunCheckCommand(*store, ids, jobs, out);
 }
 
 int cmdImport(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
