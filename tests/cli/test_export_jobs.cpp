@@ -134,10 +134,13 @@ private slots:
         QCOMPARE(r.code, 1);
         QVERIFY(!QFileInfo::exists(out));
         const int files = test::ReadBytes(created).trimmed().toInt();
-        // One thread: the two tables before it and the first file of K3, the staging marker.
-        QVERIFY2(files > 0 && files < 8 * 50, qPrintable(QString("%1 files made").arg(files)));
-        if (jobs == "1")
-            QCOMPARE(files, 2 * 8 + 1 + 1);
+        // The two tables before it, the staging marker and the first file of K3; then the eight
+        // files of each table started after it, of which there are at most jobs + 3 (none on one
+        // thread), however the threads were scheduled.
+        const int before = 2 * 8 + 1 + 1, after = files - before;
+        QVERIFY2(after >= 0 && after % 8 == 0, qPrintable(QString("%1 files made").arg(files)));
+        QVERIFY2(after / 8 <= (jobs == "1" ? 0 : jobs.toInt() + 3),
+                 qPrintable(QString("%1 tables started after the failing one").arg(after / 8)));
     }
 };
 
