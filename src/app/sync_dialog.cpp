@@ -34,77 +34,46 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(SyncFromWindow)
 };
 
-QString statusText(SyncStatus s)
-{
-    switch (s) {
-    case SyncStatus::New:
-        return Text::tr("新文件");
-    case SyncStatus::Updated:
-        return Text::tr("更新");
-    case SyncStatus::Merged:
-        return Text::tr("合并你的修改");
-    case SyncStatus::Conflict:
-        return Text::tr("冲突");
-    case SyncStatus::Deleted:
-        return Text::tr("你已删除，不再写入");
-    case SyncStatus::NotOrvanes:
-        return Text::tr("不是 Orvane 写的，不动");
-    case SyncStatus::Adopted:
-        return Text::tr("接管");
-    case SyncStatus::NotUtf8:
-        return Text::tr("不是 UTF-8，不动");
-    case SyncStatus::Kept:
-        return Text::tr("保留你的修改");
-    case SyncStatus::Unchanged:
-        return Text::tr("不变");
-    }
-    return {};
-}
+// Each status as the window names it, in the order its lists show them: files that need the
+// user first, then those written, then the rest.
+const struct {
+    SyncStatus status;
+    const char *text;
+} kStatuses[] = {
+    {SyncStatus::Conflict, QT_TRANSLATE_NOOP("SyncFromWindow", "冲突")},
+    {SyncStatus::NotOrvanes, QT_TRANSLATE_NOOP("SyncFromWindow", "不是 Orvane 写的，不动")},
+    {SyncStatus::NotUtf8, QT_TRANSLATE_NOOP("SyncFromWindow", "不是 UTF-8，不动")},
+    {SyncStatus::Merged, QT_TRANSLATE_NOOP("SyncFromWindow", "合并你的修改")},
+    {SyncStatus::Updated, QT_TRANSLATE_NOOP("SyncFromWindow", "更新")},
+    {SyncStatus::New, QT_TRANSLATE_NOOP("SyncFromWindow", "新文件")},
+    {SyncStatus::Adopted, QT_TRANSLATE_NOOP("SyncFromWindow", "接管")},
+    {SyncStatus::Deleted, QT_TRANSLATE_NOOP("SyncFromWindow", "你已删除，不再写入")},
+    {SyncStatus::Kept, QT_TRANSLATE_NOOP("SyncFromWindow", "保留你的修改")},
+    {SyncStatus::Unchanged, QT_TRANSLATE_NOOP("SyncFromWindow", "不变")},
+};
+static_assert(std::size(kStatuses) == kSyncStatusCount);
 
-// Files that need the user first, then those written, then the rest.
 int rank(SyncStatus s)
 {
-    switch (s) {
-    case SyncStatus::Conflict:
-        return 0;
-    case SyncStatus::NotOrvanes:
-        return 1;
-    case SyncStatus::NotUtf8:
-        return 2;
-    case SyncStatus::Merged:
-        return 3;
-    case SyncStatus::Updated:
-        return 4;
-    case SyncStatus::New:
-        return 5;
-    case SyncStatus::Adopted:
-        return 6;
-    case SyncStatus::Deleted:
-        return 7;
-    case SyncStatus::Kept:
-        return 8;
-    case SyncStatus::Unchanged:
-        return 9;
-    }
-    return 10;
+    for (size_t i = 0; i < std::size(kStatuses); ++i)
+        if (kStatuses[i].status == s)
+            return int(i);
+    return kSyncStatusCount;
 }
 
-bool needsUser(SyncStatus s)
+QString statusText(SyncStatus s)
 {
-    return s == SyncStatus::Conflict || s == SyncStatus::NotOrvanes || s == SyncStatus::NotUtf8;
+    const int i = rank(s);
+    return i < kSyncStatusCount ? QCoreApplication::translate("SyncFromWindow", kStatuses[i].text) : QString();
 }
 
 // "2 个新文件，1 个冲突，…" in the order of the plan's list.
 QString countsText(const SyncResult &r)
 {
-    QList<SyncStatus> order;
-    for (int i = 0; i < kSyncStatusCount; ++i)
-        order << SyncStatus(i);
-    std::sort(order.begin(), order.end(), [](SyncStatus a, SyncStatus b) { return rank(a) < rank(b); });
     QStringList parts;
-    for (const SyncStatus s : std::as_const(order))
-        if (const int n = r.count(s))
-            parts << Text::tr("%1：%2 个").arg(statusText(s)).arg(n);
+    for (const auto &s : kStatuses)
+        if (const int n = r.count(s.status))
+            parts << Text::tr("%1：%2 个").arg(statusText(s.status)).arg(n);
     return parts.isEmpty() ? Text::tr("没有文件") : parts.join(Text::tr("，"));
 }
 
@@ -235,7 +204,7 @@ void showResult(QWidget *window, const SyncResult &result, const QString &projec
     layout->addWidget(counts);
     QList<SyncedFile> open;
     for (const SyncedFile &f : sorted(result.files))
-        if (needsUser(f.status))
+        if (NeedsUser(f.status))
             open << f;
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(Text::tr("确定"));

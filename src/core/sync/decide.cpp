@@ -56,6 +56,11 @@ QString SyncStatusName(SyncStatus status)
 
 bool IsListed(SyncStatus status) { return status != SyncStatus::Kept && status != SyncStatus::Unchanged; }
 
+bool NeedsUser(SyncStatus status)
+{
+    return status == SyncStatus::Conflict || status == SyncStatus::NotOrvanes || status == SyncStatus::NotUtf8;
+}
+
 FileDecision DecideFile(const std::optional<QByteArray> &project, const std::optional<QByteArray> &base,
                         const QByteArray &generated, bool adopt)
 {

@@ -356,7 +356,7 @@ int SyncResult::count(SyncStatus s) const
 bool SyncResult::needsUser() const
 {
     for (const SyncedFile &f : files)
-        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8)
+        if (NeedsUser(f.status))
             return true;
     return false;
 }
