@@ -243,24 +243,24 @@ void SyncFromWindow(QWidget *window, const Store &store, const QList<qint64> &ta
     request.allTables = tableIds.isEmpty();
     request.projectDir = project;
     request.templates = templates;
-    request.check = true;
-    const SyncResult plan = SyncProject(store, request);
-    if (!plan.ok()) {
-        tell(window, QMessageBox::Critical, Text::tr("同步被拒绝，没有写入任何文件。"), refusalReason(plan, project),
-             plan.error);
+    // Planned once and written from that plan; only a choice of the dialog plans again.
+    std::unique_ptr<SyncPlan> planned = PlanSync(store, request);
+    if (!planned->result().ok()) {
+        tell(window, QMessageBox::Critical, Text::tr("同步被拒绝，没有写入任何文件。"), refusalReason(planned->result(), project),
+             planned->result().error);
         return;
     }
     bool adopt = false;
     const auto replan = [&](bool on) {
         SyncRequest again = request;
         again.adopt = on;
-        return SyncProject(store, again);
+        planned.reset(); // its lock goes first
+        planned = PlanSync(store, again);
+        return planned->result();
     };
-    if (!confirmPlan(window, plan, project, replan, adopt))
+    if (!confirmPlan(window, planned->result(), project, replan, adopt))
         return;
-    request.check = false;
-    request.adopt = adopt;
-    const SyncResult result = SyncProject(store, request);
+    const SyncResult result = planned->write();
     if (!result.ok() && result.written > 0)
         tell(window, QMessageBox::Critical, Text::tr("同步没有完成：已写入 %1 个文件。再同步一次可以完成。").arg(result.written),
              refusalReason(result, project), result.error);

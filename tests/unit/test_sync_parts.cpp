@@ -12,6 +12,7 @@
 #include "sync/merge.h"
 #include "sync/project_folder.h"
 #include "sync/sync.h"
+#include "disk.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -55,6 +56,8 @@ private slots:
     void roots();
     void recordReadsBackThroughQSettings();
     void diffOfNewAndChangedFiles();
+    void aPlanWrittenLater_data();
+    void aPlanWrittenLater();
 };
 
 void TestSyncParts::decideFile_data()
@@ -313,6 +316,77 @@ void TestSyncParts::diffOfNewAndChangedFiles()
     const QByteArray added = UnifiedDiff("n.txt", {}, "x\n", false);
     QVERIFY2(added.contains("new file mode") && added.contains("+++ b/n.txt\n") && added.contains("\n+x\n"), added.constData());
     QVERIFY(UnifiedDiff("a.txt", kBase, kBase, true).isEmpty());
+}
+
+// The window's sync: planned once, written after the user said so, from that plan. A file the
+// plan writes that changed in between refuses the write, which then writes nothing.
+void TestSyncParts::aPlanWrittenLater_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing changes: the plan is written") << "" << true;
+    QTest::newRow("a file the plan makes appears") << "new file" << false;
+    QTest::newRow("a file the plan updates is edited") << "edited file" << false;
+}
+
+void TestSyncParts::aPlanWrittenLater()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    auto store = Store::create(dir.filePath("s.mdb"));
+    const qint64 id = store->insertTable(MakeTable("Foo", "FOO_T", "com.dao.foo"));
+    FieldRow key;
+    key.TableID = id;
+    key.Seq = 1;
+    key.FieldName = "FooID";
+    key.FieldType = "NUMBER";
+    key.JavaType = "int";
+    key.Prim = true;
+    store->insertField(key);
+    const QString project = dir.filePath("p");
+    QVERIFY(QDir().mkpath(project));
+    SyncRequest request;
+    request.allTables = true;
+    request.projectDir = project;
+    request.javaRoot = "J";
+    request.webRoot = "W";
+    request.sqlRoot = "S";
+    const QString vo = project + "/J/com/dao/foo/Foo.java";
+    if (meanwhile == "edited file") {
+        QVERIFY(SyncProject(*store, request).ok());
+        FieldRow name = key;
+        name.Seq = 2;
+        name.FieldName = "FooName";
+        name.JavaType = "String";
+        name.Prim = false;
+        store->insertField(name); // every Java file changes
+    }
+    std::unique_ptr<SyncPlan> plan = PlanSync(*store, request);
+    QVERIFY2(plan->result().ok(), qPrintable(plan->result().error));
+    QVERIFY(plan->result().written > 0);
+    if (meanwhile == "new file") {
+        QVERIFY(QDir().mkpath(QFileInfo(vo).path()));
+        QVERIFY(test::WriteBytes(vo, "mine\n"));
+    } else if (meanwhile == "edited file") {
+        QVERIFY(test::WriteBytes(vo, test::ReadBytes(vo) + "// mine\n"));
+    }
+    const QMap<QString, QByteArray> before = test::Snapshot(project);
+    const SyncResult r = plan->write();
+    QCOMPARE(r.ok(), written);
+    if (written) {
+        QCOMPARE(r.written, plan->result().written);
+        // As a sync made now would leave it: nothing more to write.
+        request.check = true;
+        const SyncResult again = SyncProject(*store, request);
+        QCOMPARE(again.written, 0);
+        QCOMPARE(again.count(SyncStatus::Unchanged), again.files.size());
+    } else {
+        QCOMPARE(r.error, vo + " changed since the sync was planned; nothing written");
+        QVERIFY(test::Snapshot(project) == before);
+    }
+    plan.reset();
+    QVERIFY(SyncProject(*store, request).ok()); // its lock went with it
 }
 
 QTEST_GUILESS_MAIN(TestSyncParts)

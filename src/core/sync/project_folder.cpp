@@ -372,6 +372,12 @@ void ProjectFolder::removeLeftovers(const QString &folderRel)
     }
 }
 
+void ProjectFolder::lookAfresh()
+{
+    m_folders.clear();
+    m_folders.insert(QString(), {FolderKind::Folder, {}});
+}
+
 bool ProjectFolder::lock(bool create)
 {
     if (!create && !folderExists(QStringLiteral(".orvane"))) {

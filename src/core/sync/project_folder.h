@@ -67,6 +67,8 @@ public:
     // has no .orvane folder yet and `create` is false (a check, or a sync still planning: they
     // make nothing); false when another sync holds it.
     bool lock(bool create);
+    // Forgets what it saw of the folders: the next looks see them as they are now.
+    void lookAfresh();
 
     // The prefix of the new files that stand beside a file while it is replaced.
     static const QByteArray kNewPrefix;

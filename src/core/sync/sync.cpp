@@ -43,6 +43,8 @@ struct PlannedFile {
     std::optional<QByteArray> newBase;  // the base to write, when it changes
     std::optional<QByteArray> pending;  // written before the file: a result that is not the base
     bool hadPending = false;            // a pending base stands for it, to be removed
+    // A plan written later: the file as the plan found it (absent: none), which it must still be.
+    std::optional<QByteArray> seen;
 };
 
 std::optional<QByteArray> fileOf(const PathState &s)
@@ -57,14 +59,42 @@ QByteArray pendingText(const QByteArray &result, const QByteArray &generated)
 
 class Sync : public TableWriter {
 public:
-    Sync(const Store &store, const SyncRequest &request) : m_store(store), m_request(request) {}
+    // `writeLater`: the plan is written after a while (the window asks first), so each file to be
+    // written is kept as the plan found it, to be looked at again before anything is written.
+    Sync(const Store &store, const SyncRequest &request, bool writeLater = false)
+        : m_store(store), m_request(request), m_writeLater(writeLater)
+    {
+    }
 
     SyncResult run()
     {
+        makePlan();
+        if (m_result.ok() && !m_request.check)
+            write();
+        return m_result;
+    }
+
+    // The plan, as a check reports it; a refusal or failure is its error.
+    void makePlan()
+    {
+        guarded([this] { planFiles(); });
+    }
+    // Writes what was planned.
+    void write()
+    {
+        guarded([this] {
+            if (m_writeLater)
+                lookAgain();
+            apply();
+        });
+    }
+    const SyncResult &result() const { return m_result; }
+
+private:
+    template <typename Step> void guarded(Step step)
+    {
         try {
-            planFiles();
-            if (!m_request.check)
-                apply();
+            step();
         } catch (const SyncFailure &f) {
             m_result.error = f.message;
             m_result.refusal = f.refusal;
@@ -74,10 +104,22 @@ public:
         m_result.error = EscapeControls(m_result.error);
         if (m_result.refusal)
             m_result.refusal->message = m_result.error;
-        return m_result;
     }
 
-private:
+    // Before a plan made a while ago is written: every file it writes must still be as the plan
+    // found it, or the user's edit made since would be lost.
+    void lookAgain()
+    {
+        m_folder->lookAfresh();
+        for (const PlannedFile &f : std::as_const(m_planned)) {
+            if (!f.writeFile)
+                continue;
+            const PathState now = lookChecked(f.path);
+            if (fileOf(now) != f.seen)
+                throw SyncFailure{QStringLiteral("%1 changed since the sync was planned; nothing written").arg(EscapeText(full(f.path)))};
+        }
+    }
+
     QString full(const QString &rel) const { return QDir(m_request.projectDir).filePath(rel); }
 
     [[noreturn]] void refuse(const PathState &s, qint64 tableId = -1) const
@@ -219,6 +261,8 @@ private:
         f.status = d.status;
         f.writeFile = d.writeFile;
         f.mode = project.kind == PathState::File ? int(project.mode) : -1;
+        if (m_writeLater && d.writeFile)
+            f.seen = fileOf(project);
         // The base it gets: the generated text, or the pending one it was judged by.
         const std::optional<QByteArray> target = d.writeBase ? std::optional<QByteArray>(generated) : base;
         if (target && target != storedBase)
@@ -325,7 +369,8 @@ private:
     }
 
     const Store &m_store;
-    const SyncRequest &m_request;
+    const SyncRequest m_request;
+    const bool m_writeLater;
     SyncResult m_result;
     std::unique_ptr<ProjectFolder> m_folder;
     ProjectRecord m_record;
@@ -339,6 +384,34 @@ private:
 };
 
 } // namespace
+
+struct SyncPlan::Planned {
+    Sync sync;
+    bool written = false;
+};
+
+SyncPlan::SyncPlan(std::unique_ptr<Planned> planned) : m(std::move(planned)) {}
+SyncPlan::~SyncPlan() = default;
+
+const SyncResult &SyncPlan::result() const { return m->sync.result(); }
+
+SyncResult SyncPlan::write()
+{
+    if (!m->written && m->sync.result().ok()) {
+        m->written = true;
+        m->sync.write();
+    }
+    return m->sync.result();
+}
+
+std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request)
+{
+    SyncRequest planned = request;
+    planned.check = false;
+    auto p = std::unique_ptr<SyncPlan::Planned>(new SyncPlan::Planned{Sync(store, planned, true)});
+    p->sync.makePlan();
+    return std::unique_ptr<SyncPlan>(new SyncPlan(std::move(p)));
+}
 
 SyncResult SyncProject(const Store &store, const SyncRequest &request)
 {

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace orvane {
@@ -53,5 +54,30 @@ struct SyncResult {
 // plan (PlanTables: the same name checks and refusals) with the project's placer; every path is
 // looked at before anything is written; a refusal writes nothing.
 SyncResult SyncProject(const Store &store, const SyncRequest &request);
+
+// A sync planned now and written later, for a front end that shows the plan first. While it
+// lives it holds the project's lock, as a running sync does, and `store` must outlive it.
+class SyncPlan {
+public:
+    ~SyncPlan();
+    SyncPlan(const SyncPlan &) = delete;
+    SyncPlan &operator=(const SyncPlan &) = delete;
+
+    // What the sync will do, as SyncProject with check reports it; a refused plan has its error.
+    const SyncResult &result() const;
+    // Writes the plan once (after that, or for a refused plan, gives the result again). A file
+    // it writes that changed since the plan refuses the whole write: nothing is written.
+    SyncResult write();
+
+    struct Planned;
+
+private:
+    friend std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request);
+    explicit SyncPlan(std::unique_ptr<Planned> planned);
+    std::unique_ptr<Planned> m;
+};
+
+// The plan of SyncProject(store, request) without writing; request.check is not looked at.
+std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request);
 
 } // namespace orvane
