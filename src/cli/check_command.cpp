@@ -6,9 +6,6 @@
 #include "text/text.h"
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
-#include <optional>
 #include <utility>
 
 namespace orvane {
@@ -43,14 +40,11 @@ void PrintTableFindings(QTextStream &err, const TableInput &input, const TableGr
 
 std::function<QString(const TableInput &input, const QList<TableRow> &storeTables)> TableFindingsText()
 {
-    struct Grouped {
-        std::once_flag once;
-        std::optional<TableGroups> groups;
-    };
-    auto grouped = std::make_shared<Grouped>();
-    return [grouped](const TableInput &input, const QList<TableRow> &storeTables) {
-        std::call_once(grouped->once, [&] { grouped->groups.emplace(storeTables); });
-        return findingsText(input, *grouped->groups);
+    return [check = CheckOfEachTable()](const TableInput &input, const QList<TableRow> &storeTables) {
+        QString text;
+        for (const Finding &f : check(input, storeTables))
+            text += FindingLine(f) + QLatin1Char('\n');
+        return text;
     };
 }
 

@@ -4,6 +4,9 @@
 #include "run/run.h"
 #include "run/table_pool.h"
 
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +38,19 @@ CheckedTables CheckTables(const Store &store, const QList<qint64> &tableIds, int
             checked.tables.append({std::move(slot.input.table), std::move(slot.findings)});
         });
     return checked;
+}
+
+TableCheck CheckOfEachTable()
+{
+    struct Grouped {
+        std::once_flag once;
+        std::optional<TableGroups> groups;
+    };
+    auto grouped = std::make_shared<Grouped>();
+    return [grouped](const TableInput &input, const QList<TableRow> &storeTables) {
+        std::call_once(grouped->once, [&] { grouped->groups.emplace(storeTables); });
+        return CheckTable(input.table, input.allFields, *grouped->groups);
+    };
 }
 
 } // namespace orvane

@@ -4,10 +4,12 @@
 #include "model/records.h"
 
 #include <QList>
+#include <functional>
 
 namespace orvane {
 
 class Store;
+struct TableInput;
 
 struct CheckedTable {
     TableRow table;
@@ -23,5 +25,11 @@ struct CheckedTables {
 // the store, each table checked on a worker (`jobs` threads, as RunTables counts them) with the
 // rules across every table. A store failure or a missing table throws StoreError.
 CheckedTables CheckTables(const Store &store, const QList<qint64> &tableIds, int jobs);
+
+// The same check for tables seen one by one inside another command's read (the tables export
+// and sync generate, with the rows of their read): the rows are grouped once, at the first
+// call, and the calls may come from several threads at once.
+using TableCheck = std::function<Findings(const TableInput &input, const QList<TableRow> &storeTables)>;
+TableCheck CheckOfEachTable();
 
 } // namespace orvane
