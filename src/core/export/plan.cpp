@@ -1,3 +1,4 @@
+// The export's plan: its tables placed in the output folder, what stands there, and any refusal.
 #include "export/plan.h"
 
 #include "export/export.h"

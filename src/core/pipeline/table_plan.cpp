@@ -1,3 +1,4 @@
+// The plan of the tables a command writes: their names checked, their files named and placed.
 #include "pipeline/table_plan.h"
 
 #include "run/run.h"

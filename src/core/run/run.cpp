@@ -1,3 +1,4 @@
+// The generation run: its input read, the context, the kinds' steps run in order.
 #include "run/run.h"
 
 #include "generators/naming.h"

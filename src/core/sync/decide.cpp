@@ -1,3 +1,4 @@
+// What a sync does with one file: the merge table, the statuses' names.
 #include "sync/decide.h"
 
 #include "sync/merge.h"

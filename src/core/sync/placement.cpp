@@ -1,3 +1,4 @@
+// Where a sync puts each file of a table in the project, and two tables at one place refused.
 #include "sync/placement.h"
 
 #include "generators/naming.h"

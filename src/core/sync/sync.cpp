@@ -1,3 +1,4 @@
+// The sync: the project's layout, the tables planned, each file merged and written now or later.
 #include "sync/sync.h"
 
 #include "run/run.h"
