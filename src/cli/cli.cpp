@@ -31,7 +31,7 @@ const char kUsage[] = R"(Usage:
              [--sql-root PATH] [--check] [--diff] [--adopt] [--jobs N] [TEMPLATE OPTIONS]
   orvane-gen --help | --version
 
-TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
+TABLE is a TableID (see 'tables'). NAME is one of: %1.
 import reads the tables of Oracle DDL scripts into the store, in one transaction. check prints
 one line per finding in the metadata and exits with 1 when one is an error. sync merges the
 generated files into a project's own source tree, keeping your edits (exit 1 on a conflict).
@@ -362,7 +362,10 @@ int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err, C
 {
     const Options o = parse(arguments);
     if (o.has("--help")) {
-        out << kUsage;
+        QStringList names;
+        for (const OutputKindInfo &k : OutputKinds())
+            names << QLatin1String(k.name);
+        out << QString::fromUtf8(kUsage).arg(names.join(QLatin1Char(' ')));
         return 0;
     }
     if (o.has("--version")) {
