@@ -3,8 +3,8 @@
 
 #include "export/folders.h"
 #include "export/plan.h"
-#include "run/run.h"
 #include "pipeline/pipeline.h"
+#include "run/run.h"
 #include "run/table_pool.h"
 #include "store/store.h"
 #include "text/text.h"
@@ -24,7 +24,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace orvane {
 

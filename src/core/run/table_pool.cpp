@@ -172,8 +172,9 @@ private:
             m_runningTable[self].store(INT_MAX);
             m_running.fetch_sub(1);
             wakeCaller(table);
-            // The window moves on with the lowest running table: a worker waiting for it may start.
-            if (m_workersAsleep.load() > 0) {
+            // The window moves on with the lowest running table: a worker that sleeps while read
+            // tables wait (for the window, then) may start one.
+            if (m_workersAsleep.load() > 0 && m_next.load() < m_read.load()) {
                 const std::lock_guard lock(m_mutex);
                 m_tableRead.notify_one();
             }

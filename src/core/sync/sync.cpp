@@ -1,25 +1,23 @@
 // The sync: the project's layout, the tables planned, each file merged and written now or later.
 #include "sync/sync.h"
 
-#include "run/run.h"
 #include "pipeline/pipeline.h"
+#include "run/run.h"
 #include "store/store.h"
 #include "sync/combined_config.h"
 #include "sync/layout.h"
-#include "sync/placement.h"
-#include "sync/project_record.h"
 #include "sync/merge.h"
+#include "sync/placement.h"
 #include "sync/project_folder.h"
+#include "sync/project_record.h"
 #include "text/text.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace orvane {
 
