@@ -383,6 +383,7 @@ void TestSyncParts::aPlanWrittenLater()
         QCOMPARE(again.count(SyncStatus::Unchanged), again.files.size());
     } else {
         QCOMPARE(r.error, vo + " changed since the sync was planned; nothing written");
+        QCOMPARE(r.written, 0);
         QVERIFY(test::Snapshot(project) == before);
     }
     plan.reset();

@@ -82,8 +82,14 @@ public:
     void write()
     {
         guarded([this] {
-            if (m_writeLater)
-                lookAgain();
+            if (m_writeLater) {
+                try {
+                    lookAgain();
+                } catch (const SyncFailure &) {
+                    m_result.written = 0; // the plan's count: none of them was written
+                    throw;
+                }
+            }
             apply();
         });
     }
