@@ -256,6 +256,8 @@ void GridDataSet::userMoved()
 
 bool GridDataSet::storeRow(int row, qint64 targetKey)
 {
+    // The rows are read again after a store: the cursor comes back to this column.
+    const int column = m_grid->currentIndex().column();
     QString error;
     if (m_hooks.beforePost && !m_hooks.beforePost(row, &error)) {
         setCurrent(row);
@@ -298,7 +300,9 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
     const bool readBack = m_model->fetchAll();
     m_editMode = false;
     const qint64 newKey = inserting ? m_model->lastInsertedKey() : storedKey;
-    setCurrent(m_hooks.rowAfterPost ? m_hooks.rowAfterPost(newKey, targetKey) : rowOfKey(newKey));
+    // A store leaves the user on the row stored (Enter) or on the row moved to, whichever order
+    // the rows read back in.
+    setCurrent(rowOfKey(targetKey >= 0 ? targetKey : newKey), column);
     if (!readBack)
         fail(tr("无法读取元数据文件。"), m_store->errorFrom(m_model->lastError()).message());
     return true;

@@ -43,7 +43,8 @@ QList<ColumnSetup> shownColumns(StoreTable table)
             {"FieldName", Text::tr("字段名"), 20, 0},
             {"CName", Text::tr("中文名"), 10, 0},
             {"JavaType", Text::tr("Java类型"), 10, 0},
-            {"Desca", QStringLiteral("Desca"), 15, 0},
+            // The Chinese window keeps the column's own name as its caption, as it always had it.
+            {"Desca", Text::tr("Desca"), 15, 0},
             {"FieldType", Text::tr("类型"), 10, 0},
             {"Prim", Text::tr("是否主键"), 0, 0},
             {"Length", Text::tr("长度"), 4, 0},
@@ -94,7 +95,9 @@ void setupColumns(DataGrid *grid, QAbstractItemModel *model, const QList<ColumnS
         model->setHeaderData(logical, Qt::Horizontal, s.caption);
         grid->setColumnHidden(logical, false);
         header->moveSection(header->visualIndex(logical), i);
-        int width = s.pixels;
+        // A width in pixels is the Chinese window's; an English caption may need more (the
+        // header's own margins, not the 12 pixels a column fitted to its caption gets).
+        int width = s.pixels > 0 ? qMax(s.pixels, headerFm.horizontalAdvance(s.caption) + 6) : 0;
         if (width > 0)
             fixed << logical;
         if (i == shown.size() - 1) {
@@ -271,6 +274,25 @@ void FitColumns(DataGrid *grid, const StoreTableModel *model)
         const int above = qMax(0, grid->columnWidth(c) - floor);
         grid->setColumnWidth(c, grid->columnWidth(c) - int(std::ceil(above * part)));
     }
+}
+
+void FitColumnToTexts(DataGrid *grid, const StoreTableModel *model, const char *column, int maxChars)
+{
+    const int c = model->fieldIndex(QString::fromLatin1(column));
+    if (c < 0 || grid->isColumnHidden(c))
+        return;
+    const QFontMetrics fm = grid->fontMetrics();
+    int widest = captionWidth(grid->horizontalHeader(), model->headerData(c, Qt::Horizontal).toString());
+    for (int r = 0; r < model->rowCount(); ++r)
+        widest = qMax(widest, fm.horizontalAdvance(model->index(r, c).data().toString()) + 12);
+    widest = qMin(widest, fm.averageCharWidth() * maxChars + 12);
+    if (grid->columnWidth(c) >= widest)
+        return;
+    grid->setColumnWidth(c, widest);
+    // Fitting the columns into the grid leaves it the width its texts need.
+    QVariantList fixed = grid->property(kFixedColumns).toList();
+    if (!fixed.contains(c))
+        grid->setProperty(kFixedColumns, fixed << c);
 }
 
 } // namespace orvane

@@ -112,8 +112,10 @@ void MainWindow::forgetStaleNotes()
     const QString needs = row < 0 ? QString() : copyNeeds(row);
     if (needs.isEmpty()) {
         m_copyId = -1;
+        m_copyHint.clear();
         m_statusBar->clearMessage();
-    } else if (m_statusBar->currentMessage() != needs) {
+    } else if (needs != m_copyHint) {
+        m_copyHint = needs;
         m_statusBar->showMessage(needs);
     }
 }

@@ -227,7 +227,8 @@ void showResult(QWidget *window, const SyncResult &result, const QString &projec
     }
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
-    dialog.resize(560, open.isEmpty() ? 120 : 360);
+    // Without a list the box is as high as its counts and buttons: no empty band between them.
+    dialog.resize(560, open.isEmpty() ? qMax(dialog.heightForWidth(560), dialog.minimumSizeHint().height()) : 360);
     dialog.exec();
 }
 

@@ -175,7 +175,7 @@ void TestWindowTexts::importPreviewColumns_data()
                              << "T_ORDER → TOrder (com.orders)：新表，2 个字段";
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
                              << QStringList{"No.", "Field name", "Type", "Length", "Scale", "Java type", "Key", "Second key",
-                                            "Nullable", "Foreign key", "Default", "Chinese name", "Desca"}
+                                            "Nullable", "Foreign key", "Default", "Display name", "Description"}
                              << "T_ORDER → TOrder (com.orders): new table, 2 fields";
 }
 

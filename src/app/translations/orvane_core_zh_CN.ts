@@ -877,4 +877,23 @@
         <translation>小数位数 %1 不在 Oracle 允许的 -84 到 127 之间：已去掉</translation>
     </message>
 </context>
+<context>
+    <name>orvane::Sync</name>
+    <message>
+        <source>%1 root: %2 (was %3)</source>
+        <translation>%1 根目录：%2（原来是 %3）</translation>
+    </message>
+    <message>
+        <source>layout: %1 (java %2, web %3, sql %4)</source>
+        <translation>布局：%1（java %2，web %3，sql %4）</translation>
+    </message>
+    <message>
+        <source>layout: (java %1, web %2, sql %3)</source>
+        <translation>布局：（java %1，web %2，sql %3）</translation>
+    </message>
+    <message>
+        <source>table %1 is no longer in the store: it leaves the project, its files stay</source>
+        <translation>表 %1 已不在元数据文件里：它离开项目，它的文件留下</translation>
+    </message>
+</context>
 </TS>

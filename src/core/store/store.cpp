@@ -515,9 +515,13 @@ QString DefaultStorePath()
     const QString fileName = QStringLiteral("Orvane.mdb");
     const QString appDir = QCoreApplication::applicationDirPath();
     const QFileInfo dirInfo(appDir);
-    if (QFileInfo::exists(QDir(appDir).filePath(fileName)) || dirInfo.isWritable())
+    // An installed program (its prefix holds share/orvane) keeps no store among the programs,
+    // also where it could (root in /usr/bin).
+    const bool installed = QFileInfo(QDir(appDir).filePath(QStringLiteral("../share/orvane"))).isDir();
+    if (!installed && (QFileInfo::exists(QDir(appDir).filePath(fileName)) || dirInfo.isWritable()))
         return QDir(appDir).filePath(fileName);
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The same folder for the window and orvane-gen, whatever organisation each names.
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Orvane");
     QDir().mkpath(dataDir);
     return QDir(dataDir).filePath(fileName);
 }

@@ -214,7 +214,8 @@ private:
 };
 
 // The store the tools use when no --store is given: Orvane.mdb beside the executable when the
-// file is there or the directory is writable, otherwise Orvane.mdb in the user's data location.
+// file is there or the directory is writable, otherwise, and always for an installed program,
+// Orvane.mdb in the user's data folder (~/.local/share/Orvane), one for the window and orvane-gen.
 QString DefaultStorePath();
 
 } // namespace orvane

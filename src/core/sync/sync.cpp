@@ -12,6 +12,7 @@
 #include "sync/project_record.h"
 #include "text/text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSet>
@@ -20,6 +21,15 @@
 #include <utility>
 
 namespace orvane {
+
+namespace {
+
+// The notes are English, as orvane-gen prints them; the window shows them in its language.
+struct SyncText {
+    Q_DECLARE_TR_FUNCTIONS(orvane::Sync)
+};
+
+} // namespace
 
 namespace {
 
@@ -182,14 +192,17 @@ private:
             if (!root)
                 throw SyncFailure{QStringLiteral("--%1-root %2; nothing written").arg(QLatin1String(names[i]), error)};
             if (*root != *given[i].second && m_record.exists)
-                m_result.notes << QStringLiteral("%1 root: %2 (was %3)")
+                m_result.notes << SyncText::tr("%1 root: %2 (was %3)")
                                       .arg(QLatin1String(names[i]), *root, *given[i].second);
             *given[i].second = *root;
         }
         if (!m_record.exists) {
-            const QString found = layout == before && !before.name.isEmpty() ? before.name + QLatin1Char(' ') : QString();
-            m_result.notes << QStringLiteral("layout: %1(java %2, web %3, sql %4)")
-                                  .arg(found, layout.javaRoot, layout.webRoot, layout.sqlRoot);
+            if (layout == before && !before.name.isEmpty())
+                m_result.notes << SyncText::tr("layout: %1 (java %2, web %3, sql %4)")
+                                      .arg(before.name, layout.javaRoot, layout.webRoot, layout.sqlRoot);
+            else
+                m_result.notes << SyncText::tr("layout: (java %1, web %2, sql %3)")
+                                      .arg(layout.javaRoot, layout.webRoot, layout.sqlRoot);
         }
         m_layout = layout;
     }
@@ -213,7 +226,7 @@ private:
             if (inStore.contains(id))
                 ids << id;
             else
-                m_result.notes << QStringLiteral("table %1 is no longer in the store: it leaves the project, its files stay")
+                m_result.notes << SyncText::tr("table %1 is no longer in the store: it leaves the project, its files stay")
                                       .arg(id);
         }
         std::sort(ids.begin(), ids.end());
