@@ -1,6 +1,7 @@
-// What a sync does with one file (its status), and the counts and summary of a sync.
+// What a sync does with one file: the merge table, the statuses' names.
+#include "sync/decide.h"
+
 #include "sync/merge.h"
-#include "sync/sync.h"
 
 namespace orvane {
 
@@ -56,6 +57,11 @@ QString SyncStatusName(SyncStatus status)
 
 bool IsListed(SyncStatus status) { return status != SyncStatus::Kept && status != SyncStatus::Unchanged; }
 
+bool NeedsUser(SyncStatus status)
+{
+    return status == SyncStatus::Conflict || status == SyncStatus::NotOrvanes || status == SyncStatus::NotUtf8;
+}
+
 FileDecision DecideFile(const std::optional<QByteArray> &project, const std::optional<QByteArray> &base,
                         const QByteArray &generated, bool adopt)
 {
@@ -101,33 +107,6 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
         return d;
     }
     return written(m.clean ? SyncStatus::Merged : SyncStatus::Conflict, m.text);
-}
-
-int SyncResult::count(SyncStatus s) const
-{
-    int n = 0;
-    for (const SyncedFile &f : files)
-        n += f.status == s ? 1 : 0;
-    return n;
-}
-
-bool SyncResult::needsUser() const
-{
-    for (const SyncedFile &f : files)
-        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8)
-            return true;
-    return false;
-}
-
-QString SyncResult::summary() const
-{
-    QStringList parts;
-    for (int i = 0; i < kSyncStatusCount; ++i) {
-        const auto s = SyncStatus(i);
-        if (const int n = count(s))
-            parts << QStringLiteral("%1 %2").arg(n).arg(SyncStatusName(s));
-    }
-    return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
 }
 
 } // namespace orvane

@@ -1,24 +1,24 @@
-// The sync: the project's layout, the tables planned, each file merged and written.
+// The sync: the project's layout, the tables planned, each file merged and written now or later.
 #include "sync/sync.h"
 
-#include "generators/struts/struts.h"
+#include "pipeline/pipeline.h"
 #include "run/run.h"
-#include "run/table_pool.h"
 #include "store/store.h"
+#include "sync/combined_config.h"
 #include "sync/layout.h"
 #include "sync/merge.h"
+#include "sync/placement.h"
 #include "sync/project_folder.h"
+#include "sync/project_record.h"
 #include "text/text.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace orvane {
 
@@ -41,14 +41,6 @@ const QString kPending = QStringLiteral(".orvane/pending/");
 const QString kWriting = QStringLiteral(".orvane/writing");
 const QString kRecord = QStringLiteral(".orvane/project.ini");
 
-// The configuration pane of a table this command does not generate, as a run fills it.
-QString configPaneOf(const TableRow &table, const Templates &templates)
-{
-    PaneText pane;
-    pane.append(GenerateStrutsConfig(MakeContext(TableInput::of(table, {}), templates)));
-    return pane.text();
-}
-
 // One file as the plan leaves it: only what writing it needs, so that a large project is
 // planned file by file without holding every text at once.
 struct PlannedFile {
@@ -60,6 +52,8 @@ struct PlannedFile {
     std::optional<QByteArray> newBase;  // the base to write, when it changes
     std::optional<QByteArray> pending;  // written before the file: a result that is not the base
     bool hadPending = false;            // a pending base stands for it, to be removed
+    // A plan written later: the file as the plan found it (absent: none), which it must still be.
+    std::optional<QByteArray> seen;
 };
 
 std::optional<QByteArray> fileOf(const PathState &s)
@@ -72,16 +66,50 @@ QByteArray pendingText(const QByteArray &result, const QByteArray &generated)
     return QCryptographicHash::hash(result, QCryptographicHash::Sha256).toHex() + '\n' + generated;
 }
 
-class Sync {
+class Sync : public TableWriter {
 public:
-    Sync(const Store &store, const SyncRequest &request) : m_store(store), m_request(request) {}
+    // `writeLater`: the plan is written after a while (the window asks first), so each file to be
+    // written is kept as the plan found it, to be looked at again before anything is written.
+    Sync(const Store &store, const SyncRequest &request, bool writeLater = false)
+        : m_store(store), m_request(request), m_writeLater(writeLater)
+    {
+    }
 
     SyncResult run()
     {
+        makePlan();
+        if (m_result.ok() && !m_request.check)
+            write();
+        return m_result;
+    }
+
+    // The plan, as a check reports it; a refusal or failure is its error.
+    void makePlan()
+    {
+        guarded([this] { planFiles(); });
+    }
+    // Writes what was planned.
+    void write()
+    {
+        guarded([this] {
+            if (m_writeLater) {
+                try {
+                    lookAgain();
+                } catch (const SyncFailure &) {
+                    m_result.written = 0; // the plan's count: none of them was written
+                    throw;
+                }
+            }
+            apply();
+        });
+    }
+    const SyncResult &result() const { return m_result; }
+
+private:
+    template <typename Step> void guarded(Step step)
+    {
         try {
-            plan();
-            if (!m_request.check)
-                apply();
+            step();
         } catch (const SyncFailure &f) {
             m_result.error = f.message;
             m_result.refusal = f.refusal;
@@ -91,15 +119,27 @@ public:
         m_result.error = EscapeControls(m_result.error);
         if (m_result.refusal)
             m_result.refusal->message = m_result.error;
-        return m_result;
     }
 
-private:
+    // Before a plan made a while ago is written: every file it writes must still be as the plan
+    // found it, or the user's edit made since would be lost.
+    void lookAgain()
+    {
+        m_folder->lookAfresh();
+        for (const PlannedFile &f : std::as_const(m_planned)) {
+            if (!f.writeFile)
+                continue;
+            const PathState now = lookChecked(f.path);
+            if (fileOf(now) != f.seen)
+                throw SyncFailure{QStringLiteral("%1 changed since the sync was planned; nothing written").arg(EscapeText(full(f.path)))};
+        }
+    }
+
     QString full(const QString &rel) const { return QDir(m_request.projectDir).filePath(rel); }
 
     [[noreturn]] void refuse(const PathState &s, qint64 tableId = -1) const
     {
-        ExportRefusal r;
+        PlanRefusal r;
         r.kind = s.refusalKind;
         r.tableId = tableId;
         r.message = full(s.refusal) + QStringLiteral("; nothing written");
@@ -167,11 +207,13 @@ private:
         m_layout = layout;
     }
 
-    // The tables of this command and of the project, planned by the export's plan with the
+    // The tables of this command and of the project, planned by the one plan (PlanTables) with the
     // project's placer: names checked, paths made and checked against each other.
-    void readTables(QList<TablePlan> &tables, QList<TablePlan> &projectTables, QList<TableRow> &storeTables)
+    GenerationPlan plan(const Store &) override
     {
-        storeTables = m_store.tables();
+        GenerationPlan generation;
+        const QList<TableRow> storeTables = m_store.tables();
+        generation.storeTables = storeTables;
         QSet<qint64> inStore;
         for (const TableRow &t : std::as_const(storeTables))
             inStore.insert(t.TableID);
@@ -190,20 +232,31 @@ private:
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
-        ExportRequest request;
-        request.tableIds = ids;
-        const ExportPlan plan =
-            PlanTables(m_store, request, ProjectLayoutPlacer(m_layout, [this](const QString &rel) { return full(rel); }));
+        TableChoice choice;
+        choice.tableIds = ids;
+        const TablesPlan plan =
+            PlanTables(m_store, choice, ProjectLayoutPlacer(m_layout, [this](const QString &rel) { return full(rel); }));
         if (plan.refusal)
             throw SyncFailure{plan.refusal->message, plan.refusal};
         for (const TablePlan &t : plan.tables) {
             m_projectIds << t.table.TableID;
-            projectTables << t;
-            if (chosen.contains(t.table.TableID))
-                tables << t;
+            m_projectTables << t;
+            if (chosen.contains(t.table.TableID)) {
+                m_tables << t;
+                generation.tables << t.table;
+            }
             if (m_configPath.isEmpty())
-                m_configPath = t.pathOf(Pane::Config);
+                m_configPath = t.pathOf(OutputKind::Config);
         }
+        return generation;
+    }
+
+    void handOver(int index, GeneratedFiles &&files) override
+    {
+        const TablePlan &table = m_tables.at(index);
+        for (const OutputKindInfo &k : OutputKinds())
+            if (!k.shared)
+                planFile(table.pathOf(k.kind), files[size_t(k.kind)], table.table.TableID);
     }
 
     void planFile(const QString &path, const QByteArray &generated, qint64 tableId)
@@ -226,6 +279,8 @@ private:
         f.status = d.status;
         f.writeFile = d.writeFile;
         f.mode = project.kind == PathState::File ? int(project.mode) : -1;
+        if (m_writeLater && d.writeFile)
+            f.seen = fileOf(project);
         // The base it gets: the generated text, or the pending one it was judged by.
         const std::optional<QByteArray> target = d.writeBase ? std::optional<QByteArray>(generated) : base;
         if (target && target != storedBase)
@@ -246,58 +301,19 @@ private:
         m_planned << std::move(f);
     }
 
-    void plan()
+    void planFiles()
     {
         openProject();
         chooseLayout();
-        QList<TablePlan> tables, projectTables;
-        QList<TableRow> storeTables;
-        QHash<qint64, QString> configOf;
         m_interrupted = lookChecked(kWriting).kind == PathState::File;
-        {
-            // One consistent read: the names checked are the names generated. Each table's
-            // fields are read as it is generated, its files planned at once.
-            Store::ReadSnapshot snapshot(m_store);
-            readTables(tables, projectTables, storeTables);
-            // The fields are read and the files planned here, in table order; each table is looked
-            // at and generated on the workers.
-            const QList<TablePlan> &chosen = tables;
-            TablesFields fields = FieldsOfPlanned(m_store, chosen);
-            struct Slot {
-                PackedFields fields;
-                QString note;
-                std::array<QByteArray, kPaneCount> texts;
-            };
-            std::vector<Slot> pending(size_t(chosen.size()));
-            RunTables(
-                m_request.jobs, int(chosen.size()),
-                [&](int i) { pending[size_t(i)].fields = fields.takePacked(chosen.at(i).table.TableID); },
-                [&](int i) {
-                    Slot &slot = pending[size_t(i)];
-                    const TableInput input = TableInput::of(chosen.at(i).table, slot.fields.unpack());
-                    if (m_request.onTable)
-                        slot.note = m_request.onTable(input, storeTables);
-                    slot.texts = GenerateFiles(input, m_request.templates);
-                },
-                [&](int i, bool failed) {
-                    Slot slot = std::exchange(pending[size_t(i)], {});
-                    if (m_request.onTable && m_request.onNoted)
-                        m_request.onNoted(slot.note);
-                    if (failed)
-                        return;
-                    const TablePlan &table = chosen.at(i);
-                    for (const PaneInfo &p : Panes())
-                        if (p.pane != Pane::Config)
-                            planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
-                    configOf.insert(table.table.TableID, QString::fromUtf8(slot.texts[size_t(Pane::Config)]));
-                });
-        }
-        QList<QString> configPanes;
-        for (const TablePlan &t : std::as_const(projectTables))
-            configPanes << (configOf.contains(t.table.TableID) ? configOf.value(t.table.TableID)
-                                                               : configPaneOf(t.table, m_request.templates));
-        if (!projectTables.isEmpty())
-            planFile(m_configPath, CombinedStrutsConfig(configPanes).toUtf8(), -1);
+        // One consistent read: the names checked are the names generated, each table's files
+        // planned in table order as they are handed over.
+        GenerateTables(m_store, m_request, *this);
+        QList<TableRow> configTables;
+        for (const TablePlan &t : std::as_const(m_projectTables))
+            configTables << t.table;
+        if (!m_projectTables.isEmpty())
+            planFile(m_configPath, CombinedStrutsConfig(configTables, m_request.templates).toUtf8(), -1);
     }
 
     void apply()
@@ -371,12 +387,15 @@ private:
     }
 
     const Store &m_store;
-    const SyncRequest &m_request;
+    const SyncRequest m_request;
+    const bool m_writeLater;
     SyncResult m_result;
     std::unique_ptr<ProjectFolder> m_folder;
     ProjectRecord m_record;
     ProjectLayout m_layout;
     QList<qint64> m_projectIds;
+    QList<TablePlan> m_projectTables; // the tables of the project after this sync
+    QList<TablePlan> m_tables;        // those of them this sync generates
     QString m_configPath;
     QList<PlannedFile> m_planned;
     bool m_interrupted = false;
@@ -384,9 +403,64 @@ private:
 
 } // namespace
 
+struct SyncPlan::Planned {
+    Sync sync;
+    bool written = false;
+};
+
+SyncPlan::SyncPlan(std::unique_ptr<Planned> planned) : m(std::move(planned)) {}
+SyncPlan::~SyncPlan() = default;
+
+const SyncResult &SyncPlan::result() const { return m->sync.result(); }
+
+SyncResult SyncPlan::write()
+{
+    if (!m->written && m->sync.result().ok()) {
+        m->written = true;
+        m->sync.write();
+    }
+    return m->sync.result();
+}
+
+std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request)
+{
+    SyncRequest planned = request;
+    planned.check = false;
+    auto p = std::unique_ptr<SyncPlan::Planned>(new SyncPlan::Planned{Sync(store, planned, true)});
+    p->sync.makePlan();
+    return std::unique_ptr<SyncPlan>(new SyncPlan(std::move(p)));
+}
+
 SyncResult SyncProject(const Store &store, const SyncRequest &request)
 {
     return Sync(store, request).run();
+}
+
+int SyncResult::count(SyncStatus s) const
+{
+    int n = 0;
+    for (const SyncedFile &f : files)
+        n += f.status == s ? 1 : 0;
+    return n;
+}
+
+bool SyncResult::needsUser() const
+{
+    for (const SyncedFile &f : files)
+        if (NeedsUser(f.status))
+            return true;
+    return false;
+}
+
+QString SyncResult::summary() const
+{
+    QStringList parts;
+    for (int i = 0; i < kSyncStatusCount; ++i) {
+        const auto s = SyncStatus(i);
+        if (const int n = count(s))
+            parts << QStringLiteral("%1 %2").arg(n).arg(SyncStatusName(s));
+    }
+    return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
 }
 
 } // namespace orvane

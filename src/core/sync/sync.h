@@ -1,64 +1,29 @@
 #pragma once
 
-#include "export/export.h"
 #include "model/templates.h"
+#include "pipeline/request.h"
+#include "pipeline/table_plan.h"
+#include "sync/decide.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace orvane {
 
 class Store;
 
-// What a sync does with one file of the project, from the file, its base (what Orvane wrote
-// there at the last sync) and the newly generated text.
-enum class SyncStatus {
-    New,        // absent, no base: written
-    Updated,    // as Orvane left it: the new text written
-    Merged,     // edited, and the generated text changed: both, merged
-    Conflict,   // edited where the generated text changed too: written with markers
-    Deleted,    // deleted by the user since the last sync: stays deleted
-    NotOrvanes, // a file Orvane did not write: left alone
-    Adopted,    // such a file taken as the user's version of the generated one
-    NotUtf8,    // not UTF-8 text: left alone
-    Kept,       // edited, and the generated text did not change
-    Unchanged,  // already what is generated
-};
-constexpr int kSyncStatusCount = 10;
-
-// The name a report line gives: "new", "updated", ..., "not Orvane's".
-QString SyncStatusName(SyncStatus status);
-// Whether a report lists a file of this status (kept and unchanged ones are only counted).
-bool IsListed(SyncStatus status);
-
-struct FileDecision {
-    SyncStatus status = SyncStatus::Unchanged;
-    bool writeFile = false;
-    QByteArray result;     // writeFile: the file's new bytes
-    bool writeBase = false; // the base becomes the generated text
-};
-
-// The merge table for one file. `project` and `base` are absent when there is no such file;
-// `generated` holds "\n" line ends and becomes "\r\n" for a file whose lines end so.
-FileDecision DecideFile(const std::optional<QByteArray> &project, const std::optional<QByteArray> &base,
-                        const QByteArray &generated, bool adopt);
-
-struct SyncRequest {
-    QList<qint64> tableIds; // in any order; or every table of the store
-    bool allTables = false;
+// What to sync: the tables (in any order) or every table of the store, into the project.
+struct SyncRequest : GenerationRequest {
     QString projectDir;
     // Relative to the project folder; empty: as recorded, else as found in the project.
     QString javaRoot, webRoot, sqlRoot;
     bool check = false; // write nothing, only say what would be done
     bool adopt = false; // take files Orvane did not write as the user's edited versions
     bool diff = false;  // fill SyncedFile::diff
-    Templates templates = Templates::defaults();
-    ExportTableSeen onTable;  // optional: each table as it is generated, as for export
-    ExportTableNoted onNoted; // optional
-    int jobs = 0;            // the threads that generate the tables, as ExportRequest::jobs
 };
 
 struct SyncedFile {
@@ -72,8 +37,8 @@ struct SyncResult {
     QList<SyncedFile> files; // in the order of the tables, the struts configuration last
     QString error;           // one line; the sync stopped (what it had written is said)
     // Set when the sync was refused before it wrote anything (error is its message): the
-    // export plan's refusals, and what stands in the project where a file goes.
-    std::optional<ExportRefusal> refusal;
+    // plan's refusals, and what stands in the project where a file goes.
+    std::optional<PlanRefusal> refusal;
     int written = 0;         // files written (or, with check, that would be)
 
     bool ok() const { return error.isEmpty(); }
@@ -85,9 +50,34 @@ struct SyncResult {
 };
 
 // Generates the tables (and the project's struts-config.xml) and merges each file into the
-// project folder, from one consistent read of the store. The tables are planned by the export's
+// project folder, from one consistent read of the store. The tables are planned by the one
 // plan (PlanTables: the same name checks and refusals) with the project's placer; every path is
 // looked at before anything is written; a refusal writes nothing.
 SyncResult SyncProject(const Store &store, const SyncRequest &request);
+
+// A sync planned now and written later, for a front end that shows the plan first. While it
+// lives it holds the project's lock, as a running sync does, and `store` must outlive it.
+class SyncPlan {
+public:
+    ~SyncPlan();
+    SyncPlan(const SyncPlan &) = delete;
+    SyncPlan &operator=(const SyncPlan &) = delete;
+
+    // What the sync will do, as SyncProject with check reports it; a refused plan has its error.
+    const SyncResult &result() const;
+    // Writes the plan once (after that, or for a refused plan, gives the result again). A file
+    // it writes that changed since the plan refuses the whole write: nothing is written.
+    SyncResult write();
+
+    struct Planned;
+
+private:
+    friend std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request);
+    explicit SyncPlan(std::unique_ptr<Planned> planned);
+    std::unique_ptr<Planned> m;
+};
+
+// The plan of SyncProject(store, request) without writing; request.check is not looked at.
+std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request);
 
 } // namespace orvane
