@@ -45,13 +45,13 @@ void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QS
 // one folder, or else what stands in the chosen folder.
 QString refusalReason(const ExportPlan &plan, const QList<TableRow> &all, const QString &folder)
 {
-    const ExportRefusal &refusal = *plan.refusal;
-    const TablePlan *table = plan.find(refusal.tableId);
-    if (refusal.kind == ExportRefusal::Kind::UnsafeName && table)
+    const PlanRefusal &refusal = *plan.refusal;
+    const ExportTable *table = plan.find(refusal.tableId);
+    if (refusal.kind == PlanRefusal::Kind::UnsafeName && table)
         return Text::tr("表 %1（类名“%2”）的类名或表名不能用作文件夹和文件的名字：它们不能为空，不能含 /、\\、.. 或控制字符，也不能以 .orvane- 开头。")
             .arg(DistinctName(table->table, all), table->table.ClassName);
-    const TablePlan *other = plan.find(refusal.otherTableId);
-    if (refusal.kind == ExportRefusal::Kind::SamePlace && table && other)
+    const ExportTable *other = plan.find(refusal.otherTableId);
+    if (refusal.kind == PlanRefusal::Kind::SamePlace && table && other)
         return Text::tr("表 %1 和表 %2 的类名都是“%3”，会写进同一个文件夹。")
             .arg(DistinctName(other->table, all), DistinctName(table->table, all), table->table.ClassName);
     return Text::tr("文件夹 %1 里有导出不能替换的东西（链接，或者文件该在的地方是一个文件夹）。")
@@ -224,7 +224,7 @@ qint64 ExportFromWindow(QWidget *window, const Store &store, qint64 currentTable
         tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, e.message());
         return -1;
     }
-    if (plan.refusal && plan.refusal->kind == ExportRefusal::Kind::NoSuchTable) {
+    if (plan.refusal && plan.refusal->kind == PlanRefusal::Kind::NoSuchTable) {
         // Deleted by another program since the window read it.
         tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, plan.refusal->message);
         return -1;

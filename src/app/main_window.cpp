@@ -435,7 +435,7 @@ QString MainWindow::deleteFieldPrompt(int row) const
     return name.isEmpty() ? tr("删除这个没有字段名的字段吗？") : tr("删除字段“%1”吗？").arg(name);
 }
 
-CodePane *MainWindow::pane(Pane which) const { return m_panes.outputs[static_cast<int>(which)]; }
+CodePane *MainWindow::pane(OutputKind which) const { return m_panes.outputs[static_cast<int>(which)]; }
 
 CodePane *MainWindow::pane(const QString &objectName) const
 {

@@ -52,7 +52,7 @@ public:
     GridDataSet *fields() const { return m_fields; }
     // The TableID whose field rows the field grid shows, or -1.
     qint64 fieldTableId() const { return m_fieldTableId; }
-    CodePane *pane(Pane which) const;
+    CodePane *pane(OutputKind which) const;
     // A code pane by its object name ("reVO", "ListHead", …), or null.
     CodePane *pane(const QString &objectName) const;
     // The template texts as the template panes hold them now.

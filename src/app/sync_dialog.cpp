@@ -15,9 +15,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -38,90 +38,53 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(SyncFromWindow)
 };
 
-QString statusText(SyncStatus s, const QString &encoding = QString())
-{
-    switch (s) {
-    case SyncStatus::New:
-        return Text::tr("新文件");
-    case SyncStatus::Updated:
-        return Text::tr("更新");
-    case SyncStatus::Merged:
-        return Text::tr("合并你的修改");
-    case SyncStatus::Conflict:
-        return Text::tr("冲突");
-    case SyncStatus::Deleted:
-        return Text::tr("你已删除，不再写入");
-    case SyncStatus::NotOrvanes:
-        return Text::tr("不是 Orvane 写的，不动");
-    case SyncStatus::Adopted:
-        return Text::tr("接管");
-    case SyncStatus::NotUtf8:
-        return Text::tr("不是 %1，不动").arg(encoding.isEmpty() ? QStringLiteral("UTF-8") : encoding);
-    case SyncStatus::Kept:
-        return Text::tr("保留你的修改");
-    case SyncStatus::Unchanged:
-        return Text::tr("不变");
-    case SyncStatus::ReadOnly:
-        return Text::tr("只读，不动");
-    case SyncStatus::Reverted:
-        return Text::tr("回到上次同步前，重新合并");
-    case SyncStatus::Moved:
-        return Text::tr("移到新位置，带着你的修改");
-    }
-    return {};
-}
+// Each status as the window names it, in the order its lists show them: files that need the
+// user first, then those written, then the rest.
+const struct {
+    SyncStatus status;
+    const char *text;
+} kStatuses[] = {
+    {SyncStatus::Conflict, QT_TRANSLATE_NOOP("SyncFromWindow", "冲突")},
+    {SyncStatus::NotOrvanes, QT_TRANSLATE_NOOP("SyncFromWindow", "不是 Orvane 写的，不动")},
+    {SyncStatus::NotUtf8, QT_TRANSLATE_NOOP("SyncFromWindow", "不是 %1，不动")},
+    {SyncStatus::ReadOnly, QT_TRANSLATE_NOOP("SyncFromWindow", "只读，不动")},
+    {SyncStatus::Reverted, QT_TRANSLATE_NOOP("SyncFromWindow", "回到上次同步前，重新合并")},
+    {SyncStatus::Moved, QT_TRANSLATE_NOOP("SyncFromWindow", "移到新位置，带着你的修改")},
+    {SyncStatus::Merged, QT_TRANSLATE_NOOP("SyncFromWindow", "合并你的修改")},
+    {SyncStatus::Updated, QT_TRANSLATE_NOOP("SyncFromWindow", "更新")},
+    {SyncStatus::New, QT_TRANSLATE_NOOP("SyncFromWindow", "新文件")},
+    {SyncStatus::Adopted, QT_TRANSLATE_NOOP("SyncFromWindow", "接管")},
+    {SyncStatus::Deleted, QT_TRANSLATE_NOOP("SyncFromWindow", "你已删除，不再写入")},
+    {SyncStatus::Kept, QT_TRANSLATE_NOOP("SyncFromWindow", "保留你的修改")},
+    {SyncStatus::Unchanged, QT_TRANSLATE_NOOP("SyncFromWindow", "不变")},
+};
+static_assert(std::size(kStatuses) == kSyncStatusCount);
 
-// Files that need the user first, then those written, then the rest.
 int rank(SyncStatus s)
 {
-    switch (s) {
-    case SyncStatus::Conflict:
-        return 0;
-    case SyncStatus::NotOrvanes:
-        return 1;
-    case SyncStatus::NotUtf8:
-        return 2;
-    case SyncStatus::ReadOnly:
-        return 2;
-    case SyncStatus::Reverted:
-        return 3;
-    case SyncStatus::Moved:
-        return 3;
-    case SyncStatus::Merged:
-        return 3;
-    case SyncStatus::Updated:
-        return 4;
-    case SyncStatus::New:
-        return 5;
-    case SyncStatus::Adopted:
-        return 6;
-    case SyncStatus::Deleted:
-        return 7;
-    case SyncStatus::Kept:
-        return 8;
-    case SyncStatus::Unchanged:
-        return 9;
-    }
-    return 10;
+    for (size_t i = 0; i < std::size(kStatuses); ++i)
+        if (kStatuses[i].status == s)
+            return int(i);
+    return kSyncStatusCount;
 }
 
-bool needsUser(SyncStatus s)
+// A file not in its encoding is named by it ("不是 GBK，不动").
+QString statusText(SyncStatus s, const QString &encoding = QString())
 {
-    return s == SyncStatus::Conflict || s == SyncStatus::NotOrvanes || s == SyncStatus::NotUtf8
-           || s == SyncStatus::ReadOnly;
+    const int i = rank(s);
+    if (i >= kSyncStatusCount)
+        return {};
+    const QString text = QCoreApplication::translate("SyncFromWindow", kStatuses[i].text);
+    return s == SyncStatus::NotUtf8 ? text.arg(encoding.isEmpty() ? QStringLiteral("UTF-8") : encoding) : text;
 }
 
 // "2 个新文件，1 个冲突，…" in the order of the plan's list.
 QString countsText(const SyncResult &r)
 {
-    QList<SyncStatus> order;
-    for (int i = 0; i < kSyncStatusCount; ++i)
-        order << SyncStatus(i);
-    std::sort(order.begin(), order.end(), [](SyncStatus a, SyncStatus b) { return rank(a) < rank(b); });
     QStringList parts;
-    for (const SyncStatus s : std::as_const(order))
-        if (const int n = r.count(s))
-            parts << Text::tr("%1：%2 个").arg(statusText(s, r.encoding)).arg(n);
+    for (const auto &s : kStatuses)
+        if (const int n = r.count(s.status))
+            parts << Text::tr("%1：%2 个").arg(statusText(s.status, r.encoding)).arg(n);
     if (r.skipped)
         parts << Text::tr("跳过的选择片段（表缺少它调用的字段）：%1 个").arg(r.skipped);
     return parts.isEmpty() ? Text::tr("没有文件") : parts.join(Text::tr("，"));
@@ -167,7 +130,7 @@ QString refusalReason(const SyncResult &r, const QString &project)
 {
     if (!r.refusal)
         return Text::tr("请检查项目文件夹 %1 是否可以写入，是否有另一个同步正在进行。").arg(QDir::toNativeSeparators(project));
-    using Kind = ExportRefusal::Kind;
+    using Kind = PlanRefusal::Kind;
     switch (r.refusal->kind) {
     case Kind::UnsafeName:
         return Text::tr("表 %1 的类名、表名或包名不能用作文件夹和文件的名字。").arg(r.refusal->tableId);
@@ -287,7 +250,7 @@ void showResult(QWidget *window, const SyncResult &result, const QString &projec
     layout->addWidget(counts);
     QList<SyncedFile> open;
     for (const SyncedFile &f : sorted(result.files))
-        if (needsUser(f.status))
+        if (NeedsUser(f.status))
             open << f;
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(Text::tr("确定"));
@@ -330,10 +293,10 @@ void SyncFromWindow(QWidget *window, const Store &store, const QList<qint64> &ta
     request.allTables = tableIds.isEmpty();
     request.projectDir = project;
     request.templates = templates;
-    request.check = true;
-    SyncResult plan = SyncProject(store, request);
+    // Planned once and written from that plan; only a choice of the dialog plans again.
+    std::unique_ptr<SyncPlan> planned = PlanSync(store, request);
     // A folder that does not look like a web application: the user says where the sources go.
-    if (!plan.ok() && plan.needsRoots) {
+    if (!planned->result().ok() && planned->result().needsRoots) {
         bool ok = false;
         const QString java = QInputDialog::getText(window, Text::tr("同步到项目"),
                                                    Text::tr("这个文件夹不像一个 Web 应用。Java 源文件放在（相对项目文件夹）："),
@@ -346,11 +309,12 @@ void SyncFromWindow(QWidget *window, const Store &store, const QList<qint64> &ta
             return;
         request.javaRoot = java.trimmed();
         request.webRoot = web.trimmed();
-        plan = SyncProject(store, request);
+        planned.reset(); // its lock goes first
+        planned = PlanSync(store, request);
     }
-    if (!plan.ok()) {
-        tell(window, QMessageBox::Critical, Text::tr("同步被拒绝，没有写入任何文件。"), refusalReason(plan, project),
-             plan.error);
+    if (!planned->result().ok()) {
+        tell(window, QMessageBox::Critical, Text::tr("同步被拒绝，没有写入任何文件。"), refusalReason(planned->result(), project),
+             planned->result().error);
         return;
     }
     bool adopt = false;
@@ -359,14 +323,13 @@ void SyncFromWindow(QWidget *window, const Store &store, const QList<qint64> &ta
         SyncRequest again = request;
         again.adopt = on;
         again.encoding = enc;
-        return SyncProject(store, again);
+        planned.reset(); // its lock goes first
+        planned = PlanSync(store, again);
+        return planned->result();
     };
-    if (!confirmPlan(window, plan, project, replan, adopt, encoding))
+    if (!confirmPlan(window, planned->result(), project, replan, adopt, encoding))
         return;
-    request.encoding = encoding;
-    request.check = false;
-    request.adopt = adopt;
-    const SyncResult result = SyncProject(store, request);
+    const SyncResult result = planned->write();
     if (!result.ok() && result.written > 0)
         tell(window, QMessageBox::Critical, Text::tr("同步没有完成：已写入 %1 个文件。再同步一次可以完成。").arg(result.written),
              refusalReason(result, project), result.error);

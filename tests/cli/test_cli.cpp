@@ -161,11 +161,11 @@ private slots:
         const RunResult run = RunGeneration(*s, 1, Templates::defaults());
         QVERIFY(run.ok());
         QString all;
-        for (const PaneInfo &p : Panes()) {
+        for (const OutputKindInfo &p : OutputKinds()) {
             const Result r = gen({"--store", store, "show", "1", "--pane", p.name});
             QCOMPARE(r.code, 0);
-            QCOMPARE(r.out, run.text(p.pane));
-            all += QString("==> %1 <==\n").arg(p.name) + run.text(p.pane);
+            QCOMPARE(r.out, run.text(p.kind));
+            all += QString("==> %1 <==\n").arg(p.name) + run.text(p.kind);
         }
         const Result r = gen({"--store", store, "show", "1"});
         QCOMPARE(r.code, 0);
@@ -191,10 +191,10 @@ private slots:
         for (const char *pane : {"dao", "list", "edit"}) {
             const Result r = gen(QStringList{"--store", store, "show", "1", "--pane", pane} + opts);
             QCOMPARE(r.code, 0);
-            QCOMPARE(r.out, run.text(FindPane(pane)->pane));
+            QCOMPARE(r.out, run.text(FindOutputKind(pane)->kind));
         }
-        QVERIFY(run.text(Pane::DAO).contains("import java.sql.Timestamp;\nimport mine.*;\n\n"));
-        QVERIFY(!run.text(Pane::DAO).contains("import java.io.*;"));
+        QVERIFY(run.text(OutputKind::DAO).contains("import java.sql.Timestamp;\nimport mine.*;\n\n"));
+        QVERIFY(!run.text(OutputKind::DAO).contains("import java.io.*;"));
     }
 
     void exportWritesEveryPane()
@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(written, (QStringList{"UserInfo.java", "UserInfo.sql", "UserInfoAction.java", "UserInfoDAO.java",
                                        "UserInfoForm.jsp", "UserInfoList.jsp", "UserInfoSelect.jsp",
                                        "struts-config.xml"}));
-        for (const PaneInfo &p : Panes())
-            QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/" + ExportFileName(p.pane, run.context))), run.text(p.pane));
+        for (const OutputKindInfo &p : OutputKinds())
+            QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/" + ExportFileName(p.kind, run.context))), run.text(p.kind));
 
         // A second export needs --force; without it nothing changes.
         QVERIFY(test::WriteBytes(out + "/UserInfo/UserInfo.java", "edited by hand"));
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(again.err.contains("UserInfo.java"));
         QCOMPARE(test::Snapshot(out), before);
         QCOMPARE(gen({"--store", store, "export", "1", "--out", out, "--force"}).code, 0);
-        QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/UserInfo.java")), run.text(Pane::VO));
+        QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/UserInfo.java")), run.text(OutputKind::VO));
     }
 
     // The summary line counts in English: "1 table", never "1 tables".

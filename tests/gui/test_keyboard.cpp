@@ -370,9 +370,9 @@ void TestKeyboard::generateShortcuts()
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[0], Templates::defaults());
     QVERIFY(expected.ok());
-    QCOMPARE(w.form.pane("reVO")->toPlainText(), expected.text(Pane::VO));
+    QCOMPARE(w.form.pane("reVO")->toPlainText(), expected.text(OutputKind::VO));
     if (from == QLatin1String("editor"))
-        QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("public class Member ")));
+        QVERIFY(expected.text(OutputKind::VO).contains(QStringLiteral("public class Member ")));
     // The key went to Generate only: the template pane it was typed in has no new line.
     if (from == QLatin1String("ListHead"))
         QCOMPARE(w.form.pane(from)->toPlainText(), DefaultListHeadTemplate());

@@ -174,11 +174,11 @@ void TestPanes::undoNeverReachesIntoGeneration()
     auto reference = Store::open(path);
     const RunResult first = RunGeneration(*reference, ids[0], Templates::defaults());
     const RunResult second = RunGeneration(*reference, ids[1], Templates::defaults());
-    for (const PaneInfo &p : Panes()) {
-        CodePane *pane = form.pane(p.pane);
-        const QString want = p.pane == Pane::Select
-                                 ? QStringLiteral("RichEdit1\n") + first.text(p.pane) + second.text(p.pane)
-                                 : second.text(p.pane);
+    for (const OutputKindInfo &p : OutputKinds()) {
+        CodePane *pane = form.pane(p.kind);
+        const QString want = p.kind == OutputKind::Select
+                                 ? QStringLiteral("RichEdit1\n") + first.text(p.kind) + second.text(p.kind)
+                                 : second.text(p.kind);
         showTabOf(form, pane);
         pane->setFocus();
         QVERIFY(!pane->isUndoAvailable());
@@ -432,8 +432,8 @@ void TestPanes::loadAndSaveTemplate()
     edited.listHead = QString::fromUtf8(bytes);
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[0], edited);
-    QCOMPARE(form.pane("reListJsp")->toPlainText(), expected.text(Pane::List));
-    QCOMPARE(form.pane("reEditJsp")->toPlainText(), expected.text(Pane::Edit));
+    QCOMPARE(form.pane("reListJsp")->toPlainText(), expected.text(OutputKind::List));
+    QCOMPARE(form.pane("reEditJsp")->toPlainText(), expected.text(OutputKind::Edit));
 
     // Saving writes the pane's text exactly.
     CodePane *bottom = form.pane("reBottom");

@@ -176,10 +176,10 @@ void TestWindow::generateMatchesCore()
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[table], Templates::defaults());
     QVERIFY(expected.ok());
-    for (const PaneInfo &p : Panes()) {
-        const QString want = p.pane == Pane::Select ? QStringLiteral("RichEdit1\n") + expected.text(p.pane)
-                                                    : expected.text(p.pane);
-        QCOMPARE(form.pane(p.pane)->toPlainText(), want);
+    for (const OutputKindInfo &p : OutputKinds()) {
+        const QString want = p.kind == OutputKind::Select ? QStringLiteral("RichEdit1\n") + expected.text(p.kind)
+                                                    : expected.text(p.kind);
+        QCOMPARE(form.pane(p.kind)->toPlainText(), want);
     }
 }
 
@@ -193,12 +193,12 @@ void TestWindow::secondRunAppendsToOther()
     Click(Grid(form, "DBGrid1"), 1, "TableName");
     form.generate();
     auto reference = Store::open(path);
-    const QString first = RunGeneration(*reference, ids[0], Templates::defaults()).text(Pane::Select);
+    const QString first = RunGeneration(*reference, ids[0], Templates::defaults()).text(OutputKind::Select);
     const RunResult second = RunGeneration(*reference, ids[1], Templates::defaults());
     QVERIFY(!first.isEmpty());
-    QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("RichEdit1\n") + first + second.text(Pane::Select));
+    QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("RichEdit1\n") + first + second.text(OutputKind::Select));
     // The other panes hold the second run only.
-    QCOMPARE(form.pane("reVO")->toPlainText(), second.text(Pane::VO));
+    QCOMPARE(form.pane("reVO")->toPlainText(), second.text(OutputKind::VO));
 }
 
 void TestWindow::emptyStoreOnlyClearsSevenPanes()
@@ -212,9 +212,9 @@ void TestWindow::emptyStoreOnlyClearsSevenPanes()
     form.generate();
     Settle();
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
-    for (const PaneInfo &p : Panes())
-        if (p.pane != Pane::Select)
-            QCOMPARE(form.pane(p.pane)->toPlainText(), QString());
+    for (const OutputKindInfo &p : OutputKinds())
+        if (p.kind != OutputKind::Select)
+            QCOMPARE(form.pane(p.kind)->toPlainText(), QString());
     QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("mine"));
     QCOMPARE(form.pane("reImport")->toPlainText(), DefaultImportTemplate());
 }
@@ -236,7 +236,7 @@ void TestWindow::editedTemplateServesNextRunOnly()
         form.pane("ListHead")->setPlainText(edited.listHead);
         form.pane("reBottom")->setPlainText(edited.bottom);
         form.generate();
-        for (Pane p : {Pane::DAO, Pane::List, Pane::Edit})
+        for (OutputKind p : {OutputKind::DAO, OutputKind::List, OutputKind::Edit})
             QCOMPARE(form.pane(p)->toPlainText(), expected.text(p));
         QVERIFY(form.pane("reDO")->toPlainText().contains(QStringLiteral("import my.own.Thing;\n")));
     }
@@ -401,10 +401,10 @@ void TestWindow::pendingEditIsStoredBeforeGenerate()
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[0], Templates::defaults());
-    QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("public class Member ")));
-    QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("MemberID")));
-    QCOMPARE(form.pane("reVO")->toPlainText(), expected.text(Pane::VO));
-    QCOMPARE(form.pane("reDO")->toPlainText(), expected.text(Pane::DAO));
+    QVERIFY(expected.text(OutputKind::VO).contains(QStringLiteral("public class Member ")));
+    QVERIFY(expected.text(OutputKind::VO).contains(QStringLiteral("MemberID")));
+    QCOMPARE(form.pane("reVO")->toPlainText(), expected.text(OutputKind::VO));
+    QCOMPARE(form.pane("reDO")->toPlainText(), expected.text(OutputKind::DAO));
 }
 
 void TestWindow::closingStoresPendingEdits()

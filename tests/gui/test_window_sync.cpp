@@ -448,6 +448,9 @@ private slots:
         QTest::newRow("project dialog cancelled") << "folder";
         QTest::newRow("plan cancelled") << "plan";
         QTest::newRow("a link inside the project") << "link";
+        // What is written is the plan shown: a file the plan writes, made while the plan is open,
+        // is the user's, and the sync writes nothing.
+        QTest::newRow("a file made while the plan is shown") << "edit";
     }
 
     void cancelledOrRefusedWritesNothing()
@@ -473,9 +476,29 @@ private slots:
             script.choose(project);
         if (how == QStringLiteral("plan"))
             script.then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("取消")));
+        const QString mine = project + QLatin1Char('/') + kUserList;
+        if (how == QStringLiteral("edit"))
+            script
+                .then([&](QWidget *w) {
+                    if (w->objectName() != QLatin1String("syncPlanDialog"))
+                        return false;
+                    if (!QDir().mkpath(QFileInfo(mine).path()) || !test::WriteBytes(mine, "mine\n"))
+                        return false;
+                    return answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("同步"))(w);
+                })
+                .click(QStringLiteral("确定"));
         if (how == QStringLiteral("link"))
             script.click(QStringLiteral("确定"));
         runExport(form, script);
+        if (how == QStringLiteral("edit")) {
+            QCOMPARE(plan.rows.size(), 14); // User's selection fragment is skipped
+            QCOMPARE(script.boxes.last().text, QStringLiteral("同步失败，没有写入任何文件。"));
+            QVERIFY2(script.boxes.last().detailed.contains(mine + " changed since the sync was planned; nothing written"),
+                     qPrintable(script.boxes.last().detailed));
+            QCOMPARE(test::ReadBytes(mine), QByteArray("mine\n"));
+            QFile::remove(mine);
+            QDir(project).rmpath(QFileInfo(kUserList).path());
+        }
         if (how == QStringLiteral("plan"))
             QCOMPARE(plan.rows.size(), 14);
         if (how == QStringLiteral("link")) {

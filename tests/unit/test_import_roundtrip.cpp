@@ -141,7 +141,7 @@ private slots:
         for (const TableRow &t : tables) {
             const RunResult run = RunGeneration(*source, t.TableID, Templates::defaults());
             QVERIFY2(run.ok(), qPrintable(run.error));
-            files << ImportFile{t.TableName + QStringLiteral(".sql"), CreateTableOf(run.text(Pane::Oracle)).toUtf8()};
+            files << ImportFile{t.TableName + QStringLiteral(".sql"), CreateTableOf(run.text(OutputKind::Oracle)).toUtf8()};
         }
         auto target = Store::create(dir.filePath(QStringLiteral("target.mdb")));
         const ImportPreview preview = PreviewImport(files, ImportOptions{}, target->tables());

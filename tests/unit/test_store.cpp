@@ -550,8 +550,8 @@ private slots:
             const RunResult a = RunGeneration(*upgraded, t.TableID, Templates::defaults());
             const RunResult b = RunGeneration(*store, t.TableID, Templates::defaults());
             QVERIFY2(a.ok() && b.ok(), qPrintable(a.error + b.error));
-            for (int pane = 0; pane < kPaneCount; ++pane)
-                QCOMPARE(a.panes[size_t(pane)], b.panes[size_t(pane)]);
+            for (int pane = 0; pane < kOutputKindCount; ++pane)
+                QCOMPARE(a.texts[size_t(pane)], b.texts[size_t(pane)]);
         }
     }
 
@@ -725,13 +725,23 @@ private slots:
     void fieldsOfTablesFailAtTheTableThatFails_data()
     {
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("in store order") << QList<int>{0, 1, 2};
-        QTest::newRow("the bad one first") << QList<int>{1, 2, 0};
-        QTest::newRow("the bad one last") << QList<int>{2, 0, 1};
+        QTest::addColumn<QVariant>("length"); // the bad row's Length
+        QTest::addColumn<QString>("why");
+        const QString text = "text where an integer belongs";
+        QTest::newRow("in store order") << QList<int>{0, 1, 2} << QVariant("long") << text;
+        QTest::newRow("the bad one first") << QList<int>{1, 2, 0} << QVariant("long") << text;
+        QTest::newRow("the bad one last") << QList<int>{2, 0, 1} << QVariant("long") << text;
+        // An integer the column cannot hold, which a 64-bit read would take as it stands.
+        QTest::newRow("2^33 in an Int32 column") << QList<int>{0, 1, 2} << QVariant(qint64(1) << 33)
+                                                 << "the integer 8589934592 where a 32-bit integer belongs";
+        QTest::newRow("-2^33 in an Int32 column, bad one last")
+            << QList<int>{2, 0, 1} << QVariant(-(qint64(1) << 33)) << "the integer -8589934592 where a 32-bit integer belongs";
     }
     void fieldsOfTablesFailAtTheTableThatFails()
     {
         QFETCH(QList<int>, order);
+        QFETCH(QVariant, length);
+        QFETCH(QString, why);
         const QString p = path(QString("bad-many-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_'));
         QList<qint64> ids;
         qint64 bad = 0;
@@ -746,11 +756,17 @@ private slots:
                     bad = second;
             }
         }
-        QCOMPARE(test::PutForeignValue(p, "TFieldName", "Length", bad, QVariant("long")), QString());
+        QCOMPARE(test::PutForeignValue(p, "TFieldName", "Length", bad, length), QString());
         auto store = Store::open(p);
         Store::ReadSnapshot snapshot(*store);
-        const QString expected =
-            QString("%1: wrong value in TFieldName row ID %2, column Length: text where an integer belongs").arg(p).arg(bad);
+        const QString expected = QString("%1: wrong value in TFieldName row ID %2, column Length: %3").arg(p).arg(bad).arg(why);
+        // The strict read of the table alone says the same.
+        try {
+            store->fields(ids[1]);
+            QFAIL("the strict read took the bad row");
+        } catch (const StoreError &e) {
+            QCOMPARE(e.message(), expected);
+        }
         QList<qint64> chosen;
         for (const int i : order)
             chosen << ids[i];

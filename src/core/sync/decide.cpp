@@ -1,4 +1,4 @@
-// The merge table: what a sync does with one file, from the file, its base and the generated text.
+// What a sync does with one file: the merge table, the statuses' names.
 #include "sync/decide.h"
 
 #include "sync/merge.h"
@@ -62,6 +62,12 @@ QString SyncStatusName(SyncStatus status, const QString &encoding)
 }
 
 bool IsListed(SyncStatus status) { return status != SyncStatus::Kept && status != SyncStatus::Unchanged; }
+
+bool NeedsUser(SyncStatus status)
+{
+    return status == SyncStatus::Conflict || status == SyncStatus::NotOrvanes || status == SyncStatus::NotUtf8
+           || status == SyncStatus::ReadOnly;
+}
 
 FileDecision DecideFile(const std::optional<QByteArray> &project, const std::optional<QByteArray> &base,
                         const QByteArray &generated, bool adopt)

@@ -30,6 +30,9 @@ constexpr int kSyncStatusCount = 13;
 QString SyncStatusName(SyncStatus status, const QString &encoding = QString());
 // Whether a report lists a file of this status (kept and unchanged ones are only counted).
 bool IsListed(SyncStatus status);
+// Whether a file of this status needs the user: a conflict, a file not Orvane's, one not in its
+// encoding, a read-only one that would change.
+bool NeedsUser(SyncStatus status);
 
 struct FileDecision {
     SyncStatus status = SyncStatus::Unchanged;

@@ -1,3 +1,4 @@
+// Where a sync puts each file of a table in the project, and two tables at one place refused.
 #include "sync/placement.h"
 
 #include "generators/naming.h"
@@ -13,14 +14,14 @@ namespace orvane {
 namespace {
 
 // A folder name taken from the store: it must stay one plain name inside its folder.
-std::optional<ExportRefusal> checkPart(const QString &kind, const QString &whole, const QString &part, qint64 tableId)
+std::optional<PlanRefusal> checkPart(const QString &kind, const QString &whole, const QString &part, qint64 tableId)
 {
     auto refused = [&](const QString &message) {
-        ExportRefusal r;
-        r.kind = ExportRefusal::Kind::UnsafeName;
+        PlanRefusal r;
+        r.kind = PlanRefusal::Kind::UnsafeName;
         r.tableId = tableId;
         r.message = message;
-        return std::optional<ExportRefusal>(r);
+        return std::optional<PlanRefusal>(r);
     };
     if (part.isEmpty())
         return refused(QStringLiteral("table %1: %2 '%3' has an empty part; nothing written").arg(tableId).arg(kind, ShownName(whole)));
@@ -42,14 +43,14 @@ QString joined(const QString &root, const QString &rest)
     return rest.isEmpty() ? root : root + QLatin1Char('/') + rest;
 }
 
-std::optional<ExportRefusal> packageFolder(const QString &packName, qint64 tableId, QString &folder)
+std::optional<PlanRefusal> packageFolder(const QString &packName, qint64 tableId, QString &folder)
 {
     folder.clear();
     if (packName.isEmpty())
         return std::nullopt;
     const QStringList parts = packName.split(QLatin1Char('.'));
     for (const QString &p : parts)
-        if (std::optional<ExportRefusal> r = checkPart(QStringLiteral("PackName"), packName, p, tableId))
+        if (std::optional<PlanRefusal> r = checkPart(QStringLiteral("PackName"), packName, p, tableId))
             return r;
     folder = parts.join(QLatin1Char('/'));
     return std::nullopt;
@@ -57,13 +58,13 @@ std::optional<ExportRefusal> packageFolder(const QString &packName, qint64 table
 
 } // namespace
 
-std::optional<ExportRefusal> ProjectPaths(const TableRow &t, const ProjectLayout &layout,
-                                          std::array<QString, kPaneCount> &paths)
+std::optional<PlanRefusal> ProjectPaths(const TableRow &t, const ProjectLayout &layout,
+                                          std::array<QString, kOutputKindCount> &paths)
 {
     QString package, actionPackage;
-    if (std::optional<ExportRefusal> r = packageFolder(t.PackName, t.TableID, package))
+    if (std::optional<PlanRefusal> r = packageFolder(t.PackName, t.TableID, package))
         return r;
-    if (std::optional<ExportRefusal> r = packageFolder(ActionPackName(t.PackName), t.TableID, actionPackage))
+    if (std::optional<PlanRefusal> r = packageFolder(ActionPackName(t.PackName), t.TableID, actionPackage))
         return r;
     const QString javaFolder = joined(layout.javaRoot, package);
     const QString actionFolder = joined(layout.javaRoot, actionPackage);
@@ -76,19 +77,32 @@ std::optional<ExportRefusal> ProjectPaths(const TableRow &t, const ProjectLayout
     if (pageFolder.isEmpty() || pageFolder == QLatin1String("/"))
         pageParts.clear();
     for (const QString &p : std::as_const(pageParts))
-        if (std::optional<ExportRefusal> r = checkPart(QStringLiteral("page folder"), pageFolder, p, t.TableID))
+        if (std::optional<PlanRefusal> r = checkPart(QStringLiteral("page folder"), pageFolder, p, t.TableID))
             return r;
     const QString pages = joined(layout.webRoot, pageParts.join(QLatin1Char('/')));
 
-    auto at = [&paths](Pane p) -> QString & { return paths[size_t(p)]; };
-    at(Pane::VO) = joined(javaFolder, ValueObjectFileName(t.ClassName));
-    at(Pane::DAO) = joined(javaFolder, DaoFileName(t.ClassName));
-    at(Pane::Action) = joined(actionFolder, ActionFileName(t.ClassName));
-    at(Pane::List) = joined(pages, ListPageFileName(t.ClassName));
-    at(Pane::Edit) = joined(pages, EditPageFileName(t.ClassName));
-    at(Pane::Select) = joined(pages, SelectionListFileName(t.ClassName));
-    at(Pane::Config) = joined(layout.webRoot, QStringLiteral("WEB-INF/") + StrutsConfigFileName());
-    at(Pane::Oracle) = joined(layout.sqlRoot, OracleScriptFileName(t.TableName));
+    const QString webInf = joined(layout.webRoot, QStringLiteral("WEB-INF"));
+    for (const OutputKindInfo &k : OutputKinds()) {
+        const QString *folder = nullptr;
+        switch (k.place) {
+        case ProjectPlace::JavaPackage:
+            folder = &javaFolder;
+            break;
+        case ProjectPlace::ActionPackage:
+            folder = &actionFolder;
+            break;
+        case ProjectPlace::Pages:
+            folder = &pages;
+            break;
+        case ProjectPlace::WebInf:
+            folder = &webInf;
+            break;
+        case ProjectPlace::SqlRoot:
+            folder = &layout.sqlRoot;
+            break;
+        }
+        paths[size_t(k.kind)] = joined(*folder, k.fileName(t.ClassName, t.TableName));
+    }
     return std::nullopt;
 }
 
@@ -99,22 +113,22 @@ TablePlacer ProjectLayoutPlacer(const ProjectLayout &layout, const std::function
         QHash<QString, qint64> folders;                   // folded folder -> the first table in it
     };
     auto placed = std::make_shared<Placed>();
-    return [layout, fullPath, placed](TablePlan &t) -> std::optional<ExportRefusal> {
-        if (std::optional<ExportRefusal> r = ProjectPaths(t.table, layout, t.paths))
+    return [layout, fullPath, placed](TablePlan &t) -> std::optional<PlanRefusal> {
+        if (std::optional<PlanRefusal> r = ProjectPaths(t.table, layout, t.paths))
             return r;
         auto samePlace = [&](qint64 other, const QString &path, const QString &what) {
-            ExportRefusal r;
-            r.kind = ExportRefusal::Kind::SamePlace;
+            PlanRefusal r;
+            r.kind = PlanRefusal::Kind::SamePlace;
             r.tableId = t.table.TableID;
             r.otherTableId = other;
             r.path = fullPath(path);
             r.message = what;
-            return std::optional<ExportRefusal>(r);
+            return std::optional<PlanRefusal>(r);
         };
-        for (const PaneInfo &p : Panes()) {
-            if (p.pane == Pane::Config)
+        for (const OutputKindInfo &p : OutputKinds()) {
+            if (p.shared)
                 continue; // the project's one file, which every table shares
-            const QString &path = t.paths[size_t(p.pane)];
+            const QString &path = t.paths[size_t(p.kind)];
             const QString key = FoldedName(path);
             if (const auto it = placed->files.constFind(key); it != placed->files.cend())
                 return samePlace(it->first, path,
@@ -139,9 +153,9 @@ TablePlacer ProjectLayoutPlacer(const ProjectLayout &layout, const std::function
                 placed->folders.insert(folder, t.table.TableID);
             }
         }
-        for (const PaneInfo &p : Panes())
-            if (p.pane != Pane::Config)
-                placed->files.insert(FoldedName(t.paths[size_t(p.pane)]), {t.table.TableID, t.paths[size_t(p.pane)]});
+        for (const OutputKindInfo &p : OutputKinds())
+            if (!p.shared)
+                placed->files.insert(FoldedName(t.paths[size_t(p.kind)]), {t.table.TableID, t.paths[size_t(p.kind)]});
         return std::nullopt;
     };
 }

@@ -1,10 +1,10 @@
-// The sync: the project's layout, the tables planned, each file merged and written.
+// The sync: the project's layout, the tables planned, each file merged and written now or later.
 #include "sync/sync.h"
 
 #include "generators/naming.h"
 #include "generators/struts/struts.h"
+#include "pipeline/pipeline.h"
 #include "run/run.h"
-#include "run/table_pool.h"
 #include "store/store.h"
 #include "sync/combined_config.h"
 #include "sync/config_merge.h"
@@ -23,6 +23,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,8 @@ struct PlannedFile {
     std::optional<QByteArray> previous; // written with the base: the base it replaces
     bool hadPending = false;            // a pending base stands for it, to be removed
     bool markDeleted = false;           // a deletion reported now, counted from then on
+    // A plan written later: the file as the plan found it (absent: none), which it must still be.
+    std::optional<QByteArray> seen;
 };
 
 std::optional<QByteArray> fileOf(const PathState &s)
@@ -134,16 +137,50 @@ bool hasSelectionFields(const TableInput &input)
     return id && name;
 }
 
-class Sync {
+class Sync : public TableWriter {
 public:
-    Sync(const Store &store, const SyncRequest &request) : m_store(store), m_request(request) {}
+    // `writeLater`: the plan is written after a while (the window asks first), so each file to be
+    // written is kept as the plan found it, to be looked at again before anything is written.
+    Sync(const Store &store, const SyncRequest &request, bool writeLater = false)
+        : m_store(store), m_request(request), m_writeLater(writeLater)
+    {
+    }
 
     SyncResult run()
     {
+        makePlan();
+        if (m_result.ok() && !m_request.check)
+            write();
+        return m_result;
+    }
+
+    // The plan, as a check reports it; a refusal or failure is its error.
+    void makePlan()
+    {
+        guarded([this] { planFiles(); });
+    }
+    // Writes what was planned.
+    void write()
+    {
+        guarded([this] {
+            if (m_writeLater) {
+                try {
+                    lookAgain();
+                } catch (const SyncFailure &) {
+                    m_result.written = 0; // the plan's count: none of them was written
+                    throw;
+                }
+            }
+            apply();
+        });
+    }
+    const SyncResult &result() const { return m_result; }
+
+private:
+    template <typename Step> void guarded(Step step)
+    {
         try {
-            plan();
-            if (!m_request.check)
-                apply();
+            step();
         } catch (const SyncFailure &f) {
             m_result.error = f.message;
             m_result.refusal = f.refusal;
@@ -153,15 +190,27 @@ public:
         m_result.error = EscapeControls(m_result.error);
         if (m_result.refusal)
             m_result.refusal->message = m_result.error;
-        return m_result;
     }
 
-private:
+    // Before a plan made a while ago is written: every file it writes must still be as the plan
+    // found it, or the user's edit made since would be lost.
+    void lookAgain()
+    {
+        m_folder->lookAfresh();
+        for (const PlannedFile &f : std::as_const(m_planned)) {
+            if (!f.writeFile)
+                continue;
+            const PathState now = lookChecked(f.path);
+            if (fileOf(now) != f.seen)
+                throw SyncFailure{QStringLiteral("%1 changed since the sync was planned; nothing written").arg(EscapeText(full(f.path)))};
+        }
+    }
+
     QString full(const QString &rel) const { return QDir(m_request.projectDir).filePath(rel); }
 
     [[noreturn]] void refuse(const PathState &s, qint64 tableId = -1) const
     {
-        ExportRefusal r;
+        PlanRefusal r;
         r.kind = s.refusalKind;
         r.tableId = tableId;
         r.message = full(s.refusal) + QStringLiteral("; nothing written");
@@ -294,11 +343,13 @@ private:
         }
     }
 
-    // The tables of this command and of the project, planned by the export's plan with the
+    // The tables of this command and of the project, planned by the one plan (PlanTables) with the
     // project's placer: names checked, paths made and checked against each other.
-    void readTables(QList<TablePlan> &tables, QList<TablePlan> &projectTables, QList<TableRow> &storeTables)
+    GenerationPlan plan(const Store &) override
     {
-        storeTables = m_store.tables();
+        GenerationPlan generation;
+        const QList<TableRow> storeTables = m_store.tables();
+        generation.storeTables = storeTables;
         QSet<qint64> inStore;
         for (const TableRow &t : std::as_const(storeTables))
             inStore.insert(t.TableID);
@@ -317,19 +368,69 @@ private:
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
-        ExportRequest request;
-        request.tableIds = ids;
-        const ExportPlan plan =
-            PlanTables(m_store, request, ProjectLayoutPlacer(m_layout, [this](const QString &rel) { return full(rel); }));
+        TableChoice choice;
+        choice.tableIds = ids;
+        const TablesPlan plan =
+            PlanTables(m_store, choice, ProjectLayoutPlacer(m_layout, [this](const QString &rel) { return full(rel); }));
         if (plan.refusal)
             throw SyncFailure{plan.refusal->message, plan.refusal};
         for (const TablePlan &t : plan.tables) {
             m_projectIds << t.table.TableID;
-            projectTables << t;
-            if (chosen.contains(t.table.TableID))
-                tables << t;
+            m_projectTables << t;
+            if (chosen.contains(t.table.TableID)) {
+                m_tables << t;
+                generation.tables << t.table;
+            }
             if (m_configPath.isEmpty())
-                m_configPath = t.pathOf(Pane::Config);
+                m_configPath = t.pathOf(OutputKind::Config);
+        }
+        return generation;
+    }
+
+    // The fields a selection fragment calls, looked at as each table is generated.
+    QString seen(const TableInput &input, const QList<TableRow> &storeTables)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_selectionMutex);
+            m_selectionCompiles.insert(input.table.TableID, hasSelectionFields(input));
+        }
+        return m_request.onTable ? m_request.onTable(input, storeTables) : QString();
+    }
+
+    void handOver(int index, GeneratedFiles &&files) override
+    {
+        const TablePlan &table = m_tables.at(index);
+        bool selectionCompiles = true;
+        {
+            const std::lock_guard<std::mutex> lock(m_selectionMutex);
+            selectionCompiles = m_selectionCompiles.value(table.table.TableID, true);
+        }
+        // The paths of the table's last sync: a file whose path changed moves.
+        const QString recordPath = kTables + QString::number(table.table.TableID);
+        const PathState recorded = lookChecked(recordPath, table.table.TableID);
+        const QList<QByteArray> lastPaths = recorded.bytes.split('\n');
+        QByteArray paths;
+        int at = 0;
+        for (const OutputKindInfo &k : OutputKinds()) {
+            if (k.shared)
+                continue;
+            const QString path = table.pathOf(k.kind);
+            const QString last = QString::fromUtf8(lastPaths.value(at++));
+            if (k.kind == OutputKind::Select && !selectionCompiles) {
+                paths += path.toUtf8() + '\n';
+                ++m_result.skipped; // a fragment that cannot compile stays out of the project
+                continue;
+            }
+            // Only the table's names move files; new roots are the user's choice of place.
+            const bool moves = recorded.kind == PathState::File && !last.isEmpty() && last != path && m_record.exists
+                               && m_record.layout == m_layout;
+            const bool settled = planFile(path, files[size_t(k.kind)], table.table.TableID, false, moves ? last : QString());
+            paths += (settled ? path : last).toUtf8() + '\n';
+        }
+        if (recorded.kind != PathState::File || recorded.bytes != paths) {
+            m_tableRecords.append({recordPath, paths});
+            if (m_request.diff)
+                m_result.ownDiff += UnifiedDiff(recordPath, recorded.bytes, paths, recorded.kind == PathState::File);
         }
     }
 
@@ -480,6 +581,8 @@ private:
         f.status = d.status;
         f.writeFile = d.writeFile;
         f.mode = project.kind == PathState::File ? int(project.mode) : -1;
+        if (m_writeLater && d.writeFile)
+            f.seen = moving ? std::nullopt : fileOf(project); // a moved file's new path was absent
         // The base it gets: the generated text, or the pending one it was judged by.
         const std::optional<QByteArray> target = d.writeBase ? std::optional<QByteArray>(generated) : base;
         if (target && target != storedBase)
@@ -515,83 +618,29 @@ private:
         return !held;
     }
 
-    void plan()
+    void planFiles()
     {
         openProject();
         chooseLayout();
         chooseEncoding();
         chooseTemplates();
-        QList<TablePlan> tables, projectTables;
-        QList<TableRow> storeTables;
         m_interrupted = lookChecked(kWriting).kind == PathState::File;
-        {
-            // One consistent read: the names checked are the names generated. Each table's
-            // fields are read as it is generated, its files planned at once.
-            Store::ReadSnapshot snapshot(m_store);
-            readTables(tables, projectTables, storeTables);
-            // The fields are read and the files planned here, in table order; each table is looked
-            // at and generated on the workers.
-            const QList<TablePlan> &chosen = tables;
-            TablesFields fields = FieldsOfPlanned(m_store, chosen);
-            struct Slot {
-                PackedFields fields;
-                QString note;
-                std::array<QByteArray, kPaneCount> texts;
-                bool selectionCompiles = true;
-            };
-            std::vector<Slot> pending(size_t(chosen.size()));
-            RunTables(
-                m_request.jobs, int(chosen.size()),
-                [&](int i) { pending[size_t(i)].fields = fields.takePacked(chosen.at(i).table.TableID); },
-                [&](int i) {
-                    Slot &slot = pending[size_t(i)];
-                    const TableInput input = TableInput::of(chosen.at(i).table, slot.fields.unpack());
-                    if (m_request.onTable)
-                        slot.note = m_request.onTable(input, storeTables);
-                    slot.texts = GenerateFiles(input, m_templates);
-                    slot.selectionCompiles = hasSelectionFields(input);
-                },
-                [&](int i, bool failed) {
-                    Slot slot = std::exchange(pending[size_t(i)], {});
-                    if (m_request.onTable && m_request.onNoted)
-                        m_request.onNoted(slot.note);
-                    if (failed)
-                        return;
-                    const TablePlan &table = chosen.at(i);
-                    // The paths of the table's last sync: a file whose path changed moves.
-                    const QString recordPath = kTables + QString::number(table.table.TableID);
-                    const PathState recorded = lookChecked(recordPath, table.table.TableID);
-                    const QList<QByteArray> lastPaths = recorded.bytes.split('\n');
-                    QByteArray paths;
-                    int at = 0;
-                    for (const PaneInfo &p : Panes()) {
-                        if (p.pane == Pane::Config)
-                            continue;
-                        const QString path = table.pathOf(p.pane);
-                        const QString last = QString::fromUtf8(lastPaths.value(at++));
-                        if (p.pane == Pane::Select && !slot.selectionCompiles) {
-                            paths += path.toUtf8() + '\n';
-                            ++m_result.skipped; // a fragment that cannot compile stays out of the project
-                            continue;
-                        }
-                        // Only the table's names move files; new roots are the user's choice of place.
-                        const bool moves = recorded.kind == PathState::File && !last.isEmpty() && last != path
-                                           && m_record.exists && m_record.layout == m_layout;
-                        const bool settled =
-                            planFile(path, slot.texts[size_t(p.pane)], table.table.TableID, false, moves ? last : QString());
-                        paths += (settled ? path : last).toUtf8() + '\n';
-                    }
-                    if (recorded.kind != PathState::File || recorded.bytes != paths) {
-                        m_tableRecords.append({recordPath, paths});
-                        if (m_request.diff)
-                            m_result.ownDiff += UnifiedDiff(recordPath, recorded.bytes, paths, recorded.kind == PathState::File);
-                    }
-                });
-        }
+        // One consistent read: the names checked are the names generated, each table's files
+        // planned in table order as they are handed over; with the project's templates.
+        GenerationRequest generation = m_request;
+        generation.templates = m_templates;
+        generation.onTable = [this](const TableInput &input, const QList<TableRow> &storeTables) {
+            return seen(input, storeTables);
+        };
+        generation.onNoted = [this](const QString &note) {
+            if (m_request.onTable && m_request.onNoted)
+                m_request.onNoted(note);
+        };
+        GenerateTables(m_store, generation, *this);
         QList<TableRow> configTables;
-        for (const TablePlan &t : std::as_const(projectTables))
+        for (const TablePlan &t : std::as_const(m_projectTables))
             configTables << t.table;
-        if (!projectTables.isEmpty())
+        if (!m_projectTables.isEmpty())
             planConfig(configTables);
         planOwnFiles();
     }
@@ -831,14 +880,19 @@ private:
     }
 
     const Store &m_store;
-    const SyncRequest &m_request;
+    const SyncRequest m_request;
+    const bool m_writeLater;
     SyncResult m_result;
     std::unique_ptr<ProjectFolder> m_folder;
     ProjectRecord m_record;
     ProjectLayout m_layout;
     QList<qint64> m_projectIds;
+    QList<TablePlan> m_projectTables; // the tables of the project after this sync
+    QList<TablePlan> m_tables;        // those of them this sync generates
     QString m_configPath;
     QList<PlannedFile> m_planned;
+    std::mutex m_selectionMutex;
+    QHash<qint64, bool> m_selectionCompiles; // by table, as it was generated
     QStringList m_moves; // old paths of moved files: the file, its base and its records go
     QList<std::pair<QString, QByteArray>> m_tableRecords; // .orvane/tables/ID, when it changes
     bool m_interrupted = false;
@@ -856,6 +910,34 @@ private:
 
 } // namespace
 
+struct SyncPlan::Planned {
+    Sync sync;
+    bool written = false;
+};
+
+SyncPlan::SyncPlan(std::unique_ptr<Planned> planned) : m(std::move(planned)) {}
+SyncPlan::~SyncPlan() = default;
+
+const SyncResult &SyncPlan::result() const { return m->sync.result(); }
+
+SyncResult SyncPlan::write()
+{
+    if (!m->written && m->sync.result().ok()) {
+        m->written = true;
+        m->sync.write();
+    }
+    return m->sync.result();
+}
+
+std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request)
+{
+    SyncRequest planned = request;
+    planned.check = false;
+    auto p = std::unique_ptr<SyncPlan::Planned>(new SyncPlan::Planned{Sync(store, planned, true)});
+    p->sync.makePlan();
+    return std::unique_ptr<SyncPlan>(new SyncPlan(std::move(p)));
+}
+
 SyncResult SyncProject(const Store &store, const SyncRequest &request)
 {
     return Sync(store, request).run();
@@ -872,8 +954,7 @@ int SyncResult::count(SyncStatus s) const
 bool SyncResult::needsUser() const
 {
     for (const SyncedFile &f : files)
-        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8
-            || f.status == SyncStatus::ReadOnly)
+        if (NeedsUser(f.status))
             return true;
     return false;
 }

@@ -1,4 +1,4 @@
-// A table's struts-config.xml.
+// struts-config.xml: its head, a table's action element and its tail, and their join.
 #include "generators/naming.h"
 #include "generators/struts/struts.h"
 #include "text/emitter.h"
