@@ -3,6 +3,7 @@
 #include "export/export.h"
 #include "export/folders.h"
 #include "store/store.h"
+#include "text/code_names.h"
 #include "text/file_names.h"
 #include "text/text.h"
 
@@ -205,6 +206,35 @@ std::optional<ExportRefusal> CheckFileName(const QString &what, const QString &n
     return std::nullopt;
 }
 
+std::optional<ExportRefusal> CheckCodeNames(const TableRow &table, const FieldRows &fields)
+{
+    const qint64 id = table.TableID;
+    auto refused = [&](const QString &message) {
+        ExportRefusal r;
+        r.kind = ExportRefusal::Kind::UnsafeCode;
+        r.tableId = id;
+        r.message = message;
+        return std::optional<ExportRefusal>(r);
+    };
+    const std::pair<const char *, QString (*)(const QString &)> tableRules[] = {
+        {"TableName", TableNameBreak}, {"ClassName", ClassNameBreak}, {"PackName", PackNameBreak}};
+    const QString *tableNames[] = {&table.TableName, &table.ClassName, &table.PackName};
+    for (size_t i = 0; i < std::size(tableRules); ++i)
+        if (const QString why = tableRules[i].second(*tableNames[i]); !why.isEmpty())
+            return refused(QStringLiteral("table %1: %2 '%3' %4; nothing written")
+                               .arg(id)
+                               .arg(QLatin1String(tableRules[i].first), ShownName(*tableNames[i]), why));
+    for (const FieldRow &f : fields) {
+        if (const QString why = FieldNameBreak(f.FieldName); !why.isEmpty())
+            return refused(QStringLiteral("table %1: FieldName '%2' %3; nothing written").arg(id).arg(ShownName(f.FieldName), why));
+        if (const QString why = FieldTypeBreak(f.FieldType); !why.isEmpty())
+            return refused(QStringLiteral("table %1: FieldType '%2' of field '%3' %4; nothing written")
+                               .arg(id)
+                               .arg(ShownName(f.FieldType), ShownName(f.FieldName), why));
+    }
+    return std::nullopt;
+}
+
 QString FoldedName(const QString &name) { return FolderKey(name); }
 
 TablePlacer ExportLayout(const QString &outDir)
@@ -258,11 +288,17 @@ ExportPlan PlanTables(const Store &store, const ExportRequest &request, const Ta
             rows << *t;
         }
     }
+    QList<qint64> ids;
+    ids.reserve(rows.size());
+    for (const TableRow &row : std::as_const(rows))
+        ids << row.TableID;
+    TablesFields fields = store.fieldsOfTables(ids);
     for (const TableRow &row : std::as_const(rows)) {
         TablePlan &t = plan.tables.emplace_back();
         t.table = row;
         if ((plan.refusal = CheckFileName(QStringLiteral("ClassName"), row.ClassName, row.TableID))
-            || (plan.refusal = CheckFileName(QStringLiteral("TableName"), row.TableName, row.TableID)))
+            || (plan.refusal = CheckFileName(QStringLiteral("TableName"), row.TableName, row.TableID))
+            || (plan.refusal = CheckCodeNames(row, fields.take(row.TableID))))
             return plan;
         for (const PaneInfo &p : Panes())
             t.fileNames[size_t(p.pane)] = ExportFileName(p.pane, row.ClassName, row.TableName);

@@ -6,7 +6,8 @@
 //
 // The plan is made in three parts that a caller can use alone:
 //   PlanTables   reads the chosen tables, checks the names that become folder and file names
-//                (CheckFileName), and gives each table the names of its generated files;
+//                (CheckFileName) and those the code writes bare (CheckCodeNames), and gives
+//                each table the names of its generated files;
 //   a placer     puts each table's files somewhere (ExportLayout: OUT/«ClassName»/«file»), and
 //                refuses two tables at one place (FoldedName is the rule for "one place");
 //   PlanExport   does both for an export and then looks at the disk: the files that exist, and
@@ -36,6 +37,7 @@ struct ExportRefusal {
     enum class Kind {
         NoSuchTable,  // a chosen TableID is not in the store
         UnsafeName,   // a ClassName or TableName cannot name a folder or file
+        UnsafeCode,   // a name the generated code writes bare would end its place (CheckCodeNames)
         SamePlace,    // two tables' files would go to one place (otherTableId has it first)
         NotAFolder,   // something else where a folder goes (the output folder or a table's)
         Link,         // a symbolic link at a folder's or a file's place
@@ -85,6 +87,11 @@ struct ExportPlan {
 // holding a control or format character, or starting with export's own prefix ".orvane-".
 // `what` is the column, "ClassName" or "TableName", as the message names it.
 std::optional<ExportRefusal> CheckFileName(const QString &what, const QString &name, qint64 tableId);
+
+// Refuses a table one of whose names would end its place in the generated code and make code
+// of the rest (text/code_names.h): TableName, ClassName, PackName, then each field's FieldName
+// and FieldType in the order given.
+std::optional<ExportRefusal> CheckCodeNames(const TableRow &table, const FieldRows &fields);
 
 // Names equal under this are one file or folder on many file systems (case, normalisation).
 QString FoldedName(const QString &name);
