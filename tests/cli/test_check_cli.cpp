@@ -382,9 +382,9 @@ private slots:
             << "PackName" << pack
             << "PackName '" + pack + "' has a part that is not a Java identifier ('*\"%><%new File(\"p\")')"
             << "PackName \"" + pack + "\"";
-        QTest::newRow("PackName with an empty part") << "PackName" << "com..dao"
-                                                     << "PackName 'com..dao' has a part that is not a Java identifier ('')"
-                                                     << "PackName \"com..dao\"";
+        QTest::newRow("PackName with a dash") << "PackName" << "com.dao.a-b"
+                                              << "PackName 'com.dao.a-b' has a part that is not a Java identifier ('a-b')"
+                                              << "PackName \"com.dao.a-b\"";
         const QString field = "x\");new java.io.File(\"f\").mkdir();//";
         QTest::newRow("FieldName ending the request's string")
             << "FieldName" << field << "FieldName '" + field + "' " + java << "FieldName \"" + field + "\"";

@@ -297,12 +297,12 @@ ExportPlan PlanTables(const Store &store, const ExportRequest &request, const Ta
         TablePlan &t = plan.tables.emplace_back();
         t.table = row;
         if ((plan.refusal = CheckFileName(QStringLiteral("ClassName"), row.ClassName, row.TableID))
-            || (plan.refusal = CheckFileName(QStringLiteral("TableName"), row.TableName, row.TableID))
-            || (plan.refusal = CheckCodeNames(row, fields.take(row.TableID))))
+            || (plan.refusal = CheckFileName(QStringLiteral("TableName"), row.TableName, row.TableID)))
             return plan;
         for (const PaneInfo &p : Panes())
             t.fileNames[size_t(p.pane)] = ExportFileName(p.pane, row.ClassName, row.TableName);
-        if ((plan.refusal = place(t)))
+        // The placer's reasons for a name first: they say more of what a folder cannot be.
+        if ((plan.refusal = place(t)) || (plan.refusal = CheckCodeNames(row, fields.take(row.TableID))))
             return plan;
     }
     return plan;
