@@ -1,3 +1,4 @@
+// The export: the tables generated into one staging folder, then swapped in folder by folder.
 #include "export/export.h"
 
 #include "export/folders.h"

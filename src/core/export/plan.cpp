@@ -1,3 +1,4 @@
+// The export's plan: the tables, their files and places, what stands there, and any refusal.
 #include "export/plan.h"
 
 #include "export/export.h"

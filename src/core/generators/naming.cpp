@@ -1,3 +1,4 @@
+// The Oracle length part of a column and the name of a table's key constraint.
 #include "generators/naming.h"
 
 namespace orvane {

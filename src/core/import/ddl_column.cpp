@@ -1,3 +1,4 @@
+// The import's reading of a column: its type, its arguments and its clauses.
 #include "import/ddl_reader.h"
 
 namespace orvane::ddl {

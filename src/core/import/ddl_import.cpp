@@ -1,3 +1,4 @@
+// One import command: its scripts, tables and columns mapped to store rows, the warnings.
 #include "import/ddl_import.h"
 
 #include "import/ddl_parser.h"

@@ -186,7 +186,7 @@ private:
 };
 
 // What one command reads at most: far beyond real schemas, and within the memory a hostile
-// script can ask for (the README's limits).
+// script can ask for (the limits in docs/user/import.md).
 constexpr qsizetype kImportTableLimit = 100000;
 constexpr qsizetype kImportColumnLimit = 1000000;
 

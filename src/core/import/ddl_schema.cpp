@@ -1,3 +1,4 @@
+// What the statements of a command say about tables and columns, kept packed; the warnings.
 #include "import/ddl_parser.h"
 
 #include <algorithm>

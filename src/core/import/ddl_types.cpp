@@ -1,3 +1,4 @@
+// The mapping of an Oracle type to the store's Length and JavaType.
 #include "import/ddl_types.h"
 
 #include "import/import_text.h"

@@ -25,8 +25,9 @@ struct MappedType {
     QStringList warnings;
 };
 
-// The type mapping of the import (see the README's table). `key`: the column belongs to the
-// primary key, whose Java type must be int or String and which always needs a Length.
+// The type mapping of the import (see the table in docs/user/import.md). `key`: the column
+// belongs to the primary key, whose Java type must be int or String and which always needs a
+// Length.
 MappedType MapOracleType(const OracleType &type, bool key);
 
 } // namespace orvane::ddl

@@ -1,3 +1,4 @@
+// The generation run: the panes and their file names, its input read, the context, the steps.
 #include "run/run.h"
 
 #include "generators/java/class_closing.h"

@@ -1,3 +1,4 @@
+// Per-table work on worker threads, read and handed back in table order on the caller.
 #include "run/table_pool.h"
 
 #include <QThread>

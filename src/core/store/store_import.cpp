@@ -1,3 +1,4 @@
+// The import's write: its tables and their fields in one transaction.
 #include "store/store.h"
 #include "store/store_sql.h"
 #include "text/text.h"

@@ -1,3 +1,4 @@
+// What a sync does with one file (its status), and the counts and summary of a sync.
 #include "sync/merge.h"
 #include "sync/sync.h"
 

@@ -1,3 +1,4 @@
+// Where a sync puts each file, the project's combined struts-config.xml and its record.
 #include "sync/layout.h"
 
 #include "generators/naming.h"

@@ -1,3 +1,4 @@
+// A project's folder as the sync sees it: what stands at a path, durable writes.
 #include "sync/project_folder.h"
 
 #include "text/text.h"

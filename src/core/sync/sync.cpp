@@ -1,3 +1,4 @@
+// The sync: the project's layout, the tables planned, each file merged and written.
 #include "sync/sync.h"
 
 #include "generators/struts/struts.h"

@@ -1,3 +1,4 @@
+// The edit page: the record as texts, its script, the field table and the buttons.
 #include "generators/naming.h"
 #include "generators/pages/page_parts.h"
 #include "generators/pages/pages.h"

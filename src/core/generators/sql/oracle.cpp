@@ -1,3 +1,4 @@
+// The Oracle script: CREATE TABLE with its key constraint, and a select of every column.
 #include "generators/sql/oracle.h"
 
 #include "generators/naming.h"

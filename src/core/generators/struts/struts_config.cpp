@@ -1,3 +1,4 @@
+// A table's struts-config.xml.
 #include "generators/naming.h"
 #include "generators/struts/struts.h"
 #include "text/emitter.h"
