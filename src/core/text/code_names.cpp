@@ -1,3 +1,4 @@
+// The names the generated code writes bare, and why one would end its place there.
 #include "text/code_names.h"
 
 #include "text/identifiers.h"

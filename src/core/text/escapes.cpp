@@ -1,3 +1,4 @@
+// Display texts escaped for the place they stand: page text, a script string, a // comment.
 #include "text/escapes.h"
 
 namespace orvane {
