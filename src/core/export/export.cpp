@@ -430,6 +430,8 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
                 const TablePlan &t = planned.at(i);
                 // Unpacked here, so that the worker makes and frees the rows' strings.
                 const TableInput input = TableInput::of(t.table, slot.fields.unpack());
+                // Found before this table's files are staged; nothing is swapped after it.
+                refuseIf(CheckCodeNames(t.table, input.allFields));
                 if (request.onTable)
                     slot.note = request.onTable(input, storeTables);
                 writeStaged(staging.fd(), t, GenerateFiles(input, request.templates));

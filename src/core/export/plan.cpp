@@ -207,31 +207,43 @@ std::optional<ExportRefusal> CheckFileName(const QString &what, const QString &n
     return std::nullopt;
 }
 
-std::optional<ExportRefusal> CheckCodeNames(const TableRow &table, const FieldRows &fields)
+namespace {
+
+std::optional<ExportRefusal> codeRefusal(qint64 tableId, const QString &message)
+{
+    ExportRefusal r;
+    r.kind = ExportRefusal::Kind::UnsafeCode;
+    r.tableId = tableId;
+    r.message = message;
+    return r;
+}
+
+} // namespace
+
+std::optional<ExportRefusal> CheckCodeNames(const TableRow &table)
 {
     const qint64 id = table.TableID;
-    auto refused = [&](const QString &message) {
-        ExportRefusal r;
-        r.kind = ExportRefusal::Kind::UnsafeCode;
-        r.tableId = id;
-        r.message = message;
-        return std::optional<ExportRefusal>(r);
-    };
     const std::pair<const char *, QString (*)(const QString &)> tableRules[] = {
         {"TableName", TableNameBreak}, {"ClassName", ClassNameBreak}, {"PackName", PackNameBreak}};
     const QString *tableNames[] = {&table.TableName, &table.ClassName, &table.PackName};
     for (size_t i = 0; i < std::size(tableRules); ++i)
         if (const QString why = tableRules[i].second(*tableNames[i]); !why.isEmpty())
-            return refused(QStringLiteral("table %1: %2 '%3' %4; nothing written")
-                               .arg(id)
-                               .arg(QLatin1String(tableRules[i].first), ShownName(*tableNames[i]), why));
+            return codeRefusal(id, QStringLiteral("table %1: %2 '%3' %4; nothing written")
+                                       .arg(id)
+                                       .arg(QLatin1String(tableRules[i].first), ShownName(*tableNames[i]), why));
+    return std::nullopt;
+}
+
+std::optional<ExportRefusal> CheckCodeNames(const TableRow &table, const FieldRows &fields)
+{
+    const qint64 id = table.TableID;
     for (const FieldRow &f : fields) {
         if (const QString why = FieldNameBreak(f.FieldName); !why.isEmpty())
-            return refused(QStringLiteral("table %1: FieldName '%2' %3; nothing written").arg(id).arg(ShownName(f.FieldName), why));
+            return codeRefusal(id, QStringLiteral("table %1: FieldName '%2' %3; nothing written").arg(id).arg(ShownName(f.FieldName), why));
         if (const QString why = FieldTypeBreak(f.FieldType); !why.isEmpty())
-            return refused(QStringLiteral("table %1: FieldType '%2' of field '%3' %4; nothing written")
-                               .arg(id)
-                               .arg(ShownName(f.FieldType), ShownName(f.FieldName), why));
+            return codeRefusal(id, QStringLiteral("table %1: FieldType '%2' of field '%3' %4; nothing written")
+                                       .arg(id)
+                                       .arg(ShownName(f.FieldType), ShownName(f.FieldName), why));
     }
     return std::nullopt;
 }
@@ -289,11 +301,6 @@ ExportPlan PlanTables(const Store &store, const ExportRequest &request, const Ta
             rows << *t;
         }
     }
-    QList<qint64> ids;
-    ids.reserve(rows.size());
-    for (const TableRow &row : std::as_const(rows))
-        ids << row.TableID;
-    TablesFields fields = store.fieldsOfTables(ids);
     for (const TableRow &row : std::as_const(rows)) {
         TablePlan &t = plan.tables.emplace_back();
         t.table = row;
@@ -303,7 +310,7 @@ ExportPlan PlanTables(const Store &store, const ExportRequest &request, const Ta
         for (const PaneInfo &p : Panes())
             t.fileNames[size_t(p.pane)] = ExportFileName(p.pane, row.ClassName, row.TableName);
         // The placer's reasons for a name first: they say more of what a folder cannot be.
-        if ((plan.refusal = place(t)) || (plan.refusal = CheckCodeNames(row, fields.take(row.TableID))))
+        if ((plan.refusal = place(t)) || (plan.refusal = CheckCodeNames(row)))
             return plan;
     }
     return plan;
@@ -312,9 +319,18 @@ ExportPlan PlanTables(const Store &store, const ExportRequest &request, const Ta
 ExportPlan PlanExport(const Store &store, const ExportRequest &request)
 {
     ExportPlan plan;
+    // The export finds a field's name it refuses as it generates, after it has looked at the
+    // folder: so does the plan.
+    std::optional<ExportRefusal> fieldRefusal;
     {
         Store::ReadSnapshot snapshot(store);
         plan = PlanTables(store, request, ExportLayout(request.outDir));
+        if (plan.ok()) {
+            TablesFields fields = FieldsOfPlanned(store, plan.tables);
+            for (const TablePlan &t : std::as_const(plan.tables))
+                if ((fieldRefusal = CheckCodeNames(t.table, fields.take(t.table.TableID))))
+                    break;
+        }
     }
     if (plan.ok()) {
         exporting::OutFolder out;
@@ -322,6 +338,8 @@ ExportPlan PlanExport(const Store &store, const ExportRequest &request)
         if (plan.ok() && out.existed)
             plan.refusal = exporting::LookAtTargets(out.fd.get(), plan.tables, request.force);
     }
+    if (plan.ok())
+        plan.refusal = fieldRefusal;
     if (plan.refusal)
         plan.refusal->message = EscapeControls(plan.refusal->message);
     return plan;

@@ -6,8 +6,8 @@
 //
 // The plan is made in three parts that a caller can use alone:
 //   PlanTables   reads the chosen tables, checks the names that become folder and file names
-//                (CheckFileName) and those the code writes bare (CheckCodeNames), and gives
-//                each table the names of its generated files;
+//                (CheckFileName) and the table's names the code writes bare (CheckCodeNames),
+//                and gives each table the names of its generated files;
 //   a placer     puts each table's files somewhere (ExportLayout: OUT/«ClassName»/«file»), and
 //                refuses two tables at one place (FoldedName is the rule for "one place");
 //   PlanExport   does both for an export and then looks at the disk: the files that exist, and
@@ -89,8 +89,10 @@ struct ExportPlan {
 std::optional<ExportRefusal> CheckFileName(const QString &what, const QString &name, qint64 tableId);
 
 // Refuses a table one of whose names would end its place in the generated code and make code
-// of the rest (text/code_names.h): TableName, ClassName, PackName, then each field's FieldName
-// and FieldType in the order given.
+// of the rest (text/code_names.h): its TableName, ClassName or PackName (PlanTables checks
+// them); each field's FieldName and FieldType, in the order given (checked on the fields that
+// are read for generation anyway: PlanExport, and export and sync before they generate).
+std::optional<ExportRefusal> CheckCodeNames(const TableRow &table);
 std::optional<ExportRefusal> CheckCodeNames(const TableRow &table, const FieldRows &fields);
 
 // Names equal under this are one file or folder on many file systems (case, normalisation).
@@ -109,7 +111,8 @@ TablePlacer ExportLayout(const QString &outDir);
 ExportPlan PlanTables(const Store &store, const ExportRequest &request, const TablePlacer &place);
 
 // The whole plan of ExportTables(store, request), from one read, without writing anything:
-// PlanTables with ExportLayout(request.outDir), then what stands in the output folder. Without
+// PlanTables with ExportLayout(request.outDir), the fields' names (CheckCodeNames), then what
+// stands in the output folder. Without
 // request.force the first existing file refuses (Exists); with it, the existing files are only
 // listed. Throws StoreError when the store cannot be read.
 ExportPlan PlanExport(const Store &store, const ExportRequest &request);

@@ -262,6 +262,8 @@ private:
                 [&](int i) {
                     Slot &slot = pending[size_t(i)];
                     const TableInput input = TableInput::of(chosen.at(i).table, slot.fields.unpack());
+                    if (std::optional<ExportRefusal> r = CheckCodeNames(chosen.at(i).table, input.allFields))
+                        throw SyncFailure{r->message, r};
                     if (m_request.onTable)
                         slot.note = m_request.onTable(input, storeTables);
                     slot.texts = GenerateFiles(input, m_request.templates);
