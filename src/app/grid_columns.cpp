@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -46,6 +47,7 @@ QList<ColumnSetup> shownColumns(StoreTable table)
             {"FieldType", Text::tr("类型"), 10, 0},
             {"Prim", Text::tr("是否主键"), 0, 0},
             {"Length", Text::tr("长度"), 4, 0},
+            {"Scale", Text::tr("小数位"), 4, 0},
             {"NextPrim", Text::tr("第二主键"), 0, 0},
             {"YNNull", Text::tr("是否可空"), 0, 0},
             {"FKey", Text::tr("是否外键"), 0, 0},
@@ -155,9 +157,14 @@ void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *data
     grid->setItemDelegate(text);
     delegates << text;
     auto column = [model](const char *name) { return model->fieldIndex(QString::fromLatin1(name)); };
-    for (const char *name : {"Seq", "Length"}) {
-        auto *d = new IntegerDelegate(grid);
-        grid->setItemDelegateForColumn(column(name), d);
+    // Integers and flags take the editor of their kind; of the texts, two have a pick list.
+    const QList<ColumnSetup> shown = shownColumns(StoreTable::Fields);
+    for (const StoreColumn &c : StoreColumns(StoreTable::Fields)) {
+        const bool isShown = std::any_of(shown.begin(), shown.end(), [&](const ColumnSetup &s) { return qstrcmp(s.name, c.name) == 0; });
+        if (!isShown || (c.kind != ColumnKind::Int32 && c.kind != ColumnKind::Flag))
+            continue;
+        GridDelegate *d = c.kind == ColumnKind::Int32 ? static_cast<GridDelegate *>(new IntegerDelegate(grid)) : new FlagDelegate(grid);
+        grid->setItemDelegateForColumn(column(c.name), d);
         delegates << d;
     }
     auto *javaTypes = new PickListDelegate(
@@ -170,11 +177,6 @@ void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *data
                                             grid);
     grid->setItemDelegateForColumn(column("FieldType"), fieldTypes);
     delegates << javaTypes << fieldTypes;
-    for (const char *name : {"Prim", "NextPrim", "YNNull", "FKey"}) {
-        auto *d = new FlagDelegate(grid);
-        grid->setItemDelegateForColumn(column(name), d);
-        delegates << d;
-    }
     for (GridDelegate *d : delegates) {
         QObject::connect(d, &GridDelegate::editorOpened, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);
         QObject::connect(d, &GridDelegate::editorClosed, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);

@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(r.err, QString());
         const QStringList lines = Lines(r.out);
-        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.size(), 6);
         QStringList where;
         for (const QString &line : lines) {
             const QStringList cols = line.split(QLatin1Char('\t'));
@@ -86,7 +86,7 @@ private slots:
         }
         // A tab inside a name is escaped as the table listing does, so the columns stay four.
         QCOMPARE(where, (QStringList{"1 FAULTY.Tab\\tName error", "1 FAULTY.Tab\\tName error",
-                                     "1 FAULTY.Tab\\tName error", "1 FAULTY.class error", "3 WARNED warning"}));
+                                     "1 FAULTY.Tab\\tName error", "1 FAULTY.class error", "3 WARNED warning", "3 WARNED warning"}));
         QVERIFY(lines[3].contains(QLatin1String("Java keyword")));
         QCOMPARE(gen({"--store", store, "check", "--all"}).out, r.out);
     }
@@ -97,10 +97,10 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("lines");
         QTest::newRow("clean table") << QStringList{"2"} << 0 << 0;
-        QTest::newRow("only a warning") << QStringList{"3"} << 0 << 1;
+        QTest::newRow("only warnings") << QStringList{"3"} << 0 << 2;
         QTest::newRow("an error") << QStringList{"1"} << 1 << 4;
-        QTest::newRow("sorted by table whatever the order given") << QStringList{"3", "1"} << 1 << 5;
-        QTest::newRow("a table twice counts once") << QStringList{"3", "3"} << 0 << 1;
+        QTest::newRow("sorted by table whatever the order given") << QStringList{"3", "1"} << 1 << 6;
+        QTest::newRow("a table twice counts once") << QStringList{"3", "3"} << 0 << 2;
     }
     void chosenTables()
     {

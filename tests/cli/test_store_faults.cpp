@@ -126,7 +126,7 @@ private slots:
                "behind its writes; drop them to write (reading works)";
         QTest::newRow("newer store: tables")
             << "newer" << QStringList{"tables"}
-            << "FILE: made by a newer Orvane (store version 2; this program reads up to version 1); not opened";
+            << "FILE: made by a newer Orvane (store version 3; this program reads up to version 2); not opened";
         QTest::newRow("another program's file: tables")
             << "foreign" << QStringList{"tables"} << "FILE: not an Orvane store (application id 1234 is another program's)";
         QTest::newRow("control characters in the name: tables")
@@ -186,7 +186,7 @@ private slots:
                                                "UPDATE TTableName SET Desca = NEW.x; END"}),
                          QString());
             if (fault == "newer")
-                QCOMPARE(test::RawExec(store, {"PRAGMA user_version = 2"}), QString());
+                QCOMPARE(test::RawExec(store, {"PRAGMA user_version = 3"}), QString());
             if (fault == "foreign")
                 QCOMPARE(test::RawExec(store, {"PRAGMA application_id = 1234"}), QString());
         }

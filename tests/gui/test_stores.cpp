@@ -62,7 +62,7 @@ QStringList headers(DataGrid *grid)
 
 const QStringList kTableCaptions = {"表名", "类名", "包名", "文件头信息", "说明"};
 const QStringList kFieldCaptions = {"序号", "字段名", "中文名", "Java类型", "Desca", "类型",
-                                    "是否主键", "长度", "第二主键", "是否可空", "是否外键", "Default"};
+                                    "是否主键", "长度", "小数位", "第二主键", "是否可空", "是否外键", "Default"};
 
 QStringList tableNames(MainWindow &form)
 {

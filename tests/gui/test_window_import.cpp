@@ -187,12 +187,12 @@ void TestWindowImport::previewThenImport()
                                        "order_item → OrderItem (com.shop)：新表，2 个字段"}));
     // Columns as they will be stored, captioned as in the field grid.
     QCOMPARE(seen.fields.size(), 6);
-    QCOMPARE(seen.fields[0].mid(0, 9),
-             QStringList({"1", "ORDER_ID", "NUMBER", "9", "int", "True", "False", "False", "False"}));
-    QCOMPARE(seen.fields[1].mid(0, 5), QStringList({"2", "CUSTOMER", "VARCHAR2", "40", "String"}));
-    QCOMPARE(seen.fields[1].mid(10), QStringList({"客户名称", "客户名称。下单的人"}));
-    QCOMPARE(seen.fields[2].mid(0, 5), QStringList({"3", "AMOUNT", "NUMBER", "8", "BigDecimal"}));
-    QCOMPARE(seen.fields[3][9], QStringLiteral("SYSDATE"));
+    QCOMPARE(seen.fields[0].mid(0, 10),
+             QStringList({"1", "ORDER_ID", "NUMBER", "9", "", "int", "True", "False", "False", "False"}));
+    QCOMPARE(seen.fields[1].mid(0, 6), QStringList({"2", "CUSTOMER", "VARCHAR2", "40", "", "String"}));
+    QCOMPARE(seen.fields[1].mid(11), QStringList({"客户名称", "客户名称。下单的人"}));
+    QCOMPARE(seen.fields[2].mid(0, 6), QStringList({"3", "AMOUNT", "NUMBER", "8", "2", "BigDecimal"}));
+    QCOMPARE(seen.fields[3][10], QStringLiteral("SYSDATE"));
     QCOMPARE(seen.fields[5][8], QStringLiteral("True")); // REFERENCES: a foreign key
     // The warnings are the command line's, line for line.
     QCOMPARE(seen.warnings, cli.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts));

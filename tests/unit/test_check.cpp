@@ -115,8 +115,6 @@ private slots:
         QTest::addColumn<QStringList>("kinds");
         const QString S = QStringLiteral("String"), V = QStringLiteral("VARCHAR2");
         const QStringList none;
-        const QString page = QStringLiteral("warning:page-length");
-        const QStringList pageOnly{page};
         QTest::newRow("clean") << "Remark" << S << V << 200 << "备注" << true << none;
         QTest::newRow("trailing blanks") << "Remark  " << S << V << 200 << "" << true
                                          << QStringList{"error:trailing-blank"};
@@ -162,7 +160,7 @@ private slots:
         QTest::newRow("execute's locals are not the field's scope") << "OrderStr" << S << V << 200 << "" << true
                                                                     << none;
         // Integer would hide the class from getBean's Integer.parseInt, but Oracle reserves it.
-        QTest::newRow("Integer") << "Integer" << "int" << "NUMBER" << 10 << "" << true
+        QTest::newRow("Integer") << "Integer" << "int" << "NUMBER" << 10 << "" << false
                                  << QStringList{"error:oracle-name"};
         QTest::newRow("names the key methods use, on a field") << "sqlException" << S << V << 200 << "" << true
                                                                << none;
@@ -199,7 +197,7 @@ private slots:
         QTest::newRow("string in lower case") << "Remark" << "string" << V << 200 << "" << true
                                               << QStringList{"error:java-type"};
         QTest::newRow("Int") << "Remark" << "Int" << "NUMBER" << 10 << "" << true << QStringList{"error:java-type"};
-        QTest::newRow("long") << "Remark" << "long" << "NUMBER" << 18 << "" << true << none;
+        QTest::newRow("long") << "Remark" << "long" << "NUMBER" << 18 << "" << false << none;
         QTest::newRow("BigDecimal") << "Remark" << "BigDecimal" << "NUMBER" << 12 << "" << true << none;
         QTest::newRow("Long, the class") << "Remark" << "Long" << "NUMBER" << 18 << "" << true
                                          << QStringList{"error:java-type"};
@@ -216,30 +214,31 @@ private slots:
         QTest::newRow("Timestamp on TIMESTAMP") << "Remark" << "Timestamp" << "TIMESTAMP" << 6 << "" << true << none;
 
         QTest::newRow("VARCHAR2 without length") << "Remark" << S << V << -1 << "" << true
-                                                 << QStringList{"error:oracle-type-length", page};
+                                                 << QStringList{"error:oracle-type-length"};
         QTest::newRow("varchar2 in lower case") << "Remark" << S << "varchar2" << 200 << "" << true << none;
         QTest::newRow("varchar2 in lower case without length") << "Remark" << S << "varchar2" << -1 << "" << true
-                                                               << QStringList{"error:oracle-type-length", page};
+                                                               << QStringList{"error:oracle-type-length"};
         QTest::newRow("NVARCHAR2 without length") << "Remark" << S << "NVARCHAR2" << -1 << "" << true
-                                                  << QStringList{"error:oracle-type-length", page};
+                                                  << QStringList{"error:oracle-type-length"};
         QTest::newRow("RAW without length") << "Remark" << S << "RAW" << -1 << "" << true
-                                            << QStringList{"error:oracle-type-length", page};
+                                            << QStringList{"error:binary-type", "error:oracle-type-length"};
         // Without a Length the script writes the type alone, which Oracle takes for these; the edit
-        // page's input loses its name.
-        QTest::newRow("NUMBER without length") << "Remark" << "int" << "NUMBER" << -1 << "" << true << pageOnly;
-        QTest::newRow("CHAR without length") << "Remark" << S << "CHAR" << -1 << "" << true << pageOnly;
-        QTest::newRow("CLOB without length") << "Remark" << S << "CLOB" << -1 << "" << true << pageOnly;
+        // page's input goes without a MaxLength.
+        QTest::newRow("NUMBER without length") << "Remark" << "int" << "NUMBER" << -1 << "" << true
+                                               << QStringList{"warning:nullable-whole-number"};
+        QTest::newRow("CHAR without length") << "Remark" << S << "CHAR" << -1 << "" << true << none;
+        QTest::newRow("CLOB without length") << "Remark" << S << "CLOB" << -1 << "" << true << none;
         QTest::newRow("TIMESTAMP without length") << "Remark" << "Timestamp" << "TIMESTAMP" << -1 << "" << true
-                                                  << pageOnly;
-        QTest::newRow("DATE without length") << "Remark" << "Timestamp" << "DATE" << -1 << "" << true << pageOnly;
+                                                  << none;
+        QTest::newRow("DATE without length") << "Remark" << "Timestamp" << "DATE" << -1 << "" << true << none;
         QTest::newRow("date in lower case gets a length") << "Remark" << "Timestamp" << "date" << 7 << "" << true
                                                           << QStringList{"error:oracle-type-length"};
         QTest::newRow("INTEGER takes no length") << "Remark" << "int" << "INTEGER" << 10 << "" << true
-                                                 << QStringList{"error:oracle-type-length"};
+                                                 << QStringList{"error:oracle-type-length", "warning:nullable-whole-number"};
         QTest::newRow("TIMESTAMP WITH TIME ZONE gets its length after the words")
             << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << 6 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("TIMESTAMP WITH TIME ZONE without length") << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << -1
-                                                                 << "" << true << pageOnly;
+                                                                 << "" << true << none;
         QTest::newRow("INTERVAL DAY TO SECOND gets its length after the words")
             << "Remark" << S << "INTERVAL DAY TO SECOND" << 6 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("no type") << "Remark" << S << "" << 200 << "" << true << QStringList{"error:oracle-type-length"};
@@ -247,8 +246,8 @@ private slots:
         QTest::newRow("VARCHAR2 4001") << "Remark" << S << V << 4001 << "" << true
                                        << QStringList{"error:oracle-length-range"};
         QTest::newRow("VARCHAR2 0") << "Remark" << S << V << 0 << "" << true << QStringList{"error:oracle-length-range"};
-        QTest::newRow("NUMBER 38") << "Remark" << "int" << "NUMBER" << 38 << "" << true << none;
-        QTest::newRow("NUMBER 39") << "Remark" << "int" << "NUMBER" << 39 << "" << true
+        QTest::newRow("NUMBER 38") << "Remark" << "int" << "NUMBER" << 38 << "" << false << none;
+        QTest::newRow("NUMBER 39") << "Remark" << "int" << "NUMBER" << 39 << "" << false
                                    << QStringList{"error:oracle-length-range"};
         QTest::newRow("NVARCHAR2 2001") << "Remark" << S << "NVARCHAR2" << 2001 << "" << true
                                         << QStringList{"error:oracle-length-range"};
@@ -256,16 +255,16 @@ private slots:
                                       << QStringList{"error:oracle-length-range"};
 
         // A FieldType stands as it is in the Oracle script: only a type name keeps to its place.
-        QTest::newRow("type of words") << "Remark" << S << "TIMESTAMP WITH LOCAL TIME ZONE" << -1 << "" << true << pageOnly;
-        QTest::newRow("type of a schema") << "Remark" << S << "SYS.XMLTYPE" << -1 << "" << true << pageOnly;
-        QTest::newRow("type with $, # and digits") << "Remark" << S << "U$1.T#2 X_3" << -1 << "" << true << pageOnly;
-        QTest::newRow("type with blanks around") << "Remark" << S << " LONG RAW\t" << -1 << "" << true << pageOnly;
-        const QStringList typeName{"error:oracle-type-name", page};
+        QTest::newRow("type of words") << "Remark" << S << "TIMESTAMP WITH LOCAL TIME ZONE" << -1 << "" << true << none;
+        QTest::newRow("type of a schema") << "Remark" << S << "SYS.XMLTYPE" << -1 << "" << true << none;
+        QTest::newRow("type with $, # and digits") << "Remark" << S << "U$1.T#2 X_3" << -1 << "" << true << none;
+        QTest::newRow("type with blanks around") << "Remark" << S << " INTERVAL DAY TO SECOND\t" << -1 << "" << true << none;
+        const QStringList typeName{"error:oracle-type-name"};
         QTest::newRow("type ending the declaration")
             << "Remark" << S << "DATE);DROP TABLE PAYROLL;CREATE TABLE T(X DATE" << -1 << "" << true << typeName;
         QTest::newRow("type with its length") << "Remark" << S << "NUMBER(10,2)" << -1 << "" << true << typeName;
-        QTest::newRow("type with two blanks") << "Remark" << S << "LONG  RAW" << -1 << "" << true << typeName;
-        QTest::newRow("type with a tab inside") << "Remark" << S << "LONG\tRAW" << -1 << "" << true << typeName;
+        QTest::newRow("type with two blanks") << "Remark" << S << "LONG  VARCHAR" << -1 << "" << true << typeName;
+        QTest::newRow("type with a tab inside") << "Remark" << S << "LONG\tVARCHAR" << -1 << "" << true << typeName;
         QTest::newRow("type with a line break inside") << "Remark" << S << "DATE\n/" << -1 << "" << true << typeName;
         QTest::newRow("type with an empty part") << "Remark" << S << "SYS..XMLTYPE" << -1 << "" << true << typeName;
         QTest::newRow("type starting with a dot") << "Remark" << S << ".XMLTYPE" << -1 << "" << true << typeName;
@@ -516,8 +515,7 @@ private slots:
         QTest::newRow("Timestamp second key") << "Timestamp as second" << QStringList{"error:key-type"};
         QTest::newRow("String key") << "String key" << QStringList{"warning:text-key"};
         QTest::newRow("String key without length") << "String key, DATE, no length"
-                                                    << QStringList{"error:key-length", "warning:page-length",
-                                                                   "warning:text-key"};
+                                                    << QStringList{"error:key-length", "warning:text-key"};
         QTest::newRow("same Seq") << "same seq" << QStringList{"warning:same-seq"};
         QTest::newRow("NULL Seq comes first") << "null seq prim"
                                               << QStringList{"warning:several-keys", "warning:text-key"};

@@ -278,6 +278,10 @@
         <source>是否外键</source>
         <translation>Foreign key</translation>
     </message>
+    <message>
+        <source>小数位</source>
+        <translation>Scale</translation>
+    </message>
 </context>
 <context>
     <name>ShownName</name>
@@ -595,6 +599,10 @@
     <message>
         <source>只读：%1。这个元数据文件里的行不能插入、删除或修改。</source>
         <translation>Read-only: %1. Rows of this store cannot be inserted, deleted or changed.</translation>
+    </message>
+    <message>
+        <source>%1：请输入 %2 到 %3 之间的整数</source>
+        <translation>%1: enter an integer from %2 to %3</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Error, CheckOracleNames},
         {Severity::Error, CheckTrailingBlanks},
         {Severity::Error, CheckExportNames},
+        {Severity::Error, CheckBinaryType},
         {Severity::Warning, CheckDollarHash},
         {Severity::Warning, CheckSecondKeyWithoutKey},
         {Severity::Warning, CheckSeveralKeys},
@@ -41,7 +42,8 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Warning, CheckSelectionFields},
         {Severity::Warning, CheckObjectType},
         {Severity::Warning, CheckPageParameters},
-        {Severity::Warning, CheckPageLength},
+        {Severity::Warning, CheckNullableWholeNumber},
+        {Severity::Warning, CheckKeysOnly},
     };
     return rules;
 }

@@ -102,8 +102,10 @@ void CheckOracleNameLength(const TableRow &table, const FieldRows &fields, RuleF
 void CheckSelectionFields(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckBinaryType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
-void CheckPageLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckNullableWholeNumber(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckKeysOnly(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckExportNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
 // Table rows grouped by ClassName and PackName, and by the folder their ClassName names, made

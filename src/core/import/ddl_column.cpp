@@ -118,9 +118,12 @@ void StatementReader::readTypeArguments(OracleType &type, const QString &table, 
         ++m_i;
         return negative ? -v : v;
     };
+    const bool star = peek() && peek()->isSymbol('*');
     const std::optional<qint64> first = number(true);
-    if (!type.precision)
+    if (!type.precision) {
         type.precision = first;
+        type.starPrecision = star;
+    }
     if (nextIsSymbol(',')) {
         ++m_i;
         type.scale = number(false);

@@ -80,7 +80,7 @@ public:
 
     // The stamp of every store this program makes: SQLite's application id and user version.
     static constexpr qint64 kApplicationId = 0x4F52564E; // "ORVN"
-    static constexpr qint64 kSchemaVersion = 1;
+    static constexpr qint64 kSchemaVersion = 2;
 
     // Reads check every row: a row that cannot be read is a StoreError (never the end of the
     // rows), and so is a value of the wrong type, naming its table, row and column.
@@ -155,8 +155,8 @@ private:
     void upgrade(qint64 fromVersion);
     QString backUp(qint64 version) const;
     // What differs from the schema this program makes; empty when nothing does.
-    QString schemaDifference() const;
-    void requireSchema() const;
+    QString schemaDifference(qint64 version = kSchemaVersion) const;
+    void requireSchema(qint64 version = kSchemaVersion) const;
     qint64 pragma(const char *name) const;
 
     QSqlQuery &cachedQuery(std::optional<QSqlQuery> &slot, const QString &sql) const;
