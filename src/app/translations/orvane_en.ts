@@ -227,6 +227,10 @@
         <source>同步</source>
         <translation>Sync</translation>
     </message>
+    <message>
+        <source>表 %1（类名“%2”）的表名、类名、包名、字段名或类型里有生成的代码不能放在它所在位置的字符：名字会在那里结束，其余的部分会变成代码。检查把它列为错误。</source>
+        <translation>The table name, class name, package, a field name or a field type of table %1 (class name “%2”) holds characters the generated code cannot hold where it writes them: the name would end there and the rest become code. The check lists it as an error.</translation>
+    </message>
 </context>
 <context>
     <name>GridColumns</name>
@@ -449,6 +453,10 @@
         <translation>Take the files Orvane did not write as your edited versions (the table&apos;s changes merge into them from now on)</translation>
     </message>
     <message>
+        <source>表 %1 的表名、类名、包名、字段名或类型里有生成的代码不能放在它所在位置的字符。</source>
+        <translation>The table name, class name, package, a field name or a field type of table %1 holds characters the generated code cannot hold where it writes them.</translation>
+    </message>
+    <message>
         <source>不是 %1，不动</source>
         <translation>not %1, left alone</translation>
     </message>
@@ -459,6 +467,10 @@
     <message>
         <source>回到上次同步前，重新合并</source>
         <translation>back as before the last sync, merged again</translation>
+    </message>
+    <message>
+        <source>移到新位置，带着你的修改</source>
+        <translation>moved to its new place, with your edits</translation>
     </message>
     <message>
         <source>跳过的选择片段（表缺少它调用的字段）：%1 个</source>
@@ -487,10 +499,6 @@
     <message>
         <source>网页放在（相对项目文件夹）：</source>
         <translation>The web pages go into (relative to the project folder):</translation>
-    </message>
-    <message>
-        <source>移到新位置，带着你的修改</source>
-        <translation>moved to its new place, with your edits</translation>
     </message>
 </context>
 <context>

@@ -636,7 +636,11 @@ private:
             if (m_request.onTable && m_request.onNoted)
                 m_request.onNoted(note);
         };
-        GenerateTables(m_store, generation, *this);
+        try {
+            GenerateTables(m_store, generation, *this);
+        } catch (const PlanRefused &refused) {
+            throw SyncFailure{refused.refusal.message, refused.refusal};
+        }
         QList<TableRow> configTables;
         for (const TablePlan &t : std::as_const(m_projectTables))
             configTables << t.table;
