@@ -101,7 +101,11 @@ void fill(QTreeWidget *list, const QList<SyncedFile> &files)
 {
     list->clear();
     for (const SyncedFile &f : files) {
-        auto *item = new QTreeWidgetItem(list, {statusText(f.status, f.encoding), QDir::toNativeSeparators(f.path)});
+        // A moved file with both its paths.
+        const QString shown = f.from.isEmpty() ? QDir::toNativeSeparators(f.path)
+                                               : QDir::toNativeSeparators(f.from) + QStringLiteral(" → ")
+                                                     + QDir::toNativeSeparators(f.path);
+        auto *item = new QTreeWidgetItem(list, {statusText(f.status, f.encoding), shown});
         item->setData(1, Qt::UserRole, f.path);
     }
     if (list->topLevelItemCount() > 0)
