@@ -248,6 +248,8 @@ void Store::begin()
     }
     try {
         refuseRowChangers();
+        // Nothing is written into a store whose reads by table leave rows out.
+        checkIndexAgreement();
     } catch (...) {
         m_transactionDepth = 0;
         q.exec(QStringLiteral("ROLLBACK"));
@@ -528,6 +530,13 @@ Store::ReadSnapshot::ReadSnapshot(const Store &store) : m_store(store)
         const QSqlError error = q.lastError();
         release();
         throw m_store.errorFrom(error);
+    }
+    // Every read in this snapshot may go through the index: it is known to be sound first.
+    try {
+        store.checkIndexAgreement();
+    } catch (...) {
+        release();
+        throw;
     }
 }
 
