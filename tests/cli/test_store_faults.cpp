@@ -139,6 +139,14 @@ private slots:
             << "triggers" << import
             << "FILE: not changed: the store holds triggers \"a\\\\b\" on tfieldname, \"v_write\" on v, which change rows "
                "behind its writes; drop them to write (reading works)";
+        // A trigger that writes nothing but skips the rows of the write (RAISE(IGNORE)).
+        QTest::newRow("trigger skipping the inserts of field rows: import")
+            << "skipping insert" << import
+            << "FILE: not changed: a trigger on TFieldName skipped rows of the write (g); drop it to write";
+        // REPLACING stands for a script of the store's table T2.
+        QTest::newRow("trigger skipping the deletes of field rows: import --replace")
+            << "skipping delete" << QStringList{"import", "--replace", "REPLACING"}
+            << "FILE: not changed: a trigger on TFieldName skipped rows of the write (g); drop it to write";
         QTest::newRow("newer store: tables")
             << "newer" << QStringList{"tables"}
             << "FILE: made by a newer Orvane (store version 2; this program reads up to version 1); not opened";
@@ -205,6 +213,10 @@ private slots:
                                                "CREATE TRIGGER v_write INSTEAD OF INSERT ON v BEGIN "
                                                "UPDATE TTableName SET Desca = NEW.x; END"}),
                          QString());
+            if (fault.startsWith("skipping "))
+                QCOMPARE(test::RawExec(store, {QString("create trigger g before %1 on TFieldName begin select raise(ignore); end")
+                                                   .arg(fault.mid(9))}),
+                         QString());
             if (fault == "newer")
                 QCOMPARE(test::RawExec(store, {"PRAGMA user_version = 2"}), QString());
             if (fault == "foreign")
@@ -216,11 +228,18 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("CREATE TABLE fresh_table (id NUMBER(5) PRIMARY KEY);\n");
         }
+        const QString replacing = local.filePath("t2.sql");
+        if (args.contains("REPLACING")) {
+            QFile f(replacing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("CREATE TABLE T2 (id NUMBER(5) PRIMARY KEY, name VARCHAR2(20));\n");
+        }
         const QByteArray before = test::FileHash(store);
         const QStringList siblings = test::Snapshot(local.path()).keys();
         args.replaceInStrings(QRegularExpression("^OUT$"), out);
         args.replaceInStrings(QRegularExpression("^SCRIPT$"), script);
         args.replaceInStrings(QRegularExpression("^PROJECT$"), local.path());
+        args.replaceInStrings(QRegularExpression("^REPLACING$"), replacing);
         if (args.contains("DAMAGED")) {
             int id = 1;
             while (id <= 1000 && !test::RawValue(store, QString("SELECT TableName FROM TTableName WHERE TableID = %1").arg(id))

@@ -380,6 +380,7 @@ qint64 Store::insertTable(const TableRow &row)
     q.addBindValue(row.ClassName);
     q.addBindValue(row.Desca);
     exec(q, m_path);
+    requireChanged(StoreTable::Tables, Write::Insert, 1, q.numRowsAffected());
     return q.lastInsertId().toLongLong();
 }
 
@@ -391,6 +392,7 @@ qint64 Store::insertField(const FieldRow &row)
     int at = 0;
     store_sql::bindField(q, at, row, nullable(row.TableID));
     exec(q, m_path);
+    requireChanged(StoreTable::Fields, Write::Insert, 1, q.numRowsAffected());
     return q.lastInsertId().toLongLong();
 }
 
@@ -444,9 +446,11 @@ void Store::deleteTable(qint64 tableId)
         q.prepare(QStringLiteral("DELETE FROM TFieldName WHERE TableID = ?"));
         q.addBindValue(tableId);
         exec(q, m_path);
+        requireDeleted(StoreTable::Fields, "TableID", tableId);
         q.prepare(QStringLiteral("DELETE FROM TTableName WHERE TableID = ?"));
         q.addBindValue(tableId);
         exec(q, m_path);
+        requireDeleted(StoreTable::Tables, "TableID", tableId);
     });
 }
 
@@ -457,6 +461,7 @@ void Store::deleteField(qint64 id)
         q.prepare(QStringLiteral("DELETE FROM TFieldName WHERE ID = ?"));
         q.addBindValue(id);
         exec(q, m_path);
+        requireDeleted(StoreTable::Fields, "ID", id);
     });
 }
 
@@ -502,7 +507,9 @@ qint64 Store::copyTable(qint64 tableId)
                   + QString::fromUtf8(kFieldOrder));
         q.addBindValue(newId);
         q.addBindValue(tableId);
+        const qint64 rows = countRows(StoreTable::Fields, "TableID", tableId);
         exec(q, m_path);
+        requireChanged(StoreTable::Fields, Write::Insert, rows, q.numRowsAffected());
     });
     return newId;
 }

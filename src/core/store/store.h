@@ -123,8 +123,10 @@ public:
     // Throws when the statement just run changed fewer rows than `expected`: a trigger that writes
     // nothing (RAISE(IGNORE)) skipped them. Inside a transaction, which the throw rolls back.
     void requireChanged(StoreTable table, Write write, qint64 expected, qint64 changed) const;
-    // The same with SQLite's count of the last statement on the connection (a table model's write).
-    void requireChanged(StoreTable table, Write write, qint64 expected) const;
+    // The same for the last statement on the connection (a table model's write): one row
+    // inserted, or the row of `key` updated while it is there.
+    void requireInserted(StoreTable table) const;
+    void requireUpdated(StoreTable table, qint64 key) const;
     // After a DELETE of the rows whose `column` is `value`: throws when any is still there.
     void requireDeleted(StoreTable table, const char *column, qint64 value) const;
 
@@ -172,6 +174,10 @@ private:
     QString schemaDifference() const;
     void requireSchema() const;
     qint64 pragma(const char *name) const;
+
+    // The rows of `table` whose `column` (one of the store's own) is `value`.
+    qint64 countRows(StoreTable table, const char *column, qint64 value) const;
+    qint64 lastChanges() const;
 
     QSqlQuery &cachedQuery(std::optional<QSqlQuery> &slot, const QString &sql) const;
 

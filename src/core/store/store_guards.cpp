@@ -83,7 +83,7 @@ void Store::checkIndexAgreement() const
     m_indexAgreedAt = version;
 }
 
-void Store::requireChanged(StoreTable table, Write write, qint64 expected) const
+qint64 Store::lastChanges() const
 {
     QSqlQuery q(database());
     q.setForwardOnly(true);
@@ -91,21 +91,34 @@ void Store::requireChanged(StoreTable table, Write write, qint64 expected) const
     exec(q, m_path);
     qint64 changed = 0;
     readRows(q, m_path, [&] { changed = q.value(0).toLongLong(); });
-    requireChanged(table, write, expected, changed);
+    return changed;
 }
 
-void Store::requireDeleted(StoreTable table, const char *column, qint64 value) const
+qint64 Store::countRows(StoreTable table, const char *column, qint64 value) const
 {
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    // The column is one of the store's own, never a user's text.
     prepare(q, QStringLiteral("SELECT count(*) FROM %1 WHERE \"%2\" = ?").arg(sqlName(table), QLatin1String(column)),
             m_path);
     q.addBindValue(value);
     exec(q, m_path);
-    qint64 left = 0;
-    readRows(q, m_path, [&] { left = q.value(0).toLongLong(); });
-    if (left > 0)
+    qint64 rows = 0;
+    readRows(q, m_path, [&] { rows = q.value(0).toLongLong(); });
+    return rows;
+}
+
+void Store::requireInserted(StoreTable table) const { requireChanged(table, Write::Insert, 1, lastChanges()); }
+
+void Store::requireUpdated(StoreTable table, qint64 key) const
+{
+    // A row another program deleted meanwhile is no row a trigger skipped.
+    if (lastChanges() < 1 && countRows(table, StoreColumns(table)[0].name, key) > 0)
+        requireChanged(table, Write::Update, 1, 0);
+}
+
+void Store::requireDeleted(StoreTable table, const char *column, qint64 value) const
+{
+    if (const qint64 left = countRows(table, column, value); left > 0)
         requireChanged(table, Write::Delete, left, 0);
 }
 
