@@ -4,7 +4,11 @@
 #include "fixtures.h"
 #include "run/run.h"
 #include "store/store.h"
+#include "generators/struts/struts.h"
+#include "sync/combined_config.h"
 #include "sync/layout.h"
+#include "sync/placement.h"
+#include "sync/project_record.h"
 #include "sync/merge.h"
 #include "sync/project_folder.h"
 #include "sync/sync.h"
@@ -134,21 +138,22 @@ void TestSyncParts::conflictMarkers()
 
 void TestSyncParts::strutsConfigOfOneTableIsThePane()
 {
-    const RunResult r = RunGeneration(TableInput::of(MakeTable("UserInfo", "T", "com.dao.user", 1), {}), Templates::defaults());
-    QCOMPARE(CombinedStrutsConfig({r.text(Pane::Config)}), r.text(Pane::Config));
+    const TableRow table = MakeTable("UserInfo", "T", "com.dao.user", 1);
+    const RunResult r = RunGeneration(TableInput::of(table, {}), Templates::defaults());
+    QCOMPARE(CombinedStrutsConfig({table}, Templates::defaults()), r.text(Pane::Config));
 }
 
 void TestSyncParts::strutsConfigRepeatsTheActionPerTable()
 {
-    const QString a = RunGeneration(TableInput::of(MakeTable("Account", "T", "com.dao.account", 1), {}), Templates::defaults())
-                          .text(Pane::Config);
-    const QString b =
-        RunGeneration(TableInput::of(MakeTable("Note", "T", "org.app.dao", 2), {}), Templates::defaults()).text(Pane::Config);
-    const QStringList la = a.split('\n'), lb = b.split('\n');
-    // Lines 1-8, then 9-16 of each table, then 17-19: all lines ending in a break.
-    const QStringList expected = la.mid(0, 8) + la.mid(8, 8) + lb.mid(8, 8) + la.mid(16);
-    const QString combined = CombinedStrutsConfig({a, b});
-    QCOMPARE(combined.split('\n'), expected);
+    const TableRow a = MakeTable("Account", "T", "com.dao.account", 1), b = MakeTable("Note", "T", "org.app.dao", 2);
+    const RunResult ra = RunGeneration(TableInput::of(a, {}), Templates::defaults());
+    const RunResult rb = RunGeneration(TableInput::of(b, {}), Templates::defaults());
+    // The first table's pane is the head, its action, the tail: the second action goes after the first.
+    const QString head = StrutsConfigHead(), tail = StrutsConfigTail() + "\n";
+    const QString actionA = StrutsConfigAction(ra.context), actionB = StrutsConfigAction(rb.context);
+    QCOMPARE(ra.text(Pane::Config), head + actionA + tail);
+    const QString combined = CombinedStrutsConfig({a, b}, Templates::defaults());
+    QCOMPARE(combined, head + actionA + actionB + tail);
     QVERIFY2(combined.endsWith("</struts-config>\n\n"), qPrintable(combined.right(40)));
     QCOMPARE(combined.count("<action name="), 2);
     QVERIFY(combined.contains("path=\"org/app/dao/NoteList.jsp\""));

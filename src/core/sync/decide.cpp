@@ -1,5 +1,6 @@
+#include "sync/decide.h"
+
 #include "sync/merge.h"
-#include "sync/sync.h"
 
 namespace orvane {
 
@@ -100,33 +101,6 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
         return d;
     }
     return written(m.clean ? SyncStatus::Merged : SyncStatus::Conflict, m.text);
-}
-
-int SyncResult::count(SyncStatus s) const
-{
-    int n = 0;
-    for (const SyncedFile &f : files)
-        n += f.status == s ? 1 : 0;
-    return n;
-}
-
-bool SyncResult::needsUser() const
-{
-    for (const SyncedFile &f : files)
-        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8)
-            return true;
-    return false;
-}
-
-QString SyncResult::summary() const
-{
-    QStringList parts;
-    for (int i = 0; i < kSyncStatusCount; ++i) {
-        const auto s = SyncStatus(i);
-        if (const int n = count(s))
-            parts << QStringLiteral("%1 %2").arg(n).arg(SyncStatusName(s));
-    }
-    return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
 }
 
 } // namespace orvane

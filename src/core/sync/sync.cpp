@@ -1,10 +1,12 @@
 #include "sync/sync.h"
 
-#include "generators/struts/struts.h"
 #include "run/run.h"
 #include "run/table_pool.h"
 #include "store/store.h"
+#include "sync/combined_config.h"
 #include "sync/layout.h"
+#include "sync/placement.h"
+#include "sync/project_record.h"
 #include "sync/merge.h"
 #include "sync/project_folder.h"
 #include "text/text.h"
@@ -29,14 +31,6 @@ const QString kPending = QStringLiteral(".orvane/pending/");
 // Stands while a sync writes: the next one then clears what a stopped one left half-made.
 const QString kWriting = QStringLiteral(".orvane/writing");
 const QString kRecord = QStringLiteral(".orvane/project.ini");
-
-// The configuration pane of a table this command does not generate, as a run fills it.
-QString configPaneOf(const TableRow &table, const Templates &templates)
-{
-    PaneText pane;
-    pane.append(GenerateStrutsConfig(MakeContext(TableInput::of(table, {}), templates)));
-    return pane.text();
-}
 
 // One file as the plan leaves it: only what writing it needs, so that a large project is
 // planned file by file without holding every text at once.
@@ -238,7 +232,6 @@ private:
         chooseLayout();
         QList<TablePlan> tables, projectTables;
         QList<TableRow> storeTables;
-        QHash<qint64, QString> configOf;
         m_interrupted = lookChecked(kWriting).kind == PathState::File;
         {
             // One consistent read: the names checked are the names generated. Each table's
@@ -275,15 +268,13 @@ private:
                     for (const PaneInfo &p : Panes())
                         if (p.pane != Pane::Config)
                             planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
-                    configOf.insert(table.table.TableID, QString::fromUtf8(slot.texts[size_t(Pane::Config)]));
                 });
         }
-        QList<QString> configPanes;
+        QList<TableRow> configTables;
         for (const TablePlan &t : std::as_const(projectTables))
-            configPanes << (configOf.contains(t.table.TableID) ? configOf.value(t.table.TableID)
-                                                               : configPaneOf(t.table, m_request.templates));
+            configTables << t.table;
         if (!projectTables.isEmpty())
-            planFile(m_configPath, CombinedStrutsConfig(configPanes).toUtf8(), -1);
+            planFile(m_configPath, CombinedStrutsConfig(configTables, m_request.templates).toUtf8(), -1);
     }
 
     void apply()
@@ -373,6 +364,33 @@ private:
 SyncResult SyncProject(const Store &store, const SyncRequest &request)
 {
     return Sync(store, request).run();
+}
+
+int SyncResult::count(SyncStatus s) const
+{
+    int n = 0;
+    for (const SyncedFile &f : files)
+        n += f.status == s ? 1 : 0;
+    return n;
+}
+
+bool SyncResult::needsUser() const
+{
+    for (const SyncedFile &f : files)
+        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8)
+            return true;
+    return false;
+}
+
+QString SyncResult::summary() const
+{
+    QStringList parts;
+    for (int i = 0; i < kSyncStatusCount; ++i) {
+        const auto s = SyncStatus(i);
+        if (const int n = count(s))
+            parts << QStringLiteral("%1 %2").arg(n).arg(SyncStatusName(s));
+    }
+    return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
 }
 
 } // namespace orvane
