@@ -433,6 +433,24 @@
         <source>ClassName %1 is chosen twice (table %2 has it too): the two are one folder where letter case or Unicode normalisation does not count, and an export of both refuses them and writes nothing.</source>
         <translation>类名 %1 被选用了两次（表 %2 也用它）：在不区分大小写或 Unicode 规范化的文件系统上两者是同一个文件夹，同时导出这两个表时导出拒绝它们，什么也不写。</translation>
     </message>
+    <message>
+        <source>PackName</source>
+        <comment>a table&apos;s package in a finding</comment>
+        <translation>包名</translation>
+    </message>
+    <message>
+        <source>page folder</source>
+        <comment>the folder of a table&apos;s pages in a finding</comment>
+        <translation>页面文件夹</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: sync refuses the table and writes nothing.</source>
+        <translation>%1 %2 %3：同步拒绝这个表，什么也不写。</translation>
+    </message>
+    <message>
+        <source>Tables %1 and %2 both write %3 in a project: sync refuses them and writes nothing.</source>
+        <translation>表 %1 和表 %2 都要写项目里的 %3：同步拒绝它们，什么也不写。</translation>
+    </message>
 </context>
 <context>
     <name>orvane::Import</name>
