@@ -216,6 +216,9 @@ private slots:
         QTest::newRow("export into a full disk")
             << "stdout full" << exportForce << 1
             << "^orvane-gen: cannot write the output: No space left on device; the files were written$" << "exported";
+        QTest::newRow("sync into a full disk")
+            << "stdout full" << QStringList{"--store", "@STORE", "sync", "--all", "--project", "@WORK"} << 1
+            << "^orvane-gen: cannot write the output: No space left on device; the files were written$" << "synced";
         QTest::newRow("import into a full disk")
             << "stdout full, script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql"} << 1
             << "^orvane-gen: cannot write the output: No space left on device; the tables were imported$"
@@ -237,6 +240,8 @@ private slots:
             {"import", "stdout broken pipe, script", {"--store", "@STORE", "import", "@WORK/a.sql"},
              "; the tables were imported", "imported"},
             {"export --all", "stdout broken pipe", exportAll, "; the files were written", "exported"},
+            {"sync --all", "stdout broken pipe", {"--store", "@STORE", "sync", "--all", "--project", "@WORK"},
+             "; the files were written", "synced"},
             {"init", "stdout broken pipe", {"--store", "@WORK/new.mdb", "init"}, "; the store was created",
              "store created"},
             {"import --dry-run", "stdout broken pipe, script",
@@ -518,6 +523,8 @@ private slots:
             }
         } else if (disk == "exported") {
             QVERIFY(ReadBytes(out + "/UserInfo/UserInfo.java").contains("public class UserInfo"));
+        } else if (disk == "synced") {
+            QVERIFY(ReadBytes(work.filePath("src/main/java/com/dao/user/UserInfo.java")).contains("public class UserInfo"));
         } else if (disk == "imported") {
             QCOMPARE(Store::open(store)->tables().size(), 2);
         } else if (disk == "store created") {
