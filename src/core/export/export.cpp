@@ -48,7 +48,11 @@ const QByteArray kKeptPrefix = QByteArrayLiteral(".orvane-kept-");
 
 struct Failure {
     QString message;
+    int error = 0; // the errno of a write that failed, when one did
 };
+
+// A write the file system refused for want of room.
+bool noRoom(const Failure &f) { return f.error == ENOSPC || f.error == EDQUOT; }
 
 QString reason(int error) { return exporting::Reason(error); }
 Fd openFolder(int dirFd, const QByteArray &name) { return exporting::OpenFolder(dirFd, name); }
@@ -111,15 +115,17 @@ void writeFile(int dirFd, const QByteArray &name, const QByteArray &bytes, const
     // Created, never opened: a name that exists already, a link included, is refused.
     const Fd fd(::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.valid())
-        throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(errno))};
+        throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(errno)), errno};
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd.get(), data, size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(n < 0 ? errno : ENOSPC))};
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(error)), error};
+        }
         data += n;
         left -= n;
     }
@@ -183,6 +189,13 @@ public:
         return outPath + QLatin1Char('/') + QString::fromUtf8(QByteArray(kKeptPrefix + m_name.mid(kStagingPrefix.size())));
     }
     void keep() { m_keep = true; }
+    // Removes what was staged, before anything is put in place; the marker stays.
+    void clear()
+    {
+        for (const QByteArray &child : namesIn(m_dir.get()))
+            if (child != kMarker)
+                removeTree(m_dir.get(), child);
+    }
 
 private:
     // Some file systems (network, FAT) cannot swap or refuse to replace in one step; refused
@@ -291,16 +304,18 @@ void writeStaged(int stagingFd, const TablePlan &t, const std::array<QByteArray,
     const QByteArray folder = QFile::encodeName(t.folder);
     if (::mkdirat(stagingFd, folder.constData(), 0777) != 0)
         throw Failure{
-            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno))};
+            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno)),
+            errno};
     const Fd dir = openFolder(stagingFd, folder);
     if (!dir.valid())
         throw Failure{
-            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno))};
+            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno)),
+            errno};
     for (size_t i = 0; i < files.size(); ++i) {
         try {
             writeFile(dir.get(), QFile::encodeName(t.fileNames[i]), files[i], t.paths[i]);
         } catch (const Failure &f) {
-            throw Failure{f.message + QStringLiteral("; nothing written")};
+            throw Failure{f.message + QStringLiteral("; nothing written"), f.error};
         }
     }
 }
@@ -414,34 +429,50 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         // and written into the staging folder on the workers; the notes and the progress come
         // in table order, as one thread would give them.
         const QList<TablePlan> &planned = tables;
-        TablesFields fields = FieldsOfPlanned(store, planned);
         struct Slot {
             PackedFields fields;
             QString note;
         };
-        std::vector<Slot> pending(size_t(planned.size()));
         int done = 0;
-        RunTables(
-            request.jobs, total, [&](int i) { pending[size_t(i)].fields = fields.takePacked(planned.at(i).table.TableID); },
-            [&](int i) {
-                Slot &slot = pending[size_t(i)];
-                // The row the plan read in this snapshot, with the fields read for it.
-                const TablePlan &t = planned.at(i);
-                // Unpacked here, so that the worker makes and frees the rows' strings.
-                const TableInput input = TableInput::of(t.table, slot.fields.unpack());
-                if (request.onTable)
-                    slot.note = request.onTable(input, storeTables);
-                writeStaged(staging.fd(), t, GenerateFiles(input, request.templates));
-            },
-            [&](int i, bool failed) {
-                // The packed fields go here, on the thread whose heap holds them.
-                const Slot slot = std::exchange(pending[size_t(i)], {});
-                const QString &note = slot.note;
-                if (request.onTable && request.onNoted)
-                    request.onNoted(note);
-                if (!failed && cancelled(++done))
-                    throw Failure{QStringLiteral("export cancelled; nothing written")};
-            });
+        int noted = 0; // the tables whose notes are given, in table order
+        auto stage = [&](int jobs) {
+            TablesFields fields = FieldsOfPlanned(store, planned);
+            std::vector<Slot> pending(size_t(planned.size()));
+            RunTables(
+                jobs, total, [&](int i) { pending[size_t(i)].fields = fields.takePacked(planned.at(i).table.TableID); },
+                [&](int i) {
+                    Slot &slot = pending[size_t(i)];
+                    // The row the plan read in this snapshot, with the fields read for it.
+                    const TablePlan &t = planned.at(i);
+                    // Unpacked here, so that the worker makes and frees the rows' strings.
+                    const TableInput input = TableInput::of(t.table, slot.fields.unpack());
+                    if (request.onTable && i >= noted)
+                        slot.note = request.onTable(input, storeTables);
+                    writeStaged(staging.fd(), t, GenerateFiles(input, request.templates));
+                },
+                [&](int i, bool failed) {
+                    // The packed fields go here, on the thread whose heap holds them.
+                    const Slot slot = std::exchange(pending[size_t(i)], {});
+                    const QString &note = slot.note;
+                    if (i < noted)
+                        return; // given by an earlier staging
+                    noted = i + 1;
+                    if (request.onTable && request.onNoted)
+                        request.onNoted(note);
+                    if (!failed && cancelled(++done))
+                        throw Failure{QStringLiteral("export cancelled; nothing written")};
+                });
+        };
+        try {
+            stage(request.jobs);
+        } catch (const Failure &f) {
+            // Where the room runs out depends on which tables the threads wrote first: staged
+            // again on one thread, the file the refusal names is the one any --jobs names.
+            if (!noRoom(f) || PoolThreads(request.jobs) == 1)
+                throw;
+            staging.clear();
+            stage(1);
+        }
         snapshot.release();
 
         // Checked again just before: what appeared while the tables were generated refuses the
