@@ -9,6 +9,7 @@
 #include "sync/project_record.h"
 #include "sync/merge.h"
 #include "sync/project_folder.h"
+#include "sync/spool.h"
 #include "text/text.h"
 
 #include <QCryptographicHash>
@@ -32,17 +33,17 @@ const QString kPending = QStringLiteral(".orvane/pending/");
 const QString kWriting = QStringLiteral(".orvane/writing");
 const QString kRecord = QStringLiteral(".orvane/project.ini");
 
-// One file as the plan leaves it: only what writing it needs, so that a large project is
-// planned file by file without holding every text at once.
+// One file as the plan leaves it: only what writing it needs, its texts in the spool, so that
+// a large project is planned file by file without holding every text at once.
 struct PlannedFile {
     QString path;
     SyncStatus status = SyncStatus::Unchanged;
     bool writeFile = false;
-    QByteArray result;                  // writeFile: the file's new bytes
-    int mode = -1;                      // the replaced file's mode, or -1 for a new file
-    std::optional<QByteArray> newBase;  // the base to write, when it changes
-    std::optional<QByteArray> pending;  // written before the file: a result that is not the base
-    bool hadPending = false;            // a pending base stands for it, to be removed
+    Spool::Ref result;                    // writeFile: the file's new bytes
+    int mode = -1;                        // the replaced file's mode, or -1 for a new file
+    std::optional<Spool::Ref> newBase;    // the base to write, when it changes
+    std::optional<Spool::Ref> pending;    // written before the file: a result that is not the base
+    bool hadPending = false;              // a pending base stands for it, to be removed
 };
 
 std::optional<QByteArray> fileOf(const PathState &s)
@@ -179,14 +180,17 @@ private:
         for (const TablePlan &t : plan.tables) {
             m_projectIds << t.table.TableID;
             projectTables << t;
-            if (chosen.contains(t.table.TableID))
+            // With every table, the chosen ones are the project's: not held twice.
+            if (!m_request.allTables && chosen.contains(t.table.TableID))
                 tables << t;
             if (m_configPath.isEmpty())
                 m_configPath = t.pathOf(Pane::Config);
         }
     }
 
-    void planFile(const QString &path, const QByteArray &generated, qint64 tableId)
+    // `kept`: where the spool holds `generated` already.
+    void planFile(const QString &path, const QByteArray &generated, qint64 tableId,
+                  std::optional<Spool::Ref> kept = std::nullopt)
     {
         const PathState project = lookChecked(path, tableId);
         const std::optional<QByteArray> storedBase = fileOf(lookChecked(kBase + path, tableId));
@@ -208,10 +212,19 @@ private:
         f.mode = project.kind == PathState::File ? int(project.mode) : -1;
         // The base it gets: the generated text, or the pending one it was judged by.
         const std::optional<QByteArray> target = d.writeBase ? std::optional<QByteArray>(generated) : base;
+        // A check writes nothing: its texts need no keeping.
+        const bool keep = !m_request.check;
+        auto spooled = [&](const QByteArray &bytes) {
+            if (!keep)
+                return Spool::Ref{};
+            return kept && bytes == generated ? *kept : m_spool->put(bytes);
+        };
+        if (d.writeFile)
+            f.result = spooled(d.result);
         if (target && target != storedBase)
-            f.newBase = target;
+            f.newBase = d.writeFile && keep && *target == d.result ? f.result : spooled(*target);
         if (d.writeFile && d.result != generated)
-            f.pending = pendingText(d.result, generated);
+            f.pending = keep ? m_spool->put(pendingText(d.result, generated)) : Spool::Ref{};
 
         SyncedFile s;
         s.path = path;
@@ -221,7 +234,6 @@ private:
             if (m_request.diff)
                 s.diff = UnifiedDiff(path, project.bytes, d.result, project.kind == PathState::File);
         }
-        f.result = std::move(d.result);
         m_result.files << s;
         m_planned << std::move(f);
     }
@@ -229,6 +241,8 @@ private:
     void plan()
     {
         openProject();
+        if (!m_request.check)
+            m_spool = std::make_unique<Spool>(m_request.projectDir);
         chooseLayout();
         QList<TablePlan> tables, projectTables;
         QList<TableRow> storeTables;
@@ -240,12 +254,18 @@ private:
             readTables(tables, projectTables, storeTables);
             // The fields are read and the files planned here, in table order; each table is looked
             // at and generated on the workers.
-            const QList<TablePlan> &chosen = tables;
+            const QList<TablePlan> &chosen = m_request.allTables ? projectTables : tables;
             TablesFields fields = FieldsOfPlanned(m_store, chosen);
+            // Every table's files but the shared configuration, and that one: a list grown as it
+            // goes would hold up to twice the room for many tables.
+            const qsizetype files = chosen.size() * (kPaneCount - 1) + 1;
+            m_planned.reserve(files);
+            m_result.files.reserve(files);
             struct Slot {
                 PackedFields fields;
                 QString note;
                 std::array<QByteArray, kPaneCount> texts;
+                std::array<Spool::Ref, kPaneCount> kept; // the texts, when the spool holds them
             };
             std::vector<Slot> pending(size_t(chosen.size()));
             RunTables(
@@ -257,6 +277,15 @@ private:
                     if (m_request.onTable)
                         slot.note = m_request.onTable(input, storeTables);
                     slot.texts = GenerateFiles(input, m_request.templates);
+                    // Into the spool here, on the thread that made them, which then frees them:
+                    // freed on another thread, the texts of many tables stay as room in the
+                    // heaps of the workers.
+                    if (m_spool)
+                        for (size_t p = 0; p < slot.texts.size(); ++p) {
+                            QByteArray text = std::exchange(slot.texts[p], {});
+                            if (Pane(p) != Pane::Config) // the project's one file is made of all tables
+                                slot.kept[p] = m_spool->put(text);
+                        }
                 },
                 [&](int i, bool failed) {
                     Slot slot = std::exchange(pending[size_t(i)], {});
@@ -266,15 +295,21 @@ private:
                         return;
                     const TablePlan &table = chosen.at(i);
                     for (const PaneInfo &p : Panes())
-                        if (p.pane != Pane::Config)
-                            planFile(table.pathOf(p.pane), slot.texts[size_t(p.pane)], table.table.TableID);
+                        if (p.pane != Pane::Config) {
+                            const size_t at = size_t(p.pane);
+                            if (m_spool)
+                                planFile(table.pathOf(p.pane), m_spool->get(slot.kept[at]), table.table.TableID,
+                                         slot.kept[at]);
+                            else
+                                planFile(table.pathOf(p.pane), slot.texts[at], table.table.TableID);
+                        }
                 });
         }
         QList<TableRow> configTables;
         for (const TablePlan &t : std::as_const(projectTables))
             configTables << t.table;
         if (!projectTables.isEmpty())
-            planFile(m_configPath, CombinedStrutsConfig(configTables, m_request.templates).toUtf8(), -1);
+            planFile(m_configPath, CombinedStrutsConfigUtf8(configTables, m_request.templates), -1);
     }
 
     void apply()
@@ -305,15 +340,15 @@ private:
             int done = 0;
             for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.pending)
-                    m_folder->stage(kPending + f.path, *f.pending);
+                    m_folder->stage(kPending + f.path, m_spool->get(*f.pending));
             m_folder->commit(done);
             for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.writeFile)
-                    m_folder->stage(f.path, f.result, f.mode);
+                    m_folder->stage(f.path, m_spool->get(f.result), f.mode);
             m_folder->commit(written);
             for (const PlannedFile &f : std::as_const(m_planned))
                 if (f.newBase)
-                    m_folder->stage(kBase + f.path, *f.newBase);
+                    m_folder->stage(kBase + f.path, m_spool->get(*f.newBase));
             m_folder->commit(done);
             // A pending base left behind counts only for a file that holds its result, whose
             // base it is by now; the marker left behind only makes the next sync look for
@@ -351,6 +386,7 @@ private:
     const SyncRequest &m_request;
     SyncResult m_result;
     std::unique_ptr<ProjectFolder> m_folder;
+    std::unique_ptr<Spool> m_spool; // the planned texts, until they are written
     ProjectRecord m_record;
     ProjectLayout m_layout;
     QList<qint64> m_projectIds;
