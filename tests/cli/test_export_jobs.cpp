@@ -177,7 +177,9 @@ private slots:
                      && once[0].endsWith(": cannot write: No space left on device; nothing written"),
                  qPrintable(once[0]));
         QCOMPARE(once[1], QString("left: . ./project "));
-        QVERIFY2(once[2].startsWith("sync 1 orvane-gen: src/main/")
+        // Sync keeps what it planned on the same disk until it writes: where the room runs out
+        // is the same for any --jobs too.
+        QVERIFY2(once[2].startsWith("sync 1 orvane-gen: ")
                      && once[2].endsWith(": cannot write: No space left on device; no file was written"),
                  qPrintable(once[2]));
         QCOMPARE(lines.mid(4, 4), once);

@@ -74,4 +74,18 @@ QByteArray Spool::get(const Ref &ref) const
     return bytes;
 }
 
+void Spool::release(const Ref &ref)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_memory.remove(ref.at) > 0 || m_fd < 0)
+            return;
+    }
+    // Whole blocks inside the text only: a block it shares with a neighbour stays.
+    constexpr qint64 kBlock = 4096;
+    const qint64 from = (ref.at + kBlock - 1) / kBlock * kBlock, to = (ref.at + ref.size) / kBlock * kBlock;
+    if (to > from)
+        ::fallocate(m_fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, off_t(from), off_t(to - from));
+}
+
 } // namespace orvane

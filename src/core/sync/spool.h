@@ -29,6 +29,9 @@ public:
     Ref put(const QByteArray &bytes);
     // The text as it was put; throws SyncFailure when the file cannot be read back.
     QByteArray get(const Ref &ref) const;
+    // The text is not needed any more: the disk blocks that hold only it are given back, so
+    // that the spool and the files written from it need little more room than the files.
+    void release(const Ref &ref);
 
 private:
     int m_fd = -1;

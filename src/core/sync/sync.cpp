@@ -339,16 +339,23 @@ private:
             // files, their bases. So a base never runs ahead of its file.
             int done = 0;
             for (const PlannedFile &f : std::as_const(m_planned))
-                if (f.pending)
+                if (f.pending) {
                     m_folder->stage(kPending + f.path, m_spool->get(*f.pending));
+                    m_spool->release(*f.pending);
+                }
             m_folder->commit(done);
             for (const PlannedFile &f : std::as_const(m_planned))
-                if (f.writeFile)
+                if (f.writeFile) {
                     m_folder->stage(f.path, m_spool->get(f.result), f.mode);
+                    if (!f.newBase || f.newBase->at != f.result.at)
+                        m_spool->release(f.result);
+                }
             m_folder->commit(written);
             for (const PlannedFile &f : std::as_const(m_planned))
-                if (f.newBase)
+                if (f.newBase) {
                     m_folder->stage(kBase + f.path, m_spool->get(*f.newBase));
+                    m_spool->release(*f.newBase);
+                }
             m_folder->commit(done);
             // A pending base left behind counts only for a file that holds its result, whose
             // base it is by now; the marker left behind only makes the next sync look for
