@@ -1,9 +1,10 @@
 # make run   installs what is missing, builds, starts Orvane
 # make test  installs what is missing, builds, runs every test
+# make package  builds orvane_VERSION_ARCH.deb in the build folder
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test package bench clean
 
 all: build
 
@@ -19,6 +20,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 # BEFORE=path/to/an/earlier/orvane-gen pairs the one-thread export with that build's export.
 bench: build

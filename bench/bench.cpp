@@ -25,7 +25,7 @@ void BM_RunOneTableOf1000Fields(benchmark::State &state)
     qsizetype bytes = 0;
     for (auto _ : state) {
         const RunResult r = RunGeneration(*store, id, templates);
-        for (const QString &p : r.panes)
+        for (const QString &p : r.texts)
             bytes += p.size();
         benchmark::DoNotOptimize(bytes);
     }

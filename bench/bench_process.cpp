@@ -443,7 +443,7 @@ int run(int argc, char **argv)
             t.start();
             const RunResult r = RunGeneration(input, templates);
             times.push_back(double(t.nsecsElapsed()) / 1e9);
-            if (r.panes[0].isEmpty())
+            if (r.texts[0].isEmpty())
                 return 1;
         }
         const double m = median(times);

@@ -37,8 +37,8 @@ void BM_WindowGenerate1000Fields(benchmark::State &state)
         form.generate();
         form.repaint();
         state.PauseTiming();
-        for (const PaneInfo &p : Panes())
-            chars += form.pane(p.pane)->length();
+        for (const OutputKindInfo &p : OutputKinds())
+            chars += form.pane(p.kind)->length();
         other->setPlainText(QString());
         QApplication::processEvents();
         state.ResumeTiming();
@@ -61,12 +61,12 @@ void BM_FillEightPanes1000Fields(benchmark::State &state)
     QApplication::processEvents();
     const RunResult result = RunGeneration(*form.store(), form.store()->tables().first().TableID, form.templates());
     QList<CodePane *> panes;
-    for (const PaneInfo &p : Panes())
-        panes << form.pane(p.pane);
+    for (const OutputKindInfo &p : OutputKinds())
+        panes << form.pane(p.kind);
     for (auto _ : state) {
-        for (int i = 0; i < kPaneCount; ++i) {
+        for (int i = 0; i < kOutputKindCount; ++i) {
             panes[i]->clear();
-            panes[i]->appendLines(result.panes[i]);
+            panes[i]->appendLines(result.texts[i]);
             panes[i]->clearHistory();
         }
     }

@@ -52,7 +52,11 @@ CodePane::CodePane(const QString &objectName, Language language, QWidget *parent
     setWrapMode(WrapNone);
     setTabWidth(8);
     setIndentationsUseTabs(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A horizontal scrollbar only for a line wider than the pane: Scintilla's scroll width
+    // starts at one pixel and follows the widest line shown.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

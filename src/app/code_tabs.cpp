@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -31,15 +30,20 @@ QString items(const QStringList &lines)
     return text.text();
 }
 
-// The language of each pane, for its highlighting.
-CodePane::Language languageOf(const QString &objectName)
+// The language of an output pane, for its highlighting: its kind's.
+CodePane::Language languageOf(OutputKind kind)
 {
-    static const QHash<QString, CodePane::Language> languages = {
-        {QStringLiteral("reVO"), CodePane::Language::Java},       {QStringLiteral("reDO"), CodePane::Language::Java},
-        {QStringLiteral("reServlet"), CodePane::Language::Java},  {QStringLiteral("reImport"), CodePane::Language::Java},
-        {QStringLiteral("reXML"), CodePane::Language::Xml},       {QStringLiteral("reOracle"), CodePane::Language::Sql},
-    };
-    return languages.value(objectName, CodePane::Language::Jsp);
+    switch (KindInfo(kind).syntax) {
+    case Syntax::Java:
+        return CodePane::Language::Java;
+    case Syntax::Jsp:
+        return CodePane::Language::Jsp;
+    case Syntax::Xml:
+        return CodePane::Language::Xml;
+    case Syntax::Sql:
+        return CodePane::Language::Sql;
+    }
+    return CodePane::Language::Jsp;
 }
 
 } // namespace
@@ -53,19 +57,19 @@ void AddOutputTabs(QTabWidget *tabs, CodePanes &panes)
     const QString hint = Text::tr("请设置好数据库，然后按\"生成代码\"");
     const struct {
         const char *objectName;
-        std::optional<Pane> pane; // none: the import template
+        std::optional<OutputKind> pane; // none: the import template
         QString caption;
         QStringList lines;
     } outputs[] = {
-        {"reVO", Pane::VO, QStringLiteral("VO"), {Text::tr("在这里生成java VO"), hint}},
-        {"reDO", Pane::DAO, QStringLiteral("DO"), {Text::tr("在这里生成java DO"), hint, QString()}},
-        {"reListJsp", Pane::List, QStringLiteral("List"), {Text::tr("在这里生成jsp list"), hint}},
-        {"reServlet", Pane::Action, QStringLiteral("Struts"), {Text::tr("在这里生成struts servlet action"), hint}},
+        {"reVO", OutputKind::VO, QStringLiteral("VO"), {Text::tr("在这里生成java VO"), hint}},
+        {"reDO", OutputKind::DAO, QStringLiteral("DO"), {Text::tr("在这里生成java DO"), hint, QString()}},
+        {"reListJsp", OutputKind::List, QStringLiteral("List"), {Text::tr("在这里生成jsp list"), hint}},
+        {"reServlet", OutputKind::Action, QStringLiteral("Struts"), {Text::tr("在这里生成struts servlet action"), hint}},
         {"reImport", std::nullopt, QStringLiteral("import"), {}},
-        {"reEditJsp", Pane::Edit, QStringLiteral("EditJsp"), {Text::tr("在这里生成jsp edit"), hint}},
-        {"reXML", Pane::Config, QStringLiteral("struts-config"), {Text::tr("在这里生成 struts-config.xml"), hint}},
-        {"reOther", Pane::Select, QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
-        {"reOracle", Pane::Oracle, QStringLiteral("oracle"), {Text::tr("在这里生成oracle 建表语句 查询语句"), hint}},
+        {"reEditJsp", OutputKind::Edit, QStringLiteral("EditJsp"), {Text::tr("在这里生成jsp edit"), hint}},
+        {"reXML", OutputKind::Config, QStringLiteral("struts-config"), {Text::tr("在这里生成 struts-config.xml"), hint}},
+        {"reOther", OutputKind::Select, QStringLiteral("otherJsp"), {QStringLiteral("RichEdit1")}},
+        {"reOracle", OutputKind::Oracle, QStringLiteral("oracle"), {Text::tr("在这里生成oracle 建表语句 查询语句"), hint}},
     };
     for (const auto &p : outputs) {
         auto *page = new QWidget(tabs);
@@ -78,7 +82,8 @@ void AddOutputTabs(QTabWidget *tabs, CodePanes &panes)
         panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         layout->addWidget(panel);
         const QString name = QString::fromLatin1(p.objectName);
-        auto *pane = new CodePane(name, languageOf(name), page);
+        // The import template is a block of Java imports.
+        auto *pane = new CodePane(name, p.pane ? languageOf(*p.pane) : CodePane::Language::Java, page);
         if (p.pane)
             panes.outputs[static_cast<int>(*p.pane)] = pane;
         else
@@ -123,7 +128,7 @@ void AddTemplateTabs(QTabWidget *tabs, CodePanes &panes)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         const QString name = QString::fromLatin1(t.objectName);
-        auto *pane = new CodePane(name, languageOf(name), page);
+        auto *pane = new CodePane(name, CodePane::Language::Jsp, page); // the pages' head and bottom
         *places[slot++] = pane;
         pane->setPlainText(t.text);
         pane->clearHistory();

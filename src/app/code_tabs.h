@@ -14,7 +14,7 @@ class TemplateBar;
 
 // The window's code panes, as the tabs are built.
 struct CodePanes {
-    std::array<CodePane *, kPaneCount> outputs{}; // by Pane
+    std::array<CodePane *, kOutputKindCount> outputs{}; // by output kind
     CodePane *importTemplate = nullptr;
     CodePane *listHead = nullptr;
     CodePane *bottom = nullptr;

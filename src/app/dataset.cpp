@@ -93,10 +93,11 @@ namespace {
 // The column and the rule of a refusal, read from the store's message (the schema names each
 // CHECK after its column and rule).
 struct Refusal {
-    enum Rule { TooLong, NotInteger, OutOfRange, NotFlag, Busy, Other };
+    enum Rule { TooLong, NotInteger, OutOfRange, OutOfNarrowRange, NotFlag, Busy, Other };
     Rule rule = Other;
     QString column;
     int limit = 0;
+    QString min, max; // OutOfNarrowRange
 };
 
 Refusal readRefusal(const QString &text)
@@ -104,6 +105,7 @@ Refusal readRefusal(const QString &text)
     static const QRegularExpression check(QStringLiteral("CHECK constraint failed: (\\w+): (.*)$"),
                                           QRegularExpression::MultilineOption);
     static const QRegularExpression tooLong(QStringLiteral("^at most (\\d+) characters"));
+    static const QRegularExpression range(QStringLiteral("^an integer from (-?\\d+) to (-?\\d+)"));
     static const QRegularExpression type(QStringLiteral("cannot store \\w+ value in INTEGER column \\w+\\.(\\w+)"));
     Refusal r;
     if (const auto m = check.match(text); m.hasMatch()) {
@@ -114,6 +116,10 @@ Refusal readRefusal(const QString &text)
             r.limit = n.captured(1).toInt();
         } else if (rule.startsWith(QLatin1String("a 32-bit integer"))) {
             r.rule = Refusal::OutOfRange;
+        } else if (const auto n = range.match(rule); n.hasMatch()) {
+            r.rule = Refusal::OutOfNarrowRange;
+            r.min = n.captured(1);
+            r.max = n.captured(2);
         } else if (rule.startsWith(QLatin1String("true or false"))) {
             r.rule = Refusal::NotFlag;
         }
@@ -143,6 +149,7 @@ QString GridDataSet::refusalText(const QString &storeMessage) const
     case Refusal::TooLong: return tr("%1：最多 %2 个字符").arg(caption).arg(r.limit);
     case Refusal::NotInteger: return tr("%1：请输入整数").arg(caption);
     case Refusal::OutOfRange: return tr("%1：请输入 -2147483648 到 2147483647 之间的整数").arg(caption);
+    case Refusal::OutOfNarrowRange: return tr("%1：请输入 %2 到 %3 之间的整数").arg(caption, r.min, r.max);
     case Refusal::NotFlag: return tr("%1：请输入 true 或 false").arg(caption);
     case Refusal::Busy: return tr("元数据文件正被另一个程序使用，这一行没有保存。请稍后再试。");
     case Refusal::Other: break;
@@ -249,6 +256,8 @@ void GridDataSet::userMoved()
 
 bool GridDataSet::storeRow(int row, qint64 targetKey)
 {
+    // The rows are read again after a store: the cursor comes back to this column.
+    const int column = m_grid->currentIndex().column();
     QString error;
     if (m_hooks.beforePost && !m_hooks.beforePost(row, &error)) {
         setCurrent(row);
@@ -291,7 +300,9 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
     const bool readBack = m_model->fetchAll();
     m_editMode = false;
     const qint64 newKey = inserting ? m_model->lastInsertedKey() : storedKey;
-    setCurrent(m_hooks.rowAfterPost ? m_hooks.rowAfterPost(newKey, targetKey) : rowOfKey(newKey));
+    // A store leaves the user on the row stored (Enter) or on the row moved to, whichever order
+    // the rows read back in.
+    setCurrent(rowOfKey(targetKey >= 0 ? targetKey : newKey), column);
     if (!readBack)
         fail(tr("无法读取元数据文件。"), m_store->errorFrom(m_model->lastError()).message());
     return true;

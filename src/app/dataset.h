@@ -24,9 +24,6 @@ public:
         std::function<bool(int row, QString *error)> beforePost = {};
         // May a row be inserted now? false (with a message) refuses the insert.
         std::function<bool(QString *error)> beforeInsert = {};
-        // Where the cursor goes after a store, given the stored row's key and the key of the
-        // row the user moved to (-1 when the store was not caused by a move).
-        std::function<int(qint64 storedKey, qint64 targetKey)> rowAfterPost = {};
         // Deletes a stored row by its key; false when it did not (the error was shown).
         std::function<bool(qint64 key)> deleteStored = {};
         // The question asked before a row is deleted.

@@ -1,8 +1,7 @@
 #include "error_question.h"
 #include "shown_name.h"
 
-#include "check/check.h"
-#include "run/run.h"
+#include "check/check_tables.h"
 #include "store/store.h"
 
 #include <QCoreApplication>
@@ -36,19 +35,18 @@ ErrorAnswer AskAboutCheckErrors(QWidget *window, const Store &store, const QList
 {
     ErrorAnswer answer;
     QStringList lines;
+    if (tableIds.isEmpty())
+        return answer; // for CheckTables, no table is every table
     {
         // The chosen tables and the rows the rule across tables reads, as they are now.
-        Store::ReadSnapshot snapshot(store);
-        const QList<TableRow> storeTables = store.tables();
-        for (const qint64 id : tableIds) {
-            const TableInput input = TableInput::read(store, id);
-            const Findings findings = CheckTable(input.table, input.allFields, storeTables);
-            if (!HasError(findings))
+        const CheckedTables checked = CheckTables(store, tableIds, 0);
+        for (const CheckedTable &t : checked.tables) {
+            if (!HasError(t.findings))
                 continue;
             if (answer.tablesWithErrors++ == 0)
-                answer.viewTableId = id;
-            const QString name = DistinctName(input.table, storeTables);
-            for (const Finding &f : findings)
+                answer.viewTableId = t.table.TableID;
+            const QString name = DistinctName(t.table, checked.storeTables);
+            for (const Finding &f : t.findings)
                 if (f.severity == Severity::Error)
                     lines << errorLine(f, name);
         }

@@ -45,13 +45,13 @@ void tell(QWidget *window, QMessageBox::Icon icon, const QString &text, const QS
 // one folder, or else what stands in the chosen folder.
 QString refusalReason(const ExportPlan &plan, const QList<TableRow> &all, const QString &folder)
 {
-    const ExportRefusal &refusal = *plan.refusal;
-    const TablePlan *table = plan.find(refusal.tableId);
-    if (refusal.kind == ExportRefusal::Kind::UnsafeName && table)
+    const PlanRefusal &refusal = *plan.refusal;
+    const ExportTable *table = plan.find(refusal.tableId);
+    if (refusal.kind == PlanRefusal::Kind::UnsafeName && table)
         return Text::tr("表 %1（类名“%2”）的类名或表名不能用作文件夹和文件的名字：它们不能为空，不能含 /、\\、.. 或控制字符，也不能以 .orvane- 开头。")
             .arg(DistinctName(table->table, all), table->table.ClassName);
-    const TablePlan *other = plan.find(refusal.otherTableId);
-    if (refusal.kind == ExportRefusal::Kind::SamePlace && table && other)
+    const ExportTable *other = plan.find(refusal.otherTableId);
+    if (refusal.kind == PlanRefusal::Kind::SamePlace && table && other)
         return Text::tr("表 %1 和表 %2 的类名都是“%3”，会写进同一个文件夹。")
             .arg(DistinctName(other->table, all), DistinctName(table->table, all), table->table.ClassName);
     return Text::tr("文件夹 %1 里有导出不能替换的东西（链接，或者文件该在的地方是一个文件夹）。")
@@ -70,24 +70,40 @@ std::optional<Choice> askWhat(QWidget *window, const std::optional<TableRow> &cu
     QMessageBox box(QMessageBox::Question, window->windowTitle(), QString(), QMessageBox::Cancel, window);
     QPushButton *one = nullptr, *all = nullptr;
     if (current && tableCount > 1) {
-        box.setText(Text::tr("导出当前表 %1 的八个文件，还是全部 %2 个表的文件？").arg(current->ClassName).arg(tableCount));
         one = box.addButton(Text::tr("当前表"), QMessageBox::AcceptRole);
         all = box.addButton(Text::tr("全部表"), QMessageBox::AcceptRole);
     } else if (current) {
-        box.setText(Text::tr("导出表 %1 的八个文件。").arg(current->ClassName));
-        one = box.addButton(Text::tr("导出"), QMessageBox::AcceptRole);
+        one = box.addButton(QString(), QMessageBox::AcceptRole);
     } else {
-        box.setText(Text::tr("导出全部 %1 个表的文件。").arg(tableCount));
-        all = box.addButton(Text::tr("导出"), QMessageBox::AcceptRole);
+        all = box.addButton(QString(), QMessageBox::AcceptRole);
     }
     auto *project = new QCheckBox(Text::tr("写入项目（保留你的修改）"), &box);
     project->setObjectName(QStringLiteral("intoProject"));
     project->setToolTip(Text::tr("把文件合并到你的 Web 应用的源码树里：你改过的地方保留，表的变化合并进去"));
     box.setCheckBox(project);
+    // The question says what the ticked box will do: a folder's export, or a sync into a project.
+    const auto ask = [&](bool sync) {
+        QPushButton *only = one && !all ? one : (all && !one ? all : nullptr);
+        if (current && tableCount > 1)
+            box.setText(sync ? Text::tr("把当前表 %1 的八个文件同步到项目，还是全部 %2 个表的文件？").arg(current->ClassName).arg(tableCount)
+                             : Text::tr("导出当前表 %1 的八个文件，还是全部 %2 个表的文件？").arg(current->ClassName).arg(tableCount));
+        else if (current)
+            box.setText(sync ? Text::tr("把表 %1 的八个文件同步到项目。").arg(current->ClassName)
+                             : Text::tr("导出表 %1 的八个文件。").arg(current->ClassName));
+        else
+            box.setText(sync ? Text::tr("把全部 %1 个表的文件同步到项目。").arg(tableCount)
+                             : Text::tr("导出全部 %1 个表的文件。").arg(tableCount));
+        if (only)
+            only->setText(sync ? Text::tr("同步") : Text::tr("导出"));
+    };
+    ask(false);
+    QObject::connect(project, &QCheckBox::toggled, &box, ask);
     box.button(QMessageBox::Cancel)->setText(Text::tr("取消"));
     box.setDefaultButton(one ? one : all);
     box.exec();
-    if (box.clickedButton() != one && box.clickedButton() != all)
+    // A box closed without a button (one of the two may be null) chose nothing.
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked || (clicked != one && clicked != all))
         return std::nullopt;
     return Choice{box.clickedButton() == all, project->isChecked()};
 }
@@ -208,7 +224,7 @@ qint64 ExportFromWindow(QWidget *window, const Store &store, qint64 currentTable
         tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, e.message());
         return -1;
     }
-    if (plan.refusal && plan.refusal->kind == ExportRefusal::Kind::NoSuchTable) {
+    if (plan.refusal && plan.refusal->kind == PlanRefusal::Kind::NoSuchTable) {
         // Deleted by another program since the window read it.
         tell(window, QMessageBox::Critical, Text::tr("无法读取表的定义，没有导出。"), {}, plan.refusal->message);
         return -1;

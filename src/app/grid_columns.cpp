@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -42,10 +43,12 @@ QList<ColumnSetup> shownColumns(StoreTable table)
             {"FieldName", Text::tr("字段名"), 20, 0},
             {"CName", Text::tr("中文名"), 10, 0},
             {"JavaType", Text::tr("Java类型"), 10, 0},
-            {"Desca", QStringLiteral("Desca"), 15, 0},
+            // The Chinese window keeps the column's own name as its caption, as it always had it.
+            {"Desca", Text::tr("Desca"), 15, 0},
             {"FieldType", Text::tr("类型"), 10, 0},
             {"Prim", Text::tr("是否主键"), 0, 0},
             {"Length", Text::tr("长度"), 4, 0},
+            {"Scale", Text::tr("小数位"), 4, 0},
             {"NextPrim", Text::tr("第二主键"), 0, 0},
             {"YNNull", Text::tr("是否可空"), 0, 0},
             {"FKey", Text::tr("是否外键"), 0, 0},
@@ -92,7 +95,9 @@ void setupColumns(DataGrid *grid, QAbstractItemModel *model, const QList<ColumnS
         model->setHeaderData(logical, Qt::Horizontal, s.caption);
         grid->setColumnHidden(logical, false);
         header->moveSection(header->visualIndex(logical), i);
-        int width = s.pixels;
+        // A width in pixels is the Chinese window's; an English caption may need more (the
+        // header's own margins, not the 12 pixels a column fitted to its caption gets).
+        int width = s.pixels > 0 ? qMax(s.pixels, headerFm.horizontalAdvance(s.caption) + 6) : 0;
         if (width > 0)
             fixed << logical;
         if (i == shown.size() - 1) {
@@ -155,9 +160,14 @@ void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *data
     grid->setItemDelegate(text);
     delegates << text;
     auto column = [model](const char *name) { return model->fieldIndex(QString::fromLatin1(name)); };
-    for (const char *name : {"Seq", "Length"}) {
-        auto *d = new IntegerDelegate(grid);
-        grid->setItemDelegateForColumn(column(name), d);
+    // Integers and flags take the editor of their kind; of the texts, two have a pick list.
+    const QList<ColumnSetup> shown = shownColumns(StoreTable::Fields);
+    for (const StoreColumn &c : StoreColumns(StoreTable::Fields)) {
+        const bool isShown = std::any_of(shown.begin(), shown.end(), [&](const ColumnSetup &s) { return qstrcmp(s.name, c.name) == 0; });
+        if (!isShown || (c.kind != ColumnKind::Int32 && c.kind != ColumnKind::Flag))
+            continue;
+        GridDelegate *d = c.kind == ColumnKind::Int32 ? static_cast<GridDelegate *>(new IntegerDelegate(grid)) : new FlagDelegate(grid);
+        grid->setItemDelegateForColumn(column(c.name), d);
         delegates << d;
     }
     auto *javaTypes = new PickListDelegate(
@@ -170,11 +180,6 @@ void SetupFieldColumns(DataGrid *grid, StoreTableModel *model, GridDataSet *data
                                             grid);
     grid->setItemDelegateForColumn(column("FieldType"), fieldTypes);
     delegates << javaTypes << fieldTypes;
-    for (const char *name : {"Prim", "NextPrim", "YNNull", "FKey"}) {
-        auto *d = new FlagDelegate(grid);
-        grid->setItemDelegateForColumn(column(name), d);
-        delegates << d;
-    }
     for (GridDelegate *d : delegates) {
         QObject::connect(d, &GridDelegate::editorOpened, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);
         QObject::connect(d, &GridDelegate::editorClosed, dataSet, &GridDataSet::stateChanged, Qt::QueuedConnection);
@@ -269,6 +274,25 @@ void FitColumns(DataGrid *grid, const StoreTableModel *model)
         const int above = qMax(0, grid->columnWidth(c) - floor);
         grid->setColumnWidth(c, grid->columnWidth(c) - int(std::ceil(above * part)));
     }
+}
+
+void FitColumnToTexts(DataGrid *grid, const StoreTableModel *model, const char *column, int maxChars)
+{
+    const int c = model->fieldIndex(QString::fromLatin1(column));
+    if (c < 0 || grid->isColumnHidden(c))
+        return;
+    const QFontMetrics fm = grid->fontMetrics();
+    int widest = captionWidth(grid->horizontalHeader(), model->headerData(c, Qt::Horizontal).toString());
+    for (int r = 0; r < model->rowCount(); ++r)
+        widest = qMax(widest, fm.horizontalAdvance(model->index(r, c).data().toString()) + 12);
+    widest = qMin(widest, fm.averageCharWidth() * maxChars + 12);
+    if (grid->columnWidth(c) >= widest)
+        return;
+    grid->setColumnWidth(c, widest);
+    // Fitting the columns into the grid leaves it the width its texts need.
+    QVariantList fixed = grid->property(kFixedColumns).toList();
+    if (!fixed.contains(c))
+        grid->setProperty(kFixedColumns, fixed << c);
 }
 
 } // namespace orvane

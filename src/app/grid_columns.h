@@ -30,5 +30,8 @@ void SetColumnWidths(DataGrid *grid, const StoreTableModel *model, const QVarian
 // pixels (序号, 类名), so that they and the last one's caption fit the grid as it is shown now:
 // no horizontal scrollbar where that is possible.
 void FitColumns(DataGrid *grid, const StoreTableModel *model);
+// Widens a column to its widest text, up to `maxChars` characters (a longer text is elided), and
+// keeps that width when the columns are fitted; a column already as wide stays as it is.
+void FitColumnToTexts(DataGrid *grid, const StoreTableModel *model, const char *column, int maxChars);
 
 } // namespace orvane

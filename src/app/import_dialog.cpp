@@ -3,6 +3,7 @@
 #include "grid_columns.h"
 #include "settings.h"
 
+#include "store/columns.h"
 #include "store/store.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace orvane {
 
@@ -29,7 +31,22 @@ namespace {
 const char kFolderKey[] = "import/folder";
 const char kPackageKey[] = "import/package";
 
-QString flag(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
+// The preview's columns after the table line, captioned as in the field grid.
+const char *const kPreviewColumns[] = {"Seq",  "FieldName", "FieldType", "Length",  "Scale", "JavaType", "Prim",
+                                       "NextPrim", "YNNull", "FKey",   "Default", "CName", "Desca"};
+
+// A field's value in one column as the preview shows it: integers in decimal (empty for NULL),
+// flags as the grid shows them.
+QString cellText(const FieldRow &f, const char *column)
+{
+    QString text;
+    WithMember(f, StoreColumns(StoreTable::Fields)[size_t(ColumnIndex(StoreTable::Fields, column))],
+               Overloaded{[&](const qint64 &key) { text = QString::number(key); },
+                          [&](const std::optional<qint64> &n) { text = n ? QString::number(*n) : QString(); },
+                          [&](const bool &flag) { text = flag ? QStringLiteral("True") : QStringLiteral("False"); },
+                          [&](const QString &s) { text = s; }});
+    return text;
+}
 
 } // namespace
 
@@ -80,8 +97,7 @@ ImportDialog::ImportDialog(Store &store, const QStringList &files, QWidget *pare
     m_tables = new QTreeWidget(this);
     m_tables->setObjectName(QStringLiteral("importPreview"));
     QStringList captions;
-    for (const char *column : {"Seq", "FieldName", "FieldType", "Length", "JavaType", "Prim", "NextPrim", "YNNull",
-                               "FKey", "Default", "CName", "Desca"})
+    for (const char *column : kPreviewColumns)
         captions << ColumnCaption(StoreTable::Fields, column);
     m_tables->setHeaderLabels(captions);
     m_tables->setRootIsDecorated(true);
@@ -181,20 +197,8 @@ void ImportDialog::showPreview()
         table->setFirstColumnSpanned(true);
         for (const FieldRow &f : t.fields) {
             auto *row = new QTreeWidgetItem(table);
-            const QStringList cells = {f.Seq ? QString::number(*f.Seq) : QString(),
-                                       f.FieldName,
-                                       f.FieldType,
-                                       f.lengthText(),
-                                       f.JavaType,
-                                       flag(f.Prim),
-                                       flag(f.NextPrim),
-                                       flag(f.YNNull),
-                                       flag(f.FKey),
-                                       f.Default,
-                                       f.CName,
-                                       f.Desca};
-            for (int c = 0; c < cells.size(); ++c)
-                row->setText(c, cells[c]);
+            for (int c = 0; c < int(std::size(kPreviewColumns)); ++c)
+                row->setText(c, cellText(f, kPreviewColumns[c]));
         }
     }
     m_tables->expandAll();

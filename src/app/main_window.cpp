@@ -24,6 +24,7 @@
 #include "model/editing.h"
 #include "store/store.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -86,8 +87,8 @@ MainWindow::~MainWindow()
 void MainWindow::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    m_baseTitle = tr("Orvane 代码生成器 - Struts/JSP/Oracle 的 Java 代码");
-    setWindowTitle(m_baseTitle);
+    // The title names the store once one is open (showStoreState).
+    setWindowTitle(QStringLiteral("Orvane"));
     resize(763, 578);
     move(192, 109);
 
@@ -101,6 +102,16 @@ void MainWindow::buildLayout()
     AddOutputTabs(m_tabs, m_panes);
     AddTemplateTabs(m_tabs, m_panes);
     m_tabs->setCurrentIndex(0);
+    // A tab chosen by a click leaves the keyboard where it was, maybe on a page now hidden: a
+    // code pane's tab gives it to its pane, so that its keys (Ctrl+F, F3) work at once.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget *page = m_tabs->widget(index);
+        QWidget *focus = QApplication::focusWidget();
+        if (!page || (focus && page->isAncestorOf(focus)))
+            return;
+        if (auto *pane = page->findChild<CodePane *>())
+            pane->setFocus(Qt::TabFocusReason);
+    });
 
     m_banner = new BannerBrowser(this);
     m_banner->setObjectName(QStringLiteral("CppWebBrowser1"));
@@ -110,6 +121,13 @@ void MainWindow::buildLayout()
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setSizeGripEnabled(false);
     outer->addWidget(m_statusBar);
+    // The copy's hint follows the copy until another message takes its place: then it is done.
+    connect(m_statusBar, &QStatusBar::messageChanged, this, [this](const QString &message) {
+        if (m_copyId >= 0 && message != m_copyHint) {
+            m_copyId = -1;
+            m_copyHint.clear();
+        }
+    });
     // What the store allows, kept on the left of the panes' word: read-only, or no store.
     m_storeState = new QLabel(m_statusBar);
     m_storeState->setObjectName(QStringLiteral("storeState"));
@@ -198,6 +216,8 @@ QSplitter *MainWindow::buildGrids(QWidget *parent)
     splitter->setChildrenCollapsible(false);
     m_tableGrid = new DataGrid(splitter);
     m_tableGrid->setObjectName(QStringLiteral("DBGrid1"));
+    // Table names differ at their ends (T_ORDER_ITEM, T_ORDER_LOG): the middle gives way.
+    m_tableGrid->setTextElideMode(Qt::ElideMiddle);
     m_fieldGrid = new DataGrid(splitter);
     m_fieldGrid->setObjectName(QStringLiteral("DBGrid2"));
     for (DataGrid *grid : {m_tableGrid, m_fieldGrid}) {
@@ -212,8 +232,9 @@ QSplitter *MainWindow::buildGrids(QWidget *parent)
     }
     splitter->addWidget(m_tableGrid);
     splitter->addWidget(m_fieldGrid);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
+    // Both grids grow with the window, the field grid (more columns) by more.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
     splitter->setSizes({336, 763 - 336 - 3});
     return splitter;
 }
@@ -276,9 +297,7 @@ void MainWindow::setupTableGrid()
 {
     m_tableModel = new StoreTableModel(*m_store, StoreTable::Tables, this);
     m_tables->attach(m_store.get(), m_tableModel, QStringLiteral("TableID"),
-                     {.rowAfterPost = [this](qint64 stored,
-                                             qint64 target) { return m_tables->rowOfKey(target >= 0 ? target : stored); },
-                      .deleteStored = [this](qint64 key) { return deleteTableRow(key); },
+                     {.deleteStored = [this](qint64 key) { return deleteTableRow(key); },
                       .deletePrompt = [this](int row) { return deleteTablePrompt(row); }});
     SetupTableColumns(m_tableGrid, m_tableModel, m_tables);
     connect(m_tables, &GridDataSet::currentRowChanged, this, &MainWindow::followCurrentTable, Qt::UniqueConnection);
@@ -292,8 +311,6 @@ void MainWindow::setupFieldGrid()
     m_fields->attach(m_store.get(), m_fieldModel, QStringLiteral("ID"),
                      {.beforePost = [this](int row, QString *error) { return completeFieldRow(row, error); },
                       .beforeInsert = [this](QString *error) { return fieldTableStored(error); },
-                      // After a store the rows are re-read and the cursor goes to the last row.
-                      .rowAfterPost = [this](qint64, qint64) { return m_fields->rowCount() - 1; },
                       .deleteStored = [this](qint64 id) { return deleteFieldRow(id); },
                       .deletePrompt = [this](int row) { return deleteFieldPrompt(row); },
                       // At the end, so that an empty 序号 becomes the next number; 序号 fills
@@ -418,7 +435,7 @@ QString MainWindow::deleteFieldPrompt(int row) const
     return name.isEmpty() ? tr("删除这个没有字段名的字段吗？") : tr("删除字段“%1”吗？").arg(name);
 }
 
-CodePane *MainWindow::pane(Pane which) const { return m_panes.outputs[static_cast<int>(which)]; }
+CodePane *MainWindow::pane(OutputKind which) const { return m_panes.outputs[static_cast<int>(which)]; }
 
 CodePane *MainWindow::pane(const QString &objectName) const
 {
@@ -464,6 +481,7 @@ void MainWindow::importScripts()
     if (row >= 0)
         m_tables->setCurrent(row);
     m_fields->reselect(0);
+    fitTableNames();
     m_statusBar->showMessage(tr("已导入 %n 个表。", nullptr, int(ids.size())));
     // What the check says of the first of them, before anything is generated from it.
     checkCurrentTable();
@@ -502,7 +520,8 @@ void MainWindow::copyTable()
     m_tableGrid->setFocus();
     m_tables->edit();
     m_copyId = copy;
-    m_statusBar->showMessage(copyNeeds(row));
+    m_copyHint = copyNeeds(row);
+    m_statusBar->showMessage(m_copyHint);
 }
 
 void MainWindow::addShortcuts()

@@ -52,7 +52,7 @@ public:
     GridDataSet *fields() const { return m_fields; }
     // The TableID whose field rows the field grid shows, or -1.
     qint64 fieldTableId() const { return m_fieldTableId; }
-    CodePane *pane(Pane which) const;
+    CodePane *pane(OutputKind which) const;
     // A code pane by its object name ("reVO", "ListHead", …), or null.
     CodePane *pane(const QString &objectName) const;
     // The template texts as the template panes hold them now.
@@ -110,6 +110,8 @@ private:
     bool requireWritable();
     void saveColumnWidths() const;
     void restoreColumnWidths();
+    // The 表名 column as wide as its longest name, up to a limit.
+    void fitTableNames();
     void setupTableGrid();
     void setupFieldGrid();
     // The data sets' hooks: the delete hooks show their own errors, the others return them.
@@ -141,7 +143,6 @@ private:
     QString m_storeError;     // the store's words for why it could not be opened
     QString m_readOnly;       // why the open store may not be changed (the window's words)
     QString m_readOnlyDetails; // ... and in the store's own words
-    QString m_baseTitle;
     QLabel *m_storeState = nullptr;
     QToolButton *m_storeButton = nullptr;
     QMenu *m_storeMenu = nullptr;
@@ -170,6 +171,7 @@ private:
     PaneStatus *m_paneStatus = nullptr;
     qint64 m_copyId = -1; // the copy whose class name (and package) the status bar asks for
     QString m_copySource;  // the name of the table it was copied from
+    QString m_copyHint;    // what the status bar says the copy needs, while it says so
     CodePanes m_panes;
 };
 

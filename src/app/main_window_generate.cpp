@@ -21,9 +21,9 @@ void MainWindow::generate()
 {
     if (!requireStore() || !postEdits())
         return;
-    for (const PaneInfo &p : Panes()) {
-        if (p.pane != Pane::Select) {
-            CodePane *target = pane(p.pane);
+    for (const OutputKindInfo &p : OutputKinds()) {
+        if (p.kind != OutputKind::Select) {
+            CodePane *target = pane(p.kind);
             target->clear();
             target->clearHistory();
         }
@@ -47,9 +47,9 @@ void MainWindow::generate()
     }
     const TableInput &input = read.tables.first();
     const RunResult result = RunGeneration(input, templates());
-    for (const PaneInfo &p : Panes()) {
-        CodePane *target = pane(p.pane);
-        target->appendLines(result.text(p.pane));
+    for (const OutputKindInfo &p : OutputKinds()) {
+        CodePane *target = pane(p.kind);
+        target->appendLines(result.text(p.kind));
         // Ctrl+Z goes back to edits made after this run, never into it.
         target->clearHistory();
     }
@@ -112,8 +112,10 @@ void MainWindow::forgetStaleNotes()
     const QString needs = row < 0 ? QString() : copyNeeds(row);
     if (needs.isEmpty()) {
         m_copyId = -1;
+        m_copyHint.clear();
         m_statusBar->clearMessage();
-    } else if (m_statusBar->currentMessage() != needs) {
+    } else if (needs != m_copyHint) {
+        m_copyHint = needs;
         m_statusBar->showMessage(needs);
     }
 }

@@ -26,6 +26,8 @@ namespace orvane {
 namespace {
 
 const int kRecentStores = 5;
+// The widest the 表名 column grows to show its names; a longer one is elided in the middle.
+const int kTableNameChars = 24;
 const QString kRecentKey = QStringLiteral("stores/recent");
 
 QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
@@ -155,10 +157,12 @@ void MainWindow::openStore(const QString &storePath, bool createMissing)
     m_fields->setReadOnly(m_readOnly);
     restoreColumnWidths();
     m_tables->reselect(0);
+    fitTableNames();
     followCurrentTable();
     m_findings->clear();
     rememberStore(storePath);
     showStoreState();
+    m_statusBar->showMessage(tr("%1：%n 个表", nullptr, m_tables->rowCount()).arg(QFileInfo(storePath).fileName()));
 }
 
 void MainWindow::closeStore()
@@ -178,6 +182,7 @@ void MainWindow::closeStore()
     m_fieldTableId = -1;
     m_fieldFilterSet = false;
     m_copyId = -1;
+    m_copyHint.clear();
     // What the panes and the list said was about the other store.
     m_paneStatus->clear();
     m_findings->clear();
@@ -279,7 +284,12 @@ QString openFailure(const QString &message)
 void MainWindow::showStoreState()
 {
     const bool readOnly = m_store && !m_readOnly.isEmpty();
-    setWindowTitle(readOnly ? tr("%1 - 只读：%2").arg(m_baseTitle, m_readOnly) : m_baseTitle);
+    // The file's name says which store the window edits; the whole path is in the store menu's tooltip.
+    const QString file = QFileInfo(m_storePath).fileName();
+    if (!m_store)
+        setWindowTitle(QStringLiteral("Orvane"));
+    else
+        setWindowTitle(QStringLiteral("Orvane — %1").arg(readOnly ? tr("%1（只读）").arg(file) : file));
     if (!m_store) {
         const QString reason = openFailure(m_storeError);
         m_storeState->setText(tr("没有打开元数据文件：%1").arg(reason));
@@ -295,14 +305,30 @@ void MainWindow::showStoreState()
     }
     m_storeState->setVisible(!m_storeState->text().isEmpty());
     m_storeButton->setToolTip(m_store ? tr("元数据文件：%1").arg(shown(m_storePath)) : tr("没有打开元数据文件"));
-    // What a read-only store turns off says why.
-    const QString copyTip = tr("复制当前表及它的全部字段 (Ctrl+D)");
-    const QString importTip = tr("从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入 (Ctrl+I)");
-    m_copyButton->setEnabled(!readOnly);
-    m_importButton->setEnabled(!readOnly);
-    m_copyButton->setToolTip(readOnly ? tr("%1\n只读：%2").arg(copyTip, m_readOnly) : copyTip);
-    m_importButton->setToolTip(readOnly ? tr("%1\n只读：%2").arg(importTip, m_readOnly) : importTip);
+    // What needs a store is off without one, and what changes it is off on a read-only one;
+    // the tooltips say why.
+    const struct {
+        QPushButton *button;
+        QString tip;
+        bool changesStore;
+    } commands[] = {
+        {m_generateButton, tr("为当前表生成代码 (Ctrl+Return, F5)"), false},
+        {m_copyButton, tr("复制当前表及它的全部字段 (Ctrl+D)"), true},
+        {m_importButton, tr("从 Oracle 建表脚本（*.sql）读入表的定义，先预览再导入 (Ctrl+I)"), true},
+        {m_exportButton, tr("把当前表或全部表的八个文件写入一个文件夹 (Ctrl+E)"), false},
+    };
+    for (const auto &c : commands) {
+        QString tip = c.tip;
+        if (!m_store)
+            tip = tr("%1\n没有打开元数据文件：请打开一个 (Ctrl+O)，或者新建一个 (Ctrl+N)。").arg(c.tip);
+        else if (readOnly && c.changesStore)
+            tip = tr("%1\n只读：%2").arg(c.tip, m_readOnly);
+        c.button->setEnabled(tip == c.tip);
+        c.button->setToolTip(tip);
+    }
 }
+
+void MainWindow::fitTableNames() { FitColumnToTexts(m_tableGrid, m_tableModel, "TableName", kTableNameChars); }
 
 void MainWindow::saveColumnWidths() const
 {

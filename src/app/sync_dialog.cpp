@@ -34,77 +34,46 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(SyncFromWindow)
 };
 
-QString statusText(SyncStatus s)
-{
-    switch (s) {
-    case SyncStatus::New:
-        return Text::tr("新文件");
-    case SyncStatus::Updated:
-        return Text::tr("更新");
-    case SyncStatus::Merged:
-        return Text::tr("合并你的修改");
-    case SyncStatus::Conflict:
-        return Text::tr("冲突");
-    case SyncStatus::Deleted:
-        return Text::tr("你已删除，不再写入");
-    case SyncStatus::NotOrvanes:
-        return Text::tr("不是 Orvane 写的，不动");
-    case SyncStatus::Adopted:
-        return Text::tr("接管");
-    case SyncStatus::NotUtf8:
-        return Text::tr("不是 UTF-8，不动");
-    case SyncStatus::Kept:
-        return Text::tr("保留你的修改");
-    case SyncStatus::Unchanged:
-        return Text::tr("不变");
-    }
-    return {};
-}
+// Each status as the window names it, in the order its lists show them: files that need the
+// user first, then those written, then the rest.
+const struct {
+    SyncStatus status;
+    const char *text;
+} kStatuses[] = {
+    {SyncStatus::Conflict, QT_TRANSLATE_NOOP("SyncFromWindow", "冲突")},
+    {SyncStatus::NotOrvanes, QT_TRANSLATE_NOOP("SyncFromWindow", "不是 Orvane 写的，不动")},
+    {SyncStatus::NotUtf8, QT_TRANSLATE_NOOP("SyncFromWindow", "不是 UTF-8，不动")},
+    {SyncStatus::Merged, QT_TRANSLATE_NOOP("SyncFromWindow", "合并你的修改")},
+    {SyncStatus::Updated, QT_TRANSLATE_NOOP("SyncFromWindow", "更新")},
+    {SyncStatus::New, QT_TRANSLATE_NOOP("SyncFromWindow", "新文件")},
+    {SyncStatus::Adopted, QT_TRANSLATE_NOOP("SyncFromWindow", "接管")},
+    {SyncStatus::Deleted, QT_TRANSLATE_NOOP("SyncFromWindow", "你已删除，不再写入")},
+    {SyncStatus::Kept, QT_TRANSLATE_NOOP("SyncFromWindow", "保留你的修改")},
+    {SyncStatus::Unchanged, QT_TRANSLATE_NOOP("SyncFromWindow", "不变")},
+};
+static_assert(std::size(kStatuses) == kSyncStatusCount);
 
-// Files that need the user first, then those written, then the rest.
 int rank(SyncStatus s)
 {
-    switch (s) {
-    case SyncStatus::Conflict:
-        return 0;
-    case SyncStatus::NotOrvanes:
-        return 1;
-    case SyncStatus::NotUtf8:
-        return 2;
-    case SyncStatus::Merged:
-        return 3;
-    case SyncStatus::Updated:
-        return 4;
-    case SyncStatus::New:
-        return 5;
-    case SyncStatus::Adopted:
-        return 6;
-    case SyncStatus::Deleted:
-        return 7;
-    case SyncStatus::Kept:
-        return 8;
-    case SyncStatus::Unchanged:
-        return 9;
-    }
-    return 10;
+    for (size_t i = 0; i < std::size(kStatuses); ++i)
+        if (kStatuses[i].status == s)
+            return int(i);
+    return kSyncStatusCount;
 }
 
-bool needsUser(SyncStatus s)
+QString statusText(SyncStatus s)
 {
-    return s == SyncStatus::Conflict || s == SyncStatus::NotOrvanes || s == SyncStatus::NotUtf8;
+    const int i = rank(s);
+    return i < kSyncStatusCount ? QCoreApplication::translate("SyncFromWindow", kStatuses[i].text) : QString();
 }
 
 // "2 个新文件，1 个冲突，…" in the order of the plan's list.
 QString countsText(const SyncResult &r)
 {
-    QList<SyncStatus> order;
-    for (int i = 0; i < kSyncStatusCount; ++i)
-        order << SyncStatus(i);
-    std::sort(order.begin(), order.end(), [](SyncStatus a, SyncStatus b) { return rank(a) < rank(b); });
     QStringList parts;
-    for (const SyncStatus s : std::as_const(order))
-        if (const int n = r.count(s))
-            parts << Text::tr("%1：%2 个").arg(statusText(s)).arg(n);
+    for (const auto &s : kStatuses)
+        if (const int n = r.count(s.status))
+            parts << Text::tr("%1：%2 个").arg(statusText(s.status)).arg(n);
     return parts.isEmpty() ? Text::tr("没有文件") : parts.join(Text::tr("，"));
 }
 
@@ -148,7 +117,7 @@ QString refusalReason(const SyncResult &r, const QString &project)
 {
     if (!r.refusal)
         return Text::tr("请检查项目文件夹 %1 是否可以写入，是否有另一个同步正在进行。").arg(QDir::toNativeSeparators(project));
-    using Kind = ExportRefusal::Kind;
+    using Kind = PlanRefusal::Kind;
     switch (r.refusal->kind) {
     case Kind::UnsafeName:
         return Text::tr("表 %1 的类名、表名或包名不能用作文件夹和文件的名字。").arg(r.refusal->tableId);
@@ -235,7 +204,7 @@ void showResult(QWidget *window, const SyncResult &result, const QString &projec
     layout->addWidget(counts);
     QList<SyncedFile> open;
     for (const SyncedFile &f : sorted(result.files))
-        if (needsUser(f.status))
+        if (NeedsUser(f.status))
             open << f;
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(Text::tr("确定"));
@@ -258,7 +227,8 @@ void showResult(QWidget *window, const SyncResult &result, const QString &projec
     }
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
-    dialog.resize(560, open.isEmpty() ? 120 : 360);
+    // Without a list the box is as high as its counts and buttons: no empty band between them.
+    dialog.resize(560, open.isEmpty() ? qMax(dialog.heightForWidth(560), dialog.minimumSizeHint().height()) : 360);
     dialog.exec();
 }
 
@@ -274,24 +244,24 @@ void SyncFromWindow(QWidget *window, const Store &store, const QList<qint64> &ta
     request.allTables = tableIds.isEmpty();
     request.projectDir = project;
     request.templates = templates;
-    request.check = true;
-    const SyncResult plan = SyncProject(store, request);
-    if (!plan.ok()) {
-        tell(window, QMessageBox::Critical, Text::tr("同步被拒绝，没有写入任何文件。"), refusalReason(plan, project),
-             plan.error);
+    // Planned once and written from that plan; only a choice of the dialog plans again.
+    std::unique_ptr<SyncPlan> planned = PlanSync(store, request);
+    if (!planned->result().ok()) {
+        tell(window, QMessageBox::Critical, Text::tr("同步被拒绝，没有写入任何文件。"), refusalReason(planned->result(), project),
+             planned->result().error);
         return;
     }
     bool adopt = false;
     const auto replan = [&](bool on) {
         SyncRequest again = request;
         again.adopt = on;
-        return SyncProject(store, again);
+        planned.reset(); // its lock goes first
+        planned = PlanSync(store, again);
+        return planned->result();
     };
-    if (!confirmPlan(window, plan, project, replan, adopt))
+    if (!confirmPlan(window, planned->result(), project, replan, adopt))
         return;
-    request.check = false;
-    request.adopt = adopt;
-    const SyncResult result = SyncProject(store, request);
+    const SyncResult result = planned->write();
     if (!result.ok() && result.written > 0)
         tell(window, QMessageBox::Critical, Text::tr("同步没有完成：已写入 %1 个文件。再同步一次可以完成。").arg(result.written),
              refusalReason(result, project), result.error);

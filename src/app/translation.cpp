@@ -1,6 +1,8 @@
 #include "translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -34,6 +36,22 @@ void install(QTranslator *&slot, const QString &file, const QString &directory)
     slot = translator;
 }
 
+// The program's .qm files: share/orvane/translations of the prefix the program is installed in,
+// or, for a program run from the build tree (the window, its tests), where lrelease wrote them.
+// An installed program never reads a build tree's files.
+QString translationsDirectory()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString installed = QDir(program).absoluteFilePath(QStringLiteral("../share/orvane/translations"));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    const QString build = QDir(QStringLiteral(ORVANE_BUILD_DIR)).canonicalPath();
+    const QString here = QDir(program).canonicalPath();
+    if (!build.isEmpty() && (here == build || here.startsWith(build + QLatin1Char('/'))))
+        return QStringLiteral(ORVANE_BUILD_TRANSLATIONS);
+    return installed;
+}
+
 QTranslator *programTranslator = nullptr;
 QTranslator *coreTranslator = nullptr;
 QTranslator *qtTranslator = nullptr;
@@ -48,10 +66,11 @@ bool InstallTranslations(const QLocale &locale)
     english = wantsEnglish(locale);
     // The sources are Chinese: only English needs a translation of the program's texts. Qt's
     // own texts (dialog buttons, "Show Details...") are English unless translated.
-    install(programTranslator, english ? QStringLiteral("orvane_en") : QString(), QStringLiteral(":/i18n"));
+    const QString directory = translationsDirectory();
+    install(programTranslator, english ? QStringLiteral("orvane_en") : QString(), directory);
     // The core's findings and import messages are English (the command line prints them so):
     // only Chinese needs their translation.
-    install(coreTranslator, english ? QString() : QStringLiteral("orvane_core_zh_CN"), QStringLiteral(":/i18n"));
+    install(coreTranslator, english ? QString() : QStringLiteral("orvane_core_zh_CN"), directory);
     install(qtTranslator, english ? QString() : QStringLiteral("qtbase_zh_CN"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return english;

@@ -1,17 +1,12 @@
 #include "check_command.h"
 #include "listing.h"
 
+#include "check/check_tables.h"
 #include "run/run.h"
-#include "run/table_pool.h"
-#include "store/store.h"
 #include "text/text.h"
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
 #include <utility>
-#include <vector>
-#include <optional>
 
 namespace orvane {
 
@@ -45,18 +40,15 @@ void PrintTableFindings(QTextStream &err, const TableInput &input, const TableGr
 
 std::function<QString(const TableInput &input, const QList<TableRow> &storeTables)> TableFindingsText()
 {
-    struct Grouped {
-        std::once_flag once;
-        std::optional<TableGroups> groups;
-    };
-    auto grouped = std::make_shared<Grouped>();
-    return [grouped](const TableInput &input, const QList<TableRow> &storeTables) {
-        std::call_once(grouped->once, [&] { grouped->groups.emplace(storeTables); });
-        return findingsText(input, *grouped->groups);
+    return [check = CheckOfEachTable()](const TableInput &input, const QList<TableRow> &storeTables) {
+        QString text;
+        for (const Finding &f : check(input, storeTables))
+            text += FindingLine(f) + QLatin1Char('\n');
+        return text;
     };
 }
 
-int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStream &out)
+int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, int jobs, QTextStream &out)
 {
     QList<qint64> ids = tableIds;
     std::sort(ids.begin(), ids.end());
@@ -64,27 +56,8 @@ int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStre
     // One read for the whole command, and every table read before anything is printed, so a
     // missing table prints no half list.
     Findings findings;
-    {
-        RunInputReader reader(store, ids);
-        const TableGroups groups(reader.storeTables());
-        // Read in order here, checked side by side on the workers.
-        struct Slot {
-            RunInputReader::Packed input;
-            Findings findings;
-        };
-        std::vector<Slot> pending(size_t(reader.tableIds().size()));
-        RunTables(
-            0, int(pending.size()), [&](int i) { pending[size_t(i)].input = reader.readPacked(i); },
-            [&](int i) {
-                Slot &slot = pending[size_t(i)];
-                // Unpacked here, so that the worker makes and frees the rows' strings.
-                slot.findings = CheckTable(slot.input.table, slot.input.fields.unpack(), groups);
-            },
-            [&](int i, bool) {
-                // The packed input goes here, on the thread whose heap holds it.
-                findings += std::exchange(pending[size_t(i)], {}).findings;
-            });
-    }
+    for (CheckedTable &t : CheckTables(store, ids, jobs).tables)
+        findings += std::move(t.findings);
     SortFindings(findings);
     for (const Finding &f : std::as_const(findings))
         out << FindingLine(f) << '\n';

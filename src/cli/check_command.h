@@ -12,9 +12,10 @@ class Store;
 struct TableInput;
 
 // orvane-gen check: the findings of the tables given by TableID (none: every table), from one
-// read of the store, one line each, sorted by table and Seq. Returns 1 when a finding is an
-// error, else 0; a store failure or a missing table throws StoreError before anything is printed.
-int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, QTextStream &out);
+// read of the store, checked on `jobs` threads, one line each, sorted by table and Seq. Returns
+// 1 when a finding is an error, else 0; a store failure or a missing table throws StoreError
+// before anything is printed.
+int RunCheckCommand(const Store &store, const QList<qint64> &tableIds, int jobs, QTextStream &out);
 
 // One finding as a line: TableID<TAB>TableName[.FieldName]<TAB>error|warning<TAB>message.
 QString FindingLine(const Finding &finding);

@@ -26,12 +26,12 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] show TABLE [--pane NAME] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] export (TABLE... | --all) --out DIR [--force] [--jobs N] [TEMPLATE OPTIONS]
   orvane-gen [--store FILE] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]
-  orvane-gen [--store FILE] check [TABLE... | --all]
+  orvane-gen [--store FILE] check [TABLE... | --all] [--jobs N]
   orvane-gen [--store FILE] sync (TABLE... | --all) --project DIR [--java-root PATH] [--web-root PATH]
              [--sql-root PATH] [--check] [--diff] [--adopt] [--jobs N] [TEMPLATE OPTIONS]
   orvane-gen --help | --version
 
-TABLE is a TableID (see 'tables'). NAME is one of: vo dao list edit action config select oracle.
+TABLE is a TableID (see 'tables'). NAME is one of: %1.
 import reads the tables of Oracle DDL scripts into the store, in one transaction. check prints
 one line per finding in the metadata and exits with 1 when one is an error. sync merges the
 generated files into a project's own source tree, keeping your edits (exit 1 on a conflict).
@@ -43,8 +43,8 @@ Options:
   --pane NAME         show: only this pane
   --out DIR           export: write DIR/<ClassName>/<files>
   --force             export: replace existing files
-  --jobs N            export, sync: generate the tables on N threads (default: one per core;
-                      the files and messages are the same for any N)
+  --jobs N            export, sync, check: work on the tables on N threads (default: one per
+                      core; the files and messages are the same for any N)
   --all               export, check: every table of the store
   --package NAME      import: PackName of new tables (default com.dao)
   --encoding NAME     import: encoding of the scripts (default UTF-8; e.g. GB18030, GBK)
@@ -226,8 +226,8 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
     if (o.positional.size() != 1)
         throw UsageError{QStringLiteral("show takes exactly one TABLE")};
     const qint64 id = tableIdOf(o.positional.first());
-    const PaneInfo *only = nullptr;
-    if (o.has("--pane") && !(only = FindPane(o.value("--pane"))))
+    const OutputKindInfo *only = nullptr;
+    if (o.has("--pane") && !(only = FindOutputKind(o.value("--pane"))))
         throw UsageError{QStringLiteral("unknown pane '%1'").arg(ShownName(o.value("--pane")))};
     const Templates templates = templatesOf(o);
     const auto store = Store::open(storePath(o));
@@ -237,12 +237,25 @@ int cmdShow(const Options &o, QTextStream &out, QTextStream &err)
     const RunResult r = RunGeneration(input, templates);
     PrintTableFindings(err, input, TableGroups(read.storeTables));
     if (only) {
-        out << r.text(only->pane);
+        out << r.text(only->kind);
         return 0;
     }
-    for (const PaneInfo &p : Panes())
-        out << "==> " << p.name << " <==\n" << r.text(p.pane);
+    for (const OutputKindInfo &p : OutputKinds())
+        out << "==> " << p.name << " <==\n" << r.text(p.kind);
     return 0;
+}
+
+// What export and sync are both asked: the tables, the threads, the templates, and each
+// table's findings printed as it is generated (a finding never stops them).
+void fillGeneration(const Options &o, QTextStream &err, GenerationRequest &request)
+{
+    for (const QString &p : o.positional)
+        request.tableIds << tableIdOf(p);
+    request.allTables = o.has("--all");
+    request.jobs = jobsOf(o);
+    request.templates = templatesOf(o);
+    request.onTable = TableFindingsText();
+    request.onNoted = [&err](const QString &lines) { err << lines; };
 }
 
 int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
@@ -253,16 +266,9 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
     if (o.has("--all") == !o.positional.isEmpty())
         throw UsageError{QStringLiteral("export takes TABLE... or --all")};
     ExportRequest request;
-    for (const QString &p : o.positional)
-        request.tableIds << tableIdOf(p);
-    request.allTables = o.has("--all");
+    fillGeneration(o, err, request);
     request.outDir = o.value("--out");
     request.force = o.has("--force");
-    request.jobs = jobsOf(o);
-    request.templates = templatesOf(o);
-    // A finding never stops the export; each table's are printed as it is generated.
-    request.onTable = TableFindingsText();
-    request.onNoted = [&err](const QString &lines) { err << lines; };
     const auto store = Store::open(storePath(o));
     const ExportResult r = ExportTables(*store, request);
     if (!r.ok())
@@ -282,9 +288,7 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
     if (o.has("--all") == !o.positional.isEmpty())
         throw UsageError{QStringLiteral("sync takes TABLE... or --all")};
     SyncRequest request;
-    for (const QString &p : o.positional)
-        request.tableIds << tableIdOf(p);
-    request.allTables = o.has("--all");
+    fillGeneration(o, err, request);
     request.projectDir = o.value("--project");
     request.javaRoot = o.value("--java-root");
     request.webRoot = o.value("--web-root");
@@ -292,10 +296,6 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
     request.check = o.has("--check");
     request.diff = o.has("--diff");
     request.adopt = o.has("--adopt");
-    request.jobs = jobsOf(o);
-    request.templates = templatesOf(o);
-    request.onTable = TableFindingsText();
-    request.onNoted = [&err](const QString &lines) { err << lines; };
     const auto store = Store::open(storePath(o));
     const SyncResult r = SyncProject(*store, request);
     for (const QString &note : r.notes)
@@ -322,14 +322,15 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
 
 int cmdCheck(const Options &o, QTextStream &out)
 {
-    allowOnly(o, "check", {"--all"});
+    allowOnly(o, "check", {"--all", "--jobs"});
     if (o.has("--all") && !o.positional.isEmpty())
         throw UsageError{QStringLiteral("check takes TABLE... or --all, not both")};
     QList<qint64> ids;
     for (const QString &p : o.positional)
         ids << tableIdOf(p);
+    const int jobs = jobsOf(o);
     const auto store = Store::open(storePath(o));
-    return RunCheckCommand(*store, ids, out);
+    return RunCheckCommand(*store, ids, jobs, out);
 }
 
 int cmdImport(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
@@ -363,7 +364,10 @@ int dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err, C
 {
     const Options o = parse(arguments);
     if (o.has("--help")) {
-        out << kUsage;
+        QStringList names;
+        for (const OutputKindInfo &k : OutputKinds())
+            names << QLatin1String(k.name);
+        out << QString::fromUtf8(kUsage).arg(names.join(QLatin1Char(' ')));
         return 0;
     }
     if (o.has("--version")) {

@@ -12,6 +12,14 @@ namespace orvane {
 
 namespace {
 
+// Length, and after a comma the Scale where there is one ("*" standing for no Length).
+QString SizeText(const FieldRow &f)
+{
+    if (!f.Scale)
+        return f.lengthText();
+    return (f.Length ? f.lengthText() : QStringLiteral("*")) + QLatin1Char(',') + QString::number(*f.Scale);
+}
+
 QString Flag(bool on, const char *name) { return on ? QLatin1String(name) : QString(); }
 
 void PrintDryRun(const ImportPreview &p, QTextStream &out)
@@ -30,7 +38,7 @@ void PrintDryRun(const ImportPreview &p, QTextStream &out)
                 if (!s.isEmpty())
                     flags << s;
             out << "  " << (f.Seq ? QString::number(*f.Seq) : QString()) << '\t' << ListingField(f.FieldName) << '\t'
-                << ListingField(f.FieldType) << '\t' << f.lengthText() << '\t' << ListingField(f.JavaType) << '\t'
+                << ListingField(f.FieldType) << '\t' << SizeText(f) << '\t' << ListingField(f.JavaType) << '\t'
                 << flags.join(QLatin1Char(' ')) << '\t' << "Default=" << ListingField(f.Default) << '\t'
                 << "CName=" << ListingField(f.CName) << '\t' << "Desca=" << ListingField(f.Desca) << '\n';
         }

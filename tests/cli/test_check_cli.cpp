@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(r.err, QString());
         const QStringList lines = Lines(r.out);
-        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.size(), 6);
         QStringList where;
         for (const QString &line : lines) {
             const QStringList cols = line.split(QLatin1Char('\t'));
@@ -86,9 +86,15 @@ private slots:
         }
         // A tab inside a name is escaped as the table listing does, so the columns stay four.
         QCOMPARE(where, (QStringList{"1 FAULTY.Tab\\tName error", "1 FAULTY.Tab\\tName error",
-                                     "1 FAULTY.Tab\\tName error", "1 FAULTY.class error", "3 WARNED warning"}));
+                                     "1 FAULTY.Tab\\tName error", "1 FAULTY.class error", "3 WARNED warning", "3 WARNED warning"}));
         QVERIFY(lines[3].contains(QLatin1String("Java keyword")));
         QCOMPARE(gen({"--store", store, "check", "--all"}).out, r.out);
+        // The tables are checked side by side: the lines and the code are those of one thread.
+        for (const char *jobs : {"1", "2", "8"}) {
+            const Result threaded = gen({"--store", store, "check", "--all", "--jobs", jobs});
+            QCOMPARE(threaded.code, r.code);
+            QCOMPARE(threaded.out, r.out);
+        }
     }
 
     void chosenTables_data()
@@ -97,10 +103,10 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("lines");
         QTest::newRow("clean table") << QStringList{"2"} << 0 << 0;
-        QTest::newRow("only a warning") << QStringList{"3"} << 0 << 1;
+        QTest::newRow("only warnings") << QStringList{"3"} << 0 << 2;
         QTest::newRow("an error") << QStringList{"1"} << 1 << 4;
-        QTest::newRow("sorted by table whatever the order given") << QStringList{"3", "1"} << 1 << 5;
-        QTest::newRow("a table twice counts once") << QStringList{"3", "3"} << 0 << 1;
+        QTest::newRow("sorted by table whatever the order given") << QStringList{"3", "1"} << 1 << 6;
+        QTest::newRow("a table twice counts once") << QStringList{"3", "3"} << 0 << 2;
     }
     void chosenTables()
     {
@@ -126,6 +132,7 @@ private slots:
         QTest::newRow("import's option") << QStringList{"check", "--dry-run"};
         QTest::newRow("--all twice") << QStringList{"check", "--all", "--all"};
         QTest::newRow("unknown option") << QStringList{"check", "--every"};
+        QTest::newRow("--jobs 0") << QStringList{"check", "--all", "--jobs", "0"};
     }
     void usageErrors()
     {
@@ -155,7 +162,7 @@ private slots:
         const Result r = gen({"--store", store, "show", "1", "--pane", "vo"});
         QCOMPARE(r.code, 0);
         auto s = Store::open(store);
-        QCOMPARE(r.out, RunGeneration(*s, faulty, Templates::defaults()).text(Pane::VO));
+        QCOMPARE(r.out, RunGeneration(*s, faulty, Templates::defaults()).text(OutputKind::VO));
         QCOMPARE(r.err, gen({"--store", store, "check", "1"}).out);
         const Result quiet = gen({"--store", store, "show", "2"});
         QCOMPARE(quiet.code, 0);

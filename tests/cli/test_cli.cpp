@@ -161,11 +161,11 @@ private slots:
         const RunResult run = RunGeneration(*s, 1, Templates::defaults());
         QVERIFY(run.ok());
         QString all;
-        for (const PaneInfo &p : Panes()) {
+        for (const OutputKindInfo &p : OutputKinds()) {
             const Result r = gen({"--store", store, "show", "1", "--pane", p.name});
             QCOMPARE(r.code, 0);
-            QCOMPARE(r.out, run.text(p.pane));
-            all += QString("==> %1 <==\n").arg(p.name) + run.text(p.pane);
+            QCOMPARE(r.out, run.text(p.kind));
+            all += QString("==> %1 <==\n").arg(p.name) + run.text(p.kind);
         }
         const Result r = gen({"--store", store, "show", "1"});
         QCOMPARE(r.code, 0);
@@ -191,10 +191,10 @@ private slots:
         for (const char *pane : {"dao", "list", "edit"}) {
             const Result r = gen(QStringList{"--store", store, "show", "1", "--pane", pane} + opts);
             QCOMPARE(r.code, 0);
-            QCOMPARE(r.out, run.text(FindPane(pane)->pane));
+            QCOMPARE(r.out, run.text(FindOutputKind(pane)->kind));
         }
-        QVERIFY(run.text(Pane::DAO).contains("import java.sql.Timestamp;\nimport mine.*;\n\n"));
-        QVERIFY(!run.text(Pane::DAO).contains("import java.io.*;"));
+        QVERIFY(run.text(OutputKind::DAO).contains("import java.sql.Timestamp;\nimport mine.*;\n\n"));
+        QVERIFY(!run.text(OutputKind::DAO).contains("import java.io.*;"));
     }
 
     void exportWritesEveryPane()
@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(written, (QStringList{"UserInfo.java", "UserInfo.sql", "UserInfoAction.java", "UserInfoDAO.java",
                                        "UserInfoForm.jsp", "UserInfoList.jsp", "UserInfoSelect.jsp",
                                        "struts-config.xml"}));
-        for (const PaneInfo &p : Panes())
-            QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/" + ExportFileName(p.pane, run.context))), run.text(p.pane));
+        for (const OutputKindInfo &p : OutputKinds())
+            QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/" + ExportFileName(p.kind, run.context))), run.text(p.kind));
 
         // A second export needs --force; without it nothing changes.
         QVERIFY(test::WriteBytes(out + "/UserInfo/UserInfo.java", "edited by hand"));
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(again.err.contains("UserInfo.java"));
         QCOMPARE(test::Snapshot(out), before);
         QCOMPARE(gen({"--store", store, "export", "1", "--out", out, "--force"}).code, 0);
-        QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/UserInfo.java")), run.text(Pane::VO));
+        QCOMPARE(QString::fromUtf8(test::ReadBytes(out + "/UserInfo/UserInfo.java")), run.text(OutputKind::VO));
     }
 
     // The summary line counts in English: "1 table", never "1 tables".
@@ -355,6 +355,30 @@ private slots:
         QFile::setPermissions(bin.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(init.code, 0);
         QVERIFY(QFile::exists(home.filePath("Orvane/Orvane.mdb")));
+    }
+
+    // The window kept its store in Orvane/Orvane under the data folder before both front ends
+    // shared Orvane/: that store is found until one exists in the shared place.
+    void defaultStoreFindsTheWindowsEarlierPlace()
+    {
+        QTemporaryDir prefix;
+        QTemporaryDir home;
+        QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/orvane"));
+        const QString program = prefix.filePath("bin/orvane-gen");
+        QVERIFY(QFile::copy(QStringLiteral(ORVANE_GEN), program));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path());
+        QVERIFY(QDir(home.path()).mkpath("Orvane/Orvane"));
+        QCOMPARE(gen({"init", "--example", "--store", home.filePath("Orvane/Orvane/Orvane.mdb")}, program, QString(), env).code, 0);
+        const Result earlier = gen({"tables"}, program, QDir::rootPath(), env);
+        QCOMPARE(earlier.code, 0);
+        QVERIFY(earlier.out.startsWith("1\tUserInfo"));
+        QVERIFY(!QFile::exists(home.filePath("Orvane/Orvane.mdb")));
+
+        QCOMPARE(gen({"init", "--store", home.filePath("Orvane/Orvane.mdb")}, program, QString(), env).code, 0);
+        const Result shared = gen({"tables"}, program, QDir::rootPath(), env);
+        QCOMPARE(shared.code, 0);
+        QVERIFY(!shared.out.contains("UserInfo"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "disk.h"
 #include "fixture_store.h"
 #include "program.h"
+#include "store_faults.h"
 #include "store/store.h"
 
 #include <QDir>
@@ -43,7 +44,8 @@ class TestExportJobs : public QObject {
         }
     }
 
-    test::ProgramResult run(const QStringList &args, const QString &faultAt = QString(), const QString &created = QString())
+    test::ProgramResult run(const QStringList &args, const QString &faultAt = QString(), const QString &created = QString(),
+                            const QString &faultErrno = QString())
     {
         test::ProgramOptions o;
         o.workDir = dir.path();
@@ -52,6 +54,8 @@ class TestExportJobs : public QObject {
             o.env.insert("ORVANE_FAULT_CREATE", faultAt);
             if (!created.isEmpty())
                 o.env.insert("ORVANE_FAULT_CREATED", created);
+            if (!faultErrno.isEmpty())
+                o.env.insert("ORVANE_FAULT_ERRNO", faultErrno);
         }
         return test::RunProgram(QStringLiteral(ORVANE_GEN), QStringList{"--store", store} + args, o);
     }
@@ -131,15 +135,71 @@ private slots:
         QFETCH(QString, jobs);
         const QString out = dir.filePath("stopped"), created = dir.filePath("created.txt");
         QFile::remove(created);
+        // An I/O error: a full disk on many threads is staged again on one (fullDiskNamesOneFile).
         const test::ProgramResult r =
-            run({"export", "--all", "--out", out, "--jobs", jobs}, "K3DAO.java", created);
+            run({"export", "--all", "--out", out, "--jobs", jobs}, "K3DAO.java", created, "EIO");
         QCOMPARE(r.code, 1);
         QVERIFY(!QFileInfo::exists(out));
         const int files = test::ReadBytes(created).trimmed().toInt();
-        // One thread: the two tables before it and the first file of K3, the staging marker.
-        QVERIFY2(files > 0 && files < 8 * 50, qPrintable(QString("%1 files made").arg(files)));
-        if (jobs == "1")
-            QCOMPARE(files, 2 * 8 + 1 + 1);
+        // The two tables before it, the staging marker and the first file of K3; then the eight
+        // files of each table started after it, of which there are at most jobs + 3 (none on one
+        // thread), however the threads were scheduled.
+        const int before = 2 * 8 + 1 + 1, after = files - before;
+        QVERIFY2(after >= 0 && after % 8 == 0, qPrintable(QString("%1 files made").arg(files)));
+        QVERIFY2(after / 8 <= (jobs == "1" ? 0 : jobs.toInt() + 3),
+                 qPrintable(QString("%1 tables started after the failing one").arg(after / 8)));
+    }
+
+    // A value the strict read refuses in a table past the first few: the findings of the tables
+    // before it, in table order, then the read's error, alike on any number of threads.
+    void aRefusedValueEndsTheFindingsAlike_data()
+    {
+        QTest::addColumn<QVariant>("length"); // the bad row's Length
+        QTest::newRow("text in an Int32 column") << QVariant("long");
+        QTest::newRow("2^33 in an Int32 column") << QVariant(qint64(1) << 33);
+    }
+    void aRefusedValueEndsTheFindingsAlike()
+    {
+        QFETCH(QVariant, length);
+        constexpr int kBad = 25; // the 25th table
+        const QString bad = dir.filePath(QString("bad-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_'));
+        qint64 badRow = 0;
+        QStringList expected; // the TableIDs before the bad one
+        {
+            auto s = Store::create(bad);
+            QList<qint64> ids;
+            s->transaction([&] {
+                for (int i = 1; i <= 40; ++i)
+                    ids << test::AddNumberedTable(*s, QString("T_B%1").arg(i), QString("B%1").arg(i), 4);
+            });
+            badRow = s->fields(ids[kBad - 1]).at(2).ID;
+            for (int i = 0; i < kBad - 1; ++i)
+                expected << QString::number(ids[i]);
+        }
+        QCOMPARE(test::PutForeignValue(bad, "TFieldName", "Length", badRow, length), QString());
+        QStringList errs;
+        for (const char *jobs : {"1", "2", "8"}) {
+            const QString out = dir.filePath(QString("refused-%1").arg(jobs));
+            const test::ProgramResult r = test::RunProgram(
+                QStringLiteral(ORVANE_GEN), {"--store", bad, "export", "--all", "--out", out, "--jobs", jobs}, {});
+            QCOMPARE(r.code, 1);
+            QVERIFY(!QFileInfo::exists(out));
+            errs << r.err;
+        }
+        QCOMPARE(errs[1], errs[0]);
+        QCOMPARE(errs[2], errs[0]);
+        QStringList lines = errs[0].split('\n');
+        QCOMPARE(lines.takeLast(), QString());
+        const QString error = lines.takeLast();
+        QVERIFY2(error.startsWith("orvane-gen: " + bad + QString(": wrong value in TFieldName row ID %1, column Length: ").arg(badRow))
+                     && error.endsWith("; nothing written"),
+                 qPrintable(error));
+        // Every table before the bad one has findings here, and no table from it on.
+        QStringList tables;
+        for (const QString &line : std::as_const(lines))
+            if (const QString id = line.section('\t', 0, 0); tables.isEmpty() || tables.last() != id)
+                tables << id;
+        QCOMPARE(tables, expected);
     }
 
     // A disk that fills up half-way: export and sync refuse, write nothing, and name the same

@@ -78,11 +78,13 @@ private slots:
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, "2\tCUSTOMER\t6\n3\tGOODS\t6\n4\tSHOP_ORDER\t5\n5\torder_line\t5\n");
         const QStringList warnings = r.err.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(warnings.size(), 7);
+        QCOMPARE(warnings.size(), 6);
         QCOMPARE(warnings.first(), fixture("shop_utf8.sql") + ":61: GOODS.TITLE: CHAR length semantics: written back as 100 bytes");
-        QCOMPARE(warnings[5], fixture("shop_utf8.sql") + ":116: V_ORDER: comment on a view or a table this import does not define: skipped");
+        QCOMPARE(warnings[3], fixture("shop_utf8.sql") + ":116: V_ORDER: comment on a view or a table this import does not define: skipped");
         // After the warnings, the count of each kind that came more than once.
-        QCOMPARE(warnings.last(), "4 warnings about types the store or the generated code cannot keep as written");
+        QCOMPARE(warnings[4], "2 warnings about types the store or the generated code cannot keep as written");
+        // Then the count of the whole numbers that keep their NULL as BigDecimal.
+        QCOMPARE(warnings.last(), "3 nullable whole-number columns as BigDecimal so that NULL stays NULL");
 
         const auto s = Store::open(store);
         const std::optional<TableRow> customer = s->table(2);
@@ -182,13 +184,16 @@ private slots:
     {
         const QString store = newStore("dry.mdb");
         const QStringList before = contentsOf(store);
-        const QString script = write("dry.sql", "CREATE TABLE t (id NUMBER(4) PRIMARY KEY, d DATE DEFAULT SYSDATE);\n"
+        const QString script = write("dry.sql", "CREATE TABLE t (id NUMBER(4) PRIMARY KEY, d DATE DEFAULT SYSDATE,\n"
+                                                "  a NUMBER(10,4) NOT NULL, b NUMBER(*,2) NOT NULL);\n"
                                                 "COMMENT ON COLUMN t.d IS '日期';");
         const Result r = gen({"--store", store, "import", script, "--dry-run"}, dir.path());
         QCOMPARE(r.code, 0);
-        QCOMPARE(r.out, QString("t\tT\tcom.dao\tnew\t2 columns\t" + script + ":1\tDesca=\n"
+        QCOMPARE(r.out, QString("t\tT\tcom.dao\tnew\t4 columns\t" + script + ":1\tDesca=\n"
                                 "  1\tid\tNUMBER\t4\tint\tPrim\tDefault=\tCName=\tDesca=\n"
-                                "  2\td\tDATE\t7\tTimestamp\tYNNull\tDefault=SYSDATE\tCName=日期\tDesca=日期\n"));
+                                "  2\td\tDATE\t7\tTimestamp\tYNNull\tDefault=SYSDATE\tCName=日期\tDesca=日期\n"
+                                "  3\ta\tNUMBER\t10,4\tBigDecimal\t\tDefault=\tCName=\tDesca=\n"
+                                "  4\tb\tNUMBER\t*,2\tBigDecimal\t\tDefault=\tCName=\tDesca=\n"));
         QCOMPARE(r.err, "");
         QCOMPARE(contentsOf(store), before);
     }

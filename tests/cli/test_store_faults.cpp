@@ -149,7 +149,7 @@ private slots:
             << "FILE: not changed: a trigger on TFieldName skipped rows of the write (g); drop it to write";
         QTest::newRow("newer store: tables")
             << "newer" << QStringList{"tables"}
-            << "FILE: made by a newer Orvane (store version 2; this program reads up to version 1); not opened";
+            << "FILE: made by a newer Orvane (store version 3; this program reads up to version 2); not opened";
         QTest::newRow("another program's file: tables")
             << "foreign" << QStringList{"tables"} << "FILE: not an Orvane store (application id 1234 is another program's)";
         QTest::newRow("control characters in the name: tables")
@@ -218,7 +218,7 @@ private slots:
                                                    .arg(fault.mid(9))}),
                          QString());
             if (fault == "newer")
-                QCOMPARE(test::RawExec(store, {"PRAGMA user_version = 2"}), QString());
+                QCOMPARE(test::RawExec(store, {"PRAGMA user_version = 3"}), QString());
             if (fault == "foreign")
                 QCOMPARE(test::RawExec(store, {"PRAGMA application_id = 1234"}), QString());
         }

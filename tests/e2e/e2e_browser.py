@@ -46,6 +46,7 @@ LABELS = [("L-1", "one"), ("L-2", "two")]
 LEDGER_COLS = ("ENTRYID", "ACCOUNT", "UNITS", "AMOUNT")
 LEDGER = [("5000000001", "cash", "3000000002", "9876543210.25"), ("5000000002", "bank", "-4000000003", "-0.5"),
           ("5000000003", "fees", "7", None)]
+MEASURE_COLS = ("MEASUREID", "AMOUNT", "TAKEN", "STAMP", "WEIGHT")
 TRANSFER_COLS = ("TRANSFERID", "BRANCH", "FEE")
 TRANSFERS = [("7000000001", "north", "1.5"), ("7000000002", "south", "2.25"), ("7000000003", "north", "3.5")]
 
@@ -118,10 +119,10 @@ class Server:
             self.proc.wait()
         self.log.close()
 
-    def get(self, what, **params):
+    def get(self, what, parse_float=float, **params):
         url = self.base + "__test/" + what + "?" + urllib.parse.urlencode(params)
         with urllib.request.urlopen(url, timeout=WAIT) as r:
-            return json.loads(r.read().decode("utf-8"))
+            return json.loads(r.read().decode("utf-8"), parse_float=parse_float)
 
     def seed(self, table, cols, rows):
         data = [("table", table), ("cols", ",".join(cols))]
@@ -134,6 +135,10 @@ class Server:
 
     def rows(self, table):
         return self.get("rows", table=table)
+
+    def rows_as_text(self, table):
+        """The rows with each number as the database wrote it, every digit kept."""
+        return self.get("rows", parse_float=str, table=table)
 
     def sql(self):
         return self.get("sql", clear=1)
@@ -442,6 +447,31 @@ class GeneratedApplication(unittest.TestCase):
         self.post("transfer.do", {"Act": "Del", "TransferID": "7000000001", "Branch": "north"})
         self.assert_no_script_ran("after deleting a transfer")
         self.assert_table("TRANSFER", TRANSFER_COLS, [changed, TRANSFERS[2]])
+
+    def test_widest_values_typed_into_the_edit_page_are_saved_whole(self):
+        # The widest NUMBER(12,2), a full date and a TIMESTAMP(6) fit their inputs; a field without
+        # a Length keeps its value through the save.
+        self.server.seed("MEASURE", MEASURE_COLS, [("1", "1.5", None, None, "123456789.123456789")])
+        self.open("measure.do")
+        self.open_record("1")
+        self.assert_no_script_ran("measure edit page")
+        typed = (("Amount", "-1234567890.12"), ("Taken", "2024-02-29 13:45:59.0"),
+                 ("Stamp", "2024-02-29 13:45:59.123456"))
+        self.fill_in(typed)
+        self.click_and_wait(self.driver.find_element(By.NAME, "OK"))
+        self.assert_no_script_ran("measure list after saving")
+        self.assert_sql_clean(self.server.sql(), "saving a measure")
+        [row] = self.server.rows_as_text("MEASURE")
+        self.assertEqual(str(row["AMOUNT"]), "-1234567890.12")
+        self.assertEqual(row["TAKEN"], "2024-02-29 13:45:59.0")
+        self.assertEqual(row["STAMP"], "2024-02-29 13:45:59.123456")
+        self.assertEqual(str(row["WEIGHT"]), "123456789.123456789")
+        # Opened again, the page shows what was typed.
+        self.open("measure.do")
+        self.open_record("1")
+        for name, text in typed:
+            self.assertEqual(self.value_of(name), text, "edit input " + name)
+        self.assertEqual(self.value_of("Weight"), "123456789.123456789")
 
     def test_bigdecimal_that_is_no_number_shows_the_error_page(self):
         # As an int field does: the action throws, the server shows its error page, nothing is stored.

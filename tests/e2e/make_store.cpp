@@ -30,6 +30,39 @@ int main(int argc, char *argv[])
                   {"Account", "科目", "String", "VARCHAR2", 40, false, false, false},
                   {"Units", "数量", "long", "NUMBER", 18, false, false, false},
                   {"Amount", "金额", "BigDecimal", "FLOAT", 53, false, false, true}});
+        // Values as wide as their columns: NUMBER(12,2), a DATE, a TIMESTAMP(6), and a NUMBER
+        // without a Length, whose input has no MaxLength.
+        {
+            TableRow t;
+            t.TableName = QStringLiteral("MEASURE");
+            t.ClassName = QStringLiteral("Measure");
+            t.PackName = QStringLiteral("com.dao.measure");
+            const qint64 id = store.insertTable(t);
+            struct Column {
+                const char *name, *cname, *javaType, *fieldType;
+                std::optional<qint64> length, scale;
+            };
+            const Column columns[] = {{"MeasureID", "编号", "int", "NUMBER", 9, std::nullopt},
+                                      {"Amount", "金额", "BigDecimal", "NUMBER", 12, 2},
+                                      {"Taken", "日期", "Timestamp", "DATE", 7, std::nullopt},
+                                      {"Stamp", "时间", "Timestamp", "TIMESTAMP", 6, std::nullopt},
+                                      {"Weight", "重量", "BigDecimal", "NUMBER", std::nullopt, std::nullopt}};
+            qint64 seq = 1;
+            for (const Column &c : columns) {
+                FieldRow f;
+                f.TableID = id;
+                f.Seq = seq;
+                f.FieldName = QString::fromUtf8(c.name);
+                f.CName = QString::fromUtf8(c.cname);
+                f.JavaType = QString::fromUtf8(c.javaType);
+                f.FieldType = QString::fromUtf8(c.fieldType);
+                f.Length = c.length;
+                f.Scale = c.scale;
+                f.Prim = seq == 1;
+                f.YNNull = seq++ > 1;
+                store.insertField(f);
+            }
+        }
         // A long key with a String second key.
         AddTable(store, "TRANSFER", "Transfer", "com.dao.transfer",
                  {{"TransferID", "转账号", "long", "NUMBER", 18, true, false, false},

@@ -62,7 +62,7 @@ if(TARGET orvane_window AND TARGET Qt6::lupdate)
                    -DTS0=${PROJECT_SOURCE_DIR}/src/app/translations/orvane_en.ts
                    -DSOURCES0=${PROJECT_SOURCE_DIR}/src/app
                    -DTS1=${PROJECT_SOURCE_DIR}/src/app/translations/orvane_core_zh_CN.ts
-                   -DSOURCES1=${core}/check,${core}/import -DINCLUDES1=${core}
+                   -DSOURCES1=${core}/check,${core}/import,${core}/sync -DINCLUDES1=${core}
                    -P ${CMAKE_CURRENT_LIST_DIR}/scripts/translations_complete.cmake)
 endif()
 # Every text of the window, walked through its widget tree, in Chinese and in English.

@@ -1,5 +1,5 @@
-// Makes the README's pictures: the window on the example store after one Generate, one view
-// per PAGE side by side, in Chinese or (with --english) in English.
+// Makes the pictures of the README and of docs/user/window.md: the window on the example store
+// after one Generate, one view per PAGE side by side, in Chinese or (with --english) in English.
 // Usage: orvane-screenshot [--english] OUT.png [PAGE...]   (PAGE: tab caption, default "Main")
 
 #include "main_window.h"

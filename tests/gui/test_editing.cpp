@@ -86,9 +86,9 @@ void TestEditing::seqOfStoredFieldRow()
     const QString want = fromRecNo ? QString::number(row + 1) : stored;
     QCOMPARE(one(path, "SELECT Seq || '|' || TableID FROM TFieldName WHERE FieldName = 'Added'"),
              want + QLatin1Char('|') + QString::number(ids[1]));
-    // Re-read in Seq order, cursor on the last row.
+    // Re-read in Seq order, the cursor on the row stored, wherever its 序号 put it.
     QCOMPARE(form.fields()->rowCount(), 4);
-    QCOMPARE(form.fields()->currentRow(), 3);
+    QCOMPARE(form.fields()->value(form.fields()->currentRow(), "FieldName").toString(), QStringLiteral("Added"));
     QCOMPARE(shownTableIds(form), QSet<qint64>({ids[1]}));
 }
 

@@ -168,7 +168,7 @@ void TestExport::existingFilesAreReplacedOnlyWhenAgreed()
     names.ClassName = QStringLiteral("User");
     names.TableName = QStringLiteral("USERS");
     QDir().mkpath(out + QStringLiteral("/User"));
-    const QString old = out + QStringLiteral("/User/") + ExportFileName(Pane::VO, names);
+    const QString old = out + QStringLiteral("/User/") + ExportFileName(OutputKind::VO, names);
     QVERIFY(test::WriteBytes(old, "old\n"));
 
     MainWindow form(store);
@@ -181,8 +181,8 @@ void TestExport::existingFilesAreReplacedOnlyWhenAgreed()
         QCOMPARE(script.boxes.size(), 2);
         QCOMPARE(script.boxes[1].text, QStringLiteral("文件夹里已有 1 个要导出的文件。替换它们吗？"));
         QCOMPARE(script.boxes[1].informative, QDir::toNativeSeparators(old));
-        QCOMPARE(test::RelativeSnapshot(out).keys(), QStringList({"User", "User/" + ExportFileName(Pane::VO, names)}));
-        QCOMPARE(filesBelow(out).value("User/" + ExportFileName(Pane::VO, names)), QByteArray("old\n"));
+        QCOMPARE(test::RelativeSnapshot(out).keys(), QStringList({"User", "User/" + ExportFileName(OutputKind::VO, names)}));
+        QCOMPARE(filesBelow(out).value("User/" + ExportFileName(OutputKind::VO, names)), QByteArray("old\n"));
     }
     {
         ModalScript script;
@@ -193,7 +193,7 @@ void TestExport::existingFilesAreReplacedOnlyWhenAgreed()
         const RunResult expected = RunGeneration(*reference, ids[0], Templates::defaults());
         const QMap<QString, QByteArray> files = filesBelow(out);
         QCOMPARE(files.size(), 8);
-        QCOMPARE(files.value("User/" + ExportFileName(Pane::VO, names)), expected.text(Pane::VO).toUtf8());
+        QCOMPARE(files.value("User/" + ExportFileName(OutputKind::VO, names)), expected.text(OutputKind::VO).toUtf8());
     }
 }
 
@@ -383,7 +383,7 @@ void TestExport::failureBetweenSwaps()
     if (oldExport)
         qputenv("ORVANE_FAULT_ERRNO", "EIO");
     else
-        qputenv("ORVANE_FAULT_PLANT", "Dept/" + QFile::encodeName(ExportFileName(Pane::VO, dept)));
+        qputenv("ORVANE_FAULT_PLANT", "Dept/" + QFile::encodeName(ExportFileName(OutputKind::VO, dept)));
     const auto disarm = qScopeGuard([] {
         qunsetenv("ORVANE_FAULT_RENAME");
         qunsetenv("ORVANE_FAULT_ERRNO");

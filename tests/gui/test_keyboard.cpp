@@ -27,6 +27,8 @@ private slots:
     void deleteKeyAsks();
     void enterStoresEscCancels_data();
     void enterStoresEscCancels();
+    void enterKeepsTheCell_data();
+    void enterKeepsTheCell();
     void generateShortcuts_data();
     void generateShortcuts();
     void shortcutsInTooltips();
@@ -270,6 +272,63 @@ void TestKeyboard::enterStoresEscCancels()
              want);
 }
 
+void TestKeyboard::enterKeepsTheCell_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("how"); // how the first value is stored
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("rows"); // the column of every row of the grid afterwards
+    // Row 1 of USERS' fields; 9 is typed on the cell Enter left the cursor on.
+    QTest::newRow("field grid, Enter in the editor")
+        << "DBGrid2" << 1 << "Length" << "editor" << "TFieldName" << "10,9,40,40";
+    QTest::newRow("field grid, keypad Enter in the editor")
+        << "DBGrid2" << 1 << "Length" << "keypad" << "TFieldName" << "10,9,40,40";
+    QTest::newRow("field grid, Enter on the grid") << "DBGrid2" << 2 << "CName" << "grid" << "TFieldName"
+                                                   << "中文UserID,中文LoginName,9,中文CreateTime";
+    QTest::newRow("table grid, Enter in the editor") << "DBGrid1" << 0 << "Desca" << "editor" << "TTableName" << "9,~";
+}
+
+// Enter stores the row and leaves the cursor on the cell it was on: the next key edits that
+// cell, not another row's.
+void TestKeyboard::enterKeepsTheCell()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, row);
+    QFETCH(QString, column);
+    QFETCH(QString, how);
+    QFETCH(QString, table);
+    QFETCH(QString, rows);
+    const QString path = storePath();
+    const QList<qint64> ids = MakeTwoTables(path);
+    DialogWatcher dialogs;
+    Window w(path);
+    DataGrid *view = Grid(w.form, grid.toLatin1().constData());
+    const QByteArray name = column.toLatin1();
+    Click(view, row, name.constData());
+    QTest::keyClicks(view, QStringLiteral("33"));
+    QVERIFY(focusedEditor(view));
+    if (how == QLatin1String("grid")) {
+        view->commitEditor();
+        view->setFocus();
+        Settle();
+    }
+    if (how == QLatin1String("keypad"))
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+    else
+        key(Qt::Key_Return);
+    QVERIFY(!view->isEditing());
+    QCOMPARE(view->currentIndex(), Cell(view, row, name.constData()));
+    QTest::keyClicks(view, QStringLiteral("9"));
+    key(Qt::Key_Return);
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
+    const QString where = table == QLatin1String("TFieldName") ? QStringLiteral("WHERE TableID = %1 ORDER BY Seq").arg(ids[0])
+                                                               : QStringLiteral("ORDER BY TableID");
+    QCOMPARE(StoredRows(path, QStringLiteral("SELECT %1 FROM %2 %3").arg(column, table, where)).join(QLatin1Char(',')),
+             rows);
+}
+
 void TestKeyboard::generateShortcuts_data()
 {
     QTest::addColumn<int>("keyCode");
@@ -311,9 +370,9 @@ void TestKeyboard::generateShortcuts()
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[0], Templates::defaults());
     QVERIFY(expected.ok());
-    QCOMPARE(w.form.pane("reVO")->toPlainText(), expected.text(Pane::VO));
+    QCOMPARE(w.form.pane("reVO")->toPlainText(), expected.text(OutputKind::VO));
     if (from == QLatin1String("editor"))
-        QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("public class Member ")));
+        QVERIFY(expected.text(OutputKind::VO).contains(QStringLiteral("public class Member ")));
     // The key went to Generate only: the template pane it was typed in has no new line.
     if (from == QLatin1String("ListHead"))
         QCOMPARE(w.form.pane(from)->toPlainText(), DefaultListHeadTemplate());

@@ -1,6 +1,10 @@
 // The window's language: Chinese, and English under an English locale.
 
 #include "gui_support.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QStatusBar>
 #include "modal_script.h"
 #include "program.h"
 #include "translation.h"
@@ -72,12 +76,34 @@ void TestLanguage::englishWindow()
     QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("Button2"))->text(), QStringLiteral("Copy"));
     auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QCOMPARE(tabs->tabText(0), QStringLiteral("Main"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Orvane code generator - Java code for Struts/JSP/Oracle"));
+    // The title names the store, the status bar its tables.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Orvane — ") + QFileInfo(path).fileName());
+    QCOMPARE(form.statusBar()->currentMessage(), QFileInfo(path).fileName() + QStringLiteral(": 2 tables"));
     QCOMPARE(form.pane("reVO")->toPlainText(),
              QStringLiteral("The Java VO is generated here\nSet up the metadata, then press \"Generate\"\n"));
+    // Every caption of both grids as a user says it, none a column's own name.
     DataGrid *fields = Grid(form, "DBGrid2");
-    QCOMPARE(fields->model()->headerData(Cell(fields, 0, "Length").column(), Qt::Horizontal).toString(),
-             QStringLiteral("Length"));
+    const auto captions = [](DataGrid *grid) {
+        QStringList shown;
+        const QHeaderView *header = grid->horizontalHeader();
+        for (int v = 0; v < header->count(); ++v)
+            if (!header->isSectionHidden(header->logicalIndex(v)))
+                shown << grid->model()->headerData(header->logicalIndex(v), Qt::Horizontal).toString();
+        return shown;
+    };
+    QCOMPARE(captions(Grid(form, "DBGrid1")),
+             QStringList({"Table name", "Class name", "Package", "File header", "Description"}));
+    QCOMPARE(captions(fields), QStringList({"No.", "Field name", "Display name", "Java type", "Description", "Type", "Key",
+                                            "Length", "Scale", "Second key", "Nullable", "Foreign key", "Default"}));
+    // ... and each wide enough to be read, also those of a width in pixels (类名, 序号).
+    for (DataGrid *grid : {Grid(form, "DBGrid1"), fields}) {
+        const QHeaderView *header = grid->horizontalHeader();
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QString caption = grid->model()->headerData(c, Qt::Horizontal).toString();
+            if (!grid->isColumnHidden(c))
+                QVERIFY2(grid->columnWidth(c) > header->fontMetrics().horizontalAdvance(caption), qPrintable(caption));
+        }
+    }
     auto *nav = form.findChild<RecordNavigator *>(QStringLiteral("DBNavigator1"));
     QCOMPARE(nav->button(RecordNavigator::Post)->toolTip(), QStringLiteral("Post edit (Enter)"));
 

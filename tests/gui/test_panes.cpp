@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -33,6 +34,8 @@ private slots:
     void statusNamesGeneratedTable_data();
     void statusNamesGeneratedTable();
     void findBar();
+    void findKeyWhicheverWayThePaneWasReached_data();
+    void findKeyWhicheverWayThePaneWasReached();
     void loadAndSaveTemplate();
     void unreadableTemplateKeepsPane();
     void refusedTemplateKeepsPane_data();
@@ -171,11 +174,11 @@ void TestPanes::undoNeverReachesIntoGeneration()
     auto reference = Store::open(path);
     const RunResult first = RunGeneration(*reference, ids[0], Templates::defaults());
     const RunResult second = RunGeneration(*reference, ids[1], Templates::defaults());
-    for (const PaneInfo &p : Panes()) {
-        CodePane *pane = form.pane(p.pane);
-        const QString want = p.pane == Pane::Select
-                                 ? QStringLiteral("RichEdit1\n") + first.text(p.pane) + second.text(p.pane)
-                                 : second.text(p.pane);
+    for (const OutputKindInfo &p : OutputKinds()) {
+        CodePane *pane = form.pane(p.kind);
+        const QString want = p.kind == OutputKind::Select
+                                 ? QStringLiteral("RichEdit1\n") + first.text(p.kind) + second.text(p.kind)
+                                 : second.text(p.kind);
         showTabOf(form, pane);
         pane->setFocus();
         QVERIFY(!pane->isUndoAvailable());
@@ -340,6 +343,67 @@ void TestPanes::findBar()
     QCOMPARE(selectionStart(vo), abc[2]);
 }
 
+void TestPanes::findKeyWhicheverWayThePaneWasReached_data()
+{
+    QTest::addColumn<QString>("from"); // the pane that had the keyboard, or the field grid
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click on the DO tab from the field grid") << "DBGrid2" << "reDO" << "click";
+    QTest::newRow("click on the ListHead tab from the field grid") << "DBGrid2" << "ListHead" << "click";
+    QTest::newRow("click on the oracle tab from the VO pane") << "reVO" << "reOracle" << "click";
+    QTest::newRow("Ctrl+Tab from the VO pane") << "reVO" << "reDO" << "ctrl-tab";
+    QTest::newRow("click on the DO tab from the banner") << "CppWebBrowser1" << "reDO" << "click";
+    QTest::newRow("click on the import tab from the banner") << "CppWebBrowser1" << "reImport" << "click";
+    QTest::newRow("click on the DO tab with no focus") << "" << "reDO" << "click";
+    QTest::newRow("click on the DO tab, the tab bar focused") << "tabBar" << "reDO" << "click";
+}
+
+// Ctrl+F opens the find bar of the pane whose tab is shown, also right after a click on the
+// tab, which gives the keyboard to no one.
+void TestPanes::findKeyWhicheverWayThePaneWasReached()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, pane);
+    QFETCH(QString, how);
+    auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *tabs = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QWidget *start = form.pane(from)                   ? static_cast<QWidget *>(form.pane(from))
+                     : from.isEmpty()                 ? nullptr
+                     : from == QLatin1String("tabBar") ? static_cast<QWidget *>(tabs->tabBar())
+                                                       : form.findChild<QWidget *>(from);
+    if (auto *code = qobject_cast<CodePane *>(start))
+        showTabOf(form, code);
+    if (start) {
+        start->setFocus();
+        Settle();
+        QVERIFY(start->hasFocus());
+    } else if (QApplication::focusWidget()) {
+        QApplication::focusWidget()->clearFocus();
+    }
+    CodePane *target = form.pane(pane);
+    int index = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(target))
+            index = i;
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    } else {
+        while (tabs->currentIndex() != index)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    }
+    Settle();
+    QCOMPARE(tabs->currentIndex(), index);
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : static_cast<QWidget *>(&form), Qt::Key_F, Qt::ControlModifier);
+    Settle();
+    auto *bar = form.findChild<FindBar *>(pane + QStringLiteral("Find"));
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->input()->hasFocus());
+}
+
 void TestPanes::loadAndSaveTemplate()
 {
     const QString path = storePath();
@@ -368,8 +432,8 @@ void TestPanes::loadAndSaveTemplate()
     edited.listHead = QString::fromUtf8(bytes);
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[0], edited);
-    QCOMPARE(form.pane("reListJsp")->toPlainText(), expected.text(Pane::List));
-    QCOMPARE(form.pane("reEditJsp")->toPlainText(), expected.text(Pane::Edit));
+    QCOMPARE(form.pane("reListJsp")->toPlainText(), expected.text(OutputKind::List));
+    QCOMPARE(form.pane("reEditJsp")->toPlainText(), expected.text(OutputKind::Edit));
 
     // Saving writes the pane's text exactly.
     CodePane *bottom = form.pane("reBottom");

@@ -3,6 +3,8 @@
 // that is no store leaves the window without one, saying why, with the way out at hand.
 
 #include "gui_support.h"
+
+#include <QStatusBar>
 #include "modal_script.h"
 #include "program.h"
 #include "widget_texts.h"
@@ -62,7 +64,7 @@ QStringList headers(DataGrid *grid)
 
 const QStringList kTableCaptions = {"表名", "类名", "包名", "文件头信息", "说明"};
 const QStringList kFieldCaptions = {"序号", "字段名", "中文名", "Java类型", "Desca", "类型",
-                                    "是否主键", "长度", "第二主键", "是否可空", "是否外键", "Default"};
+                                    "是否主键", "长度", "小数位", "第二主键", "是否可空", "是否外键", "Default"};
 
 QStringList tableNames(MainWindow &form)
 {
@@ -134,9 +136,9 @@ void TestStores::readOnlyStoreIsMarked()
         shown.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1));
     const bool english = lang.startsWith(QLatin1String("en"));
 
-    // Said at once: in the title and the status bar, with the reason.
-    const QString mark = english ? QStringLiteral("read-only: ") : QStringLiteral("只读：");
-    QVERIFY2(shown.value("title").endsWith(mark + reason), qPrintable(shown.value("title")));
+    // Said at once: in the title, and in the status bar with the reason.
+    QCOMPARE(shown.value("title"), english ? QStringLiteral("Orvane — Orvane.mdb (read-only)")
+                                           : QStringLiteral("Orvane — Orvane.mdb（只读）"));
     QCOMPARE(shown.value("state"), (english ? QStringLiteral("Read-only: ") : QStringLiteral("只读：")) + reason);
     // Copy, import and insert are off and say why; Generate and export are not.
     QCOMPARE(shown.value("Button2"), QStringLiteral("disabled"));
@@ -230,6 +232,15 @@ void TestStores::storeThatCannotBeOpened()
     for (const char *name : {"openStoreButton", "newStoreButton"})
         QVERIFY2(form.findChild<QPushButton *>(QLatin1String(name))->isVisible(), name);
     QVERIFY(!form.findChild<QPushButton *>(QStringLiteral("checkButton"))->isEnabled());
+    // What needs a store is off and says why; the title names none.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Orvane"));
+    const char *const commands[] = {"Button1", "Button2", "importButton", "exportButton"};
+    for (const char *name : commands) {
+        auto *button = form.findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(!button->isEnabled(), name);
+        QVERIFY2(button->toolTip().endsWith(QStringLiteral("\n没有打开元数据文件：请打开一个 (Ctrl+O)，或者新建一个 (Ctrl+N)。")),
+                 qPrintable(button->toolTip()));
+    }
     // Left as it was, and not among the stores opened last.
     QCOMPARE(fileHash(bad), before);
     QCOMPARE(MainWindow::recentStores(), QStringList{QFileInfo(good).absoluteFilePath()});
@@ -245,6 +256,13 @@ void TestStores::storeThatCannotBeOpened()
     QVERIFY(!state->isVisible());
     QVERIFY(!form.findChild<QPushButton *>(QStringLiteral("openStoreButton"))->isVisible());
     QVERIFY(form.findChild<QPushButton *>(QStringLiteral("checkButton"))->isEnabled());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Orvane — ") + QFileInfo(good).fileName());
+    QCOMPARE(form.statusBar()->currentMessage(), QFileInfo(good).fileName() + QStringLiteral("：2 个表"));
+    for (const char *name : commands) {
+        auto *button = form.findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(button->isEnabled(), name);
+        QVERIFY2(!button->toolTip().contains(QStringLiteral("没有打开")), qPrintable(button->toolTip()));
+    }
 }
 
 void TestStores::openAndNewByKeys()

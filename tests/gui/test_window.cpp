@@ -131,7 +131,7 @@ void TestWindow::componentsAndInitialTexts()
     };
     QCOMPARE(shown(Grid(form, "DBGrid1")), QStringList({"表名", "类名", "包名", "文件头信息", "说明"}));
     QCOMPARE(shown(Grid(form, "DBGrid2")),
-             QStringList({"序号", "字段名", "中文名", "Java类型", "Desca", "类型", "是否主键", "长度", "第二主键",
+             QStringList({"序号", "字段名", "中文名", "Java类型", "Desca", "类型", "是否主键", "长度", "小数位", "第二主键",
                           "是否可空", "是否外键", "Default"}));
     QCOMPARE(Grid(form, "DBGrid2")->columnWidth(Cell(Grid(form, "DBGrid2"), 0, "Seq").column()), 32);
     QCOMPARE(Grid(form, "DBGrid1")->columnWidth(Cell(Grid(form, "DBGrid1"), 0, "ClassName").column()), 63);
@@ -176,10 +176,10 @@ void TestWindow::generateMatchesCore()
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[table], Templates::defaults());
     QVERIFY(expected.ok());
-    for (const PaneInfo &p : Panes()) {
-        const QString want = p.pane == Pane::Select ? QStringLiteral("RichEdit1\n") + expected.text(p.pane)
-                                                    : expected.text(p.pane);
-        QCOMPARE(form.pane(p.pane)->toPlainText(), want);
+    for (const OutputKindInfo &p : OutputKinds()) {
+        const QString want = p.kind == OutputKind::Select ? QStringLiteral("RichEdit1\n") + expected.text(p.kind)
+                                                    : expected.text(p.kind);
+        QCOMPARE(form.pane(p.kind)->toPlainText(), want);
     }
 }
 
@@ -193,12 +193,12 @@ void TestWindow::secondRunAppendsToOther()
     Click(Grid(form, "DBGrid1"), 1, "TableName");
     form.generate();
     auto reference = Store::open(path);
-    const QString first = RunGeneration(*reference, ids[0], Templates::defaults()).text(Pane::Select);
+    const QString first = RunGeneration(*reference, ids[0], Templates::defaults()).text(OutputKind::Select);
     const RunResult second = RunGeneration(*reference, ids[1], Templates::defaults());
     QVERIFY(!first.isEmpty());
-    QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("RichEdit1\n") + first + second.text(Pane::Select));
+    QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("RichEdit1\n") + first + second.text(OutputKind::Select));
     // The other panes hold the second run only.
-    QCOMPARE(form.pane("reVO")->toPlainText(), second.text(Pane::VO));
+    QCOMPARE(form.pane("reVO")->toPlainText(), second.text(OutputKind::VO));
 }
 
 void TestWindow::emptyStoreOnlyClearsSevenPanes()
@@ -212,9 +212,9 @@ void TestWindow::emptyStoreOnlyClearsSevenPanes()
     form.generate();
     Settle();
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
-    for (const PaneInfo &p : Panes())
-        if (p.pane != Pane::Select)
-            QCOMPARE(form.pane(p.pane)->toPlainText(), QString());
+    for (const OutputKindInfo &p : OutputKinds())
+        if (p.kind != OutputKind::Select)
+            QCOMPARE(form.pane(p.kind)->toPlainText(), QString());
     QCOMPARE(form.pane("reOther")->toPlainText(), QStringLiteral("mine"));
     QCOMPARE(form.pane("reImport")->toPlainText(), DefaultImportTemplate());
 }
@@ -236,7 +236,7 @@ void TestWindow::editedTemplateServesNextRunOnly()
         form.pane("ListHead")->setPlainText(edited.listHead);
         form.pane("reBottom")->setPlainText(edited.bottom);
         form.generate();
-        for (Pane p : {Pane::DAO, Pane::List, Pane::Edit})
+        for (OutputKind p : {OutputKind::DAO, OutputKind::List, OutputKind::Edit})
             QCOMPARE(form.pane(p)->toPlainText(), expected.text(p));
         QVERIFY(form.pane("reDO")->toPlainText().contains(QStringLiteral("import my.own.Thing;\n")));
     }
@@ -259,6 +259,9 @@ void TestWindow::cellValues_data()
     QTest::newRow("integer emptied") << "Length" << "" << "<NULL>";
     QTest::newRow("integer editor takes digits and a leading sign") << "Length" << "1a-2" << "12";
     QTest::newRow("integer editor takes a sign") << "Length" << "-7" << "-7";
+    QTest::newRow("scale, an integer as Length") << "Scale" << "1a-2" << "12";
+    QTest::newRow("scale, Oracle's lowest") << "Scale" << "-84" << "-84";
+    QTest::newRow("scale emptied") << "Scale" << "" << "<NULL>";
     QTest::newRow("flag editor takes a leading part only") << "Prim" << "fxalse" << "0";
     QTest::newRow("pick list keeps typed text") << "JavaType" << "strin" << "strin";
     QTest::newRow("pick list value") << "FieldType" << "NVARCHAR2" << "NVARCHAR2";
@@ -327,6 +330,9 @@ void TestWindow::refusedValueStaysInEditing_data()
     QTest::newRow("seq beyond 32 bits") << "DBGrid2" << "Seq" << "99999999999" << false
                                         << "序号：请输入 -2147483648 到 2147483647 之间的整数"
                                         << "CHECK constraint failed: Seq: a 32-bit integer";
+    QTest::newRow("scale beyond Oracle's") << "DBGrid2" << "Scale" << "128" << false
+                                           << "小数位：请输入 -84 到 127 之间的整数"
+                                           << "CHECK constraint failed: Scale: an integer from -84 to 127";
     QTest::newRow("table name too long") << "DBGrid1" << "TableName" << QString(51, QLatin1Char('N')) << true
                                          << "表名：最多 50 个字符" << "TableName: at most 50 characters";
     QTest::newRow("field Desca too long") << "DBGrid2" << "Desca" << QString(256, QChar(0x4e2d)) << true
@@ -395,10 +401,10 @@ void TestWindow::pendingEditIsStoredBeforeGenerate()
     QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.all()));
     auto reference = Store::open(path);
     const RunResult expected = RunGeneration(*reference, ids[0], Templates::defaults());
-    QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("public class Member ")));
-    QVERIFY(expected.text(Pane::VO).contains(QStringLiteral("MemberID")));
-    QCOMPARE(form.pane("reVO")->toPlainText(), expected.text(Pane::VO));
-    QCOMPARE(form.pane("reDO")->toPlainText(), expected.text(Pane::DAO));
+    QVERIFY(expected.text(OutputKind::VO).contains(QStringLiteral("public class Member ")));
+    QVERIFY(expected.text(OutputKind::VO).contains(QStringLiteral("MemberID")));
+    QCOMPARE(form.pane("reVO")->toPlainText(), expected.text(OutputKind::VO));
+    QCOMPARE(form.pane("reDO")->toPlainText(), expected.text(OutputKind::DAO));
 }
 
 void TestWindow::closingStoresPendingEdits()

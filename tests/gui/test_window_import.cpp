@@ -39,6 +39,7 @@ private slots:
     void choiceInDialogMendsScript();
     void refusedWriteImportsNothing();
     void previewFollowsTypedPackage();
+    void copyHintGivesWayToImport();
 };
 
 namespace {
@@ -187,12 +188,12 @@ void TestWindowImport::previewThenImport()
                                        "order_item → OrderItem (com.shop)：新表，2 个字段"}));
     // Columns as they will be stored, captioned as in the field grid.
     QCOMPARE(seen.fields.size(), 6);
-    QCOMPARE(seen.fields[0].mid(0, 9),
-             QStringList({"1", "ORDER_ID", "NUMBER", "9", "int", "True", "False", "False", "False"}));
-    QCOMPARE(seen.fields[1].mid(0, 5), QStringList({"2", "CUSTOMER", "VARCHAR2", "40", "String"}));
-    QCOMPARE(seen.fields[1].mid(10), QStringList({"客户名称", "客户名称。下单的人"}));
-    QCOMPARE(seen.fields[2].mid(0, 5), QStringList({"3", "AMOUNT", "NUMBER", "8", "BigDecimal"}));
-    QCOMPARE(seen.fields[3][9], QStringLiteral("SYSDATE"));
+    QCOMPARE(seen.fields[0].mid(0, 10),
+             QStringList({"1", "ORDER_ID", "NUMBER", "9", "", "int", "True", "False", "False", "False"}));
+    QCOMPARE(seen.fields[1].mid(0, 6), QStringList({"2", "CUSTOMER", "VARCHAR2", "40", "", "String"}));
+    QCOMPARE(seen.fields[1].mid(11), QStringList({"客户名称", "客户名称。下单的人"}));
+    QCOMPARE(seen.fields[2].mid(0, 6), QStringList({"3", "AMOUNT", "NUMBER", "8", "2", "BigDecimal"}));
+    QCOMPARE(seen.fields[3][10], QStringLiteral("SYSDATE"));
     QCOMPARE(seen.fields[5][8], QStringLiteral("True")); // REFERENCES: a foreign key
     // The warnings are the command line's, line for line.
     QCOMPARE(seen.warnings, cli.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
@@ -255,7 +256,7 @@ void TestWindowImport::cancelImportsNothing()
     if (!atFileDialog)
         QCOMPARE(seen.tables.size(), 1); // there was something to import
     QCOMPARE(form.tables()->rowCount(), 2);
-    QCOMPARE(form.statusBar()->currentMessage(), QString());
+    QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("s.mdb：2 个表"));
     form.close();
     QCOMPARE(test::FileHash(store), before);
     QVERIFY(!WindowSettings().contains(QStringLiteral("import/package")));
@@ -446,6 +447,43 @@ void TestWindowImport::previewFollowsTypedPackage()
     QCOMPARE(typed.size(), 1);
     QCOMPARE(StoredRows(store, QStringLiteral("SELECT PackName FROM TTableName WHERE TableName = 'T_ORDER'")),
              QStringList({"com.typed.now"}));
+}
+
+
+// A message that follows the copy's hint takes its place for good: what the copy still needs is
+// not said again over it.
+void TestWindowImport::copyHintGivesWayToImport()
+{
+    const QString dir = newDir();
+    const QString store = dir + QStringLiteral("/s.mdb");
+    MakeTwoTables(store);
+    const QString orders = writeScript(dir, QStringLiteral("orders.sql"), kOrders);
+    MainWindow form(store);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Grid(form, "DBGrid1")->setFocus();
+    Settle();
+    QTest::keyClick(Grid(form, "DBGrid1"), Qt::Key_D, Qt::ControlModifier);
+    Settle();
+    QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("已复制表“USERS（User）”：副本还需要类名和包名。"));
+    Seen seen;
+    ModalScript script;
+    script.chooseFiles({orders}).then(atDialog(&seen, true));
+    runImport(form, script);
+    QCOMPARE(form.tables()->rowCount(), 4);
+    QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("已导入 1 个表。"));
+    // Moving about the grids, or giving the copy its class name (after which it needs only a
+    // package), leaves the import's message.
+    Press(form, "DBNavigator1", RecordNavigator::First);
+    Press(form, "DBNavigator1", RecordNavigator::Next);
+    QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("已导入 1 个表。"));
+    const int copy = form.tables()->rowOfKey(3);
+    QCOMPARE(form.tables()->value(copy, "ClassName").toString(), QString());
+    Type(Grid(form, "DBGrid1"), copy, "ClassName", QStringLiteral("UserCopy"));
+    Press(form, "DBNavigator1", RecordNavigator::Post);
+    QCOMPARE(form.tables()->value(copy, "ClassName").toString(), QStringLiteral("UserCopy"));
+    QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("已导入 1 个表。"));
 }
 
 QTEST_MAIN(TestWindowImport)

@@ -1,6 +1,8 @@
 // The window's layout at its first size and in a taller window: no empty band above the
 // template panes, no strip for a closed find bar, the table grid without a horizontal
-// scrollbar, cell editors that show their text, message boxes whose title fits.
+// scrollbar, cell editors that show their text, message boxes whose title fits; both grids
+// growing with the window, the 表名 column as wide as its names, code panes that scroll
+// sideways only for a line wider than they are.
 
 #include "gui_support.h"
 
@@ -189,6 +191,109 @@ private slots:
         box.exec();
         QVERIFY(wanted > 0);
         QVERIFY2(width > wanted, qPrintable(QStringLiteral("%1 <= %2").arg(width).arg(wanted)));
+    }
+
+    // A wider and taller window gives both grids more room, not the field grid alone.
+    void gridsGrowWithTheWindow()
+    {
+        auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
+        DataGrid *tables = Grid(form, "DBGrid1");
+        DataGrid *fields = Grid(form, "DBGrid2");
+        const QSize before[] = {tables->size(), fields->size()};
+        form.resize(1400, 900);
+        Settle();
+        QVERIFY2(tables->width() > before[0].width() + 150, qPrintable(QString::number(tables->width())));
+        QVERIFY2(fields->width() > before[1].width() + 150, qPrintable(QString::number(fields->width())));
+        QVERIFY(tables->height() > before[0].height() + 200);
+    }
+
+    void tableNamesFitTheirColumn_data()
+    {
+        QTest::addColumn<int>("tables");
+        QTest::addColumn<int>("nameLength");
+        QTest::addColumn<bool>("whole"); // every name shown whole, or cut at the limit
+        QTest::newRow("200 tables of 16 characters") << 200 << 16 << true;
+        QTest::newRow("names of 50 characters") << 3 << 50 << false;
+    }
+
+    // The 表名 column takes its longest name, up to a limit beyond which names are elided in
+    // the middle, where names that share their start and end differ.
+    void tableNamesFitTheirColumn()
+    {
+        QFETCH(int, tables);
+        QFETCH(int, nameLength);
+        QFETCH(bool, whole);
+        const QString path = storePath();
+        QStringList names;
+        {
+            auto store = Store::create(path);
+            for (int i = 0; i < tables; ++i) {
+                TableRow t;
+                const QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+                t.TableName = QStringLiteral("T_").leftJustified(nameLength - 3, QLatin1Char('X')) + number.right(3);
+                t.ClassName = QStringLiteral("C") + number;
+                t.PackName = QStringLiteral("com.dao");
+                store->insertTable(t);
+                names << t.TableName;
+            }
+        }
+        QCOMPARE(names.first().size(), nameLength);
+        MainWindow form(path);
+        form.show();
+        Settle();
+        DataGrid *grid = Grid(form, "DBGrid1");
+        const int column = Cell(grid, 0, "TableName").column();
+        const int width = grid->columnWidth(column);
+        const int longest = grid->fontMetrics().horizontalAdvance(names.last());
+        if (whole)
+            QVERIFY2(width > longest, qPrintable(QStringLiteral("%1 <= %2").arg(width).arg(longest)));
+        else
+            QVERIFY2(width < longest && width > grid->fontMetrics().averageCharWidth() * 16,
+                     qPrintable(QStringLiteral("%1 against %2").arg(width).arg(longest)));
+        QCOMPARE(grid->textElideMode(), Qt::ElideMiddle);
+    }
+
+    void codePanesScrollSidewaysOnlyWhenNeeded_data()
+    {
+        QTest::addColumn<QString>("pane");
+        QTest::addColumn<int>("width");      // of the window
+        QTest::addColumn<int>("lineLength"); // 0: the pane as the window starts it
+        QTest::addColumn<bool>("scrollbar");
+        QTest::newRow("import template") << "reImport" << 763 << 0 << false;
+        QTest::newRow("ListBottom template") << "reBottom" << 763 << 0 << false;
+        // Its widest line is about as wide as the first window.
+        QTest::newRow("ListHead template, wide window") << "ListHead" << 1200 << 0 << false;
+        QTest::newRow("VO before a run") << "reVO" << 763 << 0 << false;
+        QTest::newRow("a template with a long line") << "reBottom" << 763 << 400 << true;
+        QTest::newRow("an output pane with a long line") << "reDO" << 763 << 400 << true;
+    }
+
+    void codePanesScrollSidewaysOnlyWhenNeeded()
+    {
+        QFETCH(QString, pane);
+        QFETCH(int, width);
+        QFETCH(int, lineLength);
+        QFETCH(bool, scrollbar);
+        auto &&[path, ids, dialogs, form] = TwoTableWindow(storePath());
+        form.resize(width, 578);
+        CodePane *code = form.pane(pane);
+        QVERIFY(code);
+        if (lineLength > 0)
+            code->setPlainText(QStringLiteral("short\n") + QString(lineLength, QLatin1Char('x')) + QStringLiteral("\n"));
+        showTabOf(form, code);
+        // The widest line drawn sets the width to scroll over; Scintilla then shows the
+        // scrollbar on its next tick.
+        code->viewport()->repaint();
+        const int widest = int(code->SendScintilla(QsciScintillaBase::SCI_GETSCROLLWIDTH));
+        int text = code->viewport()->width() - int(code->SendScintilla(QsciScintillaBase::SCI_GETMARGINLEFT))
+                   - int(code->SendScintilla(QsciScintillaBase::SCI_GETMARGINRIGHT));
+        for (int m = 0; m < 5; ++m)
+            text -= int(code->SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, m));
+        QCOMPARE(widest > text, scrollbar);
+        if (scrollbar)
+            QTRY_VERIFY(code->horizontalScrollBar()->isVisible());
+        else
+            QVERIFY(!code->horizontalScrollBar()->isVisible());
     }
 };
 

@@ -6,9 +6,13 @@
 #include "modal_script.h"
 #include "disk.h"
 #include "program.h"
+#include "translation.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -25,11 +29,21 @@ const QString kUserList = QStringLiteral("src/main/webapp/main/user/UserList.jsp
 struct Seen {
     QStringList rows;  // "status<TAB>path" of the dialog's list, in its order
     QString counts;
+    QStringList notes; // the dialog's other lines of text
+    int band = -1;     // the room between the counts' text and the buttons beyond the layout's spacing
 };
 
 Seen seenIn(QWidget *dialog, const char *list)
 {
     Seen s;
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        if (label->objectName() != QLatin1String("syncCounts"))
+            s.notes << label->text();
+    auto *counts = dialog->findChild<QLabel *>(QStringLiteral("syncCounts"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    if (counts && buttons && dialog->layout())
+        s.band = buttons->geometry().top() - counts->geometry().top() - counts->heightForWidth(counts->width())
+                 - dialog->layout()->spacing();
     if (auto *tree = dialog->findChild<QTreeWidget *>(QLatin1String(list)))
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             s.rows << tree->topLevelItem(i)->text(0) + QLatin1Char('\t') + tree->topLevelItem(i)->text(1);
@@ -84,6 +98,8 @@ class TestWindowSync : public GuiTestCase {
     Q_OBJECT
 
 private slots:
+    // The window in its own language, the core's notes translated.
+    void initTestCase() { InstallTranslations(QLocale(QLocale::Chinese, QLocale::China)); }
     void init() { ClearSettings(); }
 
     void sameFilesAsCommandLine_data()
@@ -116,8 +132,13 @@ private slots:
         for (const QString &row : plan.rows)
             QVERIFY2(row.startsWith(QStringLiteral("新文件\t")), qPrintable(row));
         QCOMPARE(plan.counts, QStringLiteral("新文件：%1 个").arg(files));
+        // The layout found for a new project, in the window's language.
+        QVERIFY2(plan.notes.contains(QStringLiteral("布局：Maven（java src/main/java，web src/main/webapp，sql sql）")),
+                 qPrintable(plan.notes.join(QLatin1Char('\n'))));
         QCOMPARE(result.counts, QStringLiteral("已同步：新文件：%1 个。").arg(files));
         QVERIFY(result.rows.isEmpty());
+        // Nothing to list: the buttons follow the counts without an empty band.
+        QCOMPARE(result.band, 0);
         // Byte for byte what orvane-gen sync writes, bases and record included.
         const QStringList args = which == QStringLiteral("全部表") ? QStringList{"--all"} : QStringList{"1"};
         QCOMPARE(test::RunProgram(QStringLiteral(ORVANE_GEN), QStringList{"--store", store, "sync"} + args
@@ -130,6 +151,58 @@ private slots:
         };
         QCOMPARE(withoutLock(test::RelativeSnapshot(project)), withoutLock(test::RelativeSnapshot(reference)));
         QCOMPARE(WindowSettings().value(QStringLiteral("sync/project")).toString(), project);
+    }
+
+    void questionFollowsTheProjectBox_data()
+    {
+        QTest::addColumn<int>("tables");
+        QTest::addColumn<QStringList>("exportTexts"); // the question and its buttons, box not ticked
+        QTest::addColumn<QStringList>("syncTexts");   // ... ticked
+        QTest::newRow("two tables")
+            << 2 << QStringList{"导出当前表 User 的八个文件，还是全部 2 个表的文件？", "当前表", "全部表"}
+            << QStringList{"把当前表 User 的八个文件同步到项目，还是全部 2 个表的文件？", "当前表", "全部表"};
+        QTest::newRow("one table") << 1 << QStringList{"导出表 User 的八个文件。", "导出"}
+                                   << QStringList{"把表 User 的八个文件同步到项目。", "同步"};
+    }
+
+    // The export's first question says what the ticked box will do, and so does its button.
+    void questionFollowsTheProjectBox()
+    {
+        QFETCH(int, tables);
+        QFETCH(QStringList, exportTexts);
+        QFETCH(QStringList, syncTexts);
+        const QString store = storePath();
+        const QList<qint64> ids = MakeTwoTables(store);
+        if (tables == 1)
+            Store::open(store)->deleteTable(ids[1]);
+        MainWindow form(store);
+        form.show();
+        Settle();
+        QStringList unticked, ticked, again;
+        ModalScript script;
+        script.then([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box)
+                return false;
+            const auto texts = [box] {
+                QStringList t{box->text()};
+                for (QAbstractButton *b : box->buttons())
+                    if (box->buttonRole(b) == QMessageBox::AcceptRole)
+                        t << b->text();
+                return t;
+            };
+            unticked = texts();
+            box->checkBox()->click();
+            ticked = texts();
+            box->checkBox()->click();
+            again = texts();
+            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Cancel)->click(); });
+            return true;
+        });
+        runExport(form, script);
+        QCOMPARE(unticked, exportTexts);
+        QCOMPARE(ticked, syncTexts);
+        QCOMPARE(again, exportTexts);
     }
 
     void conflictsComeFirstAndOpen()
@@ -228,6 +301,9 @@ private slots:
         QTest::newRow("project dialog cancelled") << "folder";
         QTest::newRow("plan cancelled") << "plan";
         QTest::newRow("a link inside the project") << "link";
+        // What is written is the plan shown: a file the plan writes, made while the plan is open,
+        // is the user's, and the sync writes nothing.
+        QTest::newRow("a file made while the plan is shown") << "edit";
     }
 
     void cancelledOrRefusedWritesNothing()
@@ -253,9 +329,29 @@ private slots:
             script.choose(project);
         if (how == QStringLiteral("plan"))
             script.then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("取消")));
+        const QString mine = project + QLatin1Char('/') + kUserList;
+        if (how == QStringLiteral("edit"))
+            script
+                .then([&](QWidget *w) {
+                    if (w->objectName() != QLatin1String("syncPlanDialog"))
+                        return false;
+                    if (!QDir().mkpath(QFileInfo(mine).path()) || !test::WriteBytes(mine, "mine\n"))
+                        return false;
+                    return answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("同步"))(w);
+                })
+                .click(QStringLiteral("确定"));
         if (how == QStringLiteral("link"))
             script.click(QStringLiteral("确定"));
         runExport(form, script);
+        if (how == QStringLiteral("edit")) {
+            QCOMPARE(plan.rows.size(), 15);
+            QCOMPARE(script.boxes.last().text, QStringLiteral("同步失败，没有写入任何文件。"));
+            QVERIFY2(script.boxes.last().detailed.contains(mine + " changed since the sync was planned; nothing written"),
+                     qPrintable(script.boxes.last().detailed));
+            QCOMPARE(test::ReadBytes(mine), QByteArray("mine\n"));
+            QFile::remove(mine);
+            QDir(project).rmpath(QFileInfo(kUserList).path());
+        }
         if (how == QStringLiteral("plan"))
             QCOMPARE(plan.rows.size(), 15);
         if (how == QStringLiteral("link")) {

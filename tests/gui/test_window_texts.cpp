@@ -170,12 +170,12 @@ void TestWindowTexts::importPreviewColumns_data()
     QTest::addColumn<QStringList>("columns");
     QTest::addColumn<QString>("table");
     QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China)
-                             << QStringList{"序号", "字段名", "类型", "长度", "Java类型", "是否主键", "第二主键", "是否可空",
+                             << QStringList{"序号", "字段名", "类型", "长度", "小数位", "Java类型", "是否主键", "第二主键", "是否可空",
                                             "是否外键", "Default", "中文名", "Desca"}
                              << "T_ORDER → TOrder (com.orders)：新表，2 个字段";
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
-                             << QStringList{"No.", "Field name", "Type", "Length", "Java type", "Key", "Second key",
-                                            "Nullable", "Foreign key", "Default", "Chinese name", "Desca"}
+                             << QStringList{"No.", "Field name", "Type", "Length", "Scale", "Java type", "Key", "Second key",
+                                            "Nullable", "Foreign key", "Default", "Display name", "Description"}
                              << "T_ORDER → TOrder (com.orders): new table, 2 fields";
 }
 

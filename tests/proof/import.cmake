@@ -14,8 +14,8 @@ file(GLOB_RECURSE pi_support ${CMAKE_CURRENT_LIST_DIR}/support/java/*.java
 # PREFIX names the tests; the entries of TABLES are ClassName|TableName|key|key length|second
 # key ("" when none)|DAO ("DAO": driven against H2, else compiled and created only).
 # FROM_SCRIPT: the DAOs run in tables made by the imported script itself (UTF-8, runnable by H2),
-# as in the user's database, with values that fill each column as that script declares it: the
-# generated script keeps no scale, so a NUMBER(12,2) would lose the fraction. NO_PAGES: no JspC.
+# as in the user's database, with values that fill each column as that script declares it.
+# NO_PAGES: no JspC.
 function(orvane_import_proof prefix script encoding package)
   cmake_parse_arguments(PARSE_ARGV 4 pi "FROM_SCRIPT;NO_PAGES" "" "")
   set(entries ${pi_UNPARSED_ARGUMENTS})
@@ -86,11 +86,8 @@ orvane_import_proof(proof_import ${CMAKE_CURRENT_LIST_DIR}/import/shop_gb18030.s
   "Customer|CUSTOMER|CUSTOMER_ID|9||DAO"
   "Goods|GOODS|GOODS_CODE|12|VERSION_NO|DAO"
   "ShopOrder|SHOP_ORDER|ORDER_NO|10|REGION|DAO"
-  # NUMBER(12,2) becomes a BigDecimal column, but the store keeps no scale: the generated
-  # script makes it NUMBER(12), which drops the fraction the harness writes. Compiled and
-  # created only. proof_import_billing runs such columns in tables of the user's own script;
-  # this one (GB18030, packages, ORGANIZATION HEAP) is not a script H2 runs.
-  "OrderLine|order_line|line_id|9||")
+  # NUMBER(12,2) becomes a BigDecimal column of Scale 2, which the generated script keeps.
+  "OrderLine|order_line|line_id|9||DAO")
 
 # The harness fills String columns with text and the second key with a word, which NUMBER(8,2),
 # CHAR(1) and a DATE key do not take: those tables are compiled and created only.
@@ -99,10 +96,8 @@ orvane_import_proof(proof_import_hr ${CMAKE_CURRENT_LIST_DIR}/import/hr_export_u
   "Employees|EMPLOYEES|EMPLOYEE_ID|6||"
   "Documents|DOCUMENTS|DOC_ID|9||"
   "JobHistory|JOB_HISTORY|EMPLOYEE_ID|6|START_DATE|"
-  # A link table without a primary key: its unique constraint of NOT NULL columns is the key
-  # (NUMBER(12,2) as above: compiled and created only; the storage clauses of this export keep
-  # H2 from running it as the original).
-  "EmpProjects|EMP_PROJECTS|EMPLOYEE_ID|19|PROJECT_CODE|")
+  # A link table without a primary key: its unique constraint of NOT NULL columns is the key.
+  "EmpProjects|EMP_PROJECTS|EMPLOYEE_ID|19|PROJECT_CODE|DAO")
 
 # Snowflake-style NUMBER(19) ids, NUMBER(12,2) amounts and NUMBER(10) counters; a link table
 # keyed by its unique constraint (no primary key) and one by a long and a String. Ids run from
@@ -113,3 +108,24 @@ orvane_import_proof(proof_import_billing ${CMAKE_CURRENT_LIST_DIR}/import/billin
   "Payment|PAYMENT|payment_id|19||DAO"
   "AccountTag|ACCOUNT_TAG|account_id|19|tag_id|DAO"
   "AccountRole|ACCOUNT_ROLE|account_id|19|role_code|DAO")
+
+# Real data through the generated DAOs: scales, NULLs of nullable whole numbers and a key of two
+# columns in tables made by Orvane's own Oracle script, and a binary column the import leaves out,
+# untouched by an update of a table made by the user's script.
+set(rd ${CMAKE_CURRENT_BINARY_DIR}/proof_real_data)
+add_test(NAME proof_real_data_export
+  COMMAND ${CMAKE_COMMAND} -DGEN=$<TARGET_FILE:orvane-gen> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/import/real_data.sql
+          -DENCODING=UTF-8 -DPACKAGE=com.dao.real -DOUT=${rd} -P ${CMAKE_CURRENT_LIST_DIR}/import/import_export.cmake)
+set_tests_properties(proof_real_data_export PROPERTIES FIXTURES_SETUP proof_real_data_export)
+add_test(NAME proof_real_data_compile
+  COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -nowarn -d ${rd}/classes -cp ${pi_classpath} ${pi_support}
+          ${CMAKE_CURRENT_LIST_DIR}/import/RealDataProof.java
+          ${rd}/gen/Measure/Measure.java ${rd}/gen/Measure/MeasureDAO.java
+          ${rd}/gen/SessionAttr/SessionAttr.java ${rd}/gen/SessionAttr/SessionAttrDAO.java)
+set_tests_properties(proof_real_data_compile PROPERTIES FIXTURES_REQUIRED proof_real_data_export
+                     FIXTURES_SETUP proof_real_data_compiled)
+add_test(NAME proof_real_data_dao
+  COMMAND ${Java_JAVA_EXECUTABLE} -cp ${rd}/classes:${pi_classpath} RealDataProof
+          ${rd}/gen/Measure/MEASURE.sql ${rd}/gen/SessionAttr/SESSION_ATTR.sql
+          ${CMAKE_CURRENT_LIST_DIR}/import/real_data.sql com.dao.real)
+set_tests_properties(proof_real_data_dao PROPERTIES FIXTURES_REQUIRED proof_real_data_compiled)

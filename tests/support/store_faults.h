@@ -225,9 +225,19 @@ inline QString ChangeIndexEntry(const QString &path, qint64 rowId, int column)
 // What PRAGMA integrity_check says of the file: "ok" for a sound store.
 inline QString IntegrityCheck(const QString &path) { return RawValue(path, QStringLiteral("PRAGMA integrity_check")); }
 
-// Takes the stamp off, as the first Orvane left its stores.
+// Makes a store of this build one of store version 1, as the builds before Scale made them:
+// without the Scale column (SQLite gives back the table's text of before the column came).
+inline QString ToVersion1(const QString &path)
+{
+    return RawExec(path, {QStringLiteral("ALTER TABLE TFieldName DROP COLUMN Scale"), QStringLiteral("PRAGMA user_version = 1")});
+}
+
+// Takes the stamp off, as the first Orvane left its stores (with the schema of version 1).
 inline QString Unstamp(const QString &path)
 {
+    const QString error = ToVersion1(path);
+    if (!error.isEmpty())
+        return error;
     return RawExec(path, {QStringLiteral("PRAGMA application_id = 0"), QStringLiteral("PRAGMA user_version = 0")});
 }
 

@@ -115,8 +115,6 @@ private slots:
         QTest::addColumn<QStringList>("kinds");
         const QString S = QStringLiteral("String"), V = QStringLiteral("VARCHAR2");
         const QStringList none;
-        const QString page = QStringLiteral("warning:page-length");
-        const QStringList pageOnly{page};
         QTest::newRow("clean") << "Remark" << S << V << 200 << "备注" << true << none;
         QTest::newRow("trailing blanks") << "Remark  " << S << V << 200 << "" << true
                                          << QStringList{"error:trailing-blank"};
@@ -163,7 +161,7 @@ private slots:
         QTest::newRow("execute's locals are not the field's scope") << "OrderStr" << S << V << 200 << "" << true
                                                                     << none;
         // Integer would hide the class from getBean's Integer.parseInt, but Oracle reserves it.
-        QTest::newRow("Integer") << "Integer" << "int" << "NUMBER" << 10 << "" << true
+        QTest::newRow("Integer") << "Integer" << "int" << "NUMBER" << 10 << "" << false
                                  << QStringList{"error:oracle-name"};
         QTest::newRow("names the key methods use, on a field") << "sqlException" << S << V << 200 << "" << true
                                                                << none;
@@ -200,7 +198,7 @@ private slots:
         QTest::newRow("string in lower case") << "Remark" << "string" << V << 200 << "" << true
                                               << QStringList{"error:java-type"};
         QTest::newRow("Int") << "Remark" << "Int" << "NUMBER" << 10 << "" << true << QStringList{"error:java-type"};
-        QTest::newRow("long") << "Remark" << "long" << "NUMBER" << 18 << "" << true << none;
+        QTest::newRow("long") << "Remark" << "long" << "NUMBER" << 18 << "" << false << none;
         QTest::newRow("BigDecimal") << "Remark" << "BigDecimal" << "NUMBER" << 12 << "" << true << none;
         QTest::newRow("Long, the class") << "Remark" << "Long" << "NUMBER" << 18 << "" << true
                                          << QStringList{"error:java-type"};
@@ -217,30 +215,31 @@ private slots:
         QTest::newRow("Timestamp on TIMESTAMP") << "Remark" << "Timestamp" << "TIMESTAMP" << 6 << "" << true << none;
 
         QTest::newRow("VARCHAR2 without length") << "Remark" << S << V << -1 << "" << true
-                                                 << QStringList{"error:oracle-type-length", page};
+                                                 << QStringList{"error:oracle-type-length"};
         QTest::newRow("varchar2 in lower case") << "Remark" << S << "varchar2" << 200 << "" << true << none;
         QTest::newRow("varchar2 in lower case without length") << "Remark" << S << "varchar2" << -1 << "" << true
-                                                               << QStringList{"error:oracle-type-length", page};
+                                                               << QStringList{"error:oracle-type-length"};
         QTest::newRow("NVARCHAR2 without length") << "Remark" << S << "NVARCHAR2" << -1 << "" << true
-                                                  << QStringList{"error:oracle-type-length", page};
+                                                  << QStringList{"error:oracle-type-length"};
         QTest::newRow("RAW without length") << "Remark" << S << "RAW" << -1 << "" << true
-                                            << QStringList{"error:oracle-type-length", page};
+                                            << QStringList{"error:binary-type", "error:oracle-type-length"};
         // Without a Length the script writes the type alone, which Oracle takes for these; the edit
-        // page's input loses its name.
-        QTest::newRow("NUMBER without length") << "Remark" << "int" << "NUMBER" << -1 << "" << true << pageOnly;
-        QTest::newRow("CHAR without length") << "Remark" << S << "CHAR" << -1 << "" << true << pageOnly;
-        QTest::newRow("CLOB without length") << "Remark" << S << "CLOB" << -1 << "" << true << pageOnly;
+        // page's input goes without a MaxLength.
+        QTest::newRow("NUMBER without length") << "Remark" << "int" << "NUMBER" << -1 << "" << true
+                                               << QStringList{"warning:nullable-whole-number"};
+        QTest::newRow("CHAR without length") << "Remark" << S << "CHAR" << -1 << "" << true << none;
+        QTest::newRow("CLOB without length") << "Remark" << S << "CLOB" << -1 << "" << true << none;
         QTest::newRow("TIMESTAMP without length") << "Remark" << "Timestamp" << "TIMESTAMP" << -1 << "" << true
-                                                  << pageOnly;
-        QTest::newRow("DATE without length") << "Remark" << "Timestamp" << "DATE" << -1 << "" << true << pageOnly;
+                                                  << none;
+        QTest::newRow("DATE without length") << "Remark" << "Timestamp" << "DATE" << -1 << "" << true << none;
         QTest::newRow("date in lower case gets a length") << "Remark" << "Timestamp" << "date" << 7 << "" << true
                                                           << QStringList{"error:oracle-type-length"};
         QTest::newRow("INTEGER takes no length") << "Remark" << "int" << "INTEGER" << 10 << "" << true
-                                                 << QStringList{"error:oracle-type-length"};
+                                                 << QStringList{"error:oracle-type-length", "warning:nullable-whole-number"};
         QTest::newRow("TIMESTAMP WITH TIME ZONE gets its length after the words")
             << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << 6 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("TIMESTAMP WITH TIME ZONE without length") << "Remark" << S << "TIMESTAMP WITH TIME ZONE" << -1
-                                                                 << "" << true << pageOnly;
+                                                                 << "" << true << none;
         QTest::newRow("INTERVAL DAY TO SECOND gets its length after the words")
             << "Remark" << S << "INTERVAL DAY TO SECOND" << 6 << "" << true << QStringList{"error:oracle-type-length"};
         QTest::newRow("no type") << "Remark" << S << "" << 200 << "" << true << QStringList{"error:oracle-type-length"};
@@ -248,8 +247,8 @@ private slots:
         QTest::newRow("VARCHAR2 4001") << "Remark" << S << V << 4001 << "" << true
                                        << QStringList{"error:oracle-length-range"};
         QTest::newRow("VARCHAR2 0") << "Remark" << S << V << 0 << "" << true << QStringList{"error:oracle-length-range"};
-        QTest::newRow("NUMBER 38") << "Remark" << "int" << "NUMBER" << 38 << "" << true << none;
-        QTest::newRow("NUMBER 39") << "Remark" << "int" << "NUMBER" << 39 << "" << true
+        QTest::newRow("NUMBER 38") << "Remark" << "int" << "NUMBER" << 38 << "" << false << none;
+        QTest::newRow("NUMBER 39") << "Remark" << "int" << "NUMBER" << 39 << "" << false
                                    << QStringList{"error:oracle-length-range"};
         QTest::newRow("NVARCHAR2 2001") << "Remark" << S << "NVARCHAR2" << 2001 << "" << true
                                         << QStringList{"error:oracle-length-range"};
@@ -573,8 +572,7 @@ private slots:
         QTest::newRow("Timestamp second key") << "Timestamp as second" << QStringList{"error:key-type"};
         QTest::newRow("String key") << "String key" << QStringList{"warning:text-key"};
         QTest::newRow("String key without length") << "String key, DATE, no length"
-                                                    << QStringList{"error:key-length", "warning:page-length",
-                                                                   "warning:text-key"};
+                                                    << QStringList{"error:key-length", "warning:text-key"};
         QTest::newRow("same Seq") << "same seq" << QStringList{"warning:same-seq"};
         QTest::newRow("NULL Seq comes first") << "null seq prim"
                                               << QStringList{"warning:several-keys", "warning:text-key"};

@@ -21,7 +21,7 @@ private slots:
         QTest::addColumn<int>("length"); // -1: NULL
         QTest::addColumn<QString>("secondType"); // empty: no second key
         QTest::addColumn<QStringList>("kinds");
-        const QStringList none, range{"warning:key-range"}, rangePage{"warning:key-range", "warning:page-length"};
+        const QStringList none, range{"warning:key-range"}, rangePage{"warning:key-range"};
         QTest::newRow("int on NUMBER(9)") << "int" << "NUMBER" << 9 << "" << none;
         QTest::newRow("int on NUMBER(10)") << "int" << "NUMBER" << 10 << "" << range;
         QTest::newRow("int on number(10), any case") << "int" << "number" << 10 << "" << range;
@@ -103,20 +103,58 @@ private slots:
         QCOMPARE(findings.first().message, message);
     }
 
-    // Without a Length the edit page's input has no name; the finding says what the user loses.
-    void pageLengthMessage()
+    // Binary types, nullable whole numbers and a table of keys only: each finding says what the
+    // generated application does with the data.
+    void dataRules_data()
     {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<QString>("message"); // of the one finding that is not the clean table's
+        const QString binary = QStringLiteral("FieldType %1 holds bytes, which the generated code reads and writes as "
+                                              "text: a save corrupts them.");
+        for (const char *type : {"BLOB", "RAW", "LONG RAW", "BFILE", "blob "})
+            QTest::addRow("binary %s", type) << QString("type " + QString::fromLatin1(type)) << QStringList{"error:binary-type"}
+                                             << binary.arg("\"" + QString::fromLatin1(type) + "\"");
+        const QString whole = QStringLiteral("JavaType %1 on a nullable column: its NULLs are read as 0 and an edit "
+                                             "writes the 0 back (BigDecimal keeps NULL).");
+        QTest::newRow("nullable int") << "nullable int" << QStringList{"warning:nullable-whole-number"} << whole.arg("int");
+        QTest::newRow("nullable long") << "nullable long" << QStringList{"warning:nullable-whole-number"} << whole.arg("long");
+        QTest::newRow("NOT NULL int") << "not null int" << QStringList{} << QString();
+        QTest::newRow("nullable BigDecimal") << "nullable BigDecimal" << QStringList{} << QString();
+        QTest::newRow("nullable int second key") << "nullable int second key" << QStringList{} << QString();
+        QTest::newRow("keys only") << "keys only" << QStringList{"warning:keys-only"}
+                                   << "Every field is a key: the data-access class's update has nothing to set "
+                                      "(\"update CLEAN set  where ...\"), so Edit always fails.";
+        QTest::newRow("key and second key, one plain field") << "key and second key" << QStringList{} << QString();
+    }
+    void dataRules()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, kinds);
+        QFETCH(QString, message);
         Case c = Base();
-        Remark(c).Length.reset();
-        const Findings findings = RunRule(CheckPageLength, c);
-        QCOMPARE(findings.size(), 1);
-        QCOMPARE(findings.first().severity, Severity::Warning);
-        QCOMPARE(findings.first().FieldRowID, Remark(c).ID);
-        QCOMPARE(findings.first().message,
-                 QStringLiteral("Length is empty: the edit page writes \"MaxLength= name=Remark\", which the browser "
-                                "reads as the MaxLength \"name=Remark\", so the input has no name; saving the record "
-                                "sends no value for \"Remark\" and the action stores it empty (null, or 0 for an int "
-                                "or a long)."));
+        FieldRow &remark = Remark(c);
+        if (change.startsWith("type ")) {
+            remark.FieldType = change.mid(5);
+            if (!remark.FieldType.startsWith("RAW"))
+                remark.Length.reset(); // the others take none
+        } else if (change.startsWith("nullable ") || change == "not null int") {
+            remark.JavaType = change.section(' ', -1) == "key" ? "int" : change.section(' ', -1);
+            remark.FieldType = QStringLiteral("NUMBER");
+            remark.Length = 9;
+            remark.YNNull = change != "not null int";
+            remark.NextPrim = change.endsWith("second key");
+        } else if (change == "keys only") {
+            c.fields.resize(2);
+            c.fields[1].NextPrim = true;
+        } else if (change == "key and second key") {
+            c.fields.resize(3);
+            c.fields[1].NextPrim = true;
+        }
+        const Findings findings = CheckTable(c.table, c.fields);
+        QCOMPARE(Kinds(findings), kinds);
+        if (!message.isEmpty())
+            QCOMPARE(findings.first().message, message);
     }
 
     // Long and BigDecimal as a ClassName clash only where the generated code names those
@@ -143,6 +181,7 @@ private slots:
         c.fields[0].FieldName = className + QStringLiteral("ID");
         c.fields[1].FieldName = className + QStringLiteral("Name");
         Remark(c).JavaType = remarkType;
+        Remark(c).YNNull = false; // a nullable long is a finding of its own
         Remark(c).FieldType = QStringLiteral("NUMBER");
         Remark(c).Length = 18;
         QCOMPARE(Kinds(CheckTable(c.table, c.fields)), Sorted(kinds));

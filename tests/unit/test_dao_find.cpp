@@ -226,7 +226,7 @@ private slots:
         in.plainFields = {in.allFields[1]};
         in.keyFields = {in.allFields[0]};
         in.secondKeyFields = {in.allFields[2]};
-        const QString dao = RunGeneration(in, Templates::defaults()).text(Pane::DAO);
+        const QString dao = RunGeneration(in, Templates::defaults()).text(OutputKind::DAO);
         const QStringList heads{
             "public class DeptDAO {\n",
             "\n        synchronized public long insertAll(Dept Dept){\n",

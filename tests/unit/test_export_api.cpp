@@ -4,6 +4,7 @@
 #include "program.h"
 #include "export/export.h"
 #include "export/plan.h"
+#include "run/run.h"
 #include "store/store.h"
 #include "text/text.h"
 
@@ -47,12 +48,12 @@ private slots:
         QTest::addColumn<QString>("tables"); // TableIDs
         QTest::addColumn<QString>("before"); // what OUT holds: "", file:PATH, link:PATH, folder:PATH, out is a file
         QTest::addColumn<bool>("force");
-        QTest::addColumn<int>("kind"); // an ExportRefusal::Kind, -1 for none
+        QTest::addColumn<int>("kind"); // an PlanRefusal::Kind, -1 for none
         QTest::addColumn<qint64>("tableId");
         QTest::addColumn<qint64>("otherTableId");
         QTest::addColumn<QString>("path");       // of the refusal, below OUT; "@OUT" for OUT itself
         QTest::addColumn<QStringList>("existing"); // below OUT
-        using K = ExportRefusal::Kind;
+        using K = PlanRefusal::Kind;
 
         QTest::newRow("new folders") << "2 1" << "" << false << -1 << qint64(-1) << qint64(-1) << "" << QStringList{};
         QTest::newRow("existing files, replaced") << "1 2" << "file:Second/SecondDAO.java file:Second/Second.java"

@@ -16,7 +16,9 @@ QString Describe(const FieldRow &f)
 {
     QString s = QStringLiteral("%1 %2 %3 %4 %5%6%7%8")
                     .arg(f.FieldName, f.FieldType.isEmpty() ? QStringLiteral("?") : f.FieldType,
-                         f.Length ? QString::number(*f.Length) : QStringLiteral("-"), f.JavaType)
+                         (f.Length ? QString::number(*f.Length) : QStringLiteral("-"))
+                             + (f.Scale ? QLatin1Char(',') + QString::number(*f.Scale) : QString()),
+                         f.JavaType)
                     .arg(f.Prim ? 'P' : '-')
                     .arg(f.NextPrim ? 'N' : '-')
                     .arg(f.YNNull ? 'Y' : '-')
@@ -54,9 +56,15 @@ QStringList WarningsBesidesNoKey(const ImportPreview &p)
     QStringList warned;
     QStringList out;
     for (const ImportMessage &m : p.warnings) {
-        if (m.what == kNoKey)
+        if (m.what == kNoKey) {
             warned << m.table;
-        else if (!m.file.isEmpty())
+            continue;
+        }
+        // A key the code cannot hold leaves its table without one (unless a unique constraint
+        // gives one), said in its own words.
+        if (m.what.contains(QLatin1String(": imported without a key")) && keyless.contains(m.table))
+            warned << m.table;
+        if (!m.file.isEmpty())
             out << m.text();
     }
     if (warned != keyless)
@@ -91,7 +99,7 @@ private slots:
             << QStringList{"CREATE TABLE dept (\n  id NUMBER(5) PRIMARY KEY,\n  name VARCHAR2(30) NOT NULL,\n"
                            "  budget NUMBER(9)\n);"}
             << QStringList{"dept Dept", "  id NUMBER 5 int P---", "  name VARCHAR2 30 String ----",
-                           "  budget NUMBER 9 int --Y-"}
+                           "  budget NUMBER 9 BigDecimal --Y-"}
             << QStringList{};
         QTest::newRow("out-of-line named key, NOT NULL with and without constraint names")
             << QStringList{"create table T_USER (\n  USER_ID number(8) constraint nn_uid not null,\n"
@@ -118,24 +126,34 @@ private slots:
         QTest::newRow("a table constraint before the columns it names")
             << QStringList{"CREATE TABLE early (CONSTRAINT pk_early PRIMARY KEY (id), FOREIGN KEY (ref) REFERENCES x,\n"
                            "  id NUMBER(4), ref NUMBER(4));"}
-            << QStringList{"early Early", "  id NUMBER 4 int P---", "  ref NUMBER 4 int --YF"} << QStringList{};
-        QTest::newRow("key of three columns: the third is neither Prim nor NextPrim")
+            << QStringList{"early Early", "  id NUMBER 4 int P---", "  ref NUMBER 4 BigDecimal --YF"} << QStringList{};
+        // Its delete and update by two of them would touch every row sharing those two; its columns
+        // are NOT NULL all the same.
+        QTest::newRow("key of three columns: imported without a key")
             << QStringList{"CREATE TABLE k3 (a NUMBER(2), b NUMBER(2), c NUMBER(2), d NUMBER(2),\n"
                            "CONSTRAINT pk_k3 PRIMARY KEY (a, b, c));"}
-            << QStringList{"k3 K3", "  a NUMBER 2 int P---", "  b NUMBER 2 int -N--", "  c NUMBER 2 int ----",
-                           "  d NUMBER 2 int --Y-"}
-            << QStringList{"a.sql:2: k3.c: a key of more than two columns: this column is neither Prim nor NextPrim"};
+            << QStringList{"k3 K3", "  a NUMBER 2 int ----", "  b NUMBER 2 int ----", "  c NUMBER 2 int ----",
+                           "  d NUMBER 2 BigDecimal --Y-"}
+            << QStringList{"a.sql:2: k3: a primary key of 3 columns (a, b, c): imported without a key, since the "
+                           "generated delete and update by two of them would touch every row sharing those two"};
+        QTest::newRow("key of three columns, a unique constraint of two gives the key")
+            << QStringList{"CREATE TABLE k4 (a NUMBER(2), b NUMBER(2), c NUMBER(2), u VARCHAR2(8) NOT NULL,\n"
+                           "v NUMBER(3) NOT NULL, CONSTRAINT pk_k4 PRIMARY KEY (a, b, c), UNIQUE (u, v));"}
+            << QStringList{"k4 K4", "  a NUMBER 2 int ----", "  b NUMBER 2 int ----", "  c NUMBER 2 int ----",
+                           "  u VARCHAR2 8 String P---", "  v NUMBER 3 int -N--"}
+            << QStringList{"a.sql:2: k4: a primary key of 3 columns (a, b, c): imported without a key, since the "
+                           "generated delete and update by two of them would touch every row sharing those two",
+                           "a.sql:2: k4: no primary key: the unique constraint on (u, v) of NOT NULL columns gives the key"};
         QTest::newRow("VARCHAR2(20 CHAR) and NUMBER(8,2)")
             << QStringList{"CREATE TABLE p (\n  title VARCHAR2(20 CHAR),\n  price NUMBER(8,2),\n  code VARCHAR2(5 BYTE)\n);"}
-            << QStringList{"p P", "  title VARCHAR2 20 String --Y-", "  price NUMBER 8 BigDecimal --Y-",
+            << QStringList{"p P", "  title VARCHAR2 20 String --Y-", "  price NUMBER 8,2 BigDecimal --Y-",
                            "  code VARCHAR2 5 String --Y-"}
-            << QStringList{"a.sql:2: p.title: CHAR length semantics: written back as 20 bytes",
-                           "a.sql:3: p.price: scale 2 dropped (the store keeps no scale)"};
+            << QStringList{"a.sql:2: p.title: CHAR length semantics: written back as 20 bytes"};
         QTest::newRow("quoted names with blanks and lower case, schema dropped, unquoted as written")
             << QStringList{"CREATE TABLE \"HR\".\"Order Items\" (\"line no\" NUMBER(4) NOT NULL, Qty NUMBER(3),\n"
                            "  CONSTRAINT \"pk oi\" PRIMARY KEY (\"line no\"));\n"
                            "COMMENT ON COLUMN hr.\"Order Items\".QTY IS 'quantity';"}
-            << QStringList{"Order Items OrderItems", "  line no NUMBER 4 int P---", "  Qty NUMBER 3 int --Y- cname=quantity desca=quantity"}
+            << QStringList{"Order Items OrderItems", "  line no NUMBER 4 int P---", "  Qty NUMBER 3 BigDecimal --Y- cname=quantity desca=quantity"}
             << QStringList{"a.sql:1: Order Items: quoted names not in upper case: \"Order Items\", \"line no\"; Oracle keeps "
                            "their case, but the generated SQL writes them unquoted, so Oracle looks for ORDER ITEMS, LINE NO",
                            "a.sql:1: Order Items.line no: no Java name: the generated classes will not compile with it"};
@@ -155,18 +173,18 @@ private slots:
                            "COMMENT ON COLUMN c.e IS ' Sum. Of all\r\nthings ';\n"
                            "COMMENT ON COLUMN c.f IS 'v1.2\tlast';"}
             << QStringList{"c C desca=it's the table",
-                           "  a NUMBER 1 int --Y- cname=用户’名 desca=用户'名 第二行",
-                           "  b NUMBER 1 int --Y- cname=编号 desca=编号。唯一",
-                           "  d NUMBER 1 int --Y- cname=状态 desca=状态；0 停用",
-                           "  e NUMBER 1 int --Y- cname=Sum desca= Sum. Of all things ",
-                           "  f NUMBER 1 int --Y- cname=v1.2 last desca=v1.2 last"}
+                           "  a NUMBER 1 BigDecimal --Y- cname=用户’名 desca=用户'名 第二行",
+                           "  b NUMBER 1 BigDecimal --Y- cname=编号 desca=编号。唯一",
+                           "  d NUMBER 1 BigDecimal --Y- cname=状态 desca=状态；0 停用",
+                           "  e NUMBER 1 BigDecimal --Y- cname=Sum desca= Sum. Of all things ",
+                           "  f NUMBER 1 BigDecimal --Y- cname=v1.2 last desca=v1.2 last"}
             << QStringList{"a.sql:3: c.a: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
                            "quoted script string and // comments of the generated code)"};
         QTest::newRow("q-quoted and N'' comments")
             << QStringList{"CREATE TABLE q (a NUMBER(1), b NUMBER(1));\n"
                            "COMMENT ON COLUMN q.a IS q'[it's; done]';\nCOMMENT ON COLUMN q.b IS N'宽字符';"}
-            << QStringList{"q Q", "  a NUMBER 1 int --Y- cname=it’s; done desca=it's; done",
-                           "  b NUMBER 1 int --Y- cname=宽字符 desca=宽字符"}
+            << QStringList{"q Q", "  a NUMBER 1 BigDecimal --Y- cname=it’s; done desca=it's; done",
+                           "  b NUMBER 1 BigDecimal --Y- cname=宽字符 desca=宽字符"}
             << QStringList{"a.sql:2: q.a: CName: a quote or backslash of the comment written as ’ or ＼ (CName stands in a "
                            "quoted script string and // comments of the generated code)"};
         QTest::newRow("comments with backslashes and quotes: safe in the generated // comments and script strings")
@@ -199,7 +217,7 @@ private slots:
             << QStringList{"REM it's the schema\nSET DEFINE OFF\nSET SQLBLANKLINES ON\nPROMPT Creating 'T' ...\n"
                            "SPOOL create.log\n@@common.sql\n@other\nWHENEVER SQLERROR EXIT SQL.SQLCODE\n"
                            "CREATE TABLE t (id NUMBER(2))\n/\nSHOW ERRORS\nSPOOL OFF\nEXIT"}
-            << QStringList{"t T", "  id NUMBER 2 int --Y-"} << QStringList{};
+            << QStringList{"t T", "  id NUMBER 2 BigDecimal --Y-"} << QStringList{};
         QTest::newRow("other statements are skipped; COMMENT ON a view warns")
             << QStringList{"CREATE SEQUENCE s START WITH 1;\nCREATE UNIQUE INDEX ix ON t (a);\n"
                            "CREATE OR REPLACE VIEW v AS SELECT a FROM t;\nCREATE MATERIALIZED VIEW mv AS SELECT 1 x FROM dual;\n"
@@ -227,7 +245,7 @@ private slots:
                            "  CONSTRAINT ck CHECK (id > 0));\n"
                            "ALTER TABLE \"EMP\" ADD FOREIGN KEY (MGR) REFERENCES emp;\n"
                            "ALTER TABLE emp MODIFY (name VARCHAR2(20));\nALTER TABLE other ADD PRIMARY KEY (x);"}
-            << QStringList{"emp Emp", "  id NUMBER 6 int P---", "  dept_id NUMBER 4 int --YF", "  mgr NUMBER 6 int --YF",
+            << QStringList{"emp Emp", "  id NUMBER 6 int P---", "  dept_id NUMBER 4 BigDecimal --YF", "  mgr NUMBER 6 BigDecimal --YF",
                            "  name VARCHAR2 9 String --Y-"}
             << QStringList{"a.sql:6: emp.name: ALTER TABLE … MODIFY: only NULL and NOT NULL are read",
                            "a.sql:7: other: ALTER TABLE of a table this import does not define: skipped"};
@@ -237,9 +255,9 @@ private slots:
                            "  created DATE DEFAULT SYSDATE NOT NULL,\n  flag CHAR(1) DEFAULT 'N' CHECK (flag IN ('Y','N')),\n"
                            "  code VARCHAR2(36) DEFAULT ON NULL sys_guid(),\n  qty NUMBER(5) DEFAULT -1 * 2,\n"
                            "  txt VARCHAR2(9) DEFAULT NULL\n);"}
-            << QStringList{"d D", "  id NUMBER 9 int P---", "  dept NUMBER 4 int --YF",
+            << QStringList{"d D", "  id NUMBER 9 int P---", "  dept NUMBER 4 BigDecimal --YF",
                            "  created DATE 7 Timestamp ---- default=SYSDATE", "  flag CHAR 1 String --Y- default='N'",
-                           "  code VARCHAR2 36 String --Y- default=sys_guid()", "  qty NUMBER 5 int --Y- default=-1 * 2",
+                           "  code VARCHAR2 36 String --Y- default=sys_guid()", "  qty NUMBER 5 BigDecimal --Y- default=-1 * 2",
                            "  txt VARCHAR2 9 String --Y- default=NULL"}
             << QStringList{"a.sql:6: d.code: DEFAULT ON NULL: kept as a plain DEFAULT (a NULL written by the generated code "
                            "stays NULL)"};
@@ -260,19 +278,19 @@ private slots:
             << QStringList{"t T", "  id NUMBER 2 int ----"} << QStringList{};
         QTest::newRow("a statement ended by '/' alone, CRLF line ends")
             << QStringList{"CREATE TABLE t (\r\n  id NUMBER(2),\r\n  x DATE\r\n)\r\n/\r\nCOMMENT ON COLUMN t.x IS 'one\r\ntwo'\r\n/\r\n"}
-            << QStringList{"t T", "  id NUMBER 2 int --Y-", "  x DATE 7 Timestamp --Y- cname=one desca=one two"}
+            << QStringList{"t T", "  id NUMBER 2 BigDecimal --Y-", "  x DATE 7 Timestamp --Y- cname=one desca=one two"}
             << QStringList{};
         QTest::newRow("a table created in one file and commented in another")
             << QStringList{"CREATE TABLE orders (id NUMBER(9) PRIMARY KEY, total NUMBER(9));",
                            "COMMENT ON TABLE ORDERS IS '订单';\nCOMMENT ON COLUMN orders.TOTAL IS '总额';"}
-            << QStringList{"orders Orders desca=订单", "  id NUMBER 9 int P---", "  total NUMBER 9 int --Y- cname=总额 desca=总额"}
+            << QStringList{"orders Orders desca=订单", "  id NUMBER 9 int P---", "  total NUMBER 9 BigDecimal --Y- cname=总额 desca=总额"}
             << QStringList{};
         QTest::newRow("texts cut to the store's limits")
             << QStringList{"CREATE TABLE t (a NUMBER(1) DEFAULT 1111111111222222222233333333334444444444555555555566);\n"
                            "COMMENT ON TABLE t IS '" + QString(60, u'表') + "';\n"
                            "COMMENT ON COLUMN t.a IS '" + QString(300, u'x') + "';"}
             << QStringList{"t T desca=" + QString(50, u'表'),
-                           "  a NUMBER 1 int --Y- default=11111111112222222222333333333344444444445555555555 cname="
+                           "  a NUMBER 1 BigDecimal --Y- default=11111111112222222222333333333344444444445555555555 cname="
                                + QString(50, u'x') + " desca=" + QString(255, u'x')}
             << QStringList{"a.sql:1: t.a: DEFAULT cut to 50 characters, the store's limit",
                            "a.sql:2: t: table comment (Desca) cut to 50 characters, the store's limit",
@@ -291,12 +309,12 @@ private slots:
                            "a.sql:1: t: no primary key: the unique constraint " + cut(longConstraint)
                                + " (b) of NOT NULL columns gives the key",
                            "a.sql:1: t.a: " + cut(longType) + " read as String",
-                           "a.sql:1: t.a: scale 2 dropped (the store keeps no scale)",
+                           "a.sql:1: t.a: scale 2 dropped: the script writes a scale for NUMBER, DECIMAL, DEC and NUMERIC only",
                            "a.sql:1: t.a: FieldType cut to 50 characters, the store's limit"};
         QTest::newRow("CREATE TABLE AS SELECT and object tables are skipped with a warning")
             << QStringList{"CREATE TABLE copy AS SELECT * FROM t;\nCREATE TABLE c2 (a, b) AS SELECT x, y FROM t;\n"
                            "CREATE TABLE o OF person_t;\nCREATE GLOBAL TEMPORARY TABLE tmp (a NUMBER(1)) ON COMMIT DELETE ROWS;"}
-            << QStringList{"tmp Tmp", "  a NUMBER 1 int --Y-"}
+            << QStringList{"tmp Tmp", "  a NUMBER 1 BigDecimal --Y-"}
             << QStringList{"a.sql:1: copy: CREATE TABLE … AS SELECT has no column definitions: skipped",
                            "a.sql:2: c2: CREATE TABLE … AS SELECT has no column definitions: skipped",
                            "a.sql:3: o: object table (CREATE TABLE … OF): skipped"};
@@ -310,7 +328,7 @@ private slots:
             << QStringList{"CREATE TABLE &&owner..ledger (period NUMBER(2), supplemental VARCHAR2(9),\n"
                            "  PERIOD FOR valid_time (period, period), SUPPLEMENTAL LOG DATA (ALL) COLUMNS);\n"
                            "COMMENT ON COLUMN &owner..ledger.period IS '会计期间';"}
-            << QStringList{"ledger Ledger", "  period NUMBER 2 int --Y- cname=会计期间 desca=会计期间",
+            << QStringList{"ledger Ledger", "  period NUMBER 2 BigDecimal --Y- cname=会计期间 desca=会计期间",
                            "  supplemental VARCHAR2 9 String --Y-"}
             << QStringList{};
         QTest::newRow("a missing comma: the words not understood are said")
@@ -329,7 +347,7 @@ private slots:
             << QStringList{"w W", "  id NUMBER 2 int ----"} << QStringList{};
         QTest::newRow("a ClassName and a FieldName that are no Java names")
             << QStringList{"CREATE TABLE \"2020_data\" (x NUMBER(1), final NUMBER(1), FINAL_NO NUMBER(1));"}
-            << QStringList{"2020_data 2020Data", "  x NUMBER 1 int --Y-", "  final NUMBER 1 int --Y-", "  FINAL_NO NUMBER 1 int --Y-"}
+            << QStringList{"2020_data 2020Data", "  x NUMBER 1 BigDecimal --Y-", "  final NUMBER 1 BigDecimal --Y-", "  FINAL_NO NUMBER 1 BigDecimal --Y-"}
             << QStringList{"a.sql:1: 2020_data: ClassName '2020Data' is no Java name: change it before generating",
                            "a.sql:1: 2020_data: quoted names not in upper case: \"2020_data\"; Oracle keeps their case, but "
                            "the generated SQL writes them unquoted, so Oracle looks for 2020_DATA",
@@ -342,7 +360,7 @@ private slots:
                            "b.sql: no CREATE TABLE in this script: nothing imported"};
         QTest::newRow("with --replace the last of two definitions wins")
             << QStringList{"CREATE TABLE t (a NUMBER(1));\nCREATE TABLE other (b NUMBER(1));", "create table T (z DATE);"}
-            << QStringList{"other Other", "  b NUMBER 1 int --Y-", "T T", "  z DATE 7 Timestamp --Y-"}
+            << QStringList{"other Other", "  b NUMBER 1 BigDecimal --Y-", "T T", "  z DATE 7 Timestamp --Y-"}
             << QStringList{};
     }
     void constructs()
@@ -371,17 +389,27 @@ private slots:
         auto row = [](const char *tag, const char *type, bool key, const char *field, const char *warning = "") {
             QTest::newRow(tag) << QString::fromUtf8(type) << key << QString::fromUtf8(field) << QString::fromUtf8(warning);
         };
-        row("NUMBER(9)", "NUMBER(9)", false, "NUMBER 9 int");
-        row("NUMBER(5,0)", "number(5, 0)", false, "NUMBER 5 int");
-        row("NUMBER(10)", "NUMBER(10)", false, "NUMBER 10 long");
-        row("NUMBER(18)", "NUMBER(18)", false, "NUMBER 18 long");
+        // A whole number NOT NULL is an int or a long; nullable, a BigDecimal, whose null stays null.
+        row("NUMBER(9)", "NUMBER(9) NOT NULL", false, "NUMBER 9 int");
+        row("NUMBER(5,0)", "number(5, 0) NOT NULL", false, "NUMBER 5 int");
+        row("NUMBER(10)", "NUMBER(10) NOT NULL", false, "NUMBER 10 long");
+        row("NUMBER(18)", "NUMBER(18) NOT NULL", false, "NUMBER 18 long");
+        row("NUMBER(9) nullable", "NUMBER(9)", false, "NUMBER 9 BigDecimal");
+        row("NUMBER(18) nullable", "NUMBER(18) NULL", false, "NUMBER 18 BigDecimal");
         row("NUMBER(19)", "NUMBER(19)", false, "NUMBER 19 BigDecimal");
-        row("NUMBER(12,3)", "NUMBER(12,3)", false, "NUMBER 12 BigDecimal", "scale 3 dropped (the store keeps no scale)");
+        row("NUMBER(12,3)", "NUMBER(12,3)", false, "NUMBER 12,3 BigDecimal");
+        row("NUMBER(9,0) nullable: scale 0 is none", "NUMBER(9,0)", false, "NUMBER 9 BigDecimal");
+        row("NUMBER(5,-2)", "NUMBER(5,-2)", false, "NUMBER 5,-2 BigDecimal");
         row("NUMBER(*,0)", "NUMBER(*,0)", false, "NUMBER 38 BigDecimal");
-        row("NUMBER(*,2)", "NUMBER(*,2)", false, "NUMBER 38 BigDecimal", "scale 2 dropped (the store keeps no scale)");
-        row("INTEGER", "INTEGER", false, "NUMBER 38 int", "INTEGER is NUMBER(38): values beyond the range of int are lost");
-        row("INT", "int", false, "NUMBER 38 int", "INT is NUMBER(38): values beyond the range of int are lost");
-        row("SMALLINT", "SMALLINT", false, "NUMBER 38 int", "SMALLINT is NUMBER(38): values beyond the range of int are lost");
+        row("NUMBER(*,2)", "NUMBER(*,2)", false, "NUMBER -,2 BigDecimal");
+        row("NUMBER(10,128): beyond Oracle's scales", "NUMBER(10,128)", false, "NUMBER 10 BigDecimal",
+            "scale 128 is outside -84 to 127, what Oracle allows: dropped");
+        row("DEC(7,1)", "DEC(7,1)", false, "DEC 7,1 BigDecimal");
+        row("NUMERIC(12,2)", "NUMERIC(12,2)", false, "NUMERIC 12,2 BigDecimal");
+        row("INTEGER", "INTEGER NOT NULL", false, "NUMBER 38 int", "INTEGER is NUMBER(38): values beyond the range of int are lost");
+        row("INT", "int NOT NULL", false, "NUMBER 38 int", "INT is NUMBER(38): values beyond the range of int are lost");
+        row("SMALLINT", "SMALLINT NOT NULL", false, "NUMBER 38 int", "SMALLINT is NUMBER(38): values beyond the range of int are lost");
+        row("INTEGER nullable", "INTEGER", false, "NUMBER 38 BigDecimal");
         row("NUMBER", "NUMBER", false, "NUMBER - BigDecimal");
         row("NUMBER key", "NUMBER", true, "NUMBER - long",
             "NUMBER key without precision read as long: values beyond 9,223,372,036,854,775,807 do not fit");
@@ -389,8 +417,7 @@ private slots:
         row("NUMBER(18) key", "NUMBER(18)", true, "NUMBER 18 long");
         row("NUMBER(19) key", "NUMBER(19)", true, "NUMBER 19 long",
             "NUMBER(19) key read as long: values beyond 9,223,372,036,854,775,807 do not fit");
-        row("NUMBER(12,2) key", "NUMBER(12,2)", true, "NUMBER 12 String",
-            "the key travels as text (String)\nscale 2 dropped (the store keeps no scale)");
+        row("NUMBER(12,2) key", "NUMBER(12,2)", true, "NUMBER 12,2 String", "the key travels as text (String)");
         row("DATE", "DATE", false, "DATE 7 Timestamp");
         row("TIMESTAMP", "TIMESTAMP", false, "TIMESTAMP 6 Timestamp");
         row("TIMESTAMP(3)", "TIMESTAMP(3)", false, "TIMESTAMP 3 Timestamp");
@@ -404,16 +431,15 @@ private slots:
             "VARCHAR2 without a length: the script writes it so and Oracle refuses it");
         row("CLOB", "CLOB", false, "CLOB - String", "CLOB read as String");
         row("NCLOB", "NCLOB", false, "NCLOB - String", "NCLOB read as String");
-        row("BLOB", "BLOB", false, "BLOB - String", "BLOB read as String");
-        row("RAW(16)", "RAW(16)", false, "RAW 16 String", "RAW read as String");
         row("FLOAT", "FLOAT", false, "FLOAT - BigDecimal");
         row("FLOAT(63)", "FLOAT(63)", false, "FLOAT 63 BigDecimal");
         row("BINARY_FLOAT", "BINARY_FLOAT", false, "BINARY_FLOAT - BigDecimal");
         row("BINARY_DOUBLE", "BINARY_DOUBLE", false, "BINARY_DOUBLE - BigDecimal");
         row("VARCHAR(30)", "VARCHAR(30)", false, "VARCHAR 30 String");
-        row("LONG RAW", "long raw", false, "LONG RAW - String", "LONG RAW read as String");
         row("DOUBLE PRECISION", "DOUBLE PRECISION", false, "DOUBLE PRECISION - String", "DOUBLE PRECISION read as String");
-        row("DECIMAL(10,2)", "DECIMAL(10,2)", false, "DECIMAL 10 BigDecimal", "scale 2 dropped (the store keeps no scale)");
+        row("DECIMAL(10,2)", "DECIMAL(10,2)", false, "DECIMAL 10,2 BigDecimal");
+        row("FLOAT(10,2): no scale of a FLOAT", "FLOAT(10,2)", false, "FLOAT 10 BigDecimal",
+            "scale 2 dropped: the script writes a scale for NUMBER, DECIMAL, DEC and NUMERIC only");
         row("NUMERIC(10)", "NUMERIC(10)", false, "NUMERIC 10 BigDecimal");
         row("TIMESTAMP(3) WITH TIME ZONE", "TIMESTAMP(3) WITH TIME ZONE", false, "TIMESTAMP WITH TIME ZONE - String",
             "TIMESTAMP WITH TIME ZONE read as String\nprecision 3 dropped: the script cannot write it back inside the type");
@@ -435,7 +461,10 @@ private slots:
         const ImportPreview p = Preview({"CREATE TABLE t (c " + type + (key ? " PRIMARY KEY" : "") + ");"});
         QCOMPARE(p.tables.size(), 1);
         const FieldRow &f = p.tables[0].fields[0];
-        QCOMPARE(QStringLiteral("%1 %2 %3").arg(f.FieldType, f.Length ? QString::number(*f.Length) : "-", f.JavaType), field);
+        QCOMPARE(QStringLiteral("%1 %2%3 %4")
+                     .arg(f.FieldType, f.Length ? QString::number(*f.Length) : "-",
+                          f.Scale ? "," + QString::number(*f.Scale) : QString(), f.JavaType),
+                 field);
         QStringList expected;
         for (const QString &w : warning.split('\n', Qt::SkipEmptyParts))
             expected << "a.sql:1: t.c: " + w;

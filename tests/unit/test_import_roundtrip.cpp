@@ -25,6 +25,9 @@ const TypeCase kTypes[] = {
     {"FLOAT", 126, true},   {"CLOB", 0, true},        {"BLOB", 0, true},         {"LONG", 0, true},
 };
 
+// Binary columns the import leaves out (kept in a key, which Orvane's keys never are here).
+bool Binary(const QString &type) { return type == QLatin1String("RAW") || type == QLatin1String("BLOB"); }
+
 class Random {
 public:
     explicit Random(quint32 seed) : m_r(seed) {}
@@ -68,6 +71,8 @@ qint64 AddRandomTable(Store &store, Random &r, QSet<QString> &names)
     const int count = 1 + r.below(12);
     QSet<QString> fieldNames;
     const int key = r.chance(70) ? r.below(count) : -1;
+    // The second key is the database's too: a column of the key constraint.
+    const int second = key >= 0 && count > 1 && r.chance(40) ? (key + 1 + r.below(count - 1)) % count : -1;
     for (int i = 0; i < count; ++i) {
         FieldRow f;
         f.TableID = id;
@@ -78,18 +83,18 @@ qint64 AddRandomTable(Store &store, Random &r, QSet<QString> &names)
         fieldNames.insert(f.FieldName.toUpper());
         const TypeCase *type = &kTypes[r.below(int(std::size(kTypes)))];
         // Oracle keeps LONG and LOB columns out of keys.
-        while (i == key && (type->maxLength == 0))
+        while ((i == key || i == second) && (type->maxLength == 0 || Binary(type->name)))
             type = &kTypes[r.below(int(std::size(kTypes)))];
         f.FieldType = QString::fromLatin1(type->name);
         if (type->maxLength > 0 && (!type->bare || r.chance(80)))
             f.Length = 1 + r.below(type->maxLength);
         f.JavaType = QStringLiteral("String");
         f.YNNull = r.chance(50);
-        // Flags the script does not write; only the first key in Seq order becomes the constraint.
-        f.NextPrim = r.chance(20);
+        // A flag the script does not write.
         f.FKey = r.chance(20);
-        if (i == key) {
-            f.Prim = true;
+        if (i == key || i == second) {
+            f.Prim = i == key;
+            f.NextPrim = i == second;
             f.YNNull = false; // a key column is NOT NULL in Oracle
             if (!f.Length && f.FieldType != QLatin1String("NUMBER"))
                 f.Length = 1 + r.below(type->maxLength); // a key that is no int needs its Length
@@ -136,7 +141,7 @@ private slots:
         for (const TableRow &t : tables) {
             const RunResult run = RunGeneration(*source, t.TableID, Templates::defaults());
             QVERIFY2(run.ok(), qPrintable(run.error));
-            files << ImportFile{t.TableName + QStringLiteral(".sql"), CreateTableOf(run.text(Pane::Oracle)).toUtf8()};
+            files << ImportFile{t.TableName + QStringLiteral(".sql"), CreateTableOf(run.text(OutputKind::Oracle)).toUtf8()};
         }
         auto target = Store::create(dir.filePath(QStringLiteral("target.mdb")));
         const ImportPreview preview = PreviewImport(files, ImportOptions{}, target->tables());
@@ -147,7 +152,8 @@ private slots:
             const std::optional<TableRow> back = target->table(ids[i]);
             QVERIFY(back);
             QCOMPARE(back->TableName, tables[i].TableName);
-            const FieldRows want = source->fields(tables[i].TableID, FieldSet::AllFields);
+            FieldRows want = source->fields(tables[i].TableID, FieldSet::AllFields);
+            want.removeIf([](const FieldRow &f) { return Binary(f.FieldType); });
             const FieldRows got = target->fields(ids[i], FieldSet::AllFields);
             QCOMPARE(got.size(), want.size());
             const FieldRows keys = source->fields(tables[i].TableID, FieldSet::KeyFields);
@@ -161,6 +167,7 @@ private slots:
                     QVERIFY2(g.Length == w.Length, qPrintable(where + ": " + g.lengthText() + " for " + w.lengthText()));
                 QVERIFY2(g.YNNull == w.YNNull, qPrintable(where));
                 QVERIFY2(g.Prim == (!key.isEmpty() && w.FieldName == key), qPrintable(where));
+                QVERIFY2(g.NextPrim == w.NextPrim, qPrintable(where));
             }
         }
     }

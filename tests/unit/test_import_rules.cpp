@@ -51,8 +51,9 @@ private slots:
                            "2 warnings about types the store or the generated code cannot keep as written"};
         QTest::newRow("a unique constraint with a nullable column gives no key")
             << "CREATE TABLE link (a NUMBER(9) NOT NULL, b NUMBER(9), UNIQUE (a, b));"
-            << QStringList{"link", "  a 9 int ---", "  b 9 int --Y"}
-            << QStringList{QStringLiteral("a.sql:1: link: ") + kNoKey};
+            << QStringList{"link", "  a 9 int ---", "  b 9 BigDecimal --Y"}
+            << QStringList{QStringLiteral("a.sql:1: link: ") + kNoKey,
+                           "1 nullable whole-number columns as BigDecimal so that NULL stays NULL"};
         QTest::newRow("inline UNIQUE, unnamed and named; the first of NOT NULL columns wins")
             << "CREATE TABLE c (\n  x VARCHAR2(5) UNIQUE,\n  code VARCHAR2(8) NOT NULL UNIQUE,\n"
                "  alt VARCHAR2(8) CONSTRAINT uk_alt UNIQUE NOT NULL);"
@@ -67,17 +68,32 @@ private slots:
             << "CREATE TABLE p (a NUMBER(4) NOT NULL UNIQUE, b NUMBER(4) NOT NULL);\n"
                "ALTER TABLE p ADD CONSTRAINT pk_p PRIMARY KEY (b);"
             << QStringList{"p", "  a 4 int ---", "  b 4 int P--"} << QStringList{};
-        QTest::newRow("a unique constraint of three columns: the first two are the key")
+        // Two of its columns would be a key that many rows share.
+        QTest::newRow("a unique constraint of three columns gives no key")
             << "CREATE TABLE u3 (a NUMBER(2) NOT NULL, b NUMBER(2) NOT NULL, c NUMBER(2) NOT NULL,\n"
                "  CONSTRAINT uk3 UNIQUE (a, b, c));"
-            << QStringList{"u3", "  a 2 int P--", "  b 2 int -N-", "  c 2 int ---"}
-            << QStringList{"a.sql:2: u3: no primary key: the unique constraint uk3 (a, b, c) of NOT NULL columns gives the key",
-                           "a.sql:2: u3.c: a key of more than two columns: this column is neither Prim nor NextPrim"};
+            << QStringList{"u3", "  a 2 int ---", "  b 2 int ---", "  c 2 int ---"}
+            << QStringList{QStringLiteral("a.sql:1: u3: ") + kNoKey};
         QTest::newRow("tables without a key, counted after the warnings")
             << "CREATE TABLE a (x NUMBER(1));\nCREATE TABLE b (y NUMBER(1));"
-            << QStringList{"a", "  x 1 int --Y", "b", "  y 1 int --Y"}
+            << QStringList{"a", "  x 1 BigDecimal --Y", "b", "  y 1 BigDecimal --Y"}
             << QStringList{QStringLiteral("a.sql:1: a: ") + kNoKey, QStringLiteral("a.sql:2: b: ") + kNoKey,
-                           "2 tables imported without a key: the generated code needs one"};
+                           "2 tables imported without a key: the generated code needs one",
+                           "2 nullable whole-number columns as BigDecimal so that NULL stays NULL"};
+        // Binary columns would travel as text: left out, one warning per table naming them.
+        QTest::newRow("binary columns left out, a NOT NULL one without DEFAULT named")
+            << "CREATE TABLE doc (id NUMBER(9) PRIMARY KEY, pic BLOB, hash RAW(16) NOT NULL,\n"
+               "  old LONG RAW, ext BFILE, sig RAW(8) DEFAULT '00' NOT NULL, title VARCHAR2(9));"
+            << QStringList{"doc", "  id 9 int P--", "  title 9 String --Y"}
+            << QStringList{"a.sql:1: doc: binary columns left out: pic, hash, old, ext, sig (the generated code would "
+                           "read and write their bytes as text, and a save would corrupt them); hash NOT NULL "
+                           "without DEFAULT: the generated insert fails"};
+        QTest::newRow("a binary column in the key: imported without the key")
+            << "CREATE TABLE blobkey (h RAW(16), n NUMBER(9) NOT NULL, CONSTRAINT pk_b PRIMARY KEY (h));"
+            << QStringList{"blobkey", "  h 16 String ---", "  n 9 int ---"}
+            << QStringList{"a.sql:1: blobkey: the primary key holds the binary column h, which the generated code reads "
+                           "and writes as text: imported without that key",
+                           "a.sql:1: blobkey.h: RAW read as String"};
     }
     void keys()
     {
@@ -100,7 +116,8 @@ private slots:
                "\"订单\" NUMBER(2), \"col c\" NUMBER(2));"
             << QStringList{"a.sql:1: t_order: quoted names not in upper case: \"t_order\", \"Col_a\", \"col c\"; Oracle keeps "
                            "their case, but the generated SQL writes them unquoted, so Oracle looks for T_ORDER, COL_A, COL C",
-                           "a.sql:1: t_order.col c: no Java name: the generated classes will not compile with it"};
+                           "a.sql:1: t_order.col c: no Java name: the generated classes will not compile with it",
+                           "4 nullable whole-number columns as BigDecimal so that NULL stays NULL"};
         QTest::newRow("GENERATED ALWAYS AS IDENTITY on a key, written both ways")
             << "CREATE TABLE g (\n  id NUMBER(9) GENERATED ALWAYS AS IDENTITY,\n  k2 NUMBER(9) GENERATED AS IDENTITY (START WITH 5),\n"
                "  n NUMBER(9) GENERATED ALWAYS AS IDENTITY,\n  PRIMARY KEY (id, k2));"
@@ -108,7 +125,8 @@ private slots:
                            "value, which Oracle refuses for this column (GENERATED BY DEFAULT takes it)",
                            "a.sql:3: g.k2: GENERATED ALWAYS AS IDENTITY on a key: the generated insertMax writes its own key "
                            "value, which Oracle refuses for this column (GENERATED BY DEFAULT takes it)",
-                           "2 keys GENERATED ALWAYS AS IDENTITY: Oracle refuses insertMax's key values"};
+                           "2 keys GENERATED ALWAYS AS IDENTITY: Oracle refuses insertMax's key values",
+                           "1 nullable whole-number columns as BigDecimal so that NULL stays NULL"};
         QTest::newRow("GENERATED BY DEFAULT takes the key's value")
             << "CREATE TABLE g (id NUMBER(9) GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY);" << QStringList{};
         QTest::newRow("EXECUTE IMMEDIATE 'CREATE TABLE' in PL/SQL, by its line")
@@ -264,7 +282,7 @@ private slots:
             // The table comment, then the warnings about the encoding.
             QStringList seen{p.tables.value(0).table.Desca};
             for (const ImportMessage &m : p.warnings)
-                if (m.line == 0 && m.table.isEmpty())
+                if (m.line == 0 && m.table.isEmpty() && !m.file.isEmpty())
                     seen << m.text();
             QCOMPARE(seen.join('\n'), result);
         } catch (const ImportError &e) {
@@ -279,7 +297,7 @@ private slots:
         ImportOptions o;
         o.replaceName = QStringLiteral("the box");
         const ImportPreview p = PreviewImport(
-            Files({QStringLiteral("CREATE TABLE link (a NUMBER(9), b NUMBER(9));\n")}), o, {});
+            Files({QStringLiteral("CREATE TABLE link (a NUMBER(9) NOT NULL, b NUMBER(9) NOT NULL);\n")}), o, {});
         QCOMPARE(p.warnings.size(), 1);
         QCOMPARE(p.warnings.first().text(), QString(QStringLiteral("a.sql:1: link: ") + kNoKey).replace(
                                                 QStringLiteral("--replace"), QStringLiteral("the box")));

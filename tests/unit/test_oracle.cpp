@@ -33,6 +33,62 @@ class TestOracle : public QObject {
     Q_OBJECT
 
 private slots:
+    // The length part of a number type with a Scale; every other type as without one.
+    void lengthParts_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("length"); // -1: NULL
+        QTest::addColumn<int>("scale");  // -1000: NULL
+        QTest::addColumn<QString>("line");
+        QTest::newRow("NUMBER(10,4)") << "NUMBER" << 10 << 4 << "NUMBER(10,4)";
+        QTest::newRow("NUMBER(9,0) as typed") << "NUMBER" << 9 << 0 << "NUMBER(9,0)";
+        QTest::newRow("NUMBER(9), no Scale") << "NUMBER" << 9 << -1000 << "NUMBER(9)";
+        QTest::newRow("NUMBER(*,2)") << "NUMBER" << -1 << 2 << "NUMBER(*,2)";
+        QTest::newRow("DECIMAL(*,3)") << "DECIMAL" << -1 << 3 << "DECIMAL(*,3)";
+        QTest::newRow("DECIMAL(5,2)") << "DECIMAL" << 5 << 2 << "DECIMAL(5,2)";
+        QTest::newRow("DEC(7,1)") << "DEC" << 7 << 1 << "DEC(7,1)";
+        QTest::newRow("NUMERIC(12,2)") << "NUMERIC" << 12 << 2 << "NUMERIC(12,2)";
+        QTest::newRow("NUMBER(5,-2)") << "NUMBER" << 5 << -2 << "NUMBER(5,-2)";
+        QTest::newRow("NUMBER(*,-84)") << "NUMBER" << -1 << -84 << "NUMBER(*,-84)";
+        QTest::newRow("number in lower case: no Scale") << "number" << 10 << 4 << "number(10)";
+        QTest::newRow("FLOAT: no Scale") << "FLOAT" << 10 << 2 << "FLOAT(10)";
+        QTest::newRow("VARCHAR2: no Scale") << "VARCHAR2" << 10 << 2 << "VARCHAR2(10 byte)";
+        QTest::newRow("NUMBER without either") << "NUMBER" << -1 << -1000 << "NUMBER";
+    }
+    void lengthParts()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, length);
+        QFETCH(int, scale);
+        QFETCH(QString, line);
+        FieldRow f = Column("amount", type, length < 0 ? std::nullopt : std::optional<qint64>(length), true);
+        f.Scale = scale == -1000 ? std::nullopt : std::optional<qint64>(scale);
+        QVERIFY(GenerateOracleScript(Table("T", ""), {f}).contains("        \"AMOUNT\" " + line + " NULL\n"));
+    }
+
+    // A second key on another field joins the first in the key line; on the key's own field it
+    // adds nothing.
+    void keyLines_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("second key") << "code" << "CONSTRAINT \"PK_T\" PRIMARY KEY(\"ID\",\"CODE\")";
+        QTest::newRow("none") << "" << "CONSTRAINT \"PK_T\" PRIMARY KEY(\"ID\")";
+        QTest::newRow("the key's own field") << "id" << "CONSTRAINT \"PK_T\" PRIMARY KEY(\"ID\")";
+    }
+    void keyLines()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, line);
+        FieldRows rows{Field("id", "int", true, second == QLatin1String("id")), Column("code", "VARCHAR2", 8, false)};
+        rows[0].FieldType = "NUMBER";
+        rows[0].Length = 9;
+        rows[1].NextPrim = second == QLatin1String("code");
+        const QString script = GenerateOracleScript(ContextOf(MakeTable(QString(), "T"), rows), rows);
+        QVERIFY2(script.contains("        \"CODE\" VARCHAR2(8 byte)  NOT NULL,\n        " + line + "\n        )\n"),
+                 qPrintable(script));
+    }
+
     // A keyed table: every column line ends in a comma, the constraint is named after the table.
     void keyedTable()
     {

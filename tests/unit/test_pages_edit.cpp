@@ -43,7 +43,9 @@ QString LineStarting(const QString &text, const QString &prefix)
 
 QString InputLine(const QString &length, const QString &name)
 {
-    return Lines()(4, "<td ><INPUT  MaxLength=" + length + " name=" + name + "  value=\"<%=" + name
+    // Without a width the attribute goes with its blank.
+    const QString width = length.isEmpty() ? QString() : "MaxLength=" + length + " ";
+    return Lines()(4, "<td ><INPUT  " + width + "name=" + name + "  value=\"<%=" + name
                      + ".replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")%>\">\u3000</td>").text();
 }
 
@@ -59,6 +61,55 @@ const QString kValidate = QString(24, ' ') + "if(MM_validateForm(";
 class TestEditPage : public QObject {
     Q_OBJECT
 private slots:
+    // MaxLength is the widest text of a value of the column: what the page shows and a user types.
+    void inputWidths_data()
+    {
+        QTest::addColumn<QString>("javaType");
+        QTest::addColumn<QString>("fieldType");
+        QTest::addColumn<int>("length"); // -1: NULL
+        QTest::addColumn<int>("scale");  // -1000: NULL
+        QTest::addColumn<QString>("width"); // empty: no attribute
+        const QString D = QStringLiteral("BigDecimal"), T = QStringLiteral("Timestamp");
+        QTest::newRow("NUMBER(12,2): sign, 10 digits, point, 2") << D << "NUMBER" << 12 << 2 << "14";
+        QTest::newRow("NUMBER(2,2): 0 before the point") << D << "NUMBER" << 2 << 2 << "5";
+        QTest::newRow("NUMBER(10)") << D << "NUMBER" << 10 << -1000 << "11";
+        QTest::newRow("NUMBER(10,0)") << D << "NUMBER" << 10 << 0 << "11";
+        QTest::newRow("NUMBER(2,5)") << D << "NUMBER" << 2 << 5 << "8";
+        QTest::newRow("NUMBER(5,-2)") << D << "NUMBER" << 5 << -2 << "8";
+        QTest::newRow("DECIMAL(8,3)") << D << "DECIMAL" << 8 << 3 << "10";
+        QTest::newRow("BigDecimal without Length, with Scale") << D << "NUMBER" << -1 << 2 << "";
+        QTest::newRow("BigDecimal without Length") << D << "NUMBER" << -1 << -1000 << "";
+        QTest::newRow("bigdecimal as another type keeps Length") << "bigdecimal" << "NUMBER" << 12 << 2 << "12";
+        QTest::newRow("DATE(7)") << T << "DATE" << 7 << -1000 << "21";
+        QTest::newRow("DATE without Length") << T << "DATE" << -1 << -1000 << "21";
+        QTest::newRow("TIMESTAMP(0)") << T << "TIMESTAMP" << 0 << -1000 << "21";
+        QTest::newRow("TIMESTAMP(3)") << T << "TIMESTAMP" << 3 << -1000 << "23";
+        QTest::newRow("TIMESTAMP(6)") << T << "TIMESTAMP" << 6 << -1000 << "26";
+        QTest::newRow("TIMESTAMP without Length") << T << "TIMESTAMP" << -1 << -1000 << "26";
+        QTest::newRow("date in lower case keeps Length") << T << "date" << 7 << -1000 << "7";
+        QTest::newRow("Timestamp on VARCHAR2") << T << "VARCHAR2" << 30 << -1000 << "30";
+        QTest::newRow("Timestamp on VARCHAR2 without Length") << T << "VARCHAR2" << -1 << -1000 << "";
+        QTest::newRow("int keeps Length") << "int" << "NUMBER" << 9 << -1000 << "9";
+        QTest::newRow("long keeps Length") << "long" << "NUMBER" << 18 << 2 << "18";
+        QTest::newRow("String") << "String" << "VARCHAR2" << 40 << -1000 << "40";
+        QTest::newRow("String of Length 0") << "String" << "VARCHAR2" << 0 << -1000 << "0";
+        QTest::newRow("String without Length") << "String" << "CLOB" << -1 << -1000 << "";
+    }
+    void inputWidths()
+    {
+        QFETCH(QString, javaType);
+        QFETCH(QString, fieldType);
+        QFETCH(int, length);
+        QFETCH(int, scale);
+        QFETCH(QString, width);
+        FieldRow f = Row("F", javaType, "字段", true, length < 0 ? std::nullopt : std::optional<qint64>(length));
+        f.FieldType = fieldType;
+        f.Scale = scale == -1000 ? std::nullopt : std::optional<qint64>(scale);
+        const QString page = GenerateEditPage(Dept(), {f}, QString(), QString());
+        QCOMPARE(Between(page, kTableStart, kTableEnd),
+                 Lines()(3, "<tr align=left>")(4, "<td >字段</td>")(InputLine(width, "F"))(3, "</tr>").text());
+    }
+
     void wholePage()
     {
         FieldRow key = Row("DeptID", "int", "部门编号");
@@ -209,7 +260,7 @@ private slots:
                      (4, "C=String.valueOf(dept.getC());").text()
             << kValidate + "'A','甲','R','B','乙','R','C','丙','R','FileName','CName','R')==false)"
             << Lines()(3, "<tr align=left>")(4, "<td >甲</td>")(InputLine("10", "A"))(3, "</tr>")
-                     (3, "<tr align=left>")(4, "<td >乙</td>")(InputLine("10", "B"))(3, "</tr>")
+                     (3, "<tr align=left>")(4, "<td >乙</td>")(InputLine("11", "B"))(3, "</tr>")
                      (3, "<tr align=left>")(4, "<td >丙</td>")(InputLine("10", "C"))(3, "</tr>").text();
 
         QTest::newRow("nullable rows stay out of the validation call")

@@ -136,7 +136,7 @@ private slots:
         const qint64 tb = store->insertTable(b);
         store->insertField(stored(ta, 1, Field("onlyA", "int")));
         store->insertField(stored(tb, 1, Field("onlyB", "int")));
-        const QString vo = RunGeneration(*store, tb, Templates::defaults()).text(Pane::VO);
+        const QString vo = RunGeneration(*store, tb, Templates::defaults()).text(OutputKind::VO);
         QVERIFY(vo.contains("private int  onlyB;"));
         QVERIFY(!vo.contains("onlyA"));
     }
@@ -147,7 +147,7 @@ private slots:
         const RunResult r = RunGeneration(*store, 7, Templates::defaults());
         QVERIFY(!r.ok());
         QCOMPARE(r.error, QString("no table with TableID 7 in %1").arg(store->path()));
-        for (const QString &pane : r.panes)
+        for (const QString &pane : r.texts)
             QVERIFY(pane.isEmpty());
     }
 
@@ -159,7 +159,7 @@ private slots:
         in.table.ClassName = "C";
         Templates templates = Templates::defaults();
         templates.import = "import a.*;\r\nimport b.*;\n\n"; // the last empty line does not count
-        const QString dao = RunGeneration(in, templates).text(Pane::DAO);
+        const QString dao = RunGeneration(in, templates).text(OutputKind::DAO);
         // The package, the head, the import block, then the class head (tabs and a line of 24 blanks).
         const QString expectedStart = "package  p;\n//h\nimport java.sql.Timestamp;\nimport a.*;\nimport b.*;\n\n\n"
                                       "public class CDAO {\n"
@@ -198,13 +198,13 @@ private slots:
         TableInput in = TableInput::of(TableRow{1, "T", "com.dao.t", "//h", "C", ""}, fields);
         const RunResult r = RunGeneration(in, Templates::defaults());
         const QString line = "import java.math.BigDecimal;";
-        for (Pane pane : {Pane::VO, Pane::DAO, Pane::Action}) {
+        for (OutputKind pane : {OutputKind::VO, OutputKind::DAO, OutputKind::Action}) {
             const QString text = r.text(pane);
-            const QString indent = pane == Pane::Action ? QString(8, ' ') : QString();
+            const QString indent = pane == OutputKind::Action ? QString(8, ' ') : QString();
             QCOMPARE(text.count(line), imported ? 1 : 0);
             QCOMPARE(text.contains(indent + "import java.sql.Timestamp;\n" + indent + line + "\n"), imported);
         }
-        for (Pane pane : {Pane::List, Pane::Edit, Pane::Config, Pane::Select, Pane::Oracle})
+        for (OutputKind pane : {OutputKind::List, OutputKind::Edit, OutputKind::Config, OutputKind::Select, OutputKind::Oracle})
             QVERIFY(!r.text(pane).contains("BigDecimal;"));
     }
 
@@ -216,9 +216,9 @@ private slots:
         const RunResult r = RunGeneration(*store, store->tables().first().TableID, templates);
         QVERIFY(r.ok());
         QCOMPARE(r.context.DaoClassName, QString("UserInfoDAO"));
-        for (const PaneInfo &p : Panes()) {
-            QVERIFY2(!r.text(p.pane).contains('\r'), p.name);
-            QVERIFY2(r.text(p.pane).endsWith('\n'), p.name);
+        for (const OutputKindInfo &p : OutputKinds()) {
+            QVERIFY2(!r.text(p.kind).contains('\r'), p.name);
+            QVERIFY2(r.text(p.kind).endsWith('\n'), p.name);
         }
     }
 
@@ -243,18 +243,30 @@ private slots:
         Templates templates = Templates::defaults();
         templates.listHead = head;
         const RunResult r = RunGeneration(in, templates);
-        QVERIFY2(r.text(Pane::List).contains("<body onload=\"ShowMsg()\">\n" + block), qPrintable(r.text(Pane::List)));
-        QVERIFY2(r.text(Pane::Edit).contains("<body onload=\"ShowMsg()\">\n" + block), qPrintable(r.text(Pane::Edit)));
+        QVERIFY2(r.text(OutputKind::List).contains("<body onload=\"ShowMsg()\">\n" + block), qPrintable(r.text(OutputKind::List)));
+        QVERIFY2(r.text(OutputKind::Edit).contains("<body onload=\"ShowMsg()\">\n" + block), qPrintable(r.text(OutputKind::Edit)));
     }
 
     void exportFileNames()
     {
         const GenerationContext ctx = orvane::test::ContextOf(orvane::test::MakeTable("Shop", "T_SHOP"), {});
         QStringList names;
-        for (const PaneInfo &p : Panes())
-            names << ExportFileName(p.pane, ctx);
+        for (const OutputKindInfo &p : OutputKinds())
+            names << ExportFileName(p.kind, ctx);
         QCOMPARE(names, (QStringList{"Shop.java", "ShopDAO.java", "ShopList.jsp", "ShopForm.jsp", "ShopAction.java",
                                      "struts-config.xml", "ShopSelect.jsp", "T_SHOP.sql"}));
+    }
+
+    // Every reader finds a kind's row by the kind itself, and orvane-gen's names back to it.
+    void outputKindRowsStandAtTheirKind()
+    {
+        for (int i = 0; i < kOutputKindCount; ++i) {
+            const OutputKindInfo &row = OutputKinds()[size_t(i)];
+            QCOMPARE(int(row.kind), i);
+            QCOMPARE(FindOutputKind(QString::fromLatin1(row.name)), &row);
+            QVERIFY2(!row.steps.empty(), row.name);
+        }
+        QCOMPARE(FindOutputKind("pane"), nullptr);
     }
 };
 

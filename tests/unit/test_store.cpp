@@ -1,3 +1,5 @@
+#include "model/templates.h"
+#include "run/run.h"
 #include "store/store.h"
 #include "store_faults.h"
 
@@ -497,10 +499,11 @@ private slots:
                                        << "not an Orvane store (index TFieldName_TableID is missing)";
         QTest::newRow("another program's file") << QStringList{"PRAGMA application_id = 1234"}
                                                 << "not an Orvane store (application id 1234 is another program's)";
-        QTest::newRow("newer store") << QStringList{"PRAGMA user_version = 2"}
-                                     << "made by a newer Orvane (store version 2; this program reads up to version 1); "
+        QTest::newRow("newer store") << QStringList{"PRAGMA user_version = 3"}
+                                     << "made by a newer Orvane (store version 3; this program reads up to version 2); "
                                         "not opened";
-        QTest::newRow("unstamped, other schema") << QStringList{"PRAGMA application_id = 0", "PRAGMA user_version = 0",
+        QTest::newRow("unstamped, other schema") << QStringList{"ALTER TABLE TFieldName DROP COLUMN Scale",
+                                                                "PRAGMA application_id = 0", "PRAGMA user_version = 0",
                                                                 "DROP INDEX TFieldName_TableID"}
                                                  << "not an Orvane store (index TFieldName_TableID is missing)";
     }
@@ -553,7 +556,7 @@ private slots:
     FKey      INTEGER CONSTRAINT "FKey: true or false" CHECK (FKey IN (0, 1)),
     Desca     TEXT CONSTRAINT "Desca: at most 255 characters" CHECK (length(Desca) <= 255),
     "Default" TEXT CONSTRAINT "Default: at most 50 characters" CHECK (length("Default") <= 50)
-) STRICT)"));
+, Scale     INTEGER CONSTRAINT "Scale: an integer from -84 to 127" CHECK (Scale BETWEEN -84 AND 127)) STRICT)"));
         QCOMPARE(test::RawValue(p, "SELECT sql FROM sqlite_master WHERE name = 'TFieldName_TableID'"),
                  QString("CREATE INDEX TFieldName_TableID ON TFieldName (TableID, Seq)"));
     }
@@ -593,6 +596,54 @@ private slots:
         Store::open(p);
         QCOMPARE(test::FileHash(p + ".version-0.bak"), before);
         QVERIFY(QFile::exists(p + ".version-0-2.bak"));
+    }
+
+    // A store that the build before Scale made (init --example, then an import): upgraded in
+    // place after a byte-for-byte copy, every row as it was, and every pane of every table what
+    // a new store of the same rows gives.
+    void version1StoreIsUpgradedInPlace()
+    {
+        const QString old = path("version1.mdb"), fresh = path("version2.mdb"), made = path("made-as-version1.mdb");
+        QVERIFY(QFile::copy(QStringLiteral(ORVANE_VERSION1_STORE), old));
+        QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(test::RawValue(old, "PRAGMA user_version"), QStringLiteral("1"));
+        // The store the tests make as one of version 1 carries the same schema text.
+        Store::create(made);
+        QCOMPARE(test::ToVersion1(made), QString());
+        for (const char *name : {"TTableName", "TFieldName", "TFieldName_TableID"}) {
+            const QString sql = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(name);
+            QCOMPARE(test::RawValue(made, sql), test::RawValue(old, sql));
+        }
+        const QByteArray before = test::FileHash(old);
+
+        auto upgraded = Store::open(old);
+        QCOMPARE(test::FileHash(old + ".version-1.bak"), before);
+        QCOMPARE(test::RawValue(old, "PRAGMA user_version"), QStringLiteral("2"));
+        QCOMPARE(test::IntegrityCheck(old), QStringLiteral("ok"));
+        // The same rows in a new store of this build.
+        auto store = Store::create(fresh);
+        const QList<TableRow> tables = upgraded->tables();
+        QCOMPARE(tables.size(), 3);
+        store->transaction([&] {
+            for (const TableRow &t : tables) {
+                QCOMPARE(store->insertTable(t), t.TableID);
+                for (const FieldRow &f : upgraded->fields(t.TableID, FieldSet::AllFields)) {
+                    QVERIFY(!f.Scale);
+                    QCOMPARE(store->insertField(f), f.ID);
+                }
+            }
+        });
+        QCOMPARE(test::RawValue(old, "SELECT sql FROM sqlite_master WHERE name = 'TFieldName'"),
+                 test::RawValue(fresh, "SELECT sql FROM sqlite_master WHERE name = 'TFieldName'"));
+        QCOMPARE(store->tables(), tables);
+        for (const TableRow &t : tables) {
+            QCOMPARE(upgraded->fields(t.TableID, FieldSet::AllFields), store->fields(t.TableID, FieldSet::AllFields));
+            const RunResult a = RunGeneration(*upgraded, t.TableID, Templates::defaults());
+            const RunResult b = RunGeneration(*store, t.TableID, Templates::defaults());
+            QVERIFY2(a.ok() && b.ok(), qPrintable(a.error + b.error));
+            for (int pane = 0; pane < kOutputKindCount; ++pane)
+                QCOMPARE(a.texts[size_t(pane)], b.texts[size_t(pane)]);
+        }
     }
 
     // The copy never replaces a file and never writes through a link: it takes the next free name.
@@ -695,6 +746,7 @@ private slots:
             full.CName = QString::fromUtf8("中文");
             full.Desca = "";
             full.Default = "'x'";
+            full.Scale = -84;
             store->insertField(full);
             store->insertField(field(ids[0], std::nullopt, "nullSeq"));
             store->insertField(field(ids[0], 2, "sameSeq"));
@@ -721,18 +773,66 @@ private slots:
         }
     }
 
+    // A Scale outside Oracle's range, which the schema's CHECK keeps out, is refused by both reads.
+    void scaleOutsideItsRangeIsAnError()
+    {
+        const QString p = path("scale-range.mdb");
+        qint64 tableId = 0, fieldId = 0;
+        {
+            auto store = Store::create(p);
+            tableId = store->insertTable(TableRow{});
+            FieldRow f = field(tableId, 1, "amount");
+            f.Scale = 127;
+            store->insertField(f);
+            QCOMPARE(store->fields(tableId).value(0).Scale, std::optional<qint64>(127));
+            fieldId = store->insertField(field(tableId, 2, "rate"));
+        }
+        QCOMPARE(test::RawExec(p, {"PRAGMA ignore_check_constraints = ON",
+                                   QString("UPDATE TFieldName SET Scale = 128 WHERE ID = %1").arg(fieldId)}),
+                 QString());
+        auto store = Store::open(p);
+        const QString expected = QString("%1: wrong value in TFieldName row ID %2, column Scale: the integer 128 where an "
+                                         "integer from -84 to 127 belongs")
+                                     .arg(p)
+                                     .arg(fieldId);
+        QVERIFY_THROWS_EXCEPTION(StoreError, store->fields(tableId));
+        try {
+            store->fields(tableId);
+        } catch (const StoreError &e) {
+            QCOMPARE(e.message(), expected);
+        }
+        Store::ReadSnapshot snapshot(*store);
+        TablesFields many = store->fieldsOfTables({tableId});
+        try {
+            many.take(tableId);
+            QFAIL("the many-table read took Scale 128");
+        } catch (const StoreError &e) {
+            QCOMPARE(e.message(), expected);
+        }
+    }
+
     // A value the strict read refuses, in one table of many: that table fails with the message
     // of its read alone, when it is taken; the tables before and after it are read all the same.
     void fieldsOfTablesFailAtTheTableThatFails_data()
     {
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("in store order") << QList<int>{0, 1, 2};
-        QTest::newRow("the bad one first") << QList<int>{1, 2, 0};
-        QTest::newRow("the bad one last") << QList<int>{2, 0, 1};
+        QTest::addColumn<QVariant>("length"); // the bad row's Length
+        QTest::addColumn<QString>("why");
+        const QString text = "text where an integer belongs";
+        QTest::newRow("in store order") << QList<int>{0, 1, 2} << QVariant("long") << text;
+        QTest::newRow("the bad one first") << QList<int>{1, 2, 0} << QVariant("long") << text;
+        QTest::newRow("the bad one last") << QList<int>{2, 0, 1} << QVariant("long") << text;
+        // An integer the column cannot hold, which a 64-bit read would take as it stands.
+        QTest::newRow("2^33 in an Int32 column") << QList<int>{0, 1, 2} << QVariant(qint64(1) << 33)
+                                                 << "the integer 8589934592 where a 32-bit integer belongs";
+        QTest::newRow("-2^33 in an Int32 column, bad one last")
+            << QList<int>{2, 0, 1} << QVariant(-(qint64(1) << 33)) << "the integer -8589934592 where a 32-bit integer belongs";
     }
     void fieldsOfTablesFailAtTheTableThatFails()
     {
         QFETCH(QList<int>, order);
+        QFETCH(QVariant, length);
+        QFETCH(QString, why);
         const QString p = path(QString("bad-many-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '_'));
         QList<qint64> ids;
         qint64 bad = 0;
@@ -747,11 +847,17 @@ private slots:
                     bad = second;
             }
         }
-        QCOMPARE(test::PutForeignValue(p, "TFieldName", "Length", bad, QVariant("long")), QString());
+        QCOMPARE(test::PutForeignValue(p, "TFieldName", "Length", bad, length), QString());
         auto store = Store::open(p);
         Store::ReadSnapshot snapshot(*store);
-        const QString expected =
-            QString("%1: wrong value in TFieldName row ID %2, column Length: text where an integer belongs").arg(p).arg(bad);
+        const QString expected = QString("%1: wrong value in TFieldName row ID %2, column Length: %3").arg(p).arg(bad).arg(why);
+        // The strict read of the table alone says the same.
+        try {
+            store->fields(ids[1]);
+            QFAIL("the strict read took the bad row");
+        } catch (const StoreError &e) {
+            QCOMPARE(e.message(), expected);
+        }
         QList<qint64> chosen;
         for (const int i : order)
             chosen << ids[i];

@@ -475,11 +475,11 @@ private slots:
         in.plainFields = {plain};
         const RunResult result = RunGeneration(in, Templates::defaults());
         QVERIFY(result.ok());
-        QCOMPARE(result.text(Pane::Action), GenerateStrutsAction(result.context, in.nonKeyFields, in.allFields) + "\n");
-        QVERIFY(result.text(Pane::Action).contains("item.setTitle(Title);"));
+        QCOMPARE(result.text(OutputKind::Action), GenerateStrutsAction(result.context, in.nonKeyFields, in.allFields) + "\n");
+        QVERIFY(result.text(OutputKind::Action).contains("item.setTitle(Title);"));
         // The key is read once, as the key; it is not among the rows.
-        QVERIFY(!result.text(Pane::Action).contains("?0:Integer.parseInt(request.getParameter(\"K\"))"));
-        QCOMPARE(result.text(Pane::Config), GenerateStrutsConfig(result.context) + "\n");
+        QVERIFY(!result.text(OutputKind::Action).contains("?0:Integer.parseInt(request.getParameter(\"K\"))"));
+        QCOMPARE(result.text(OutputKind::Config), GenerateStrutsConfig(result.context) + "\n");
     }
 };
 

@@ -12,6 +12,7 @@
 #include "sync/merge.h"
 #include "sync/project_folder.h"
 #include "sync/sync.h"
+#include "disk.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -55,6 +56,8 @@ private slots:
     void roots();
     void recordReadsBackThroughQSettings();
     void diffOfNewAndChangedFiles();
+    void aPlanWrittenLater_data();
+    void aPlanWrittenLater();
 };
 
 void TestSyncParts::decideFile_data()
@@ -140,7 +143,7 @@ void TestSyncParts::strutsConfigOfOneTableIsThePane()
 {
     const TableRow table = MakeTable("UserInfo", "T", "com.dao.user", 1);
     const RunResult r = RunGeneration(TableInput::of(table, {}), Templates::defaults());
-    QCOMPARE(CombinedStrutsConfig({table}, Templates::defaults()), r.text(Pane::Config));
+    QCOMPARE(CombinedStrutsConfig({table}, Templates::defaults()), r.text(OutputKind::Config));
 }
 
 void TestSyncParts::strutsConfigRepeatsTheActionPerTable()
@@ -151,7 +154,7 @@ void TestSyncParts::strutsConfigRepeatsTheActionPerTable()
     // The first table's pane is the head, its action, the tail: the second action goes after the first.
     const QString head = StrutsConfigHead(), tail = StrutsConfigTail() + "\n";
     const QString actionA = StrutsConfigAction(ra.context), actionB = StrutsConfigAction(rb.context);
-    QCOMPARE(ra.text(Pane::Config), head + actionA + tail);
+    QCOMPARE(ra.text(OutputKind::Config), head + actionA + tail);
     const QString combined = CombinedStrutsConfig({a, b}, Templates::defaults());
     QCOMPARE(combined, head + actionA + actionB + tail);
     QVERIFY2(combined.endsWith("</struts-config>\n\n"), qPrintable(combined.right(40)));
@@ -181,16 +184,16 @@ void TestSyncParts::targetPaths()
     QFETCH(QString, actionFolder);
     QFETCH(QString, pageFolder);
     const ProjectLayout layout{"J", "W", "S", {}};
-    std::array<QString, kPaneCount> paths;
+    std::array<QString, kOutputKindCount> paths;
     QVERIFY(!ProjectPaths(MakeTable("Foo", "FOO_T", packName, 1), layout, paths));
-    QCOMPARE(paths[size_t(Pane::VO)], javaFolder + "/Foo.java");
-    QCOMPARE(paths[size_t(Pane::DAO)], javaFolder + "/FooDAO.java");
-    QCOMPARE(paths[size_t(Pane::Action)], actionFolder + "/FooAction.java");
-    QCOMPARE(paths[size_t(Pane::List)], pageFolder + "/FooList.jsp");
-    QCOMPARE(paths[size_t(Pane::Edit)], pageFolder + "/FooForm.jsp");
-    QCOMPARE(paths[size_t(Pane::Select)], pageFolder + "/FooSelect.jsp");
-    QCOMPARE(paths[size_t(Pane::Config)], QString("W/WEB-INF/struts-config.xml"));
-    QCOMPARE(paths[size_t(Pane::Oracle)], QString("S/FOO_T.sql"));
+    QCOMPARE(paths[size_t(OutputKind::VO)], javaFolder + "/Foo.java");
+    QCOMPARE(paths[size_t(OutputKind::DAO)], javaFolder + "/FooDAO.java");
+    QCOMPARE(paths[size_t(OutputKind::Action)], actionFolder + "/FooAction.java");
+    QCOMPARE(paths[size_t(OutputKind::List)], pageFolder + "/FooList.jsp");
+    QCOMPARE(paths[size_t(OutputKind::Edit)], pageFolder + "/FooForm.jsp");
+    QCOMPARE(paths[size_t(OutputKind::Select)], pageFolder + "/FooSelect.jsp");
+    QCOMPARE(paths[size_t(OutputKind::Config)], QString("W/WEB-INF/struts-config.xml"));
+    QCOMPARE(paths[size_t(OutputKind::Oracle)], QString("S/FOO_T.sql"));
 }
 
 void TestSyncParts::refusedByThePlan_data()
@@ -202,7 +205,7 @@ void TestSyncParts::refusedByThePlan_data()
     QTest::addColumn<qint64>("tableId");
     QTest::addColumn<qint64>("otherTableId");
     QTest::addColumn<QString>("message");
-    using K = ExportRefusal::Kind;
+    using K = PlanRefusal::Kind;
     const QStringList ok{"Foo", "com.dao.x", "FOO"};
     QTest::newRow("class name with a slash") << ok << QStringList{"a/b", "com.dao.x", "T"} << int(K::UnsafeName) << 2LL
                                              << -1LL << "would leave its folder";
@@ -244,7 +247,7 @@ void TestSyncParts::refusedByThePlan()
         store->insertTable(MakeTable(t[0], t[2], t[1]));
     ExportRequest request;
     request.allTables = true;
-    const ExportPlan plan = PlanTables(*store, request, ProjectLayoutPlacer(ProjectLayout{"J", "W", "S", {}},
+    const TablesPlan plan = PlanTables(*store, request, ProjectLayoutPlacer(ProjectLayout{"J", "W", "S", {}},
                                                                             [](const QString &p) { return "/p/" + p; }));
     QVERIFY(plan.refusal);
     QCOMPARE(int(plan.refusal->kind), kind);
@@ -313,6 +316,78 @@ void TestSyncParts::diffOfNewAndChangedFiles()
     const QByteArray added = UnifiedDiff("n.txt", {}, "x\n", false);
     QVERIFY2(added.contains("new file mode") && added.contains("+++ b/n.txt\n") && added.contains("\n+x\n"), added.constData());
     QVERIFY(UnifiedDiff("a.txt", kBase, kBase, true).isEmpty());
+}
+
+// The window's sync: planned once, written after the user said so, from that plan. A file the
+// plan writes that changed in between refuses the write, which then writes nothing.
+void TestSyncParts::aPlanWrittenLater_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing changes: the plan is written") << "" << true;
+    QTest::newRow("a file the plan makes appears") << "new file" << false;
+    QTest::newRow("a file the plan updates is edited") << "edited file" << false;
+}
+
+void TestSyncParts::aPlanWrittenLater()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    auto store = Store::create(dir.filePath("s.mdb"));
+    const qint64 id = store->insertTable(MakeTable("Foo", "FOO_T", "com.dao.foo"));
+    FieldRow key;
+    key.TableID = id;
+    key.Seq = 1;
+    key.FieldName = "FooID";
+    key.FieldType = "NUMBER";
+    key.JavaType = "int";
+    key.Prim = true;
+    store->insertField(key);
+    const QString project = dir.filePath("p");
+    QVERIFY(QDir().mkpath(project));
+    SyncRequest request;
+    request.allTables = true;
+    request.projectDir = project;
+    request.javaRoot = "J";
+    request.webRoot = "W";
+    request.sqlRoot = "S";
+    const QString vo = project + "/J/com/dao/foo/Foo.java";
+    if (meanwhile == "edited file") {
+        QVERIFY(SyncProject(*store, request).ok());
+        FieldRow name = key;
+        name.Seq = 2;
+        name.FieldName = "FooName";
+        name.JavaType = "String";
+        name.Prim = false;
+        store->insertField(name); // every Java file changes
+    }
+    std::unique_ptr<SyncPlan> plan = PlanSync(*store, request);
+    QVERIFY2(plan->result().ok(), qPrintable(plan->result().error));
+    QVERIFY(plan->result().written > 0);
+    if (meanwhile == "new file") {
+        QVERIFY(QDir().mkpath(QFileInfo(vo).path()));
+        QVERIFY(test::WriteBytes(vo, "mine\n"));
+    } else if (meanwhile == "edited file") {
+        QVERIFY(test::WriteBytes(vo, test::ReadBytes(vo) + "// mine\n"));
+    }
+    const QMap<QString, QByteArray> before = test::Snapshot(project);
+    const SyncResult r = plan->write();
+    QCOMPARE(r.ok(), written);
+    if (written) {
+        QCOMPARE(r.written, plan->result().written);
+        // As a sync made now would leave it: nothing more to write.
+        request.check = true;
+        const SyncResult again = SyncProject(*store, request);
+        QCOMPARE(again.written, 0);
+        QCOMPARE(again.count(SyncStatus::Unchanged), again.files.size());
+    } else {
+        QCOMPARE(r.error, vo + " changed since the sync was planned; nothing written");
+        QCOMPARE(r.written, 0);
+        QVERIFY(test::Snapshot(project) == before);
+    }
+    plan.reset();
+    QVERIFY(SyncProject(*store, request).ok()); // its lock went with it
 }
 
 QTEST_GUILESS_MAIN(TestSyncParts)

@@ -101,7 +101,7 @@ private slots:
         in.table.HeadInfo = QString::fromUtf8("/* 商店 */");
         in.table.ClassName = "Shop";
         in.allFields = {Field("ShopID", "int", true), Field("Name", "String")};
-        const QString vo = RunGeneration(in, Templates::defaults()).text(Pane::VO);
+        const QString vo = RunGeneration(in, Templates::defaults()).text(OutputKind::VO);
         COMPARE_TEXT(vo, QString::fromUtf8(
                          "package  com.dao.shop;\n"
                          "/* 商店 */\n"
@@ -155,7 +155,7 @@ private slots:
     {
         TableInput in;
         in.table.ClassName = "X";
-        const QString vo = RunGeneration(in, Templates::defaults()).text(Pane::VO);
+        const QString vo = RunGeneration(in, Templates::defaults()).text(OutputKind::VO);
         QVERIFY(vo.startsWith("package  ;\n\nimport java.sql.Timestamp;\npublic class X implements"));
     }
 };

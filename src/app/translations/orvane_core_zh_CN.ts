@@ -362,10 +362,6 @@
         <translation>字段名 %1 也是生成的页面自己发送的请求参数：Action 类会把页面发送的这个值当作字段的值读取（int、long 或 BigDecimal 字段无法解析它）。</translation>
     </message>
     <message>
-        <source>Length is empty: the edit page writes &quot;MaxLength= name=%1&quot;, which the browser reads as the MaxLength &quot;name=%1&quot;, so the input has no name; saving the record sends no value for %2 and the action stores it empty (null, or 0 for an int or a long).</source>
-        <translation>长度为空：编辑页面写出 &quot;MaxLength= name=%1&quot;，浏览器把 &quot;name=%1&quot; 当作 MaxLength，输入框因而没有名字；保存记录时不会发送 %2 的值，Action 类把它存为空（null，int 或 long 则为 0）。</translation>
-    </message>
-    <message>
         <source>JavaType Object compiles, but the action stores the request&apos;s text as it comes and the data-access class binds it with setObject, so the database converts it.</source>
         <translation>Java类型 Object 可以编译，但 Action 类原样保存请求的文本，数据访问类用 setObject 绑定它，由数据库来转换。</translation>
     </message>
@@ -451,6 +447,18 @@
         <source>Tables %1 and %2 both write %3 in a project: sync refuses them and writes nothing.</source>
         <translation>表 %1 和表 %2 都要写项目里的 %3：同步拒绝它们，什么也不写。</translation>
     </message>
+    <message>
+        <source>FieldType %1 holds bytes, which the generated code reads and writes as text: a save corrupts them.</source>
+        <translation>类型 %1 存放字节，生成的代码却把它当作文本读写：保存一次就会损坏数据。</translation>
+    </message>
+    <message>
+        <source>JavaType %1 on a nullable column: its NULLs are read as 0 and an edit writes the 0 back (BigDecimal keeps NULL).</source>
+        <translation>可空列的 Java 类型是 %1：它的 NULL 读出来是 0，编辑后又把 0 写回去（BigDecimal 能保留 NULL）。</translation>
+    </message>
+    <message>
+        <source>Every field is a key: the data-access class&apos;s update has nothing to set (&quot;update %1 set  where ...&quot;), so Edit always fails.</source>
+        <translation>所有字段都是主键：数据访问类的 update 没有可设置的列（&quot;update %1 set  where ...&quot;），因此编辑总是失败。</translation>
+    </message>
 </context>
 <context>
     <name>orvane::Import</name>
@@ -469,10 +477,6 @@
     <message>
         <source>table comment (Desca)</source>
         <translation>表注释（说明）</translation>
-    </message>
-    <message>
-        <source>a key of more than two columns: this column is neither Prim nor NextPrim</source>
-        <translation>主键多于两列：这一列既不设“是否主键”，也不设“第二主键”</translation>
     </message>
     <message>
         <source>no Java name: the generated classes will not compile with it</source>
@@ -715,10 +719,6 @@
         <translation>去掉了精度 %1：脚本无法把它写回类型内部</translation>
     </message>
     <message>
-        <source>scale %1 dropped (the store keeps no scale)</source>
-        <translation>去掉了小数位数 %1（元数据文件不保存小数位数）</translation>
-    </message>
-    <message>
         <source>the key travels as text (String)</source>
         <translation>主键以文本（String）传递</translation>
     </message>
@@ -791,10 +791,6 @@
         <translation>%1 个名称不是合法的 Java 名称</translation>
     </message>
     <message>
-        <source>%1 keys of more than two columns: only the first two are keys</source>
-        <translation>%1 个键多于两列：只有前两列作为键</translation>
-    </message>
-    <message>
         <source>%1 tables without a primary key keyed by a unique constraint</source>
         <translation>%1 个没有主键的表由唯一约束作为键</translation>
     </message>
@@ -861,6 +857,61 @@
     <message>
         <source>NUMBER key without precision read as long: values beyond 9,223,372,036,854,775,807 do not fit</source>
         <translation>没有精度的 NUMBER 键按 long 读取：超过 9,223,372,036,854,775,807 的值无法容纳</translation>
+    </message>
+    <message>
+        <source>the primary key holds the binary column %1, which the generated code reads and writes as text: imported without that key</source>
+        <translation>主键含有二进制列 %1，生成的代码会把它当作文本读写：导入时不带这个主键</translation>
+    </message>
+    <message>
+        <source>a primary key of %1 columns (%2): imported without a key, since the generated delete and update by two of them would touch every row sharing those two</source>
+        <translation>主键有 %1 列（%2）：导入时不带主键，因为生成的按其中两列删除和更新会影响这两列相同的所有行</translation>
+    </message>
+    <message>
+        <source>binary columns left out: %1 (the generated code would read and write their bytes as text, and a save would corrupt them)</source>
+        <translation>没有导入二进制列：%1（生成的代码会把它们的字节当作文本读写，保存一次就会损坏数据）</translation>
+    </message>
+    <message>
+        <source>; %1 NOT NULL without DEFAULT: the generated insert fails</source>
+        <translation>；%1 为 NOT NULL 且没有 DEFAULT：生成的 insert 会失败</translation>
+    </message>
+    <message>
+        <source>%1 primary keys the generated code cannot hold: imported without them</source>
+        <translation>%1 个生成的代码无法使用的主键：导入时不带它们</translation>
+    </message>
+    <message>
+        <source>%1 tables with binary columns left out</source>
+        <translation>%1 个表没有导入其二进制列</translation>
+    </message>
+    <message>
+        <source>%1 nullable whole-number columns as BigDecimal so that NULL stays NULL</source>
+        <translation>%1 个可空整数列作为 BigDecimal，使 NULL 仍为 NULL</translation>
+    </message>
+    <message>
+        <source>scale %1 dropped: the script writes a scale for NUMBER, DECIMAL, DEC and NUMERIC only</source>
+        <translation>去掉了小数位数 %1：脚本只为 NUMBER、DECIMAL、DEC 和 NUMERIC 写出小数位数</translation>
+    </message>
+    <message>
+        <source>scale %1 is outside -84 to 127, what Oracle allows: dropped</source>
+        <translation>小数位数 %1 不在 Oracle 允许的 -84 到 127 之间：已去掉</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::Sync</name>
+    <message>
+        <source>%1 root: %2 (was %3)</source>
+        <translation>%1 根目录：%2（原来是 %3）</translation>
+    </message>
+    <message>
+        <source>layout: %1 (java %2, web %3, sql %4)</source>
+        <translation>布局：%1（java %2，web %3，sql %4）</translation>
+    </message>
+    <message>
+        <source>layout: (java %1, web %2, sql %3)</source>
+        <translation>布局：（java %1，web %2，sql %3）</translation>
+    </message>
+    <message>
+        <source>table %1 is no longer in the store: it leaves the project, its files stay</source>
+        <translation>表 %1 已不在元数据文件里：它离开项目，它的文件留下</translation>
     </message>
 </context>
 </TS>

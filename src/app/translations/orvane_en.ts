@@ -211,6 +211,22 @@
         <source>不导出</source>
         <translation>Don&apos;t export</translation>
     </message>
+    <message>
+        <source>把当前表 %1 的八个文件同步到项目，还是全部 %2 个表的文件？</source>
+        <translation>Sync the eight files of the current table %1 into a project, or the files of all %2 tables?</translation>
+    </message>
+    <message>
+        <source>把表 %1 的八个文件同步到项目。</source>
+        <translation>Sync the eight files of table %1 into a project.</translation>
+    </message>
+    <message>
+        <source>把全部 %1 个表的文件同步到项目。</source>
+        <translation>Sync the files of all %1 tables into a project.</translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation>Sync</translation>
+    </message>
 </context>
 <context>
     <name>GridColumns</name>
@@ -244,7 +260,7 @@
     </message>
     <message>
         <source>中文名</source>
-        <translation>Chinese name</translation>
+        <translation>Display name</translation>
     </message>
     <message>
         <source>Java类型</source>
@@ -273,6 +289,14 @@
     <message>
         <source>是否外键</source>
         <translation>Foreign key</translation>
+    </message>
+    <message>
+        <source>Desca</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>小数位</source>
+        <translation>Scale</translation>
     </message>
 </context>
 <context>
@@ -440,8 +464,20 @@
         <translation>FILE</translation>
     </message>
     <message>
-        <source>元数据文件（默认：上次打开的元数据文件，或者程序旁边的 Orvane.mdb）。</source>
-        <translation>The store (default: the store opened last, or Orvane.mdb beside the program).</translation>
+        <source>元数据文件（默认：上次打开的元数据文件，或者默认的 Orvane.mdb，见 man orvane）。</source>
+        <translation>The store (default: the store opened last, or the default Orvane.mdb, see man orvane).</translation>
+    </message>
+    <message>
+        <source>要打开的元数据文件，同 --store 文件。</source>
+        <translation>The store to open, as --store FILE.</translation>
+    </message>
+    <message>
+        <source>[文件]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>orvane：只能打开一个元数据文件：给一个文件，或者 --store 文件。</source>
+        <translation>orvane: one store only: give one FILE, or --store FILE.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +623,10 @@
     <message>
         <source>只读：%1。这个元数据文件里的行不能插入、删除或修改。</source>
         <translation>Read-only: %1. Rows of this store cannot be inserted, deleted or changed.</translation>
+    </message>
+    <message>
+        <source>%1：请输入 %2 到 %3 之间的整数</source>
+        <translation>%1: enter an integer from %2 to %3</translation>
     </message>
 </context>
 <context>
@@ -790,10 +830,6 @@
         <translation>The checked table has been deleted.</translation>
     </message>
     <message>
-        <source>Orvane 代码生成器 - Struts/JSP/Oracle 的 Java 代码</source>
-        <translation>Orvane code generator - Java code for Struts/JSP/Oracle</translation>
-    </message>
-    <message>
         <source>产生代码</source>
         <translation>Generate</translation>
     </message>
@@ -900,10 +936,6 @@ Open another store (Ctrl+O) or create a new one (Ctrl+N).</translation>
         <translation>it cannot be read</translation>
     </message>
     <message>
-        <source>%1 - 只读：%2</source>
-        <translation>%1 - read-only: %2</translation>
-    </message>
-    <message>
         <source>没有打开元数据文件：%1</source>
         <translation>No store is open: %1</translation>
     </message>
@@ -940,6 +972,23 @@ Read-only: %2</translation>
     <message>
         <source>已复制表“%1”：副本还需要一个包名。</source>
         <translation>Table “%1” copied: the copy needs a package.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1：%n 个表</source>
+        <translation>
+            <numerusform>%1: %n table</numerusform>
+            <numerusform>%1: %n tables</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1（只读）</source>
+        <translation>%1 (read-only)</translation>
+    </message>
+    <message>
+        <source>%1
+没有打开元数据文件：请打开一个 (Ctrl+O)，或者新建一个 (Ctrl+N)。</source>
+        <translation>%1
+No store is open: open one (Ctrl+O), or make a new one (Ctrl+N).</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Error, CheckTrailingBlanks},
         {Severity::Error, CheckExportNames},
         {Severity::Error, CheckProjectFolders},
+        {Severity::Error, CheckBinaryType},
         {Severity::Warning, CheckDollarHash},
         {Severity::Warning, CheckSecondKeyWithoutKey},
         {Severity::Warning, CheckSeveralKeys},
@@ -45,7 +46,8 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Warning, CheckBackslashText},
         {Severity::Warning, CheckObjectType},
         {Severity::Warning, CheckPageParameters},
-        {Severity::Warning, CheckPageLength},
+        {Severity::Warning, CheckNullableWholeNumber},
+        {Severity::Warning, CheckKeysOnly},
     };
     return rules;
 }

@@ -105,8 +105,10 @@ void CheckSelectionFields(const TableRow &table, const FieldRows &fields, RuleFi
 void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckBackslashText(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckBinaryType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
-void CheckPageLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckNullableWholeNumber(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckKeysOnly(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckExportNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 // Sync's rule for the folders a PackName makes in a project (generators/naming.h), reported.
 void CheckProjectFolders(const TableRow &table, const FieldRows &fields, RuleFindings &out);

@@ -462,6 +462,48 @@ void CheckObjectType(const TableRow &t, const FieldRows &fields, RuleFindings &o
     }
 }
 
+void CheckBinaryType(const TableRow &t, const FieldRows &fields, RuleFindings &out)
+{
+    static const QSet<QString> binary = {QStringLiteral("BLOB"), QStringLiteral("RAW"), QStringLiteral("LONG RAW"),
+                                         QStringLiteral("BFILE")};
+    for (const FieldRow &f : fields) {
+        if (!binary.contains(Trimmed(f.FieldType).toUpper()))
+            continue;
+        out << FieldFinding(t, f, "binary-type",
+                            CheckText::tr("FieldType %1 holds bytes, which the generated code reads and writes as "
+                                          "text: a save corrupts them.")
+                                .arg(Q(f.FieldType)));
+    }
+}
+
+void CheckNullableWholeNumber(const TableRow &t, const FieldRows &fields, RuleFindings &out)
+{
+    for (const FieldRow &f : fields) {
+        if (!f.YNNull || f.Prim || f.NextPrim || (!IsIntType(f.JavaType) && !IsLongType(f.JavaType)))
+            continue;
+        out << FieldFinding(t, f, "nullable-whole-number",
+                            CheckText::tr("JavaType %1 on a nullable column: its NULLs are read as 0 and an edit "
+                                          "writes the 0 back (BigDecimal keeps NULL).")
+                                .arg(f.JavaType));
+    }
+}
+
+void CheckKeysOnly(const TableRow &t, const FieldRows &fields, RuleFindings &out)
+{
+    bool key = false;
+    for (const FieldRow &f : fields) {
+        if (InFieldSet(f, FieldSet::PlainFields))
+            return;
+        key = key || f.Prim;
+    }
+    if (!key)
+        return; // the no-key error says what is wrong
+    out << TableFinding(t, "keys-only",
+                        CheckText::tr("Every field is a key: the data-access class's update has nothing to set "
+                                      "(\"update %1 set  where ...\"), so Edit always fails.")
+                            .arg(t.TableName));
+}
+
 namespace rules {
 
 // The finding of `t` when another table of `tables` has its ClassName and PackName.

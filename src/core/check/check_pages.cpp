@@ -228,21 +228,6 @@ void CheckBackslashText(const TableRow &t, const FieldRows &fields, RuleFindings
     }
 }
 
-void CheckPageLength(const TableRow &t, const FieldRows &fields, RuleFindings &out)
-{
-    for (const FieldRow &f : fields) {
-        if (f.Length)
-            continue;
-        const QString name = TrimEnd(f.FieldName);
-        out << FieldFinding(t, f, "page-length",
-                            CheckText::tr("Length is empty: the edit page writes \"MaxLength= name=%1\", which the "
-                                          "browser reads as the MaxLength \"name=%1\", so the input has no name; "
-                                          "saving the record sends no value for %2 and the action stores it empty "
-                                          "(null, or 0 for an int or a long).")
-                                .arg(name, Q(name)));
-    }
-}
-
 void CheckPageParameters(const TableRow &t, const FieldRows &fields, RuleFindings &out)
 {
     // The request parameters the generated pages send for themselves (Status and Act are errors

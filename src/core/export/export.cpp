@@ -1,7 +1,9 @@
+// The export: the tables generated into one staging folder, then swapped in folder by folder.
 #include "export/export.h"
 
 #include "export/folders.h"
 #include "export/plan.h"
+#include "pipeline/pipeline.h"
 #include "run/run.h"
 #include "run/table_pool.h"
 #include "store/store.h"
@@ -22,7 +24,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace orvane {
 
@@ -225,11 +226,11 @@ private:
 
 // A planned table as the swap sees it: its names as bytes.
 struct Target {
-    const TablePlan *plan;
+    const ExportTable *plan;
     QByteArray folder;
-    std::array<QByteArray, kPaneCount> files;
+    std::array<QByteArray, kOutputKindCount> files;
 
-    explicit Target(const TablePlan &p) : plan(&p), folder(QFile::encodeName(p.folder))
+    explicit Target(const ExportTable &p) : plan(&p), folder(QFile::encodeName(p.folder))
     {
         for (size_t i = 0; i < files.size(); ++i)
             files[i] = QFile::encodeName(p.fileNames[i]);
@@ -299,7 +300,7 @@ void putInPlace(int outFd, Staging &staging, const Target &t, bool force, const 
 }
 
 // One table's folder and files in the staging folder.
-void writeStaged(int stagingFd, const TablePlan &t, const std::array<QByteArray, kPaneCount> &files)
+void writeStaged(int stagingFd, const ExportTable &t, const GeneratedFiles &files)
 {
     const QByteArray folder = QFile::encodeName(t.folder);
     if (::mkdirat(stagingFd, folder.constData(), 0777) != 0)
@@ -345,7 +346,7 @@ QStringList createFolders(const QString &outDir)
 }
 
 // What a failure after the first folders were swapped leaves: named, so that the user knows.
-QString leftChanged(const QList<TablePlan> &tables, int written)
+QString leftChanged(const QList<ExportTable> &tables, int written)
 {
     if (written == 0)
         return QStringLiteral("nothing written");
@@ -362,128 +363,124 @@ QString leftChanged(const QList<TablePlan> &tables, int written)
 
 // A refusal of the plan: nothing was written.
 struct Refused {
-    ExportRefusal refusal;
+    PlanRefusal refusal;
 };
 
-void refuseIf(std::optional<ExportRefusal> &&refusal)
+void refuseIf(std::optional<PlanRefusal> &&refusal)
 {
     if (refusal)
         throw Refused{std::move(*refusal)};
 }
 
+// Folders this export made go again when it writes nothing.
+struct CreatedFolders {
+    QStringList folders;
+    bool keep = false;
+    ~CreatedFolders()
+    {
+        if (!keep)
+            for (auto it = folders.crbegin(); it != folders.crend(); ++it)
+                ::rmdir(QFile::encodeName(*it).constData());
+    }
+};
+
+// The export as a writer of the generation: its plan looks at the output folder and makes the
+// staging folder; each table is written into the staging folder on the workers.
+class StagingWriter : public TableWriter {
+public:
+    StagingWriter(const ExportRequest &request, const ExportProgress &progress) : m_request(request), m_progress(progress) {}
+
+    GenerationPlan plan(const Store &store) override
+    {
+        ExportPlan plan = PlanExportTables(store, m_request);
+        refuseIf(std::move(plan.refusal));
+        tables = std::move(plan.tables);
+        GenerationPlan generation;
+        for (const ExportTable &t : std::as_const(tables))
+            generation.tables << t.table;
+        if (m_request.allTables)
+            generation.storeTables = generation.tables;
+        const QString &outPath = m_request.outDir;
+
+        exporting::OutFolder out;
+        refuseIf(exporting::OpenOut(outPath, out));
+        outFd = std::move(out.fd);
+        if (out.existed) {
+            removeLeftovers(outFd.get());
+            refuseIf(exporting::LookAtTargets(outFd.get(), tables, m_request.force));
+        }
+        if (cancelled(0))
+            throw Failure{QStringLiteral("export cancelled; nothing written")};
+        if (!out.existed) {
+            created.folders = createFolders(outPath);
+            outFd = Fd(::open(QFile::encodeName(outPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (!outFd.valid())
+                throw Failure{QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(EscapeText(outPath), reason(errno))};
+        }
+        staging.emplace(outFd.get(), outPath);
+        return generation;
+    }
+    void atWorker(int index, GeneratedFiles &files) override
+    {
+        writeStaged(staging->fd(), tables.at(index), files);
+        files = {}; // freed on the worker that made them
+    }
+    void handOver(int, GeneratedFiles &&) override
+    {
+        if (cancelled(++m_done))
+            throw Failure{QStringLiteral("export cancelled; nothing written")};
+    }
+    bool again(const std::exception_ptr &failure) override
+    {
+        // Where the room runs out depends on which tables the threads wrote first: staged again
+        // on one thread, the file the refusal names is the one any --jobs names.
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Failure &f) {
+            if (!noRoom(f))
+                return false;
+        } catch (...) {
+            return false;
+        }
+        staging->clear();
+        return true;
+    }
+
+    QList<ExportTable> tables;
+    Fd outFd;
+    CreatedFolders created; // before the staging folder, which is removed first
+    std::optional<Staging> staging;
+
+private:
+    bool cancelled(int done) const { return m_progress && !m_progress(done, int(tables.size())); }
+
+    const ExportRequest &m_request;
+    const ExportProgress &m_progress;
+    int m_done = 0;
+};
+
 // Counts in `result` the tables whose folders are in place, also when it throws.
 void exportTables(const Store &store, const ExportRequest &request, const ExportProgress &progress,
                   ExportResult &result)
 {
-    // One consistent read: the names checked are the names generated.
-    Store::ReadSnapshot snapshot(store);
-    ExportPlan plan = PlanTables(store, request, ExportLayout(request.outDir));
-    refuseIf(std::move(plan.refusal));
-    QList<TablePlan> &tables = plan.tables;
-    QList<TableRow> storeTables;
-    if (request.onTable) {
-        if (request.allTables)
-            for (const TablePlan &t : std::as_const(tables))
-                storeTables << t.table;
-        else
-            storeTables = store.tables();
-    }
+    StagingWriter writer(request, progress);
+    GenerateTables(store, request, writer);
+    QList<ExportTable> &tables = writer.tables;
     const QString &outPath = request.outDir;
-
-    exporting::OutFolder out;
-    refuseIf(exporting::OpenOut(outPath, out));
-    Fd &outFd = out.fd;
-    if (out.existed) {
-        removeLeftovers(outFd.get());
-        refuseIf(exporting::LookAtTargets(outFd.get(), tables, request.force));
-    }
-
-    const int total = int(tables.size());
-    auto cancelled = [&](int done) { return progress && !progress(done, total); };
-    if (cancelled(0))
-        throw Failure{QStringLiteral("export cancelled; nothing written")};
-
-    QStringList createdFolders;
-    if (!out.existed) {
-        createdFolders = createFolders(outPath);
-        outFd = Fd(::open(QFile::encodeName(outPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!outFd.valid())
-            throw Failure{QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(EscapeText(outPath), reason(errno))};
-    }
-    // Folders this export made go again when it writes nothing.
-    struct Created {
-        QStringList folders;
-        bool keep = false;
-        ~Created()
-        {
-            if (!keep)
-                for (auto it = folders.crbegin(); it != folders.crend(); ++it)
-                    ::rmdir(QFile::encodeName(*it).constData());
-        }
-    } created{createdFolders};
+    Fd &outFd = writer.outFd;
+    Staging &staging = *writer.staging;
 
     int written = 0;
     {
-        Staging staging(outFd.get(), outPath);
-        // Each table's fields are read here, in table order; the table is looked at, generated
-        // and written into the staging folder on the workers; the notes and the progress come
-        // in table order, as one thread would give them.
-        const QList<TablePlan> &planned = tables;
-        struct Slot {
-            PackedFields fields;
-            QString note;
-        };
-        int done = 0;
-        int noted = 0; // the tables whose notes are given, in table order
-        auto stage = [&](int jobs) {
-            TablesFields fields = FieldsOfPlanned(store, planned);
-            std::vector<Slot> pending(size_t(planned.size()));
-            RunTables(
-                jobs, total, [&](int i) { pending[size_t(i)].fields = fields.takePacked(planned.at(i).table.TableID); },
-                [&](int i) {
-                    Slot &slot = pending[size_t(i)];
-                    // The row the plan read in this snapshot, with the fields read for it.
-                    const TablePlan &t = planned.at(i);
-                    // Unpacked here, so that the worker makes and frees the rows' strings.
-                    const TableInput input = TableInput::of(t.table, slot.fields.unpack());
-                    if (request.onTable && i >= noted)
-                        slot.note = request.onTable(input, storeTables);
-                    writeStaged(staging.fd(), t, GenerateFiles(input, request.templates));
-                },
-                [&](int i, bool failed) {
-                    // The packed fields go here, on the thread whose heap holds them.
-                    const Slot slot = std::exchange(pending[size_t(i)], {});
-                    const QString &note = slot.note;
-                    if (i < noted)
-                        return; // given by an earlier staging
-                    noted = i + 1;
-                    if (request.onTable && request.onNoted)
-                        request.onNoted(note);
-                    if (!failed && cancelled(++done))
-                        throw Failure{QStringLiteral("export cancelled; nothing written")};
-                });
-        };
-        try {
-            stage(request.jobs);
-        } catch (const Failure &f) {
-            // Where the room runs out depends on which tables the threads wrote first: staged
-            // again on one thread, the file the refusal names is the one any --jobs names.
-            if (!noRoom(f) || PoolThreads(request.jobs) == 1)
-                throw;
-            staging.clear();
-            stage(1);
-        }
-        snapshot.release();
-
         // Checked again just before: what appeared while the tables were generated refuses the
         // export as a whole; what appears now is caught by each swap.
         refuseIf(exporting::LookAtTargets(outFd.get(), tables, request.force));
 
-        created.keep = true;
+        writer.created.keep = true;
         auto countWritten = [&] {
             ++written;
             result.tablesWritten = written;
-            result.filesWritten = written * kPaneCount;
+            result.filesWritten = written * kOutputKindCount;
         };
         // The old folders swapped out wait in the staging folder and are removed side by side
         // once the swaps are done, before it is removed itself (or kept, holding only the folder
@@ -496,7 +493,7 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         };
         bool inPlace = false; // the current table's new folder stands at its place
         try {
-            for (const TablePlan &t : std::as_const(tables)) {
+            for (const ExportTable &t : std::as_const(tables)) {
                 inPlace = false;
                 bool replaced = false;
                 const Target target(t);
@@ -508,7 +505,7 @@ void exportTables(const Store &store, const ExportRequest &request, const Export
         } catch (const Failure &f) {
             if (inPlace)
                 countWritten();
-            created.keep = written > 0;
+            writer.created.keep = written > 0;
             removeOld();
             throw Failure{f.message + QStringLiteral("; ") + leftChanged(tables, written)};
         }

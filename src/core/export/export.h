@@ -3,6 +3,7 @@
 #include "export/plan.h"
 #include "model/records.h"
 #include "model/templates.h"
+#include "pipeline/request.h"
 
 #include <QList>
 #include <QString>
@@ -12,32 +13,12 @@
 namespace orvane {
 
 class Store;
-struct TableInput;
-
-// Called for each table with what the run reads for it and every table row of the store (the
-// same list for every table), both from the export's one read: a front end can look at exactly
-// what is exported (the CLI checks it) without reading the store again. It runs on the export's
-// worker threads, at the same time for different tables, so it may only read what it is given;
-// what it returns goes to ExportTableNoted.
-using ExportTableSeen = std::function<QString(const TableInput &input, const QList<TableRow> &storeTables)>;
-// Gets what ExportTableSeen made of each table, on the calling thread and in table order: the
-// calls are those of a loop that looks at each table just before it generates it, so a table
-// whose generation fails is noted before the failure is reported, and no table after it.
-using ExportTableNoted = std::function<void(const QString &note)>;
 
 // What to export: the tables (by TableID, in this order) or every table of the store, into
-// OUT/«ClassName»/«files».
-struct ExportRequest {
-    QList<qint64> tableIds;
-    bool allTables = false;
+// OUT/«ClassName»/«files». The threads generate and write the tables.
+struct ExportRequest : GenerationRequest {
     QString outDir;
     bool force = false; // replace files that exist already
-    Templates templates = Templates::defaults();
-    ExportTableSeen onTable;  // optional
-    ExportTableNoted onNoted; // optional
-    // The threads that generate and write the tables: 0, one per core; 1, the calling thread
-    // alone. Whatever the number, the files, the messages and what a kill leaves are the same.
-    int jobs = 0;
 };
 
 struct ExportResult {
@@ -47,7 +28,7 @@ struct ExportResult {
     int filesWritten = 0;
     QString error; // one line; empty on success. Says what, if anything, was changed.
     // Set when the plan refused the export (error is its message): nothing was written.
-    std::optional<ExportRefusal> refusal;
+    std::optional<PlanRefusal> refusal;
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -56,11 +56,11 @@ struct OutFolder {
     Fd fd;
 };
 // Refuses an output path that is not a folder or cannot be opened.
-std::optional<ExportRefusal> OpenOut(const QString &outPath, OutFolder &out);
+std::optional<PlanRefusal> OpenOut(const QString &outPath, OutFolder &out);
 
 // Looks at what stands at each table's folder now and records it in the plan. An existing folder
 // is replaced as a whole, keeping the files in it that are not the export's; a link, a folder
 // where a file goes, a folder inside it, or (without force) one of the export's files refuse.
-std::optional<ExportRefusal> LookAtTargets(int outFd, QList<TablePlan> &tables, bool force);
+std::optional<PlanRefusal> LookAtTargets(int outFd, QList<ExportTable> &tables, bool force);
 
 } // namespace orvane::exporting

@@ -1,3 +1,4 @@
+// The export's plan: its tables placed in the output folder, what stands there, and any refusal.
 #include "export/plan.h"
 
 #include "export/export.h"
@@ -58,9 +59,9 @@ QList<QByteArray> NamesIn(int dirFd, int *error)
 
 namespace {
 
-ExportRefusal refusal(ExportRefusal::Kind kind, qint64 tableId, const QString &path, const QString &message)
+PlanRefusal refusal(PlanRefusal::Kind kind, qint64 tableId, const QString &path, const QString &message)
 {
-    ExportRefusal r;
+    PlanRefusal r;
     r.kind = kind;
     r.tableId = tableId;
     r.path = path;
@@ -69,9 +70,9 @@ ExportRefusal refusal(ExportRefusal::Kind kind, qint64 tableId, const QString &p
 }
 
 // One table's folder as it stands now; records what it found in `t`.
-std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
+std::optional<PlanRefusal> lookAt(int outFd, ExportTable &t, bool force)
 {
-    using Kind = ExportRefusal::Kind;
+    using Kind = PlanRefusal::Kind;
     const qint64 id = t.table.TableID;
     const QByteArray folder = QFile::encodeName(t.folder);
     t.existing.clear();
@@ -106,7 +107,7 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
         return refusal(Kind::Unreachable, id, t.folderPath,
                        QStringLiteral("%1: cannot read the folder: %2; nothing written")
                            .arg(EscapeText(t.folderPath), Reason(dir.valid() ? error : errno)));
-    // The export's own files in pane order, so that a refusal names the first of them.
+    // The export's own files in the order of the output kinds, so that a refusal names the first of them.
     QList<QByteArray> own;
     for (size_t i = 0; i < t.fileNames.size(); ++i) {
         const QByteArray name = QFile::encodeName(t.fileNames[i]);
@@ -145,35 +146,35 @@ std::optional<ExportRefusal> lookAt(int outFd, TablePlan &t, bool force)
 
 } // namespace
 
-std::optional<ExportRefusal> OpenOut(const QString &outPath, OutFolder &out)
+std::optional<PlanRefusal> OpenOut(const QString &outPath, OutFolder &out)
 {
     struct stat st {};
     out.existed = ::stat(QFile::encodeName(outPath).constData(), &st) == 0;
     if (!out.existed)
         return std::nullopt;
     if (!S_ISDIR(st.st_mode))
-        return refusal(ExportRefusal::Kind::NotAFolder, -1, outPath,
+        return refusal(PlanRefusal::Kind::NotAFolder, -1, outPath,
                        QStringLiteral("%1: not a folder; nothing written").arg(EscapeText(outPath)));
     out.fd = Fd(::open(QFile::encodeName(outPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!out.fd.valid())
-        return refusal(ExportRefusal::Kind::Unreachable, -1, outPath,
+        return refusal(PlanRefusal::Kind::Unreachable, -1, outPath,
                        QStringLiteral("%1: cannot open the folder: %2; nothing written").arg(EscapeText(outPath), Reason(errno)));
     return std::nullopt;
 }
 
-std::optional<ExportRefusal> LookAtTargets(int outFd, QList<TablePlan> &tables, bool force)
+std::optional<PlanRefusal> LookAtTargets(int outFd, QList<ExportTable> &tables, bool force)
 {
-    for (TablePlan &t : tables)
-        if (std::optional<ExportRefusal> r = lookAt(outFd, t, force))
+    for (ExportTable &t : tables)
+        if (std::optional<PlanRefusal> r = lookAt(outFd, t, force))
             return r;
     return std::nullopt;
 }
 
 } // namespace exporting
 
-const TablePlan *ExportPlan::find(qint64 tableId) const
+const ExportTable *ExportPlan::find(qint64 tableId) const
 {
-    for (const TablePlan &t : tables)
+    for (const ExportTable &t : tables)
         if (t.table.TableID == tableId)
             return &t;
     return nullptr;
@@ -182,40 +183,20 @@ const TablePlan *ExportPlan::find(qint64 tableId) const
 QStringList ExportPlan::existingFiles() const
 {
     QStringList files;
-    for (const TablePlan &t : tables)
+    for (const ExportTable &t : tables)
         files += t.existing;
     return files;
 }
 
-std::optional<ExportRefusal> CheckFileName(const QString &what, const QString &name, qint64 id)
-{
-    auto refused = [&](const QString &message) {
-        ExportRefusal r;
-        r.kind = ExportRefusal::Kind::UnsafeName;
-        r.tableId = id;
-        r.message = message;
-        return r;
-    };
-    if (name.isEmpty())
-        return refused(QStringLiteral("table %1: empty %2; nothing written").arg(id).arg(what));
-    // The one rule of names, which the check reports too (text/file_names.h).
-    const QString why = ExportNameRefusal(name);
-    if (!why.isEmpty())
-        return refused(QStringLiteral("table %1: %2 '%3' %4; nothing written").arg(id).arg(what, ShownName(name), why));
-    return std::nullopt;
-}
-
-QString FoldedName(const QString &name) { return FolderKey(name); }
-
 TablePlacer ExportLayout(const QString &outDir)
 {
     auto folded = std::make_shared<QHash<QString, qint64>>(); // folded ClassName -> TableID
-    return [outDir, folded](TablePlan &t) -> std::optional<ExportRefusal> {
+    return [outDir, folded](TablePlan &t) -> std::optional<PlanRefusal> {
         const QString folderPath = QDir(outDir).filePath(t.table.ClassName);
         const QString key = FoldedName(t.table.ClassName);
         if (folded->contains(key)) {
-            ExportRefusal r;
-            r.kind = ExportRefusal::Kind::SamePlace;
+            PlanRefusal r;
+            r.kind = PlanRefusal::Kind::SamePlace;
             r.tableId = t.table.TableID;
             r.otherTableId = folded->value(key);
             r.path = folderPath;
@@ -226,48 +207,23 @@ TablePlacer ExportLayout(const QString &outDir)
             return r;
         }
         folded->insert(key, t.table.TableID);
-        t.folder = t.table.ClassName;
-        t.folderPath = folderPath;
         for (size_t i = 0; i < t.paths.size(); ++i)
             t.paths[i] = folderPath + QLatin1Char('/') + t.fileNames[i];
         return std::nullopt;
     };
 }
 
-ExportPlan PlanTables(const Store &store, const ExportRequest &request, const TablePlacer &place)
+ExportPlan PlanExportTables(const Store &store, const ExportRequest &request)
 {
+    TablesPlan tables = PlanTables(store, request, ExportLayout(request.outDir));
     ExportPlan plan;
-    QList<TableRow> rows;
-    if (request.allTables) {
-        rows = store.tables();
-    } else {
-        QList<qint64> seen;
-        for (const qint64 id : request.tableIds) {
-            if (seen.contains(id))
-                continue;
-            seen << id;
-            const std::optional<TableRow> t = store.table(id);
-            if (!t) {
-                ExportRefusal r;
-                r.kind = ExportRefusal::Kind::NoSuchTable;
-                r.tableId = id;
-                r.message = QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(EscapeText(store.path()));
-                plan.refusal = r;
-                return plan;
-            }
-            rows << *t;
-        }
-    }
-    for (const TableRow &row : std::as_const(rows)) {
-        TablePlan &t = plan.tables.emplace_back();
-        t.table = row;
-        if ((plan.refusal = CheckFileName(QStringLiteral("ClassName"), row.ClassName, row.TableID))
-            || (plan.refusal = CheckFileName(QStringLiteral("TableName"), row.TableName, row.TableID)))
-            return plan;
-        for (const PaneInfo &p : Panes())
-            t.fileNames[size_t(p.pane)] = ExportFileName(p.pane, row.ClassName, row.TableName);
-        if ((plan.refusal = place(t)))
-            return plan;
+    plan.refusal = std::move(tables.refusal);
+    plan.tables.reserve(tables.tables.size());
+    for (TablePlan &t : tables.tables) {
+        ExportTable &e = plan.tables.emplace_back();
+        static_cast<TablePlan &>(e) = std::move(t);
+        e.folder = e.table.ClassName;
+        e.folderPath = QDir(request.outDir).filePath(e.folder);
     }
     return plan;
 }
@@ -277,7 +233,7 @@ ExportPlan PlanExport(const Store &store, const ExportRequest &request)
     ExportPlan plan;
     {
         Store::ReadSnapshot snapshot(store);
-        plan = PlanTables(store, request, ExportLayout(request.outDir));
+        plan = PlanExportTables(store, request);
     }
     if (plan.ok()) {
         exporting::OutFolder out;
@@ -288,24 +244,6 @@ ExportPlan PlanExport(const Store &store, const ExportRequest &request)
     if (plan.refusal)
         plan.refusal->message = EscapeControls(plan.refusal->message);
     return plan;
-}
-
-std::array<QByteArray, kPaneCount> GenerateFiles(const TableInput &input, const Templates &templates)
-{
-    const RunResult r = RunGeneration(input, templates);
-    std::array<QByteArray, kPaneCount> files;
-    for (const PaneInfo &p : Panes())
-        files[size_t(p.pane)] = r.text(p.pane).toUtf8();
-    return files;
-}
-
-TablesFields FieldsOfPlanned(const Store &store, const QList<TablePlan> &tables)
-{
-    QList<qint64> ids;
-    ids.reserve(tables.size());
-    for (const TablePlan &t : tables)
-        ids << t.table.TableID;
-    return store.fieldsOfTables(ids);
 }
 
 } // namespace orvane

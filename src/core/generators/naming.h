@@ -68,6 +68,10 @@ inline QString LowerClassName(const QString &className) { return className.toLow
 // What the Oracle script writes after a column's FieldType: "(Length byte)", "(Length)" or nothing.
 QString OracleLengthPart(const FieldRow &f);
 
+// The MaxLength of a field's input on the edit page: the widest text of a value of its column;
+// empty where there is no width to give (no Length).
+std::optional<qint64> EditInputWidth(const FieldRow &f);
+
 // The name of the Oracle script's key constraint of a table.
 QString OracleKeyConstraintName(const QString &tableName);
 

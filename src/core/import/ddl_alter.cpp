@@ -1,3 +1,4 @@
+// The import's reading of ALTER TABLE and COMMENT ON.
 #include "import/ddl_reader.h"
 
 namespace orvane::ddl {

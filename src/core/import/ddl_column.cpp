@@ -1,3 +1,4 @@
+// The import's reading of a column: its type, its arguments and its clauses.
 #include "import/ddl_reader.h"
 
 namespace orvane::ddl {
@@ -117,9 +118,12 @@ void StatementReader::readTypeArguments(OracleType &type, const QString &table, 
         ++m_i;
         return negative ? -v : v;
     };
+    const bool star = peek() && peek()->isSymbol('*');
     const std::optional<qint64> first = number(true);
-    if (!type.precision)
+    if (!type.precision) {
         type.precision = first;
+        type.starPrecision = star;
+    }
     if (nextIsSymbol(',')) {
         ++m_i;
         type.scale = number(false);

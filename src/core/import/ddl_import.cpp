@@ -1,3 +1,4 @@
+// One import command: its scripts, tables and columns mapped to store rows, the warnings.
 #include "import/ddl_import.h"
 
 #include "import/ddl_parser.h"
@@ -88,6 +89,7 @@ QString CodeSafe(const QString &text, bool quote)
 struct Mapper {
     const ImportOptions &options;
     WarningList &warnings;
+    qsizetype &nullableWhole; // whole-number columns made BigDecimal, counted over the command
 
     void warn(const TableDef &t, int line, const QString &column, const QString &what,
               WarningKind kind = WarningKind::Other)
@@ -106,17 +108,69 @@ struct Mapper {
         return CutTo(text, limit);
     }
 
-    // The primary key; without one the first unique constraint of NOT NULL columns; else none.
+    // Whether a column of the script is one the import leaves out: binary, and not in the key.
+    static bool binaryAt(const TableDef &t, qsizetype c) { return c >= 0 && IsBinaryType(t.column(c).type.name); }
+
+    // The names of a key's columns as the script writes them.
+    static QStringList namesOf(const TableDef &t, const QStringList &keys)
+    {
+        QStringList names;
+        for (const QString &key : keys) {
+            const qsizetype c = t.columnIndex(key);
+            names << (c >= 0 ? t.columnName(c) : key);
+        }
+        return names;
+    }
+
+    // The primary key; without one, or with one the generated code cannot hold, the first unique
+    // constraint of one or two NOT NULL columns; else none.
     std::pair<QStringList, int> keyOf(const TableDef &t)
     {
-        if (!t.primaryKey.isEmpty())
-            return {t.primaryKey, t.primaryKeyLine};
+        if (!t.primaryKey.isEmpty()) {
+            QStringList binary;
+            for (const QString &key : t.primaryKey)
+                if (const qsizetype c = t.columnIndex(key); binaryAt(t, c))
+                    binary << t.columnName(c);
+            if (t.primaryKey.size() <= 2 && binary.isEmpty())
+                return {t.primaryKey, t.primaryKeyLine};
+            if (!binary.isEmpty())
+                warn(t, t.primaryKeyLine, QString(),
+                     ImportText::tr("the primary key holds the binary column %1, which the generated code reads and "
+                                    "writes as text: imported without that key")
+                         .arg(binary.join(QStringLiteral(", "))),
+                     WarningKind::LongKey);
+            else
+                warn(t, t.primaryKeyLine, QString(),
+                     ImportText::tr("a primary key of %1 columns (%2): imported without a key, since the generated "
+                                    "delete and update by two of them would touch every row sharing those two")
+                         .arg(QString::number(t.primaryKey.size()), namesOf(t, t.primaryKey).join(QStringLiteral(", "))),
+                     WarningKind::LongKey);
+            if (const std::optional<std::pair<QStringList, int>> unique = uniqueKey(t))
+                return *unique;
+            return {};
+        }
+        if (const std::optional<std::pair<QStringList, int>> unique = uniqueKey(t))
+            return *unique;
+        warn(t, t.line, QString(),
+             ImportText::tr("no primary key and no unique constraint of NOT NULL columns: imported without a key, "
+                            "which the generated code needs; give the script a PRIMARY KEY and import it again "
+                            "(%1), or set Prim (and NextPrim) on the key's columns in the window")
+                 .arg(options.replaceName),
+             WarningKind::NoKey);
+        return {};
+    }
+
+    // The first unique constraint of one or two NOT NULL columns, none of them binary.
+    std::optional<std::pair<QStringList, int>> uniqueKey(const TableDef &t)
+    {
         for (const UniqueDef &u : t.uniques) {
+            if (u.columns.size() > 2)
+                continue;
             bool notNull = true;
             QStringList names;
             for (const QString &key : u.columns) {
                 const qsizetype c = t.columnIndex(key);
-                notNull = notNull && c >= 0 && t.columnNotNull(c);
+                notNull = notNull && c >= 0 && t.columnNotNull(c) && !binaryAt(t, c);
                 names << (c >= 0 ? t.columnName(c) : key);
             }
             if (!notNull)
@@ -126,15 +180,9 @@ struct Mapper {
             warn(t, u.line, QString(),
                  ImportText::tr("no primary key: %1 of NOT NULL columns gives the key").arg(constraint),
                  WarningKind::UniqueKey);
-            return {u.columns, u.line};
+            return std::pair<QStringList, int>{u.columns, u.line};
         }
-        warn(t, t.line, QString(),
-             ImportText::tr("no primary key and no unique constraint of NOT NULL columns: imported without a key, "
-                            "which the generated code needs; give the script a PRIMARY KEY and import it again "
-                            "(%1), or set Prim (and NextPrim) on the key's columns in the window")
-                 .arg(options.replaceName),
-             WarningKind::NoKey);
-        return {};
+        return std::nullopt;
     }
 
     // Oracle keeps the case of a quoted name; the generated SQL writes names unquoted, which
@@ -181,27 +229,34 @@ struct Mapper {
         QHash<QString, qsizetype> keyIndex; // column key -> its place in the key
         for (qsizetype k = 0; k < primaryKey.size(); ++k)
             keyIndex.insert(primaryKey[k], k);
-        for (qsizetype k = 2; k < primaryKey.size(); ++k)
-            if (const qsizetype c = t.columnIndex(primaryKey[k]); c >= 0)
-                warn(t, keyLine, t.columnName(c),
-                     ImportText::tr("a key of more than two columns: this column is neither Prim nor NextPrim"),
-                     k == 2 ? WarningKind::LongKey : WarningKind::Other);
+        // The script's primary key makes its columns NOT NULL, whether or not they are the key here.
+        QSet<QString> inPrimaryKey(t.primaryKey.begin(), t.primaryKey.end());
         quotedCase(t);
 
         qint64 seq = 1;
+        QStringList leftOut, failingInsert;
         out.fields.reserve(t.columnCount());
         for (qsizetype i = 0; i < t.columnCount(); ++i) {
             const ColumnDef c = t.column(i);
+            const qsizetype keyAt = keyIndex.value(c.key, -1);
+            if (IsBinaryType(c.type.name) && !inPrimaryKey.contains(c.key)) {
+                leftOut << c.name;
+                if (c.notNull && !c.defaultText)
+                    failingInsert << c.name;
+                continue;
+            }
             FieldRow f;
             f.Seq = seq++;
             f.FieldName = c.name;
             if (!IsJavaIdentifier(c.name))
                 warn(t, c.line, c.name, ImportText::tr("no Java name: the generated classes will not compile with it"),
                      WarningKind::NotJava);
-            const qsizetype keyAt = keyIndex.value(c.key, -1);
             f.Prim = keyAt == 0;
             f.NextPrim = keyAt == 1;
-            MappedType m = MapOracleType(c.type, f.Prim || f.NextPrim);
+            const bool notNull = c.notNull || keyAt >= 0 || inPrimaryKey.contains(c.key);
+            MappedType m = MapOracleType(c.type, f.Prim || f.NextPrim, !notNull);
+            if (m.nullableWhole)
+                ++nullableWhole;
             for (const QString &w : std::as_const(m.warnings))
                 warn(t, c.line, c.name, w, WarningKind::Type);
             if (c.identityAlways && (f.Prim || f.NextPrim))
@@ -211,8 +266,9 @@ struct Mapper {
                      WarningKind::Identity);
             f.FieldType = fit(m.fieldType, kFieldTypeLimit, ImportText::tr("FieldType"), t, c.line, c.name);
             f.Length = m.length;
+            f.Scale = m.scale;
             f.JavaType = m.javaType;
-            f.YNNull = !(c.notNull || keyAt >= 0);
+            f.YNNull = !notNull;
             f.FKey = c.foreignKey;
             if (c.defaultText)
                 f.Default = fit(OneLine(*c.defaultText), kDefaultLimit, QStringLiteral("DEFAULT"), t, c.line, c.name);
@@ -239,6 +295,15 @@ struct Mapper {
             }
             out.fields << f;
         }
+        if (!leftOut.isEmpty()) {
+            QString what = ImportText::tr("binary columns left out: %1 (the generated code would read and write their "
+                                          "bytes as text, and a save would corrupt them)")
+                               .arg(leftOut.join(QStringLiteral(", ")));
+            if (!failingInsert.isEmpty())
+                what += ImportText::tr("; %1 NOT NULL without DEFAULT: the generated insert fails")
+                            .arg(failingInsert.join(QStringLiteral(", ")));
+            warn(t, t.line, QString(), what, WarningKind::Binary);
+        }
         return out;
     }
 };
@@ -262,7 +327,8 @@ QList<ImportMessage> Summary(const WarningList &warnings)
         case WarningKind::Cut: what = ImportText::tr("%1 texts cut to the store's limits"); break;
         case WarningKind::Type: what = ImportText::tr("%1 warnings about types the store or the generated code cannot keep as written"); break;
         case WarningKind::NotJava: what = ImportText::tr("%1 names that are no Java names"); break;
-        case WarningKind::LongKey: what = ImportText::tr("%1 keys of more than two columns: only the first two are keys"); break;
+        case WarningKind::LongKey: what = ImportText::tr("%1 primary keys the generated code cannot hold: imported without them"); break;
+        case WarningKind::Binary: what = ImportText::tr("%1 tables with binary columns left out"); break;
         case WarningKind::UniqueKey: what = ImportText::tr("%1 tables without a primary key keyed by a unique constraint"); break;
         case WarningKind::NoKey: what = ImportText::tr("%1 tables imported without a key: the generated code needs one"); break;
         case WarningKind::QuotedCase: what = ImportText::tr("%1 tables with quoted names not in upper case"); break;
@@ -350,6 +416,7 @@ struct ImportRun::State {
     Schema schema;
     QHash<QString, QList<TableRow>> stored; // the store's rows by TableName in upper case
     qsizetype next = 0;                     // the place in schema.tables() of the next table
+    qsizetype nullableWhole = 0;            // whole-number columns mapped to BigDecimal so far
 };
 
 ImportRun::ImportRun(ImportScripts &scripts, const ImportOptions &options, const QList<TableRow> &storeTables)
@@ -431,7 +498,7 @@ bool ImportRun::next(ImportedTable &table)
     std::optional<TableDef> &slot = tables[d->next++];
     const TableDef &def = *slot;
     WarningList &warnings = d->schema.warnings();
-    Mapper mapper{d->options, warnings};
+    Mapper mapper{d->options, warnings, d->nullableWhole};
     table = mapper.map(def);
     const auto hit = d->stored.constFind(def.name.toUpper());
     if (hit != d->stored.constEnd()) {
@@ -456,6 +523,11 @@ void ImportRun::forEachWarning(const std::function<void(const ImportMessage &)> 
         take(warnings.at(i).message);
     for (const ImportMessage &m : Summary(warnings))
         take(m);
+    // Said once as a count: one line per column would be most of a large schema's warnings.
+    if (d->nullableWhole > 0)
+        take(ImportMessage{QString(), 0, QString(), QString(),
+                           ImportText::tr("%1 nullable whole-number columns as BigDecimal so that NULL stays NULL")
+                               .arg(d->nullableWhole)});
 }
 
 QList<std::pair<TableRow, FieldRows>> ImportPreview::storeRows() const

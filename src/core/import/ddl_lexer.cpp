@@ -1,3 +1,4 @@
+// Splitting a script into statements and their tokens, as its text comes in pieces.
 #include "import/ddl_lexer.h"
 
 #include "import/import_text.h"

@@ -1,3 +1,4 @@
+// The import's reading of CREATE TABLE: names, the column list, the table constraints.
 #include "import/ddl_parser.h"
 
 #include "import/ddl_reader.h"

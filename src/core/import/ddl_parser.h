@@ -81,7 +81,7 @@ struct TableDef {
 private:
     enum Flag {
         Quoted = 1, NotNull = 2, ForeignKey = 4, Virtual = 8, IdentityAlways = 16, HasPrecision = 32,
-        HasScale = 64, CharSemantics = 128, InnerPrecision = 256, OtherArguments = 512,
+        HasScale = 64, CharSemantics = 128, InnerPrecision = 256, OtherArguments = 512, StarPrecision = 1024,
     };
     struct Text {
         qint32 at = 0;
@@ -116,7 +116,8 @@ enum class WarningKind {
     Cut,           // a text cut to the store's limit
     Type,          // a type the store or the generated code cannot keep as written
     NotJava,       // a name that is no Java name
-    LongKey,       // a key of more than two columns
+    LongKey,       // a key of three or more columns, or one holding a binary column
+    Binary,        // binary columns left out
     UniqueKey,     // the key taken from a unique constraint
     NoKey,         // a table without a key
     QuotedCase,    // quoted names not in upper case
@@ -186,7 +187,7 @@ private:
 };
 
 // What one command reads at most: far beyond real schemas, and within the memory a hostile
-// script can ask for (the README's limits).
+// script can ask for (the limits in docs/user/import.md).
 constexpr qsizetype kImportTableLimit = 100000;
 constexpr qsizetype kImportColumnLimit = 1000000;
 

@@ -1,3 +1,4 @@
+// What the statements of a command say about tables and columns, kept packed; the warnings.
 #include "import/ddl_parser.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ void TableDef::addColumn(const ColumnDef &c)
         {c.type.charSemantics, CharSemantics},
         {c.type.innerPrecision, InnerPrecision},
         {c.type.otherArguments, OtherArguments},
+        {c.type.starPrecision, StarPrecision},
     };
     for (const auto &[on, flag] : flags)
         if (on)
@@ -102,6 +104,7 @@ ColumnDef TableDef::column(qsizetype index) const
     c.type.charSemantics = p.flags & CharSemantics;
     c.type.innerPrecision = p.flags & InnerPrecision;
     c.type.otherArguments = p.flags & OtherArguments;
+    c.type.starPrecision = p.flags & StarPrecision;
     c.notNull = p.flags & NotNull;
     c.foreignKey = p.flags & ForeignKey;
     c.isVirtual = p.flags & Virtual;

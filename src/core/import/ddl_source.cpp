@@ -1,3 +1,4 @@
+// Reading a script's bytes and decoding them: the size limit, the encoding, the pieces.
 #include "import/ddl_source.h"
 
 #include "import/import_text.h"

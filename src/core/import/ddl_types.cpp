@@ -1,3 +1,4 @@
+// The mapping of an Oracle type to the store's Length and JavaType.
 #include "import/ddl_types.h"
 
 #include "import/import_text.h"
@@ -27,7 +28,13 @@ qint64 ReportedLength(const QString &type)
 
 } // namespace
 
-MappedType MapOracleType(const OracleType &type, bool key)
+bool IsBinaryType(const QString &fieldType)
+{
+    return fieldType == QLatin1String("BLOB") || fieldType == QLatin1String("RAW")
+           || fieldType == QLatin1String("LONG RAW") || fieldType == QLatin1String("BFILE");
+}
+
+MappedType MapOracleType(const OracleType &type, bool key, bool nullable)
 {
     MappedType m;
     const QString &name = type.name;
@@ -43,6 +50,12 @@ MappedType MapOracleType(const OracleType &type, bool key)
                           || name == QLatin1String("BINARY_DOUBLE");
     if (name == QLatin1String("NUMBER") || decimal || floating) {
         m.length = p;
+        if (!floating && s != 0) {
+            m.scale = s;
+            // NUMBER(*,s): Oracle's own precision, which the script writes as "*" again.
+            if (type.starPrecision)
+                m.length.reset();
+        }
         const bool whole = name == QLatin1String("NUMBER") && s == 0;
         if (whole && p && *p <= 9) {
             m.javaType = kJavaInt;
@@ -60,13 +73,18 @@ MappedType MapOracleType(const OracleType &type, bool key)
         } else {
             m.javaType = kJavaBigDecimal;
         }
-        if (s != 0)
-            m.warnings << ImportText::tr("scale %1 dropped (the store keeps no scale)").arg(s);
+        if (floating && s != 0)
+            m.warnings << ImportText::tr("scale %1 dropped: the script writes a scale for NUMBER, DECIMAL, DEC and NUMERIC only").arg(s);
+        if (m.scale && (*m.scale < -84 || *m.scale > 127)) {
+            m.warnings << ImportText::tr("scale %1 is outside -84 to 127, what Oracle allows: dropped").arg(*m.scale);
+            m.scale.reset();
+        }
     } else if (name == QLatin1String("INTEGER") || name == QLatin1String("INT") || name == QLatin1String("SMALLINT")) {
         m.fieldType = QStringLiteral("NUMBER");
         m.length = 38;
         m.javaType = kJavaInt;
-        m.warnings << ImportText::tr("%1 is NUMBER(38): values beyond the range of int are lost").arg(name);
+        if (!nullable)
+            m.warnings << ImportText::tr("%1 is NUMBER(38): values beyond the range of int are lost").arg(name);
     } else if (name == QLatin1String("DATE")) {
         m.length = 7;
         m.javaType = kJavaTimestamp;
@@ -95,10 +113,14 @@ MappedType MapOracleType(const OracleType &type, bool key)
         } else {
             m.length = p;
             if (s != 0)
-                m.warnings << ImportText::tr("scale %1 dropped (the store keeps no scale)").arg(s);
+                m.warnings << ImportText::tr("scale %1 dropped: the script writes a scale for NUMBER, DECIMAL, DEC and NUMERIC only").arg(s);
         }
     }
 
+    if (nullable && (m.javaType == kJavaInt || m.javaType == kJavaLong)) {
+        m.javaType = kJavaBigDecimal;
+        m.nullableWhole = true;
+    }
     if (key && m.javaType == kJavaTimestamp) {
         m.javaType = kJavaString;
         m.warnings << ImportText::tr("the key travels as text (String)");

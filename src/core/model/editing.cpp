@@ -1,3 +1,4 @@
+// What a grid cell stores for typed text: flags, integers and Seq.
 #include "model/editing.h"
 
 namespace orvane {

@@ -1,3 +1,4 @@
+// The one field order and the field sets a generator reads.
 #include "model/field_set.h"
 
 namespace orvane {

@@ -35,6 +35,7 @@ struct FieldRow {
     bool FKey = false;
     QString Desca;
     QString Default;
+    std::optional<qint64> Scale;
 
     // `Length` as text: decimal without padding, empty when NULL.
     QString lengthText() const { return Length ? QString::number(*Length) : QString(); }

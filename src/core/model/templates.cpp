@@ -1,3 +1,4 @@
+// The template texts: read from a file, and their built-in defaults.
 #include "model/templates.h"
 
 #include <QFile>

@@ -1,12 +1,7 @@
+// The generation run: its input read, the context, the kinds' steps run in order.
 #include "run/run.h"
 
-#include "generators/java/class_closing.h"
-#include "generators/java/dao.h"
-#include "generators/java/value_object.h"
 #include "generators/naming.h"
-#include "generators/pages/pages.h"
-#include "generators/sql/oracle.h"
-#include "generators/struts/struts.h"
 #include "store/store.h"
 #include "text/text.h"
 
@@ -15,52 +10,6 @@
 #include <vector>
 
 namespace orvane {
-
-const std::array<PaneInfo, kPaneCount> &Panes()
-{
-    static const std::array<PaneInfo, kPaneCount> panes = {{
-        {Pane::VO, "vo"},
-        {Pane::DAO, "dao"},
-        {Pane::List, "list"},
-        {Pane::Edit, "edit"},
-        {Pane::Action, "action"},
-        {Pane::Config, "config"},
-        {Pane::Select, "select"},
-        {Pane::Oracle, "oracle"},
-    }};
-    return panes;
-}
-
-const PaneInfo *FindPane(const QString &name)
-{
-    for (const PaneInfo &p : Panes())
-        if (name == QLatin1String(p.name))
-            return &p;
-    return nullptr;
-}
-
-QString ExportFileName(Pane pane, const QString &className, const QString &tableName)
-{
-    switch (pane) {
-    case Pane::VO:
-        return ValueObjectFileName(className);
-    case Pane::DAO:
-        return DaoFileName(className);
-    case Pane::List:
-        return ListPageFileName(className);
-    case Pane::Edit:
-        return EditPageFileName(className);
-    case Pane::Action:
-        return ActionFileName(className);
-    case Pane::Config:
-        return StrutsConfigFileName();
-    case Pane::Select:
-        return SelectionListFileName(className);
-    case Pane::Oracle:
-        return OracleScriptFileName(tableName);
-    }
-    return {};
-}
 
 TableInput TableInput::read(const Store &store, qint64 tableId)
 {
@@ -176,95 +125,16 @@ GenerationContext MakeContext(const TableInput &in, const Templates &templates)
     return ctx;
 }
 
-namespace {
-
-using WithFields = QString (*)(const GenerationContext &, const FieldRows &);
-using WithTwoSets = QString (*)(const GenerationContext &, const FieldRows &, const FieldRows &);
-using FieldsOnly = QString (*)(const FieldRows &);
-using ContextOnly = QString (*)(const GenerationContext &);
-
-// One generator of the run: the pane its text goes to, the field set it reads (if any).
-struct Step {
-    Step(Pane p, FieldRows TableInput::*f, WithFields g) : pane(p), fields(f), withFields(g) {}
-    Step(Pane p, FieldRows TableInput::*f, FieldsOnly g) : pane(p), fields(f), fieldsOnly(g) {}
-    Step(Pane p, FieldRows TableInput::*f, FieldRows TableInput::*s, WithTwoSets g)
-        : pane(p), fields(f), second(s), withTwoSets(g) {}
-    Step(Pane p, ContextOnly g) : pane(p), contextOnly(g) {}
-
-    QString generate(const GenerationContext &ctx, const TableInput &in) const
-    {
-        if (withFields)
-            return withFields(ctx, in.*fields);
-        if (withTwoSets)
-            return withTwoSets(ctx, in.*fields, in.*second);
-        if (fieldsOnly)
-            return fieldsOnly(in.*fields);
-        return contextOnly(ctx);
-    }
-
-    Pane pane;
-    FieldRows TableInput::*fields = nullptr;
-    FieldRows TableInput::*second = nullptr;
-    WithFields withFields = nullptr;
-    WithTwoSets withTwoSets = nullptr;
-    FieldsOnly fieldsOnly = nullptr;
-    ContextOnly contextOnly = nullptr;
-};
-
-constexpr FieldRows TableInput::*All = &TableInput::allFields;
-constexpr FieldRows TableInput::*NonKey = &TableInput::nonKeyFields;
-constexpr FieldRows TableInput::*Plain = &TableInput::plainFields;
-
-// The run in the order of its panes. Each generator's text is one item of its pane, and the
-// pane puts one line break after each item.
-const std::vector<Step> &Steps()
-{
-    static const std::vector<Step> steps = {
-        {Pane::VO, GenerateVoOpening},
-        {Pane::VO, All, GenerateVoMembers},
-        {Pane::VO, All, GenerateVoConstructors},
-        {Pane::VO, All, GenerateVoAccessors},
-        {Pane::VO, All, GenerateVoToString},
-        {Pane::VO, GenerateClassClosing},
-
-        {Pane::DAO, GenerateDaoOpening},
-        {Pane::DAO, GenerateDaoHead},
-        {Pane::DAO, All, GenerateDaoInsertAll},
-        {Pane::DAO, NonKey, GenerateDaoInsert},
-        {Pane::DAO, NonKey, GenerateDaoInsertMax},
-        {Pane::DAO, GenerateDaoGetMax},
-        {Pane::DAO, Plain, GenerateDaoUpdate},
-        {Pane::DAO, GenerateDaoDelete},
-        {Pane::DAO, GenerateDaoDeleteArray},
-        {Pane::DAO, GenerateDaoExecuteUpdate},
-        {Pane::DAO, All, GenerateDaoFind},
-        {Pane::DAO, All, GenerateDaoFindAll},
-        {Pane::DAO, All, GenerateDaoFindByCondPaged},
-        {Pane::DAO, All, GenerateDaoFindByCond},
-        {Pane::DAO, All, GenerateDaoGetBean},
-        {Pane::DAO, GenerateClassClosing},
-
-        {Pane::List, All, GenerateListPage},
-        {Pane::Edit, All, GenerateEditPage},
-        {Pane::Action, NonKey, All, GenerateStrutsAction},
-        {Pane::Config, GenerateStrutsConfig},
-        {Pane::Select, GenerateSelectionList},
-        {Pane::Oracle, All, GenerateOracleScript},
-    };
-    return steps;
-}
-
-} // namespace
-
 RunResult RunGeneration(const TableInput &in, const Templates &templates)
 {
     RunResult result;
     result.context = MakeContext(in, templates);
-    std::array<PaneText, kPaneCount> panes;
-    for (const Step &step : Steps())
-        panes[static_cast<int>(step.pane)].append(step.generate(result.context, in));
-    for (int i = 0; i < kPaneCount; ++i)
-        result.panes[i] = panes[i].text();
+    for (const OutputKindInfo &kind : OutputKinds()) {
+        PaneText text;
+        for (const GeneratorStep &step : kind.steps)
+            text.append(step.generate(result.context, in));
+        result.texts[size_t(kind.kind)] = text.text();
+    }
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "model/context.h"
 #include "model/templates.h"
 #include "model/records.h"
+#include "run/output_kinds.h"
 #include "store/packed_fields.h"
 
 #include <QString>
@@ -13,24 +14,15 @@ namespace orvane {
 
 class Store;
 
-// The eight output panes, in the order the tools list them.
-enum class Pane { VO, DAO, List, Edit, Action, Config, Select, Oracle };
-constexpr int kPaneCount = 8;
-
-struct PaneInfo {
-    Pane pane;
-    const char *name; // the CLI's name: vo, dao, ...
-};
-const std::array<PaneInfo, kPaneCount> &Panes();
-const PaneInfo *FindPane(const QString &name);
-
-// The file a pane's text is exported to, e.g. "UserInfoDAO.java" or "USERS.sql" (the names are
-// made in generators/naming.h).
-QString ExportFileName(Pane pane, const QString &className, const QString &tableName);
-// The same for the names of a run's context.
-inline QString ExportFileName(Pane pane, const GenerationContext &ctx)
+// The file a kind's text is exported to, by the kind's rule.
+inline QString ExportFileName(OutputKind kind, const QString &className, const QString &tableName)
 {
-    return ExportFileName(pane, ctx.ClassName, ctx.TableName);
+    return KindInfo(kind).fileName(className, tableName);
+}
+// The same for the names of a run's context.
+inline QString ExportFileName(OutputKind kind, const GenerationContext &ctx)
+{
+    return ExportFileName(kind, ctx.ClassName, ctx.TableName);
 }
 
 // What one run read from the store for its table: the table row and the field sets, each in Seq order.
@@ -93,15 +85,15 @@ private:
     std::unique_ptr<Read> m_read;
 };
 
-// The texts of one run. When the table cannot be read, `error` says why and every pane is empty:
-// the generators themselves do not fail.
+// The texts of one run, one per output kind. When the table cannot be read, `error` says why and
+// every text is empty: the generators themselves do not fail.
 struct RunResult {
-    std::array<QString, kPaneCount> panes;
+    std::array<QString, kOutputKindCount> texts;
     GenerationContext context;
     QString error;
 
     bool ok() const { return error.isEmpty(); }
-    const QString &text(Pane pane) const { return panes[static_cast<int>(pane)]; }
+    const QString &text(OutputKind kind) const { return texts[static_cast<int>(kind)]; }
 };
 
 // Every value the generators read: the table's names and header, the key lookups (the first

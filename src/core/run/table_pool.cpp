@@ -1,3 +1,4 @@
+// Per-table work on worker threads, read and handed back in table order on the caller.
 #include "run/table_pool.h"
 
 #include <QThread>
@@ -31,12 +32,15 @@ namespace {
 class Workers {
 public:
     Workers(int threads, int count, const std::function<void(int)> &work)
-        : m_work(work), m_count(count), m_ended(new std::atomic<bool>[size_t(count)]), m_failure(size_t(count))
+        : m_work(work), m_count(count), m_window(threads + kBeyondThreads), m_ended(new std::atomic<bool>[size_t(count)]),
+          m_failure(size_t(count)), m_runningTable(new std::atomic<int>[size_t(threads)]), m_threadCount(threads)
     {
         for (int i = 0; i < count; ++i)
             m_ended[i].store(false, std::memory_order_relaxed);
         for (int t = 0; t < threads; ++t)
-            m_threads.emplace_back([this] { loop(); });
+            m_runningTable[t].store(INT_MAX, std::memory_order_relaxed);
+        for (int t = 0; t < threads; ++t)
+            m_threads.emplace_back([this, t] { loop(t); });
     }
     ~Workers()
     {
@@ -76,6 +80,8 @@ public:
 
 private:
     static constexpr int kNobody = -1, kNoneRunning = -2;
+    // How many tables beyond the number of threads may start after the lowest running one.
+    static constexpr int kBeyondThreads = 4;
 
     // The calling thread's wait, for a table or (kNoneRunning) for every running one: a look
     // first, then sleep until the worker that makes it so wakes it.
@@ -97,8 +103,28 @@ private:
         m_callerWoken.notify_one();
     }
 
+    // The lowest table a worker runs; INT_MAX when none runs.
+    int lowestRunning() const
+    {
+        int lowest = INT_MAX;
+        for (int t = 0; t < m_threadCount; ++t)
+            lowest = std::min(lowest, m_runningTable[t].load());
+        return lowest;
+    }
+    // Whether `table` may start: read, and not too far beyond the lowest table still running, so
+    // that few tables start after one that fails (at most the window's width).
+    bool mayStart(int table) const
+    {
+        if (table >= m_read.load())
+            return false;
+        const int lowest = lowestRunning();
+        return lowest == INT_MAX || table < lowest + m_window;
+    }
+
     // The next table read and not yet taken; -1 once there is none to take or the pool stops.
-    int take()
+    // The table is shown as this thread's before it is taken, so that no other thread sees the
+    // tables running without it.
+    int take(int self)
     {
         for (;;) {
             if (m_stop.load())
@@ -106,9 +132,12 @@ private:
             int table = m_next.load();
             if (table >= m_count)
                 return -1;
-            if (table < m_read.load()) {
-                if (!m_next.compare_exchange_weak(table, table + 1))
+            if (mayStart(table)) {
+                m_runningTable[self].store(table);
+                if (!m_next.compare_exchange_weak(table, table + 1)) {
+                    m_runningTable[self].store(INT_MAX);
                     continue;
+                }
                 // More are read: a sleeping worker is woken by this one, not by the calling
                 // thread, whose time is the pool's bottleneck when the work per table is small.
                 if (table + 1 < m_read.load() && m_workersAsleep.load() > 0) {
@@ -119,14 +148,14 @@ private:
             }
             std::unique_lock lock(m_mutex);
             m_workersAsleep.fetch_add(1);
-            m_tableRead.wait(lock, [&] { return m_stop.load() || m_next.load() < m_read.load() || m_next.load() >= m_count; });
+            m_tableRead.wait(lock, [&] { return m_stop.load() || m_next.load() >= m_count || mayStart(m_next.load()); });
             m_workersAsleep.fetch_sub(1);
         }
     }
 
-    void loop()
+    void loop(int self)
     {
-        for (int table = take(); table >= 0; table = take()) {
+        for (int table = take(self); table >= 0; table = take(self)) {
             // Counted as running before stop is looked at, so that stop() waits for it.
             m_running.fetch_add(1);
             // After a failure only the tables before it run, as they would on one thread.
@@ -140,13 +169,21 @@ private:
                 }
             }
             m_ended[table].store(true);
+            m_runningTable[self].store(INT_MAX);
             m_running.fetch_sub(1);
             wakeCaller(table);
+            // The window moves on with the lowest running table: a worker that sleeps while read
+            // tables wait (for the window, then) may start one.
+            if (m_workersAsleep.load() > 0 && m_next.load() < m_read.load()) {
+                const std::lock_guard lock(m_mutex);
+                m_tableRead.notify_one();
+            }
         }
     }
 
     const std::function<void(int)> &m_work;
     const int m_count;
+    const int m_window;
     std::unique_ptr<std::atomic<bool>[]> m_ended;
     std::vector<std::exception_ptr> m_failure; // each written by its table's worker before it ends
     std::atomic<int> m_next{0};
@@ -158,6 +195,8 @@ private:
     std::condition_variable m_tableRead, m_callerWoken;
     std::atomic<int> m_workersAsleep{0};
     std::atomic<int> m_callerWaitsFor{kNobody};
+    std::unique_ptr<std::atomic<int>[]> m_runningTable; // by thread: its table, or INT_MAX
+    const int m_threadCount;
     std::vector<std::thread> m_threads; // last: started once the rest is made
 };
 

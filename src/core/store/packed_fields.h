@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/records.h"
+#include "store/columns.h"
 
 #include <QList>
 #include <QString>
-#include <optional>
+#include <array>
+#include <iterator>
 #include <utility>
 
 namespace orvane {
@@ -23,18 +25,16 @@ public:
     // The rows, equal to what Store::fields gives for the table.
     FieldRows unpack() const;
 
-private:
-    friend struct FieldsCursor;
-    struct Text {
-        qsizetype at = 0;
+    // The packed form, as the store's read fills it. One column's value: an integer in `n`, or a text of `size` characters at `n` in m_chars.
+    struct Value {
+        qint64 n = 0;
         qsizetype size = -1; // -1: NULL
     };
-    struct Row {
-        qint64 ID = 0;
-        std::optional<qint64> Seq, TableID, Length;
-        bool Prim = false, NextPrim = false, YNNull = false, FKey = false;
-        Text FieldName, FieldType, JavaType, CName, Desca, Default;
-    };
+    // The values of one row, column by column in the order of kFieldRowColumns.
+    using Row = std::array<Value, std::size(kFieldRowColumns)>;
+
+private:
+    friend struct FieldsCursor;
     QList<Row> m_rows;
     QString m_chars; // every text of the rows, one after another
     FieldRows m_made;

@@ -110,8 +110,11 @@ private:
         if (v.typeId() != QMetaType::LongLong)
             wrong(i, typeOf(v), QStringLiteral("an integer"));
         const qint64 n = v.toLongLong();
-        if (kind == ColumnKind::Int32 && (n < INT32_MIN || n > INT32_MAX))
-            wrong(i, typeOf(v), QStringLiteral("a 32-bit integer"));
+        const StoreColumn &c = m_columns[i];
+        if (kind == ColumnKind::Int32 && (n < c.min || n > c.max))
+            wrong(i, typeOf(v),
+                  c.narrowed() ? QStringLiteral("an integer from %1 to %2").arg(c.min).arg(c.max)
+                               : QStringLiteral("a 32-bit integer"));
         if (kind == ColumnKind::Flag && n != 0 && n != 1)
             wrong(i, typeOf(v), QStringLiteral("0 or 1"));
         return v;
@@ -131,38 +134,54 @@ private:
     qint64 m_key = 0;
 };
 
-FieldRow readField(const QSqlQuery &q, const QString &path)
+// A row of `table` read strictly, each column into the member it fills.
+template <typename Row> Row readRow(const QSqlQuery &q, const QString &path, StoreTable table)
 {
-    const StrictRow v(q, path, StoreTable::Fields);
-    FieldRow r;
-    r.ID = v.key();
-    r.Seq = v.integer(1);
-    r.TableID = v.integer(2);
-    r.FieldName = v.text(3);
-    r.FieldType = v.text(4);
-    r.JavaType = v.text(5);
-    r.Prim = v.flag(6);
-    r.Length = v.integer(7);
-    r.NextPrim = v.flag(8);
-    r.YNNull = v.flag(9);
-    r.CName = v.text(10);
-    r.FKey = v.flag(11);
-    r.Desca = v.text(12);
-    r.Default = v.text(13);
+    const StrictRow v(q, path, table);
+    const std::span<const StoreColumn> columns = StoreColumns(table);
+    Row r;
+    for (size_t i = 0; i < columns.size(); ++i)
+        WithMember(r, columns[i],
+                   Overloaded{[&](qint64 &key) { key = v.key(); },
+                              [&](std::optional<qint64> &n) { n = v.integer(int(i)); },
+                              [&](bool &flag) { flag = v.flag(int(i)); },
+                              [&](QString &text) { text = v.text(int(i)); }});
     return r;
 }
 
-TableRow readTable(const QSqlQuery &q, const QString &path)
+FieldRow readField(const QSqlQuery &q, const QString &path) { return readRow<FieldRow>(q, path, StoreTable::Fields); }
+
+TableRow readTable(const QSqlQuery &q, const QString &path) { return readRow<TableRow>(q, path, StoreTable::Tables); }
+
+// The columns a row is inserted with: all but the key.
+QStringList insertedColumns(StoreTable table)
 {
-    const StrictRow v(q, path, StoreTable::Tables);
-    TableRow t;
-    t.TableID = v.key();
-    t.TableName = v.text(1);
-    t.PackName = v.text(2);
-    t.HeadInfo = v.text(3);
-    t.ClassName = v.text(4);
-    t.Desca = v.text(5);
-    return t;
+    QStringList names;
+    for (const StoreColumn &c : StoreColumns(table))
+        if (c.kind != ColumnKind::Key)
+            names << QLatin1Char('"') + QLatin1String(c.name) + QLatin1Char('"');
+    return names;
+}
+
+// Binds a row's values but its key, in the order of insertedColumns, from position `at` on; the
+// column `ownerColumn` (when not -1) takes `owner` in place of the row's own value.
+template <typename Row>
+void bindRow(QSqlQuery &q, int &at, const Row &row, StoreTable table, int ownerColumn = -1, const QVariant &owner = {})
+{
+    const std::span<const StoreColumn> columns = StoreColumns(table);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].kind == ColumnKind::Key)
+            continue;
+        if (int(i) == ownerColumn) {
+            q.bindValue(at++, owner);
+            continue;
+        }
+        WithMember(row, columns[i],
+                   Overloaded{[&](const qint64 &key) { q.bindValue(at++, key); },
+                              [&](const std::optional<qint64> &n) { q.bindValue(at++, store_sql::nullable(n)); },
+                              [&](const bool &flag) { q.bindValue(at++, int(flag)); },
+                              [&](const QString &text) { q.bindValue(at++, text); }});
+    }
 }
 
 } // namespace
@@ -181,30 +200,17 @@ QString selectFieldsOfTables()
            + QString::fromUtf8(kTablesFieldOrder);
 }
 
-QString fieldInsertColumns()
+QString fieldInsertColumns() { return insertedColumns(StoreTable::Fields).join(QStringLiteral(", ")); }
+
+QString fieldInsertValues()
 {
-    QStringList names;
-    for (const StoreColumn &c : kFieldRowColumns)
-        if (c.kind != ColumnKind::Key)
-            names << QLatin1Char('"') + QLatin1String(c.name) + QLatin1Char('"');
-    return names.join(QStringLiteral(", "));
+    const QStringList marks(insertedColumns(StoreTable::Fields).size(), QStringLiteral("?"));
+    return QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 void bindField(QSqlQuery &q, int &at, const FieldRow &f, const QVariant &tableId)
 {
-    q.bindValue(at++, nullable(f.Seq));
-    q.bindValue(at++, tableId);
-    q.bindValue(at++, f.FieldName);
-    q.bindValue(at++, f.FieldType);
-    q.bindValue(at++, f.JavaType);
-    q.bindValue(at++, int(f.Prim));
-    q.bindValue(at++, nullable(f.Length));
-    q.bindValue(at++, int(f.NextPrim));
-    q.bindValue(at++, int(f.YNNull));
-    q.bindValue(at++, f.CName);
-    q.bindValue(at++, int(f.FKey));
-    q.bindValue(at++, f.Desca);
-    q.bindValue(at++, f.Default);
+    bindRow(q, at, f, StoreTable::Fields, ColumnIndex(StoreTable::Fields, "TableID"), tableId);
 }
 
 } // namespace store_sql
@@ -370,15 +376,14 @@ qint64 Store::insertTable(const TableRow &row)
 {
     QSqlQuery q(database());
     q.setForwardOnly(true);
+    const QStringList columns = insertedColumns(StoreTable::Tables);
     store_sql::prepare(q,
-                       QStringLiteral("INSERT INTO TTableName (TableName, PackName, HeadInfo, ClassName, Desca) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
+                       QStringLiteral("INSERT INTO TTableName (%1) VALUES (%2)")
+                           .arg(columns.join(QStringLiteral(", ")),
+                                QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                        m_path);
-    q.addBindValue(row.TableName);
-    q.addBindValue(row.PackName);
-    q.addBindValue(row.HeadInfo);
-    q.addBindValue(row.ClassName);
-    q.addBindValue(row.Desca);
+    int at = 0;
+    bindRow(q, at, row, StoreTable::Tables);
     exec(q, m_path);
     requireChanged(StoreTable::Tables, Write::Insert, 1, q.numRowsAffected());
     return q.lastInsertId().toLongLong();
@@ -387,8 +392,8 @@ qint64 Store::insertTable(const TableRow &row)
 qint64 Store::insertField(const FieldRow &row)
 {
     QSqlQuery q(database());
-    q.prepare(QStringLiteral("INSERT INTO TFieldName (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(store_sql::fieldInsertColumns()));
+    q.prepare(QStringLiteral("INSERT INTO TFieldName (%1) VALUES %2")
+                  .arg(store_sql::fieldInsertColumns(), store_sql::fieldInsertValues()));
     int at = 0;
     store_sql::bindField(q, at, row, nullable(row.TableID));
     exec(q, m_path);
@@ -417,7 +422,7 @@ qint64 Store::addExampleTable()
             {"UserInfoID", "用户编号", "int", "NUMBER", 9, true, false, false},
             {"LoginName", "登录名", "String", "VARCHAR2", 30, false, true, false},
             {"UserInfoName", "姓名", "String", "VARCHAR2", 50, false, false, true},
-            {"Age", "年龄", "int", "NUMBER", 3, false, false, true},
+            {"Age", "年龄", "int", "NUMBER", 3, false, false, false},
             {"CreateTime", "创建时间", "Timestamp", "DATE", 7, false, false, true},
         };
         qint64 seq = 1;
@@ -519,9 +524,18 @@ QString DefaultStorePath()
     const QString fileName = QStringLiteral("Orvane.mdb");
     const QString appDir = QCoreApplication::applicationDirPath();
     const QFileInfo dirInfo(appDir);
-    if (QFileInfo::exists(QDir(appDir).filePath(fileName)) || dirInfo.isWritable())
+    // An installed program (its prefix holds share/orvane) keeps no store among the programs,
+    // also where it could (root in /usr/bin).
+    const bool installed = QFileInfo(QDir(appDir).filePath(QStringLiteral("../share/orvane"))).isDir();
+    if (!installed && (QFileInfo::exists(QDir(appDir).filePath(fileName)) || dirInfo.isWritable()))
         return QDir(appDir).filePath(fileName);
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The same folder for the window and orvane-gen, whatever organisation each names.
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Orvane");
+    // The window used to keep its store one folder deeper; a store found only there is still
+    // the user's.
+    const QString earlier = QDir(dataDir).filePath(QStringLiteral("Orvane/") + fileName);
+    if (!QFileInfo::exists(QDir(dataDir).filePath(fileName)) && QFileInfo::exists(earlier))
+        return earlier;
     QDir().mkpath(dataDir);
     return QDir(dataDir).filePath(fileName);
 }

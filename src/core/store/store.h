@@ -84,7 +84,7 @@ public:
 
     // The stamp of every store this program makes: SQLite's application id and user version.
     static constexpr qint64 kApplicationId = 0x4F52564E; // "ORVN"
-    static constexpr qint64 kSchemaVersion = 1;
+    static constexpr qint64 kSchemaVersion = 2;
 
     // Reads check every row: a row that cannot be read is a StoreError (never the end of the
     // rows), and so is a value of the wrong type, naming its table, row and column.
@@ -171,8 +171,8 @@ private:
     void upgrade(qint64 fromVersion);
     QString backUp(qint64 version) const;
     // What differs from the schema this program makes; empty when nothing does.
-    QString schemaDifference() const;
-    void requireSchema() const;
+    QString schemaDifference(qint64 version = kSchemaVersion) const;
+    void requireSchema(qint64 version = kSchemaVersion) const;
     qint64 pragma(const char *name) const;
 
     // The rows of `table` whose `column` (one of the store's own) is `value`.
@@ -236,7 +236,8 @@ private:
 };
 
 // The store the tools use when no --store is given: Orvane.mdb beside the executable when the
-// file is there or the directory is writable, otherwise Orvane.mdb in the user's data location.
+// file is there or the directory is writable, otherwise, and always for an installed program,
+// Orvane.mdb in the user's data folder (~/.local/share/Orvane), one for the window and orvane-gen.
 QString DefaultStorePath();
 
 } // namespace orvane

@@ -78,26 +78,20 @@ public:
     explicit Row(sqlite3_stmt *s) : m_s(s), m_columns(StoreColumns(StoreTable::Fields)) {}
     bool complete() const { return m_s && sqlite3_column_count(m_s) == int(m_columns.size()); }
 
-    qint64 tableId() const { return integer(2).value_or(0); }
+    qint64 tableId() const { return integer(kTableIdColumn).value_or(0); }
 
     // The columns as readField (store.cpp) reads them; the texts go to `chars`.
-    template <typename PackedRow, typename Text> PackedRow read(QString &chars) const
+    PackedFields::Row read(QString &chars) const
     {
-        PackedRow r;
-        r.ID = *integer(0);
-        r.Seq = integer(1);
-        r.TableID = integer(2);
-        r.FieldName = text<Text>(3, chars);
-        r.FieldType = text<Text>(4, chars);
-        r.JavaType = text<Text>(5, chars);
-        r.Prim = flag(6);
-        r.Length = integer(7);
-        r.NextPrim = flag(8);
-        r.YNNull = flag(9);
-        r.CName = text<Text>(10, chars);
-        r.FKey = flag(11);
-        r.Desca = text<Text>(12, chars);
-        r.Default = text<Text>(13, chars);
+        PackedFields::Row r;
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (m_columns[i].kind == ColumnKind::Text) {
+                r[i] = text(int(i), chars);
+            } else if (const std::optional<qint64> n = integer(int(i))) {
+                r[i].n = *n;
+                r[i].size = 0;
+            }
+        }
         return r;
     }
 
@@ -112,7 +106,7 @@ private:
         if (type != SQLITE_INTEGER || kind == ColumnKind::Text)
             throw NotStrict{};
         const qint64 n = sqlite3_column_int64(m_s, i);
-        if (kind == ColumnKind::Int32 && (n < INT32_MIN || n > INT32_MAX))
+        if (kind == ColumnKind::Int32 && (n < m_columns[size_t(i)].min || n > m_columns[size_t(i)].max))
             throw NotStrict{};
         if (kind == ColumnKind::Flag && n != 0 && n != 1)
             throw NotStrict{};
@@ -122,9 +116,9 @@ private:
     // A text comes as the bytes the store keeps (its encoding is UTF-8, see fieldsOfTables), the
     // bytes the strict read's CAST gives (selectFrom in store.cpp), decoded as the strict read
     // decodes them; ASCII, the most of it, is widened without the decoder.
-    template <typename Text> Text text(int i, QString &chars) const
+    PackedFields::Value text(int i, QString &chars) const
     {
-        Text t;
+        PackedFields::Value t;
         const int type = sqlite3_column_type(m_s, i);
         if (type == SQLITE_NULL)
             return t;
@@ -132,7 +126,7 @@ private:
             throw NotStrict{}; // a blob, which the strict read refuses
         const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_s, i));
         const int size = sqlite3_column_bytes(m_s, i);
-        t.at = chars.size();
+        t.n = chars.size();
         if (!bytes || size <= 0) {
             t.size = 0;
             return t;
@@ -141,16 +135,17 @@ private:
             chars.append(QLatin1StringView(bytes, size));
         } else {
             QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-            chars.resize(t.at + decode.requiredSpace(size));
-            const QChar *end = decode.appendToBuffer(chars.data() + t.at, QByteArrayView(bytes, size));
+            chars.resize(t.n + decode.requiredSpace(size));
+            const QChar *end = decode.appendToBuffer(chars.data() + t.n, QByteArrayView(bytes, size));
             if (decode.hasError())
                 throw NotStrict{};
             chars.resize(end - chars.constData());
         }
-        t.size = chars.size() - t.at;
+        t.size = chars.size() - t.n;
         return t;
     }
 
+    static constexpr int kTableIdColumn = ColumnIndex(StoreTable::Fields, "TableID");
     sqlite3_stmt *m_s;
     std::span<const StoreColumn> m_columns;
 };
@@ -161,29 +156,24 @@ FieldRows PackedFields::unpack() const
 {
     if (m_isMade)
         return m_made;
-    auto text = [&](const Text &t) {
+    auto text = [&](const Value &t) {
         if (t.size < 0)
             return QString();
-        return t.size == 0 ? emptyText() : QString(m_chars.constData() + t.at, t.size);
+        return t.size == 0 ? emptyText() : QString(m_chars.constData() + t.n, t.size);
     };
+    const std::span<const StoreColumn> columns = StoreColumns(StoreTable::Fields);
     FieldRows rows;
     rows.reserve(m_rows.size());
     for (const Row &p : m_rows) {
         FieldRow r;
-        r.ID = p.ID;
-        r.Seq = p.Seq;
-        r.TableID = p.TableID;
-        r.FieldName = text(p.FieldName);
-        r.FieldType = text(p.FieldType);
-        r.JavaType = text(p.JavaType);
-        r.Prim = p.Prim;
-        r.Length = p.Length;
-        r.NextPrim = p.NextPrim;
-        r.YNNull = p.YNNull;
-        r.CName = text(p.CName);
-        r.FKey = p.FKey;
-        r.Desca = text(p.Desca);
-        r.Default = text(p.Default);
+        for (size_t i = 0; i < p.size(); ++i) {
+            const Value &v = p[i];
+            WithMember(r, columns[i],
+                       Overloaded{[&](qint64 &key) { key = v.n; },
+                                  [&](std::optional<qint64> &n) { n = v.size < 0 ? std::nullopt : std::optional(v.n); },
+                                  [&](bool &flag) { flag = v.size >= 0 && v.n == 1; },
+                                  [&](QString &s) { s = text(v); }});
+        }
         rows << std::move(r);
     }
     return rows;
@@ -226,7 +216,7 @@ struct FieldsCursor {
         const qint64 id = *peek();
         PackedFields p;
         do {
-            p.m_rows << row.read<PackedFields::Row, PackedFields::Text>(p.m_chars);
+            p.m_rows << row.read(p.m_chars);
             onRow = false;
         } while (step() && row.tableId() == id);
         return p;

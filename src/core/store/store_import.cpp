@@ -1,3 +1,4 @@
+// The import's write: its tables and their fields in one transaction.
 #include "store/store.h"
 #include "store/store_sql.h"
 #include "text/text.h"
@@ -52,7 +53,7 @@ QList<qint64> Store::writeImport(const std::function<bool(TableRow &, FieldRows 
                 return *it;
             QString sql = QStringLiteral("INSERT INTO TFieldName (%1) VALUES ").arg(store_sql::fieldInsertColumns());
             for (qsizetype i = 0; i < rows; ++i)
-                sql += (i ? QStringLiteral(",") : QString()) + QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                sql += (i ? QStringLiteral(",") : QString()) + store_sql::fieldInsertValues();
             QSqlQuery &q = *insertFields.insert(rows, QSqlQuery(db));
             q.setForwardOnly(true);
             store_sql::prepare(q, sql, m_path);

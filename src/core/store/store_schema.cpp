@@ -28,72 +28,91 @@ using store_sql::readRows;
 
 namespace {
 
-// The schema. STRICT makes the integer columns refuse text; the named CHECKs make
-// the store itself refuse too-long texts and flags other than 0/1, with a readable message.
-// Opening compares a store's schema with this text, so it is never reformatted: a store keeps
-// the text it was made with.
+// One object of the schema, as sqlite_master holds it.
 struct SchemaObject {
     QString type;
     QString name;
     QString sql;
 };
 
-// The CREATE TABLE of a store table, made from its columns (columns.h) in the layout every
-// store carries: each column on its own line, its name in a field of ten.
-QString CreateTable(StoreTable table)
+// A column's definition in the layout every store carries: its name in a field of ten, then its
+// type and its named CHECK.
+QString ColumnDefinition(const StoreColumn &c)
 {
-    QStringList lines;
-    for (const StoreColumn &c : StoreColumns(table)) {
-        const QString name = QLatin1String(c.name);
-        // DEFAULT is an SQL keyword.
-        const QString sqlName = name == QLatin1String("Default") ? QLatin1Char('"') + name + QLatin1Char('"') : name;
-        QString line = QStringLiteral("    ") + sqlName.leftJustified(10);
-        switch (c.kind) {
-        case ColumnKind::Key:
-            line += QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-            break;
-        case ColumnKind::Int32:
-            line += QStringLiteral("INTEGER CONSTRAINT \"%1: a 32-bit integer\" CHECK (%2 BETWEEN -2147483648 AND "
-                                   "2147483647)")
-                        .arg(name, sqlName);
-            break;
-        case ColumnKind::Flag:
-            line += QStringLiteral("INTEGER CONSTRAINT \"%1: true or false\" CHECK (%2 IN (0, 1))").arg(name, sqlName);
-            break;
-        case ColumnKind::Text:
-            line += QStringLiteral("TEXT CONSTRAINT \"%1: at most %3 characters\" CHECK (length(%2) <= %3)")
-                        .arg(name, sqlName)
-                        .arg(c.maxChars);
-            break;
-        }
-        lines << line;
+    const QString name = QLatin1String(c.name);
+    // DEFAULT is an SQL keyword.
+    const QString sqlName = name == QLatin1String("Default") ? QLatin1Char('"') + name + QLatin1Char('"') : name;
+    QString line = sqlName.leftJustified(10);
+    switch (c.kind) {
+    case ColumnKind::Key:
+        line += QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        break;
+    case ColumnKind::Int32:
+        line += c.narrowed() ? QStringLiteral("INTEGER CONSTRAINT \"%1: an integer from %3 to %4\" CHECK (%2 BETWEEN %3 AND %4)")
+                                   .arg(name, sqlName)
+                                   .arg(c.min)
+                                   .arg(c.max)
+                             : QStringLiteral("INTEGER CONSTRAINT \"%1: a 32-bit integer\" CHECK (%2 BETWEEN -2147483648 AND "
+                                              "2147483647)")
+                                   .arg(name, sqlName);
+        break;
+    case ColumnKind::Flag:
+        line += QStringLiteral("INTEGER CONSTRAINT \"%1: true or false\" CHECK (%2 IN (0, 1))").arg(name, sqlName);
+        break;
+    case ColumnKind::Text:
+        line += QStringLiteral("TEXT CONSTRAINT \"%1: at most %3 characters\" CHECK (length(%2) <= %3)")
+                    .arg(name, sqlName)
+                    .arg(c.maxChars);
+        break;
     }
-    return QStringLiteral("CREATE TABLE %1 (\n%2\n) STRICT")
-        .arg(QLatin1String(SqlName(table)), lines.join(QStringLiteral(",\n")));
+    return line;
 }
 
-// The schema. STRICT makes the integer columns refuse text; the named CHECKs make the store
-// itself refuse too-long texts and flags other than 0/1, with a readable message. Opening
-// compares a store's schema with this text, so it is never reformatted: a store keeps the
-// text it was made with.
-const QList<SchemaObject> &Schema()
+// The CREATE TABLE of a store table as a store of `version` carries it: the first version's
+// columns each on its own line, and each column added since where SQLite's ADD COLUMN puts it,
+// before the closing parenthesis, so that a new store and an upgraded one carry the same text.
+QString CreateTable(StoreTable table, qint64 version)
 {
-    static const QList<SchemaObject> schema = {
-        {QStringLiteral("table"), QLatin1String(SqlName(StoreTable::Tables)), CreateTable(StoreTable::Tables)},
-        {QStringLiteral("table"), QLatin1String(SqlName(StoreTable::Fields)), CreateTable(StoreTable::Fields)},
+    QStringList lines;
+    QString added;
+    for (const StoreColumn &c : StoreColumns(table)) {
+        if (c.since == 1)
+            lines << QStringLiteral("    ") + ColumnDefinition(c);
+        else if (c.since <= version)
+            added += QStringLiteral(", ") + ColumnDefinition(c);
+    }
+    return QStringLiteral("CREATE TABLE %1 (\n%2\n%3) STRICT")
+        .arg(QLatin1String(SqlName(table)), lines.join(QStringLiteral(",\n")), added);
+}
+
+// The schema of a store of `version`. STRICT makes the integer columns refuse text; the named
+// CHECKs make the store itself refuse too-long texts, integers out of their range and flags
+// other than 0/1, with a readable message. Opening compares a store's schema with this text, so
+// it is never reformatted: a store keeps the text it was made with.
+QList<SchemaObject> Schema(qint64 version = Store::kSchemaVersion)
+{
+    return {
+        {QStringLiteral("table"), QLatin1String(SqlName(StoreTable::Tables)), CreateTable(StoreTable::Tables, version)},
+        {QStringLiteral("table"), QLatin1String(SqlName(StoreTable::Fields)), CreateTable(StoreTable::Fields, version)},
         {QStringLiteral("index"), QStringLiteral("TFieldName_TableID"),
          QStringLiteral("CREATE INDEX TFieldName_TableID ON TFieldName (TableID, Seq)")},
     };
-    return schema;
 }
 
 // The statements that take a store from version i to version i + 1, at index i. Version 0 is a
-// store of the first Orvane, which stamped nothing: with exactly the schema above it only needs
-// its stamp.
-const QList<QStringList> kUpgrades = {
-    {},
-};
-static_assert(Store::kSchemaVersion == 1, "a new schema version needs its upgrade in kUpgrades");
+// store of the first Orvane, which stamped nothing: with exactly the first version's schema it
+// only needs its stamp. Later versions add the columns that came with them.
+QList<QStringList> Upgrades()
+{
+    QList<QStringList> upgrades(Store::kSchemaVersion);
+    for (const StoreTable table : {StoreTable::Tables, StoreTable::Fields})
+        for (const StoreColumn &c : StoreColumns(table))
+            if (c.since > 1)
+                upgrades[c.since - 1] << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                             .arg(QLatin1String(SqlName(table)), ColumnDefinition(c));
+    return upgrades;
+}
+static_assert(Store::kSchemaVersion == 2, "a new schema version needs its columns (columns.h) or its upgrade");
 
 // Opens the SQLite file in read-write mode without ever creating it (mode=rw), or creates it
 // (mode=rwc). The busy timeout lets a second window on the same file wait instead of failing.
@@ -216,7 +235,7 @@ qint64 Store::pragma(const char *name) const
     return value;
 }
 
-QString Store::schemaDifference() const
+QString Store::schemaDifference(qint64 version) const
 {
     QSqlQuery q(database());
     q.setForwardOnly(true);
@@ -225,7 +244,7 @@ QString Store::schemaDifference() const
     QHash<QString, QPair<QString, QString>> found;
     readRows(q, m_path, [&] { found.insert(q.value(1).toString(), {q.value(0).toString(), q.value(2).toString()}); });
     // Objects of the user's own (a trigger, an index) are left alone: they change no read.
-    for (const SchemaObject &o : Schema()) {
+    for (const SchemaObject &o : Schema(version)) {
         const auto it = found.constFind(o.name);
         if (it == found.constEnd())
             return QStringLiteral("%1 %2 is missing").arg(o.type, o.name);
@@ -235,9 +254,9 @@ QString Store::schemaDifference() const
     return QString();
 }
 
-void Store::requireSchema() const
+void Store::requireSchema(qint64 version) const
 {
-    const QString difference = schemaDifference();
+    const QString difference = schemaDifference(version);
     if (!difference.isEmpty())
         throw StoreError(QStringLiteral("%1: not an Orvane store (%2)").arg(EscapeText(m_path), difference));
 }
@@ -248,8 +267,8 @@ void Store::verifyOrUpgrade()
     const qint64 id = pragma("application_id");
     const qint64 version = pragma("user_version");
     if (id == 0 && version == 0) {
-        // Made by the first Orvane, which stamped nothing, if the schema is exactly ours.
-        requireSchema();
+        // Made by the first Orvane, which stamped nothing, if the schema is exactly its own.
+        requireSchema(1);
         upgrade(0);
         return;
     }
@@ -292,8 +311,9 @@ void Store::upgrade(qint64 fromVersion)
             backup = backUp(fromVersion);
             QSqlQuery q(database());
             bool changed = false;
+            const QList<QStringList> upgrades = Upgrades();
             for (qint64 v = fromVersion; v < kSchemaVersion; ++v)
-                for (const QString &statement : kUpgrades[v]) {
+                for (const QString &statement : upgrades[v]) {
                     if (!q.exec(statement))
                         throw failure(m_path, q.lastError());
                     changed = true;

@@ -50,6 +50,8 @@ QString selectFieldsOfTables();
 
 // The field columns a row is inserted with (all but the key), each quoted, joined by ", ".
 QString fieldInsertColumns();
+// The placeholders of one row of those columns: "(?,?,…)".
+QString fieldInsertValues();
 // Binds a field's values in the order of fieldInsertColumns(), from position `at` on.
 void bindField(QSqlQuery &q, int &at, const FieldRow &f, const QVariant &tableId);
 

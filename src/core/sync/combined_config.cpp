@@ -1,3 +1,4 @@
+// The project's one struts-config.xml, joined from the generator's parts.
 #include "sync/combined_config.h"
 
 #include "generators/struts/struts.h"

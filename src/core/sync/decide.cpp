@@ -1,3 +1,4 @@
+// What a sync does with one file: the merge table, the statuses' names.
 #include "sync/decide.h"
 
 #include "sync/merge.h"
@@ -55,6 +56,11 @@ QString SyncStatusName(SyncStatus status)
 }
 
 bool IsListed(SyncStatus status) { return status != SyncStatus::Kept && status != SyncStatus::Unchanged; }
+
+bool NeedsUser(SyncStatus status)
+{
+    return status == SyncStatus::Conflict || status == SyncStatus::NotOrvanes || status == SyncStatus::NotUtf8;
+}
 
 FileDecision DecideFile(const std::optional<QByteArray> &project, const std::optional<QByteArray> &base,
                         const QByteArray &generated, bool adopt)

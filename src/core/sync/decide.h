@@ -26,6 +26,8 @@ constexpr int kSyncStatusCount = 10;
 QString SyncStatusName(SyncStatus status);
 // Whether a report lists a file of this status (kept and unchanged ones are only counted).
 bool IsListed(SyncStatus status);
+// Whether a file of this status needs the user: a conflict, a file not Orvane's, one not UTF-8.
+bool NeedsUser(SyncStatus status);
 
 struct FileDecision {
     SyncStatus status = SyncStatus::Unchanged;

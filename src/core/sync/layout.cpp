@@ -1,3 +1,4 @@
+// A project's layout: found from its folders, or given root by root and checked.
 #include "sync/layout.h"
 
 #include "sync/project_folder.h"

@@ -1,3 +1,4 @@
+// The three-way merge and unified diff of a file through libgit2; line ends and UTF-8.
 #include "sync/merge.h"
 
 #include <QStringDecoder>

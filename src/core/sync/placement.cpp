@@ -1,3 +1,4 @@
+// Where a sync puts each file of a table in the project, and two tables at one place refused.
 #include "sync/placement.h"
 
 #include "generators/naming.h"
@@ -21,13 +22,13 @@ QString joined(const QString &root, const QString &rest)
 
 } // namespace
 
-std::optional<ExportRefusal> ProjectPaths(const TableRow &t, const ProjectLayout &layout,
-                                          std::array<QString, kPaneCount> &paths)
+std::optional<PlanRefusal> ProjectPaths(const TableRow &t, const ProjectLayout &layout,
+                                          std::array<QString, kOutputKindCount> &paths)
 {
     ProjectFolders folders;
     if (std::optional<ProjectFolderRefusal> r = ProjectFoldersOf(t.PackName, folders)) {
-        ExportRefusal refusal;
-        refusal.kind = ExportRefusal::Kind::UnsafeName;
+        PlanRefusal refusal;
+        refusal.kind = PlanRefusal::Kind::UnsafeName;
         refusal.tableId = t.TableID;
         refusal.message = QStringLiteral("table %1: %2 '%3' %4; nothing written")
                               .arg(t.TableID)
@@ -38,15 +39,28 @@ std::optional<ExportRefusal> ProjectPaths(const TableRow &t, const ProjectLayout
     const QString actionFolder = joined(layout.javaRoot, folders.actionPackage);
     const QString pages = joined(layout.webRoot, folders.pages);
 
-    auto at = [&paths](Pane p) -> QString & { return paths[size_t(p)]; };
-    at(Pane::VO) = joined(javaFolder, ValueObjectFileName(t.ClassName));
-    at(Pane::DAO) = joined(javaFolder, DaoFileName(t.ClassName));
-    at(Pane::Action) = joined(actionFolder, ActionFileName(t.ClassName));
-    at(Pane::List) = joined(pages, ListPageFileName(t.ClassName));
-    at(Pane::Edit) = joined(pages, EditPageFileName(t.ClassName));
-    at(Pane::Select) = joined(pages, SelectionListFileName(t.ClassName));
-    at(Pane::Config) = joined(layout.webRoot, QStringLiteral("WEB-INF/") + StrutsConfigFileName());
-    at(Pane::Oracle) = joined(layout.sqlRoot, OracleScriptFileName(t.TableName));
+    const QString webInf = joined(layout.webRoot, QStringLiteral("WEB-INF"));
+    for (const OutputKindInfo &k : OutputKinds()) {
+        const QString *folder = nullptr;
+        switch (k.place) {
+        case ProjectPlace::JavaPackage:
+            folder = &javaFolder;
+            break;
+        case ProjectPlace::ActionPackage:
+            folder = &actionFolder;
+            break;
+        case ProjectPlace::Pages:
+            folder = &pages;
+            break;
+        case ProjectPlace::WebInf:
+            folder = &webInf;
+            break;
+        case ProjectPlace::SqlRoot:
+            folder = &layout.sqlRoot;
+            break;
+        }
+        paths[size_t(k.kind)] = joined(*folder, k.fileName(t.ClassName, t.TableName));
+    }
     return std::nullopt;
 }
 
@@ -57,22 +71,22 @@ TablePlacer ProjectLayoutPlacer(const ProjectLayout &layout, const std::function
         QHash<QString, qint64> folders;                   // folded folder -> the first table in it
     };
     auto placed = std::make_shared<Placed>();
-    return [layout, fullPath, placed](TablePlan &t) -> std::optional<ExportRefusal> {
-        if (std::optional<ExportRefusal> r = ProjectPaths(t.table, layout, t.paths))
+    return [layout, fullPath, placed](TablePlan &t) -> std::optional<PlanRefusal> {
+        if (std::optional<PlanRefusal> r = ProjectPaths(t.table, layout, t.paths))
             return r;
         auto samePlace = [&](qint64 other, const QString &path, const QString &what) {
-            ExportRefusal r;
-            r.kind = ExportRefusal::Kind::SamePlace;
+            PlanRefusal r;
+            r.kind = PlanRefusal::Kind::SamePlace;
             r.tableId = t.table.TableID;
             r.otherTableId = other;
             r.path = fullPath(path);
             r.message = what;
-            return std::optional<ExportRefusal>(r);
+            return std::optional<PlanRefusal>(r);
         };
-        for (const PaneInfo &p : Panes()) {
-            if (p.pane == Pane::Config)
+        for (const OutputKindInfo &p : OutputKinds()) {
+            if (p.shared)
                 continue; // the project's one file, which every table shares
-            const QString &path = t.paths[size_t(p.pane)];
+            const QString &path = t.paths[size_t(p.kind)];
             const QString key = FoldedName(path);
             if (const auto it = placed->files.constFind(key); it != placed->files.cend())
                 return samePlace(it->first, path,
@@ -97,9 +111,9 @@ TablePlacer ProjectLayoutPlacer(const ProjectLayout &layout, const std::function
                 placed->folders.insert(folder, t.table.TableID);
             }
         }
-        for (const PaneInfo &p : Panes())
-            if (p.pane != Pane::Config)
-                placed->files.insert(FoldedName(t.paths[size_t(p.pane)]), {t.table.TableID, t.paths[size_t(p.pane)]});
+        for (const OutputKindInfo &p : OutputKinds())
+            if (!p.shared)
+                placed->files.insert(FoldedName(t.paths[size_t(p.kind)]), {t.table.TableID, t.paths[size_t(p.kind)]});
         return std::nullopt;
     };
 }

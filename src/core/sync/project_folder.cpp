@@ -1,3 +1,4 @@
+// A project's folder as the sync sees it: what stands at a path, durable writes.
 #include "sync/project_folder.h"
 
 #include "text/text.h"
@@ -155,7 +156,7 @@ PathState ProjectFolder::look(const QString &rel, bool read)
 {
     PathState s;
     auto refused = [&s](const QString &path, const QString &why,
-                        ExportRefusal::Kind kind = ExportRefusal::Kind::Unreachable) {
+                        PlanRefusal::Kind kind = PlanRefusal::Kind::Unreachable) {
         s.kind = PathState::Refused;
         s.refusalKind = kind;
         s.refusal = why;
@@ -170,10 +171,10 @@ PathState ProjectFolder::look(const QString &rel, bool read)
         return s;
     case FolderKind::Link:
         return refused(blocker, QStringLiteral("%1: a symbolic link; sync does not write through links").arg(blocker),
-                       ExportRefusal::Kind::Link);
+                       PlanRefusal::Kind::Link);
     case FolderKind::NotFolder:
         return refused(blocker, QStringLiteral("%1: not a folder, and a file goes inside it").arg(blocker),
-                       ExportRefusal::Kind::NotAFolder);
+                       PlanRefusal::Kind::NotAFolder);
     case FolderKind::Unreadable:
         return refused(blocker, QStringLiteral("%1: cannot look at it").arg(blocker));
     }
@@ -188,7 +189,7 @@ PathState ProjectFolder::look(const QString &rel, bool read)
             return s;
         if (error == ELOOP || (::fstatat(m_fd, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)))
             return refused(rel, QStringLiteral("%1: a symbolic link; sync does not write through links").arg(EscapeText(rel)),
-                           ExportRefusal::Kind::Link);
+                           PlanRefusal::Kind::Link);
         return refused(rel, QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(error)));
     }
     struct stat st {};
@@ -196,9 +197,9 @@ PathState ProjectFolder::look(const QString &rel, bool read)
         return refused(rel, QStringLiteral("%1: cannot look at it: %2").arg(EscapeText(rel), reason(errno)));
     if (S_ISDIR(st.st_mode))
         return refused(rel, QStringLiteral("%1: a folder stands where the file goes").arg(EscapeText(rel)),
-                       ExportRefusal::Kind::FolderAtFile);
+                       PlanRefusal::Kind::FolderAtFile);
     if (!S_ISREG(st.st_mode))
-        return refused(rel, QStringLiteral("%1: not a plain file").arg(EscapeText(rel)), ExportRefusal::Kind::NotPlainFile);
+        return refused(rel, QStringLiteral("%1: not a plain file").arg(EscapeText(rel)), PlanRefusal::Kind::NotPlainFile);
     s.mode = st.st_mode & 07777;
     if (read && !readAll(fd.fd, s.bytes, st.st_size))
         return refused(rel, QStringLiteral("%1: cannot read it: %2").arg(EscapeText(rel), reason(errno)));
@@ -370,6 +371,12 @@ void ProjectFolder::removeLeftovers(const QString &folderRel)
         if (::fstatat(dir.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
             ::unlinkat(dir.fd, name.constData(), 0);
     }
+}
+
+void ProjectFolder::lookAfresh()
+{
+    m_folders.clear();
+    m_folders.insert(QString(), {FolderKind::Folder, {}});
 }
 
 bool ProjectFolder::lock(bool create)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/plan.h"
+#include "pipeline/table_plan.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -13,9 +13,9 @@ namespace orvane {
 
 // A sync stops with one of these before it writes anything, or says what it had written.
 struct SyncFailure {
-    SyncFailure(QString m, std::optional<ExportRefusal> r = std::nullopt) : message(std::move(m)), refusal(std::move(r)) {}
+    SyncFailure(QString m, std::optional<PlanRefusal> r = std::nullopt) : message(std::move(m)), refusal(std::move(r)) {}
     QString message;
-    std::optional<ExportRefusal> refusal; // when it was refused before anything was written
+    std::optional<PlanRefusal> refusal; // when it was refused before anything was written
 };
 
 // What stands at a path inside the project, looked at without following any link.
@@ -26,7 +26,7 @@ struct PathState {
     mode_t mode = 0;  // File: its permission bits
     QString refusal;  // Refused: why, naming the path
     QString refusalPath; // the path it names
-    ExportRefusal::Kind refusalKind = ExportRefusal::Kind::Unreachable;
+    PlanRefusal::Kind refusalKind = PlanRefusal::Kind::Unreachable;
 };
 
 // The project folder DIR, every access relative to it: folders are walked one name at a time
@@ -67,6 +67,8 @@ public:
     // has no .orvane folder yet and `create` is false (a check, or a sync still planning: they
     // make nothing); false when another sync holds it.
     bool lock(bool create);
+    // Forgets what it saw of the folders: the next looks see them as they are now.
+    void lookAfresh();
 
     // The prefix of the new files that stand beside a file while it is replaced.
     static const QByteArray kNewPrefix;

@@ -1,3 +1,4 @@
+// The project's record, .orvane/project.ini: its layout and the tables synced into it.
 #include "sync/project_record.h"
 
 #include "sync/project_folder.h"

@@ -1,27 +1,36 @@
+// The sync: the project's layout, the tables planned, each file merged and written now or later.
 #include "sync/sync.h"
 
+#include "pipeline/pipeline.h"
 #include "run/run.h"
-#include "run/table_pool.h"
 #include "store/store.h"
 #include "sync/combined_config.h"
 #include "sync/layout.h"
-#include "sync/placement.h"
-#include "sync/project_record.h"
 #include "sync/merge.h"
+#include "sync/placement.h"
 #include "sync/project_folder.h"
 #include "sync/spool.h"
+#include "sync/project_record.h"
 #include "text/text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace orvane {
+
+namespace {
+
+// The notes are English, as orvane-gen prints them; the window shows them in its language.
+struct SyncText {
+    Q_DECLARE_TR_FUNCTIONS(orvane::Sync)
+};
+
+} // namespace
 
 namespace {
 
@@ -44,6 +53,8 @@ struct PlannedFile {
     std::optional<Spool::Ref> newBase;    // the base to write, when it changes
     std::optional<Spool::Ref> pending;    // written before the file: a result that is not the base
     bool hadPending = false;              // a pending base stands for it, to be removed
+    // A plan written later: the file as the plan found it (absent: none), which it must still be.
+    std::optional<QByteArray> seen;
 };
 
 std::optional<QByteArray> fileOf(const PathState &s)
@@ -56,16 +67,50 @@ QByteArray pendingText(const QByteArray &result, const QByteArray &generated)
     return QCryptographicHash::hash(result, QCryptographicHash::Sha256).toHex() + '\n' + generated;
 }
 
-class Sync {
+class Sync : public TableWriter {
 public:
-    Sync(const Store &store, const SyncRequest &request) : m_store(store), m_request(request) {}
+    // `writeLater`: the plan is written after a while (the window asks first), so each file to be
+    // written is kept as the plan found it, to be looked at again before anything is written.
+    Sync(const Store &store, const SyncRequest &request, bool writeLater = false)
+        : m_store(store), m_request(request), m_writeLater(writeLater)
+    {
+    }
 
     SyncResult run()
     {
+        makePlan();
+        if (m_result.ok() && !m_request.check)
+            write();
+        return m_result;
+    }
+
+    // The plan, as a check reports it; a refusal or failure is its error.
+    void makePlan()
+    {
+        guarded([this] { planFiles(); });
+    }
+    // Writes what was planned.
+    void write()
+    {
+        guarded([this] {
+            if (m_writeLater) {
+                try {
+                    lookAgain();
+                } catch (const SyncFailure &) {
+                    m_result.written = 0; // the plan's count: none of them was written
+                    throw;
+                }
+            }
+            apply();
+        });
+    }
+    const SyncResult &result() const { return m_result; }
+
+private:
+    template <typename Step> void guarded(Step step)
+    {
         try {
-            plan();
-            if (!m_request.check)
-                apply();
+            step();
         } catch (const SyncFailure &f) {
             m_result.error = f.message;
             m_result.refusal = f.refusal;
@@ -75,15 +120,27 @@ public:
         m_result.error = EscapeControls(m_result.error);
         if (m_result.refusal)
             m_result.refusal->message = m_result.error;
-        return m_result;
     }
 
-private:
+    // Before a plan made a while ago is written: every file it writes must still be as the plan
+    // found it, or the user's edit made since would be lost.
+    void lookAgain()
+    {
+        m_folder->lookAfresh();
+        for (const PlannedFile &f : std::as_const(m_planned)) {
+            if (!f.writeFile)
+                continue;
+            const PathState now = lookChecked(f.path);
+            if (fileOf(now) != f.seen)
+                throw SyncFailure{QStringLiteral("%1 changed since the sync was planned; nothing written").arg(EscapeText(full(f.path)))};
+        }
+    }
+
     QString full(const QString &rel) const { return QDir(m_request.projectDir).filePath(rel); }
 
     [[noreturn]] void refuse(const PathState &s, qint64 tableId = -1) const
     {
-        ExportRefusal r;
+        PlanRefusal r;
         r.kind = s.refusalKind;
         r.tableId = tableId;
         r.message = full(s.refusal) + QStringLiteral("; nothing written");
@@ -136,23 +193,28 @@ private:
             if (!root)
                 throw SyncFailure{QStringLiteral("--%1-root %2; nothing written").arg(QLatin1String(names[i]), error)};
             if (*root != *given[i].second && m_record.exists)
-                m_result.notes << QStringLiteral("%1 root: %2 (was %3)")
+                m_result.notes << SyncText::tr("%1 root: %2 (was %3)")
                                       .arg(QLatin1String(names[i]), *root, *given[i].second);
             *given[i].second = *root;
         }
         if (!m_record.exists) {
-            const QString found = layout == before && !before.name.isEmpty() ? before.name + QLatin1Char(' ') : QString();
-            m_result.notes << QStringLiteral("layout: %1(java %2, web %3, sql %4)")
-                                  .arg(found, layout.javaRoot, layout.webRoot, layout.sqlRoot);
+            if (layout == before && !before.name.isEmpty())
+                m_result.notes << SyncText::tr("layout: %1 (java %2, web %3, sql %4)")
+                                      .arg(before.name, layout.javaRoot, layout.webRoot, layout.sqlRoot);
+            else
+                m_result.notes << SyncText::tr("layout: (java %1, web %2, sql %3)")
+                                      .arg(layout.javaRoot, layout.webRoot, layout.sqlRoot);
         }
         m_layout = layout;
     }
 
-    // The tables of this command and of the project, planned by the export's plan with the
+    // The tables of this command and of the project, planned by the one plan (PlanTables) with the
     // project's placer: names checked, paths made and checked against each other.
-    void readTables(QList<TablePlan> &tables, QList<TablePlan> &projectTables, QList<TableRow> &storeTables)
+    GenerationPlan plan(const Store &) override
     {
-        storeTables = m_store.tables();
+        GenerationPlan generation;
+        const QList<TableRow> storeTables = m_store.tables();
+        generation.storeTables = storeTables;
         QSet<qint64> inStore;
         for (const TableRow &t : std::as_const(storeTables))
             inStore.insert(t.TableID);
@@ -165,26 +227,65 @@ private:
             if (inStore.contains(id))
                 ids << id;
             else
-                m_result.notes << QStringLiteral("table %1 is no longer in the store: it leaves the project, its files stay")
+                m_result.notes << SyncText::tr("table %1 is no longer in the store: it leaves the project, its files stay")
                                       .arg(id);
         }
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
-        ExportRequest request;
-        request.tableIds = ids;
-        const ExportPlan plan =
-            PlanTables(m_store, request, ProjectLayoutPlacer(m_layout, [this](const QString &rel) { return full(rel); }));
+        TableChoice choice;
+        choice.tableIds = ids;
+        const TablesPlan plan =
+            PlanTables(m_store, choice, ProjectLayoutPlacer(m_layout, [this](const QString &rel) { return full(rel); }));
         if (plan.refusal)
             throw SyncFailure{plan.refusal->message, plan.refusal};
         for (const TablePlan &t : plan.tables) {
             m_projectIds << t.table.TableID;
-            projectTables << t;
-            // With every table, the chosen ones are the project's: not held twice.
-            if (!m_request.allTables && chosen.contains(t.table.TableID))
-                tables << t;
+            m_projectTables << t;
+            if (chosen.contains(t.table.TableID)) {
+                m_tables << t;
+                generation.tables << t.table;
+            }
             if (m_configPath.isEmpty())
-                m_configPath = t.pathOf(Pane::Config);
+                m_configPath = t.pathOf(OutputKind::Config);
+        }
+        // Every table's own files and the shared one: a list grown as it goes would hold up to
+        // twice the room for many tables.
+        const qsizetype files = m_tables.size() * qsizetype(std::count_if(OutputKinds().begin(), OutputKinds().end(),
+                                                                          [](const OutputKindInfo &k) { return !k.shared; }))
+                                + 1;
+        m_planned.reserve(files);
+        m_result.files.reserve(files);
+        if (m_spool)
+            m_kept.resize(size_t(m_tables.size()));
+        return generation;
+    }
+
+    void atWorker(int index, GeneratedFiles &files) override
+    {
+        // Into the spool here, on the thread that made them, which then frees them: freed on
+        // another thread, the texts of many tables would stay as room in the workers' heaps.
+        if (!m_spool)
+            return;
+        for (const OutputKindInfo &k : OutputKinds()) {
+            QByteArray text = std::exchange(files[size_t(k.kind)], {});
+            if (!k.shared) // the project's one file is made of all tables at the end
+                m_kept[size_t(index)][size_t(k.kind)] = m_spool->put(text);
+        }
+    }
+
+    void handOver(int index, GeneratedFiles &&files) override
+    {
+        const TablePlan &table = m_tables.at(index);
+        for (const OutputKindInfo &k : OutputKinds()) {
+            if (k.shared)
+                continue;
+            const size_t at = size_t(k.kind);
+            if (m_spool)
+                planFile(table.pathOf(k.kind), m_spool->get(m_kept[size_t(index)][at]), table.table.TableID,
+                         m_kept[size_t(index)][at]);
+            else
+                planFile(table.pathOf(k.kind), files[at], table.table.TableID);
         }
     }
 
@@ -210,6 +311,8 @@ private:
         f.status = d.status;
         f.writeFile = d.writeFile;
         f.mode = project.kind == PathState::File ? int(project.mode) : -1;
+        if (m_writeLater && d.writeFile)
+            f.seen = fileOf(project);
         // The base it gets: the generated text, or the pending one it was judged by.
         const std::optional<QByteArray> target = d.writeBase ? std::optional<QByteArray>(generated) : base;
         // A check writes nothing: its texts need no keeping.
@@ -238,77 +341,20 @@ private:
         m_planned << std::move(f);
     }
 
-    void plan()
+    void planFiles()
     {
         openProject();
         if (!m_request.check)
             m_spool = std::make_unique<Spool>(m_request.projectDir);
         chooseLayout();
-        QList<TablePlan> tables, projectTables;
-        QList<TableRow> storeTables;
         m_interrupted = lookChecked(kWriting).kind == PathState::File;
-        {
-            // One consistent read: the names checked are the names generated. Each table's
-            // fields are read as it is generated, its files planned at once.
-            Store::ReadSnapshot snapshot(m_store);
-            readTables(tables, projectTables, storeTables);
-            // The fields are read and the files planned here, in table order; each table is looked
-            // at and generated on the workers.
-            const QList<TablePlan> &chosen = m_request.allTables ? projectTables : tables;
-            TablesFields fields = FieldsOfPlanned(m_store, chosen);
-            // Every table's files but the shared configuration, and that one: a list grown as it
-            // goes would hold up to twice the room for many tables.
-            const qsizetype files = chosen.size() * (kPaneCount - 1) + 1;
-            m_planned.reserve(files);
-            m_result.files.reserve(files);
-            struct Slot {
-                PackedFields fields;
-                QString note;
-                std::array<QByteArray, kPaneCount> texts;
-                std::array<Spool::Ref, kPaneCount> kept; // the texts, when the spool holds them
-            };
-            std::vector<Slot> pending(size_t(chosen.size()));
-            RunTables(
-                m_request.jobs, int(chosen.size()),
-                [&](int i) { pending[size_t(i)].fields = fields.takePacked(chosen.at(i).table.TableID); },
-                [&](int i) {
-                    Slot &slot = pending[size_t(i)];
-                    const TableInput input = TableInput::of(chosen.at(i).table, slot.fields.unpack());
-                    if (m_request.onTable)
-                        slot.note = m_request.onTable(input, storeTables);
-                    slot.texts = GenerateFiles(input, m_request.templates);
-                    // Into the spool here, on the thread that made them, which then frees them:
-                    // freed on another thread, the texts of many tables stay as room in the
-                    // heaps of the workers.
-                    if (m_spool)
-                        for (size_t p = 0; p < slot.texts.size(); ++p) {
-                            QByteArray text = std::exchange(slot.texts[p], {});
-                            if (Pane(p) != Pane::Config) // the project's one file is made of all tables
-                                slot.kept[p] = m_spool->put(text);
-                        }
-                },
-                [&](int i, bool failed) {
-                    Slot slot = std::exchange(pending[size_t(i)], {});
-                    if (m_request.onTable && m_request.onNoted)
-                        m_request.onNoted(slot.note);
-                    if (failed)
-                        return;
-                    const TablePlan &table = chosen.at(i);
-                    for (const PaneInfo &p : Panes())
-                        if (p.pane != Pane::Config) {
-                            const size_t at = size_t(p.pane);
-                            if (m_spool)
-                                planFile(table.pathOf(p.pane), m_spool->get(slot.kept[at]), table.table.TableID,
-                                         slot.kept[at]);
-                            else
-                                planFile(table.pathOf(p.pane), slot.texts[at], table.table.TableID);
-                        }
-                });
-        }
+        // One consistent read: the names checked are the names generated, each table's files
+        // planned in table order as they are handed over.
+        GenerateTables(m_store, m_request, *this);
         QList<TableRow> configTables;
-        for (const TablePlan &t : std::as_const(projectTables))
+        for (const TablePlan &t : std::as_const(m_projectTables))
             configTables << t.table;
-        if (!projectTables.isEmpty())
+        if (!m_projectTables.isEmpty())
             planFile(m_configPath, CombinedStrutsConfigUtf8(configTables, m_request.templates), -1);
     }
 
@@ -390,19 +436,51 @@ private:
     }
 
     const Store &m_store;
-    const SyncRequest &m_request;
+    const SyncRequest m_request;
+    const bool m_writeLater;
     SyncResult m_result;
     std::unique_ptr<ProjectFolder> m_folder;
     std::unique_ptr<Spool> m_spool; // the planned texts, until they are written
+    std::vector<std::array<Spool::Ref, kOutputKindCount>> m_kept; // each table's texts in the spool
     ProjectRecord m_record;
     ProjectLayout m_layout;
     QList<qint64> m_projectIds;
+    QList<TablePlan> m_projectTables; // the tables of the project after this sync
+    QList<TablePlan> m_tables;        // those of them this sync generates
     QString m_configPath;
     QList<PlannedFile> m_planned;
     bool m_interrupted = false;
 };
 
 } // namespace
+
+struct SyncPlan::Planned {
+    Sync sync;
+    bool written = false;
+};
+
+SyncPlan::SyncPlan(std::unique_ptr<Planned> planned) : m(std::move(planned)) {}
+SyncPlan::~SyncPlan() = default;
+
+const SyncResult &SyncPlan::result() const { return m->sync.result(); }
+
+SyncResult SyncPlan::write()
+{
+    if (!m->written && m->sync.result().ok()) {
+        m->written = true;
+        m->sync.write();
+    }
+    return m->sync.result();
+}
+
+std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request)
+{
+    SyncRequest planned = request;
+    planned.check = false;
+    auto p = std::unique_ptr<SyncPlan::Planned>(new SyncPlan::Planned{Sync(store, planned, true)});
+    p->sync.makePlan();
+    return std::unique_ptr<SyncPlan>(new SyncPlan(std::move(p)));
+}
 
 SyncResult SyncProject(const Store &store, const SyncRequest &request)
 {
@@ -420,7 +498,7 @@ int SyncResult::count(SyncStatus s) const
 bool SyncResult::needsUser() const
 {
     for (const SyncedFile &f : files)
-        if (f.status == SyncStatus::Conflict || f.status == SyncStatus::NotOrvanes || f.status == SyncStatus::NotUtf8)
+        if (NeedsUser(f.status))
             return true;
     return false;
 }

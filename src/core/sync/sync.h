@@ -1,32 +1,29 @@
 #pragma once
 
-#include "export/export.h"
-#include "sync/decide.h"
 #include "model/templates.h"
+#include "pipeline/request.h"
+#include "pipeline/table_plan.h"
+#include "sync/decide.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace orvane {
 
 class Store;
 
-struct SyncRequest {
-    QList<qint64> tableIds; // in any order; or every table of the store
-    bool allTables = false;
+// What to sync: the tables (in any order) or every table of the store, into the project.
+struct SyncRequest : GenerationRequest {
     QString projectDir;
     // Relative to the project folder; empty: as recorded, else as found in the project.
     QString javaRoot, webRoot, sqlRoot;
     bool check = false; // write nothing, only say what would be done
     bool adopt = false; // take files Orvane did not write as the user's edited versions
     bool diff = false;  // fill SyncedFile::diff
-    Templates templates = Templates::defaults();
-    ExportTableSeen onTable;  // optional: each table as it is generated, as for export
-    ExportTableNoted onNoted; // optional
-    int jobs = 0;            // the threads that generate the tables, as ExportRequest::jobs
 };
 
 struct SyncedFile {
@@ -40,8 +37,8 @@ struct SyncResult {
     QList<SyncedFile> files; // in the order of the tables, the struts configuration last
     QString error;           // one line; the sync stopped (what it had written is said)
     // Set when the sync was refused before it wrote anything (error is its message): the
-    // export plan's refusals, and what stands in the project where a file goes.
-    std::optional<ExportRefusal> refusal;
+    // plan's refusals, and what stands in the project where a file goes.
+    std::optional<PlanRefusal> refusal;
     int written = 0;         // files written (or, with check, that would be)
 
     bool ok() const { return error.isEmpty(); }
@@ -53,9 +50,34 @@ struct SyncResult {
 };
 
 // Generates the tables (and the project's struts-config.xml) and merges each file into the
-// project folder, from one consistent read of the store. The tables are planned by the export's
+// project folder, from one consistent read of the store. The tables are planned by the one
 // plan (PlanTables: the same name checks and refusals) with the project's placer; every path is
 // looked at before anything is written; a refusal writes nothing.
 SyncResult SyncProject(const Store &store, const SyncRequest &request);
+
+// A sync planned now and written later, for a front end that shows the plan first. While it
+// lives it holds the project's lock, as a running sync does, and `store` must outlive it.
+class SyncPlan {
+public:
+    ~SyncPlan();
+    SyncPlan(const SyncPlan &) = delete;
+    SyncPlan &operator=(const SyncPlan &) = delete;
+
+    // What the sync will do, as SyncProject with check reports it; a refused plan has its error.
+    const SyncResult &result() const;
+    // Writes the plan once (after that, or for a refused plan, gives the result again). A file
+    // it writes that changed since the plan refuses the whole write: nothing is written.
+    SyncResult write();
+
+    struct Planned;
+
+private:
+    friend std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request);
+    explicit SyncPlan(std::unique_ptr<Planned> planned);
+    std::unique_ptr<Planned> m;
+};
+
+// The plan of SyncProject(store, request) without writing; request.check is not looked at.
+std::unique_ptr<SyncPlan> PlanSync(const Store &store, const SyncRequest &request);
 
 } // namespace orvane

@@ -1,3 +1,4 @@
+// The line emitter: values bound to «Name» placeholders, lines written at their levels.
 #include "text/emitter.h"
 
 #include <QtGlobal>

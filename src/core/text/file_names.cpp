@@ -1,3 +1,4 @@
+// The rules for names that become folders and files, and when two of them are one.
 #include "text/file_names.h"
 #include "text/text.h"
 

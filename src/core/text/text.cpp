@@ -1,3 +1,4 @@
+// Trimming, template lines, pane text, and names and values escaped and cut for messages.
 #include "text/text.h"
 
 namespace orvane {

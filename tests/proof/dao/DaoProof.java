@@ -77,6 +77,8 @@ public class DaoProof {
         for (Field f : columns) {
             String name = f.getName();
             expect(sizes.containsKey(name.toUpperCase()), "the script made no column " + name + " in " + table);
+            if (!ORIGINAL)
+                continue;
             // The user's column decides what the value object must hold.
             if (scale(name) > 0)
                 expect(f.getType() == BigDecimal.class, name + " is a " + f.getType().getSimpleName()
@@ -136,9 +138,9 @@ public class DaoProof {
     void run() throws Exception {
         List<Object> stored = new ArrayList<>();
 
+        // Orvane's own script keeps the scale too: the value object must hold what its column does.
         step = "the columns of the script";
-        if (ORIGINAL)
-            readSizes();
+        readSizes();
 
         step = "insertMax";
         Object start = null;
@@ -282,7 +284,7 @@ public class DaoProof {
                 value = ORIGINAL ? longBase(name) + n * 10 + variant
                                  : n * 10_000_000_019L + variant; // beyond int's range from record 1
             else if (f.getType() == BigDecimal.class)
-                value = ORIGINAL ? fitting(name, n, variant)
+                value = ORIGINAL || !holdsBigFraction(name) ? fitting(name, n, variant)
                                  : new BigDecimal((9_876_543_210L + n) + "." + (10 + n + variant) + "7"); // and a fraction
             else if (f.getType() == String.class)
                 value = ORIGINAL ? fitting("值" + variant + "-" + n, precision(name)) : "值" + variant + "-" + n;
@@ -293,6 +295,14 @@ public class DaoProof {
             set(r, name, value);
         }
         return r;
+    }
+
+    // Whether the column takes 9,876,543,210 and more with a fraction of four digits: a FLOAT,
+    // a NUMBER without precision, a NUMBER(p,s) wide enough.
+    boolean holdsBigFraction(String column) {
+        int type = sizes.get(column.toUpperCase())[2];
+        boolean decimal = type == Types.NUMERIC || type == Types.DECIMAL;
+        return precision(column) - scale(column) >= 14 && (!decimal || scale(column) >= 4);
     }
 
     // The largest of the proof's long bases that the column holds: values that int cannot.

@@ -1,3 +1,4 @@
+// The closing brace of a generated class.
 #include "generators/java/class_closing.h"
 
 #include "text/emitter.h"

@@ -1,3 +1,4 @@
+// What the data-access class's methods share, and the class's opening and head.
 #include "generators/java/dao.h"
 
 #include "generators/java/dao_lines.h"

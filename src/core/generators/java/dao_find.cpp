@@ -17,6 +17,43 @@ void ListDeclarations(Emitter &e)
     dao::StaticPrologue(e);
 }
 
+// Where the finders' finally blocks differ from one another, line by line.
+struct FinallyLines {
+    bool closesResultSetTwice = false;
+    bool reportsResultSetClose = true; // the result set's close failure appends to Msg
+    QUtf8StringView psNull = "ps=null ;";
+    QUtf8StringView freeConnection = "dbConn.freeConnection(con);";
+};
+
+// The finally block of a finder: closes the result set and the statement, frees the connection.
+void FinderFinally(Emitter &e, const FinallyLines &lines)
+{
+    e.line(2, "finally { ");
+    e.line(3, "if (rs != null) {");
+    e.line(4, "try {");
+    e.line(5, "rs.close();");
+    if (lines.closesResultSetTwice)
+        e.line(5, "rs.close();");
+    e.line(4, "} ");
+    e.line(4, "catch (SQLException sqlException) { ");
+    if (lines.reportsResultSetClose)
+        e.line(5, "«AddMessage»; ");
+    e.line(4, "} ");
+    e.line(4, "rs = null; ");
+    e.line(3, "} ");
+    e.line(3, "if (ps != null) { ");
+    e.line(4, "try { ");
+    e.line(5, "ps.close(); ");
+    e.line(4, "} ");
+    e.line(4, "catch (SQLException sqlException) { ");
+    e.line(5, "«AddMessage»; ");
+    e.line(4, "} ");
+    e.line(5, lines.psNull);
+    e.line(3, "} ");
+    e.line(3, lines.freeConnection);
+    e.line(2, "} ");
+}
+
 } // namespace
 
 QString GenerateDaoFind(const GenerationContext &ctx, const FieldRows &allFields)
@@ -53,27 +90,7 @@ QString GenerateDaoFind(const GenerationContext &ctx, const FieldRows &allFields
     e.line(3, "log.error(sqlException.getMessage()+sql,sqlException);");
     e.line(3, "«AddMessage»; ");
     e.line(2, "} ");
-    e.line(2, "finally { ");
-    e.line(3, "if (rs != null) {");
-    e.line(4, "try {");
-    e.line(5, "rs.close();");
-    e.line(4, "} ");
-    e.line(4, "catch (SQLException sqlException) { ");
-    e.line(5, "«AddMessage»; ");
-    e.line(4, "} ");
-    e.line(4, "rs = null; ");
-    e.line(3, "} ");
-    e.line(3, "if (ps != null) { ");
-    e.line(4, "try { ");
-    e.line(5, "ps.close(); ");
-    e.line(4, "} ");
-    e.line(4, "catch (SQLException sqlException) { ");
-    e.line(5, "«AddMessage»; ");
-    e.line(4, "} ");
-    e.line(5, "ps=null ;");
-    e.line(3, "} ");
-    e.line(3, "dbConn.freeConnection(con); ");
-    e.line(2, "} ");
+    FinderFinally(e, {.freeConnection = "dbConn.freeConnection(con); "});
     e.line(2, "return result; ");
     e.line(1, "} ");
     return e.text();
@@ -101,28 +118,7 @@ QString GenerateDaoFindAll(const GenerationContext &ctx, const FieldRows &allFie
     e.line(3, "log.error(sqlException.getMessage()+sql,sqlException);");
     e.line(5, "«AddMessage»+sql; ");
     e.line(2, "} ");
-    e.line(2, "finally { ");
-    e.line(3, "if (rs != null) {");
-    e.line(4, "try {");
-    e.line(5, "rs.close();");
-    e.line(5, "rs.close();");
-    e.line(4, "} ");
-    e.line(4, "catch (SQLException sqlException) { ");
-    e.line(5, "«AddMessage»; ");
-    e.line(4, "} ");
-    e.line(4, "rs = null; ");
-    e.line(3, "} ");
-    e.line(3, "if (ps != null) { ");
-    e.line(4, "try { ");
-    e.line(5, "ps.close(); ");
-    e.line(4, "} ");
-    e.line(4, "catch (SQLException sqlException) { ");
-    e.line(5, "«AddMessage»; ");
-    e.line(4, "} ");
-    e.line(5, "ps=null ;");
-    e.line(3, "} ");
-    e.line(3, "dbConn.freeConnection(con);");
-    e.line(2, "} ");
+    FinderFinally(e, {.closesResultSetTwice = true});
     e.line(2, "return («ClassName»[])results.toArray(new «ClassName»[0]);");
     e.line(1, "} ");
     return e.text();
@@ -153,26 +149,7 @@ QString GenerateDaoFindByCondPaged(const GenerationContext &ctx, const FieldRows
     e.line(3, "log.error(sqlException.getMessage()+sql,sqlException);");
     e.line(4, "«AddMessage»; ");
     e.line(3, "} ");
-    e.line(2, "finally { ");
-    e.line(3, "if (rs != null) {");
-    e.line(4, "try {");
-    e.line(5, "rs.close();");
-    e.line(4, "} ");
-    e.line(4, "catch (SQLException sqlException) { ");
-    e.line(4, "} ");
-    e.line(4, "rs = null; ");
-    e.line(3, "} ");
-    e.line(3, "if (ps != null) { ");
-    e.line(4, "try { ");
-    e.line(5, "ps.close(); ");
-    e.line(4, "} ");
-    e.line(4, "catch (SQLException sqlException) { ");
-    e.line(5, "«AddMessage»; ");
-    e.line(4, "} ");
-    e.line(5, "ps=null ;");
-    e.line(3, "} ");
-    e.line(3, "dbConn.freeConnection(con);");
-    e.line(2, "} ");
+    FinderFinally(e, {.reportsResultSetClose = false});
     e.line(2, "return («ClassName»[])results.toArray(new «ClassName»[0]);");
     e.line(1, "} ");
     return e.text();
@@ -200,27 +177,7 @@ QString GenerateDaoFindByCond(const GenerationContext &ctx, const FieldRows &all
     e.line(3, "log.error(sqlException.getMessage()+sql,sqlException);");
     e.line(4, "«AddMessage»; ");
     e.line(2, "} ");
-    e.line(2, "finally { ");
-    e.line(3, "if (rs != null) {");
-    e.line(4, "try {");
-    e.line(5, "rs.close();");
-    e.line(4, "} ");
-    e.line(4, "catch (SQLException sqlException) { ");
-    e.line(5, "«AddMessage»; ");
-    e.line(4, "} ");
-    e.line(4, "rs = null; ");
-    e.line(3, "} ");
-    e.line(3, "if (ps != null) { ");
-    e.line(4, "try { ");
-    e.line(5, "ps.close(); ");
-    e.line(4, "} ");
-    e.line(4, "catch (SQLException sqlException) { ");
-    e.line(5, "«AddMessage»; ");
-    e.line(4, "} ");
-    e.line(5, "ps=null; ");
-    e.line(3, "} ");
-    e.line(3, "dbConn.freeConnection(con);");
-    e.line(2, "} ");
+    FinderFinally(e, {.psNull = "ps=null; "});
     e.line(2, "return («ClassName»[])results.toArray(new «ClassName»[0]);");
     e.line(1, "} ");
     return e.text();

@@ -1,3 +1,4 @@
+// The value object: opening, members, constructors, accessors and toString.
 #include "generators/java/value_object.h"
 
 #include "text/emitter.h"

@@ -1,3 +1,4 @@
+// The edit page: the record as texts, its script, the field table and the buttons.
 #include "generators/naming.h"
 #include "generators/pages/page_parts.h"
 #include "generators/pages/pages.h"
@@ -86,11 +87,13 @@ void FieldTable(Emitter &e, const FieldRows &rows)
     for (const FieldRow &r : rows) {
         const QString cname = Trimmed(r.CName);
         e.set("FieldName", r.FieldName).set("Label", cname.isEmpty() ? r.FieldName : cname);
-        e.set("Length", Trimmed(r.lengthText()));
+        const std::optional<qint64> width = EditInputWidth(r);
+        e.set("Width", width ? QStringLiteral("MaxLength=%1 ").arg(*width) : QString());
         e.line(3, "<tr align=left>");
         e.line(4, "<td >«Label»</td>");
-        // Quoted and escaped: an unquoted value is cut at its first blank by the browser.
-        e.line(4, "<td ><INPUT  MaxLength=«Length» name=«FieldName»  value=\"<%=«FieldName»"
+        // Quoted and escaped: an unquoted value is cut at its first blank by the browser. Without
+        // a width the attribute goes with its blank: "MaxLength= name=F" is no name at all.
+        e.line(4, "<td ><INPUT  «Width»name=«FieldName»  value=\"<%=«FieldName»"
                   ".replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")%>\">\u3000</td>");
         e.line(3, "</tr>");
     }

@@ -1,3 +1,4 @@
+// The list page: its script, the search boxes and the result table.
 #include "generators/naming.h"
 #include "generators/pages/page_parts.h"
 #include "generators/pages/pages.h"

@@ -1,3 +1,4 @@
+// The selection-list fragment: one option per record.
 #include "generators/pages/pages.h"
 #include "text/emitter.h"
 

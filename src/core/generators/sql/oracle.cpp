@@ -1,3 +1,4 @@
+// The Oracle script: CREATE TABLE with its key constraint, and a select of every column.
 #include "generators/sql/oracle.h"
 
 #include "generators/naming.h"
@@ -24,7 +25,11 @@ QString GenerateOracleScript(const GenerationContext &ctx, const FieldRows &allF
         else
             e.line(1, "\"«FIELDNAME»\" «FieldType»«Length»  NOT NULL«Comma»");
     }
-    if (hasKey)
+    // The second key is the database's too: the generated code finds, updates and deletes by both.
+    const QString second = ctx.SecondKeyField.toUpper();
+    if (hasKey && !second.isEmpty() && second != ctx.KeyField.toUpper())
+        e.set("SECONDKEYFIELD", second).line(1, "CONSTRAINT \"«KeyConstraint»\" PRIMARY KEY(\"«KEYFIELD»\",\"«SECONDKEYFIELD»\")");
+    else if (hasKey)
         e.line(1, "CONSTRAINT \"«KeyConstraint»\" PRIMARY KEY(\"«KEYFIELD»\")");
     e.line(1, ")");
     e.line(0, "select ");

@@ -1,3 +1,4 @@
+// The Struts action class: its three sections, written by one emitter.
 #include "generators/naming.h"
 #include "generators/struts/action_sections.h"
 #include "generators/struts/struts.h"

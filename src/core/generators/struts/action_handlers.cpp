@@ -1,3 +1,4 @@
+// The action's single-record handlers: add, findEdit, detail, edit and del.
 #include "generators/naming.h"
 #include "generators/struts/action_sections.h"
 

@@ -1,3 +1,4 @@
+// The action's package, imports, class line, logger and execute.
 #include "generators/struts/action_sections.h"
 
 namespace orvane::action {

@@ -1,3 +1,4 @@
+// The action's findCond and getBean, and the closing brace of the class.
 #include "generators/naming.h"
 #include "generators/struts/action_sections.h"
 #include "text/text.h"

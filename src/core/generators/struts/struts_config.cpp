@@ -1,3 +1,4 @@
+// struts-config.xml: its head, a table's action element and its tail, and their join.
 #include "generators/naming.h"
 #include "generators/struts/struts.h"
 #include "text/emitter.h"

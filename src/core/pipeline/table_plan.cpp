@@ -1,0 +1,69 @@
+// The plan of the tables a command writes: their names checked, their files named and placed.
+#include "pipeline/table_plan.h"
+
+#include "run/run.h"
+#include "store/store.h"
+#include "text/file_names.h"
+#include "text/text.h"
+
+namespace orvane {
+
+std::optional<PlanRefusal> CheckFileName(const QString &what, const QString &name, qint64 id)
+{
+    auto refused = [&](const QString &message) {
+        PlanRefusal r;
+        r.kind = PlanRefusal::Kind::UnsafeName;
+        r.tableId = id;
+        r.message = message;
+        return r;
+    };
+    if (name.isEmpty())
+        return refused(QStringLiteral("table %1: empty %2; nothing written").arg(id).arg(what));
+    // The one rule of names, which the check reports too (text/file_names.h).
+    const QString why = ExportNameRefusal(name);
+    if (!why.isEmpty())
+        return refused(QStringLiteral("table %1: %2 '%3' %4; nothing written").arg(id).arg(what, ShownName(name), why));
+    return std::nullopt;
+}
+
+QString FoldedName(const QString &name) { return FolderKey(name); }
+
+TablesPlan PlanTables(const Store &store, const TableChoice &request, const TablePlacer &place)
+{
+    TablesPlan plan;
+    QList<TableRow> rows;
+    if (request.allTables) {
+        rows = store.tables();
+    } else {
+        QList<qint64> seen;
+        for (const qint64 id : request.tableIds) {
+            if (seen.contains(id))
+                continue;
+            seen << id;
+            const std::optional<TableRow> t = store.table(id);
+            if (!t) {
+                PlanRefusal r;
+                r.kind = PlanRefusal::Kind::NoSuchTable;
+                r.tableId = id;
+                r.message = QStringLiteral("no table with TableID %1 in %2; nothing written").arg(id).arg(EscapeText(store.path()));
+                plan.refusal = r;
+                return plan;
+            }
+            rows << *t;
+        }
+    }
+    for (const TableRow &row : std::as_const(rows)) {
+        TablePlan &t = plan.tables.emplace_back();
+        t.table = row;
+        if ((plan.refusal = CheckFileName(QStringLiteral("ClassName"), row.ClassName, row.TableID))
+            || (plan.refusal = CheckFileName(QStringLiteral("TableName"), row.TableName, row.TableID)))
+            return plan;
+        for (const OutputKindInfo &p : OutputKinds())
+            t.fileNames[size_t(p.kind)] = ExportFileName(p.kind, row.ClassName, row.TableName);
+        if ((plan.refusal = place(t)))
+            return plan;
+    }
+    return plan;
+}
+
+} // namespace orvane
