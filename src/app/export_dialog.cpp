@@ -50,6 +50,9 @@ QString refusalReason(const ExportPlan &plan, const QList<TableRow> &all, const 
     if (refusal.kind == PlanRefusal::Kind::UnsafeName && table)
         return Text::tr("表 %1（类名“%2”）的类名或表名不能用作文件夹和文件的名字：它们不能为空，不能含 /、\\、.. 或控制字符，也不能以 .orvane- 开头。")
             .arg(DistinctName(table->table, all), table->table.ClassName);
+    if (refusal.kind == PlanRefusal::Kind::UnsafeCode && table)
+        return Text::tr("表 %1（类名“%2”）的表名、类名、包名、字段名或类型里有生成的代码不能放在它所在位置的字符：名字会在那里结束，其余的部分会变成代码。检查把它列为错误。")
+            .arg(DistinctName(table->table, all), table->table.ClassName);
     const ExportTable *other = plan.find(refusal.otherTableId);
     if (refusal.kind == PlanRefusal::Kind::SamePlace && table && other)
         return Text::tr("表 %1 和表 %2 的类名都是“%3”，会写进同一个文件夹。")

@@ -121,6 +121,8 @@ QString refusalReason(const SyncResult &r, const QString &project)
     switch (r.refusal->kind) {
     case Kind::UnsafeName:
         return Text::tr("表 %1 的类名、表名或包名不能用作文件夹和文件的名字。").arg(r.refusal->tableId);
+    case Kind::UnsafeCode:
+        return Text::tr("表 %1 的表名、类名、包名、字段名或类型里有生成的代码不能放在它所在位置的字符。").arg(r.refusal->tableId);
     case Kind::SamePlace:
         return Text::tr("表 %1 和表 %2 会写同一个文件。").arg(r.refusal->otherTableId).arg(r.refusal->tableId);
     case Kind::Link:

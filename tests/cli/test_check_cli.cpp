@@ -247,14 +247,27 @@ private slots:
     }
 
     // export writes every file of a table with errors, and prints the findings of each table.
+    // (The tab in the shared store's field name is one it refuses: see codeNamesStopExportAndSync.)
     void exportGoesOn()
     {
-        const QString out = dir.filePath(QStringLiteral("out"));
-        const Result r = gen({"--store", store, "export", "--all", "--out", out});
+        QTemporaryDir local;
+        const QString path = local.filePath(QStringLiteral("errors.mdb"));
+        {
+            auto s = Store::create(path);
+            const qint64 f = addTable(*s, QStringLiteral("FAULTY"), QStringLiteral("Faulty"));
+            s->insertField(Field(f, 1, QStringLiteral("FaultyID"), QStringLiteral("int"), true));
+            s->insertField(Field(f, 2, QStringLiteral("class"), QStringLiteral("double")));
+            const qint64 c = addTable(*s, QStringLiteral("CLEAN"), QStringLiteral("Clean"));
+            s->insertField(Field(c, 1, QStringLiteral("CleanID"), QStringLiteral("int"), true));
+        }
+        const QString out = local.filePath(QStringLiteral("out"));
+        const Result r = gen({"--store", path, "export", "--all", "--out", out});
         QCOMPARE(r.code, 0);
         QVERIFY(QFile::exists(QDir(out).filePath(QStringLiteral("Faulty/FaultyDAO.java"))));
         QVERIFY(QFile::exists(QDir(out).filePath(QStringLiteral("Clean/CLEAN.sql"))));
-        QCOMPARE(r.err, gen({"--store", store, "check"}).out);
+        const Result check = gen({"--store", path, "check"});
+        QCOMPARE(check.code, 1);
+        QCOMPARE(r.err, check.out);
     }
 
     // Every name export refuses is an error of check, with export's own reason, so that a clean
@@ -358,30 +371,39 @@ private slots:
         QTest::addColumn<QStringList>("checkErrors"); // TableID<TAB>message of check's sync findings
         QTest::addColumn<QString>("exportError");     // export's last line; empty: it succeeds
         const QString refuses = ": sync refuses the table and writes nothing.";
+        // Export refuses a package whose part is no Java identifier too (with its own reason); the
+        // characters Java ignores inside a name (U+200B, DEL) it takes.
         const struct {
             const char *tag;
             QString packName;
             const char *shown;
             const char *reason;
+            const char *notJava; // the part export names, or none
         } packNames[] = {
             {"zero-width space", QString("com.dao.a") + QChar(0x200B) + "b", "com.dao.a\\u200Bb",
-             "holds a control or format character (U+200B)"},
+             "holds a control or format character (U+200B)", nullptr},
             {"right-to-left override", QString("com.dao.") + QChar(0x202E) + "x", "com.dao.\\u202Ex",
-             "holds a control or format character (U+202E)"},
+             "holds a control or format character (U+202E)", "\\u202Ex"},
             {"zero-width no-break space (BOM)", QString("com.dao.") + QChar(0xFEFF) + "x", "com.dao.\\uFEFFx",
-             "holds a control or format character (U+FEFF)"},
-            {"DEL", QString("com.dao.x\x7F"), "com.dao.x\\x7F", "holds a control or format character (U+007F)"},
-            {"tab", QString("com.dao.x\ty"), "com.dao.x\\ty", "holds a control or format character (U+0009)"},
-            {"an empty part", QString("com..dao"), "com..dao", "has an empty part"},
-            {"a slash", QString("com.dao.x/y"), "com.dao.x/y", "would leave its folder"},
+             "holds a control or format character (U+FEFF)", "\\uFEFFx"},
+            {"DEL", QString("com.dao.x\x7F"), "com.dao.x\\x7F", "holds a control or format character (U+007F)", nullptr},
+            {"tab", QString("com.dao.x\ty"), "com.dao.x\\ty", "holds a control or format character (U+0009)", "x\\ty"},
+            {"an empty part", QString("com..dao"), "com..dao", "has an empty part", ""},
+            {"a slash", QString("com.dao.x/y"), "com.dao.x/y", "would leave its folder", "x/y"},
         };
         for (const auto &c : packNames) {
             QString shown = QString::fromUtf8(c.shown);
             shown.replace("\\\\", "\\");
+            QString notJava = c.notJava ? QString::fromUtf8(c.notJava) : QString();
+            notJava.replace("\\\\", "\\");
             QTest::newRow(qPrintable(QString("PackName with %1").arg(c.tag)))
                 << QStringList{"HOSTILE|Hostile|" + c.packName}
                 << QString("orvane-gen: table 2: PackName '%1' %2; nothing written").arg(shown, c.reason)
-                << QStringList{QString("2\tPackName \"%1\" %2").arg(shown, c.reason) + refuses} << QString();
+                << QStringList{QString("2\tPackName \"%1\" %2").arg(shown, c.reason) + refuses}
+                << (c.notJava ? QString("orvane-gen: table 2: PackName '%1' has a part that is not a Java identifier "
+                                        "('%2'); nothing written")
+                                    .arg(shown, notJava)
+                              : QString());
         }
         const QString both = "Tables 2 and 3 both write \"%1\" in a project: sync refuses them and writes nothing.";
         const struct {
@@ -457,6 +479,108 @@ private slots:
             QCOMPARE(e.code, 1);
             QCOMPARE(Lines(e.err).last(), exportError);
         }
+    }
+
+    // A name the generated code writes bare that would end its place there: export and sync
+    // refuse the table by name and write nothing, check reports an error on it, and show still
+    // shows the text. A keyword, a reserved word and a type of several words only fail or pass
+    // in their tools: they go out.
+    void codeNamesStopExportAndSync_data()
+    {
+        QTest::addColumn<QString>("column"); // TableName, ClassName, PackName, FieldName or FieldType
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("refusal"); // after "orvane-gen: table 2: "; empty: exported
+        QTest::addColumn<QString>("checkRule"); // the name the error finding quotes; empty: none of them
+        const QString oracle = "is not a nonquoted Oracle identifier (a letter, then letters, digits, _, $ or #)";
+        const QString java = "is not a Java identifier";
+        const QString typeName = "is not a type name (parts of letters, digits, _, $ or # joined by dots, as words "
+                                 "separated by single blanks)";
+        const QString sql = "U\"+new java.io.File(\"j4\").mkdir()+\"";
+        QTest::newRow("TableName ending the SQL strings")
+            << "TableName" << sql << "TableName '" + sql + "' " + oracle << "TableName \"" + sql + "\"";
+        QTest::newRow("TableName with a dash") << "TableName" << "TABLE-DASH" << "TableName 'TABLE-DASH' " + oracle
+                                               << "TableName \"TABLE-DASH\"";
+        QTest::newRow("TableName a reserved word") << "TableName" << "GROUP" << "" << "TableName \"GROUP\"";
+        QTest::newRow("ClassName with a quote") << "ClassName" << "A\"B" << "ClassName 'A\"B' " + java
+                                                << "ClassName \"A\"B\"";
+        QTest::newRow("ClassName a keyword") << "ClassName" << "switch" << "" << "ClassName \"switch\"";
+        const QString pack = "java.io.*\"%><%new File(\"p\").mkdir();%><%=\"";
+        QTest::newRow("PackName ending the page directive")
+            << "PackName" << pack
+            << "PackName '" + pack + "' has a part that is not a Java identifier ('*\"%><%new File(\"p\")')"
+            << "PackName \"" + pack + "\"";
+        QTest::newRow("PackName with a dash") << "PackName" << "com.dao.a-b"
+                                              << "PackName 'com.dao.a-b' has a part that is not a Java identifier ('a-b')"
+                                              << "PackName \"com.dao.a-b\"";
+        const QString field = "x\");new java.io.File(\"f\").mkdir();//";
+        QTest::newRow("FieldName ending the request's string")
+            << "FieldName" << field << "FieldName '" + field + "' " + java << "FieldName \"" + field + "\"";
+        QTest::newRow("FieldName with a leading blank and a dash") << "FieldName" << " a-b"
+                                                                   << "FieldName ' a-b' " + java << "FieldName \" a-b\"";
+        QTest::newRow("FieldName a keyword") << "FieldName" << "class" << "" << "FieldName \"class\"";
+        const QString type = "DATE);DROP TABLE PAYROLL;CREATE TABLE T(X DATE";
+        QTest::newRow("FieldType ending the column")
+            << "FieldType" << type << "FieldType '" + type + "' of field 'Note' " + typeName
+            << "FieldType \"" + type + "\"";
+        QTest::newRow("FieldType with its length") << "FieldType" << "NUMBER(10,2)"
+                                                   << "FieldType 'NUMBER(10,2)' of field 'Note' " + typeName
+                                                   << "FieldType \"NUMBER(10,2)\"";
+        QTest::newRow("FieldType of words") << "FieldType" << "TIMESTAMP WITH LOCAL TIME ZONE" << "" << "";
+        QTest::newRow("FieldType of a schema") << "FieldType" << "SYS.XMLTYPE" << "" << "";
+    }
+    void codeNamesStopExportAndSync()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        QFETCH(QString, checkRule);
+        QTemporaryDir local;
+        const QString path = local.filePath("code.mdb");
+        {
+            auto s = Store::create(path);
+            const qint64 id = addTable(*s, "CLEAN", "Clean");
+            s->insertField(Field(id, 1, "CleanID", "int", true));
+            TableRow t;
+            t.TableName = column == "TableName" ? value : QStringLiteral("HOSTILE");
+            t.ClassName = column == "ClassName" ? value : QStringLiteral("Hostile");
+            t.PackName = column == "PackName" ? value : QStringLiteral("com.dao.x");
+            const qint64 h = s->insertTable(t);
+            s->insertField(Field(h, 1, "HostileID", "int", true));
+            FieldRow note = Field(h, 2, column == "FieldName" ? value : QStringLiteral("Note"), "String");
+            if (column == "FieldType") {
+                note.FieldType = value;
+                note.Length.reset();
+            }
+            s->insertField(note);
+        }
+        const QString out = local.filePath("out");
+        const QString project = local.filePath("project");
+        QVERIFY(QDir().mkpath(project));
+        const Result e = gen({"--store", path, "export", "--all", "--out", out});
+        const Result y = gen({"--store", path, "sync", "--all", "--project", project});
+        if (refusal.isEmpty()) {
+            QCOMPARE(e.code, 0);
+            QCOMPARE(y.code, 0);
+        } else {
+            const QString line = "orvane-gen: table 2: " + refusal + "; nothing written";
+            QCOMPARE(e.code, 1);
+            QCOMPARE(Lines(e.err).last(), line);
+            QVERIFY(!QFileInfo::exists(out));
+            QCOMPARE(y.code, 1);
+            QCOMPARE(Lines(y.err).last(), line);
+            QCOMPARE(QDir(project).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+        }
+        // show gives the text with the check's findings; the check reports the name as an error.
+        const Result shown = gen({"--store", path, "show", "2", "--pane", column == "FieldType" ? "oracle" : "action"});
+        QCOMPARE(shown.code, 0);
+        QVERIFY2(shown.out.contains(value), qPrintable(shown.out));
+        const Result c = gen({"--store", path, "check", "2"});
+        bool reported = false;
+        for (const QString &l : Lines(c.out))
+            reported = reported || (l.section('\t', 2, 2) == "error" && l.section('\t', 3).contains(checkRule));
+        QCOMPARE(reported, !checkRule.isEmpty());
+        if (!refusal.isEmpty())
+            QCOMPARE(c.code, 1);
     }
 };
 

@@ -9,16 +9,25 @@ Every case checks what the browser shows and what reached the database: the rows
 table (through the server's /__test/ view) and the SQL texts the application sent.
 
 "No script runs" means: the marker window.orvaneXss, which every payload would set, stays
-unset, and no dialog is open that the case did not expect.
+unset, and no dialog is open that the case did not expect. "No code runs on the server" means:
+no file appears in the server's working folder, where every payload in a display name would
+make one.
+
+Pages of another site come from a second server of the test itself, on another port of
+127.0.0.1: another origin to the browser.
 """
+import http.server
 import json
 import os
 import select
+import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
+import urllib.error
 import urllib.parse
 import urllib.request
 
@@ -76,6 +85,21 @@ FOREIGN_CONDITIONS = [
 # Owners that a search wildcard would confuse with each other.
 LOOKALIKE_ACCOUNTS = [("404", "50% off", "40"), ("505", "5000", "50"), ("606", "a_b", "60"),
                       ("707", "aXb", "70"), ("808", "back\\slash", "80"), ("909", "backslash", "90")]
+# Tables whose display names, as the import and the store hold them (diary.sql, make_store.cpp),
+# would be code if the pages and the action wrote them raw: path, columns, field names, display
+# names (empty: none, the field name stands in), a record; the first two fields are required.
+# Each name must show as it is written, and none of them may run anywhere.
+DISPLAY_TABLES = [
+    ("diary.do", ("DIARY_ID", "TITLE", "BODY", "MOOD", "PLACE"), ("DIARY_ID", "TITLE", "BODY", "MOOD", "PLACE"),
+     ("<img src=x onerror=orvaneXss=1;alert(2)>", "</script><script>orvaneXss=1;alert(1)</script>",
+      '${Runtime.getRuntime().exec("touch el")}', '<%new java.io.File("j5").mkdir();%>', '<b>"d"</b> &amp; $ #x'),
+     ("7", "t", "b", "m", "p")),
+    ("journal.do", ("JOURNAL_ID", "TAGS"), ("JOURNAL_ID", "TAGS"), ("", 'x%><%new java.io.File("j6").mkdir();%><%//'),
+     ("6", "g")),
+    ("memo.do", ("MEMOID", "TOPIC", "NOTE", "DUE"), ("MemoID", "Topic", "Note", "Due"),
+     ("编号", '题目\nnew java.io.File("j2").mkdir();\r\n%>x', 'x\\u000anew java.io.File("j1").mkdir();//', "到期%>"),
+     ("8", "topic", "note", None)),
+]
 INJECTED = [
     " or 1=1",
     ") union select AccountID,Owner,Balance from ACCOUNT where (1=1",
@@ -91,12 +115,16 @@ class Server:
     def __init__(self, application=None):
         """application: E2eServer's arguments after the class (default: the exported one)."""
         self.log = open(os.path.join(WORK, "server.log"), "w")
+        # Its working folder, where a payload that ran would leave its file.
+        self.cwd = os.path.join(WORK, "run")
+        shutil.rmtree(self.cwd, ignore_errors=True)
+        os.makedirs(self.cwd)
         if application is None:
             application = "'%s/web' '%s/tomcat' '%s/out'" % (WORK, WORK, WORK)
         cmd = ". '%s/classpath.sh' && exec '%s' -Djava.awt.headless=true -cp '%s/classes':\"$E2E_CLASSPATH\" " \
               "E2eServer %s" % (HERE, JAVA, WORK, application)
         self.proc = subprocess.Popen(["bash", "-c", cmd], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=self.log)
+                                     stderr=self.log, cwd=self.cwd)
         deadline = time.time() + 120
         line = b""
         while time.time() < deadline and not line.startswith(b"PORT "):
@@ -143,6 +171,45 @@ class Server:
     def sql(self):
         return self.get("sql", clear=1)
 
+    def request(self, path, params, headers):
+        """A POST of a client that is no browser: only the headers given, no Origin or Referer."""
+        body = urllib.parse.urlencode(params).encode("utf-8")
+        req = urllib.request.Request(self.base + path, data=body, headers=headers, method="POST")
+        with urllib.request.urlopen(req, timeout=WAIT) as r:
+            return r.status
+
+
+class OtherSite:
+    """Serves the pages a case puts into `pages` (path -> HTML) on another port of 127.0.0.1."""
+
+    def __init__(self):
+        pages = self.pages = {}
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                body = pages.get(self.path.split("?")[0])
+                if body is None:
+                    self.send_error(404)
+                    return
+                data = body.encode("utf-8")
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=UTF-8")
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data)
+
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.base = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
 
 class GeneratedApplication(unittest.TestCase):
     server = None
@@ -151,6 +218,7 @@ class GeneratedApplication(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server()
+        cls.other = OtherSite()
         cls.profile = tempfile.TemporaryDirectory()
         options = Options()
         options.binary_location = CHROMIUM
@@ -166,6 +234,7 @@ class GeneratedApplication(unittest.TestCase):
         try:
             cls.driver = webdriver.Chrome(service=Service(executable_path=CHROMEDRIVER), options=options)
         except Exception:
+            cls.other.stop()
             cls.server.stop()
             raise
         cls.driver.set_page_load_timeout(WAIT)
@@ -176,6 +245,7 @@ class GeneratedApplication(unittest.TestCase):
         if cls.driver:
             cls.driver.quit()
         cls.profile.cleanup()
+        cls.other.stop()
         cls.server.stop()
 
     def setUp(self):
@@ -658,15 +728,8 @@ class GeneratedApplication(unittest.TestCase):
         self.assertNotIn("303", [str(r["ACCOUNTID"]) for r in self.server.rows("ACCOUNT")])
         self.assertNotIn("303", [r[0] for r in self.listed()])
 
-    def test_a_failing_requests_message_does_not_outlive_it(self):
-        dao = "com.dao.note.NoteDAO"
-        # A list sorted by a column the table lacks fails in the database; the DAO keeps the text.
-        self.open("note.do", Order="NoSuchColumnFirst")
-        self.assert_no_script_ran("list sorted by a missing column")
-        self.assertIn("NOSUCHCOLUMNFIRST", self.server.get("msg", dao=dao).upper())
-        # The next request fails too (adding reads the largest key as a number); its alert holds
-        # its own failure only.
-        key = "~SecondFailure"
+    def add_note_failing_on(self, key):
+        """Adds a note while the largest key is `key`, no number: the add fails and alerts."""
         self.server.seed("NOTE", NOTE_COLS, NOTES + [(key, "en", "x", "y")])
         self.open("note.do")
         self.click_and_wait(self.driver.find_element(By.LINK_TEXT, "新增"))
@@ -675,16 +738,168 @@ class GeneratedApplication(unittest.TestCase):
         self.driver.find_element(By.NAME, "OK").click()
         self.wait().until(EC.alert_is_present())
         text = self.dialog()
-        self.assertTrue(text.startswith("新增失败!"), text)
-        self.assertIn(key, text)
-        self.assertNotIn("NOSUCHCOLUMNFIRST", text.upper())
         self.driver.switch_to.alert.accept()
         self.settle()
+        return text
+
+    def test_a_failing_requests_message_does_not_outlive_it(self):
+        dao = "com.dao.note.NoteDAO"
+        # A request fails in the database; the DAO keeps the text.
+        text = self.add_note_failing_on("~FirstFailure")
+        self.assertTrue(text.startswith("新增失败!"), text)
+        self.assertIn("~FirstFailure", text)
+        self.assertIn("~FIRSTFAILURE", self.server.get("msg", dao=dao).upper())
+        # The next request fails too; its alert holds its own failure only.
+        text = self.add_note_failing_on("~SecondFailure")
+        self.assertTrue(text.startswith("新增失败!"), text)
+        self.assertIn("~SecondFailure", text)
+        self.assertNotIn("FIRSTFAILURE", text.upper())
         # A request that fails in nothing starts, and ends, without the earlier texts.
+        self.server.seed("NOTE", NOTE_COLS, NOTES)
         self.open("note.do")
         self.assert_no_script_ran("the list again")
         self.assertEqual(self.server.get("msg", dao=dao), "")
 
+    # --- display names, search terms, sort orders ---------------------------------------------
+
+    def assert_no_code_ran_on_the_server(self, where):
+        self.assertEqual(sorted(os.listdir(self.server.cwd)), [], "%s: a payload ran on the server" % where)
+
+    def labels(self):
+        """The display names the page shows: the list's search row and column headers, or the
+        edit page's field labels."""
+        return self.driver.execute_script("""
+            var t = s => Array.from(document.querySelectorAll(s)).map(e => e.textContent);
+            return {search: t("#Table3 td font"), head: t("#Table4 th font"), edit: t("#Table2 tr td:first-child")};""")
+
+    def test_display_names_are_text_on_every_page(self):
+        for path, cols, fields, names, record in DISPLAY_TABLES:
+            table = cols[0].split("_")[0].replace("ID", "")
+            with self.subTest(table=table):
+                self.server.seed(table, cols, [record])
+                # As the page's HTML is read: a CR LF in the text is one line feed.
+                text = [n.strip().replace("\r\n", "\n") for n in names]
+                label = [t or f for t, f in zip(text, fields)]
+                self.open(path)
+                self.assert_no_code_ran_on_the_server(table + " list")
+                self.assert_no_script_ran(table + " list")
+                self.assertEqual(self.labels()["search"], [t + "：" for t in text])
+                self.assertEqual(self.labels()["head"], label)
+                self.open_record(record[0])
+                self.assert_no_code_ran_on_the_server(table + " edit page")
+                self.assert_no_script_ran(table + " edit page")
+                self.assertEqual(self.labels()["edit"], label)
+                self.assertEqual(self.value_of(fields[1]), record[1], "the record is filled in")
+                self.click_and_wait(self.driver.find_element(By.NAME, "OK"))
+                self.assert_no_code_ran_on_the_server(table + " after saving")
+                self.assert_no_script_ran(table + " after saving")
+                self.assert_sql_clean(self.server.sql(), table)
+                # The Save script names an empty required field by its display name as written.
+                self.click_and_wait(self.driver.find_element(By.LINK_TEXT, "新增"))
+                self.driver.find_element(By.NAME, "OK").click()
+                self.wait().until(EC.alert_is_present())
+                self.assertEqual(self.dialog(), "required: " + ", ".join(names[:2]).replace("\r\n", "\n"))
+                self.dismiss_dialogs()
+                self.assert_no_script_ran(table + " Save with empty fields")
+                self.assert_no_code_ran_on_the_server(table)
+
+    def test_a_search_of_more_terms_than_boxes_is_dropped(self):
+        term = " and Body like '%%%s%%' escape '\\'"
+        # The page's own search with every box filled: one term each.
+        self.server.seed("NOTE", NOTE_COLS, NOTES)
+        self.open("note.do")
+        for name, text in (("Code", "N-"), ("Lang", "e"), ("Body", "rs"), ("Remark", "pl")):
+            box = self.driver.find_element(By.CSS_SELECTOR, "input[type=text][name='%s']" % name)
+            box.clear()
+            box.send_keys(text)
+        self.click_and_wait(self.driver.find_element(By.ID, "btQuery"))
+        self.assertEqual(self.listed(), [NOTES[0]])
+        for terms, expected in ((4, [NOTES[0]]), (5, NOTES), (1800, NOTES)):
+            with self.subTest(terms=terms):
+                self.open("note.do")
+                self.post("note.do", {"Condition": (term % "i") * (terms - 1) + term % "first"})
+                self.assert_no_script_ran("%d terms" % terms)
+                self.assertEqual(self.listed(), expected)
+                sql = self.server.sql()
+                self.assert_sql_clean(sql, "%d terms" % terms)
+                self.assertEqual(any("Body like" in s for s in sql), terms <= 4, sql)
+
+    def test_only_the_tables_own_names_sort(self):
+        rows = [("101", "Zed", "3"), ("202", "Amy", "1"), ("303", "Max", "2")]
+        self.server.seed("ACCOUNT", ACCOUNT_COLS, rows)
+        for order, expected, sent in (("Owner", [rows[1], rows[2], rows[0]], "order by Owner ASC"),
+                                      ("Balance", [rows[1], rows[2], rows[0]], "order by Balance ASC"),
+                                      ("PIN", rows, "order by AccountID ASC"),
+                                      ("PASSWORD", rows, "order by AccountID ASC"),
+                                      ("Owner DESC", rows, "order by AccountID ASC"),
+                                      ("owner", rows, "order by AccountID ASC")):
+            with self.subTest(order=order):
+                self.open("account.do", Order=order)
+                self.assert_no_script_ran("Order=" + order)
+                self.assertEqual(self.listed(), expected)
+                sql = self.server.sql()
+                self.assert_sql_clean(sql, "Order=" + order)
+                self.assertTrue(any(sent in s for s in sql), sql)
+
+    # --- changes from another site -------------------------------------------------------
+
+    def wait_for_the_list_request(self):
+        """Until the application has listed: what it does with a change it does not make."""
+        self.wait().until(lambda d: any("order by" in s for s in self.server.get("sql")))
+
+    def test_changes_from_another_site_only_list(self):
+        app = self.server.base + "account.do"
+        form = ("<form method=POST action='%s'>%s</form><script>document.forms[0].submit()</script>")
+        fields = lambda params: "".join("<input type=hidden name='%s' value='%s'>" % kv for kv in params.items())
+        pages = {
+            "form Del": form % (app, fields({"Act": "Del", "AccountID": "101"})),
+            "form Edit": form % (app, fields({"Act": "Edit", "AccountID": "202", "Owner": "Mallory", "Balance": "0"})),
+            "form Add": form % (app, fields({"Act": "Add", "AccountID": "909", "Owner": "Mallory", "Balance": "0"})),
+            "sendBeacon Del": "<script>navigator.sendBeacon('%s?Act=Del&AccountID=303')</script>" % app,
+            "no-cors fetch Edit": "<script>fetch('%s', {method: 'POST', mode: 'no-cors', body: new URLSearchParams("
+                                  "{Act: 'Edit', AccountID: '101', Owner: '', Balance: '0'})})</script>" % app,
+            # A sandboxed frame names its origin "null".
+            "sandboxed frame Del": "<iframe sandbox='allow-forms allow-scripts' srcdoc=\"%s\"></iframe>"
+                                   % (form % (app, fields({"Act": "Del", "AccountID": "202"}))).replace("'", "&#39;"),
+        }
+        for what, html in pages.items():
+            with self.subTest(what=what):
+                self.server.seed("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
+                self.other.pages["/attack"] = html
+                self.driver.get(self.other.base + "attack")
+                self.wait_for_the_list_request()
+                self.settle()
+                self.assert_no_script_ran(what)
+                self.assertEqual(self.changes(self.server.sql()), [], what)
+                self.assert_table("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
+        # A link from another page opens the record: reads are served.
+        self.other.pages["/link"] = "<a id=go href='%s?Act=FindEdit&AccountID=202'>202</a>" % app
+        self.driver.get(self.other.base + "link")
+        self.click_and_wait(self.driver.find_element(By.ID, "go"))
+        self.assert_no_script_ran("a link from another site")
+        self.assertEqual((self.value_of("AccountID"), self.value_of("Owner")), ACCOUNTS[1][:2])
+
+    def test_changes_naming_no_site_or_their_own_are_served(self):
+        own = "127.0.0.1:%s" % self.server.base.split(":")[2].strip("/")
+        proxy = {"X-Forwarded-Host": "public:8443, inner"}
+        for headers, changed in (
+                ({}, True),  # a script or an old client
+                ({"Origin": "http://" + own}, True),
+                ({"Origin": "HTTP://" + own.upper()}, True),
+                ({"Referer": "http://%s/account.do?Act=FindEdit" % own}, True),
+                (dict(proxy, Origin="https://public:8443"), True),
+                (dict(proxy, Referer="https://public:8443/app/account.do"), True),
+                ({"Origin": "null"}, False),
+                ({"Origin": "http://127.0.0.1:9"}, False),
+                ({"Referer": "http://127.0.0.1:9/account.do"}, False),
+                ({"Origin": "http://" + own + ".evil"}, False),
+                ({"Origin": "https://public:8443"}, False),
+                ({"X-Forwarded-Host": "inner, public:8443", "Origin": "https://public:8443"}, False),
+                ({"Origin": "http://" + own, "X-Forwarded-Host": "public:8443"}, False)):
+            with self.subTest(headers=headers):
+                self.server.seed("ACCOUNT", ACCOUNT_COLS, ACCOUNTS)
+                self.assertEqual(self.server.request("account.do", {"Act": "Del", "AccountID": "101"}, headers), 200)
+                self.assert_table("ACCOUNT", ACCOUNT_COLS, ACCOUNTS[1:] if changed else ACCOUNTS)
 
 if __name__ == "__main__":
     if WORK is None:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the application that the end-to-end test runs:
 #   e2e_setup.sh WORK STORE_TOOL ORVANE_GEN
-# fixture store -> export --all -> the generated pages into a web folder beside the stand-in
+# fixture store, with a table imported from a script of hostile comments -> export --all -> the generated pages into a web folder beside the stand-in
 # templates -> javac of the generated Java, the Struts stand-ins, the target application's
 # stand-ins and the test server.
 set -euo pipefail
@@ -14,6 +14,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 "$store_tool" store.db
+"$gen" --store store.db import "$here/diary.sql" --package com.dao.diary >/dev/null
 "$gen" --store store.db export --all --out out >/dev/null
 
 cp -r "$here/web" web

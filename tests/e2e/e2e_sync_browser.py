@@ -67,9 +67,9 @@ class SyncedApplication(base.GeneratedApplication):
             config = f.read()
         # In TableID order, one action element per table.
         self.assertEqual(re.findall(r'<action name="userActionForm" path="(/[a-z]+)"', config),
-                         ["/account", "/note", "/label", "/ledger", "/measure", "/transfer"])
+                         ["/account", "/note", "/label", "/ledger", "/measure", "/transfer", "/memo"])
         forwards = re.findall(r'<forward name="(\w+)" path="([^"]+)"', config)
-        self.assertEqual(len(forwards), 30)
+        self.assertEqual(len(forwards), 35)
         for name, path in forwards:
             self.assertTrue(os.path.isfile(WEB + path), "forward %s: %s" % (name, path))
 

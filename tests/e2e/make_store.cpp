@@ -1,7 +1,8 @@
 // Writes the store that the end-to-end test generates its application from: one table with an
 // int key, one with a String key and a String second key, one with a String key alone, one
 // with a long key and long and BigDecimal fields, one with a long key and a String second key,
-// with text columns wide enough for the values the test stores. Usage: orvane-e2e-store FILE
+// with text columns wide enough for the values the test stores, and one whose display texts
+// hold what would end their places in the code. Usage: orvane-e2e-store FILE
 #include "fixture_store.h"
 
 using namespace orvane;
@@ -68,5 +69,14 @@ int main(int argc, char *argv[])
                  {{"TransferID", "转账号", "long", "NUMBER", 18, true, false, false},
                   {"Branch", "网点", "String", "VARCHAR2", 10, false, true, false},
                   {"Fee", "手续费", "BigDecimal", "FLOAT", 53, false, false, true}});
+        // Display texts that would be code if written raw: an escaped and a real line break
+        // after a // comment, "%>" in the edit page's opening block (after the last field too).
+        AddTable(store, "MEMO", "Memo", "com.dao.memo",
+                 {{"MemoID", "编号", "int", "NUMBER", 9, true, false, false},
+                  {"Topic", "题目\nnew java.io.File(\"j2\").mkdir();\r\n%>x", "String", "VARCHAR2", 80, false, false, false,
+                   "a\nnew java.io.File(\"j3\").mkdir();"},
+                  {"Note", "x\\u000anew java.io.File(\"j1\").mkdir();//", "String", "VARCHAR2", 200, false, false, true,
+                   "y\\u000dnew java.io.File(\"j3\").mkdir();"},
+                  {"Due", "到期%>", "Timestamp", "DATE", 7, false, false, true, "%><%new java.io.File(\"j4\").mkdir();%>"}});
     });
 }

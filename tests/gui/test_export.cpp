@@ -207,6 +207,8 @@ void TestExport::refusalWritesNothing_data()
     QTest::newRow("leaves its folder") << "../Escape" << false << "would leave its folder" << "表 THIRD（类名“../Escape”）" << true;
     QTest::newRow("empty class name") << "" << false << "empty ClassName" << "表 THIRD（类名“”）" << true;
     QTest::newRow("chosen twice") << "User" << false << "chosen twice" << "表 USERS 和表 THIRD 的类名都是“User”" << true;
+    QTest::newRow("ends its place in the code") << "Th\"ird" << false << "ClassName 'Th\"ird' is not a Java identifier"
+                                                << "表 THIRD（类名“Th\"ird”）的表名、类名、包名、字段名或类型里有" << true;
     QTest::newRow("link in the folder") << "Third" << true << "a symbolic link" << "里有导出不能替换的东西" << false;
 }
 

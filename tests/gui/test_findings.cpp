@@ -32,12 +32,12 @@ private slots:
 namespace {
 
 // USERS with faults the check finds: a Java keyword and a type the action cannot bind (errors),
-// a name with '$' (a warning), on top of the two tables' own findings.
+// a name the pages send themselves (a warning), on top of the two tables' own findings.
 QList<qint64> makeFaultyTables(const QString &path)
 {
     const QList<qint64> ids = MakeTwoTables(path);
     auto store = Store::open(path);
-    store->insertField(MakeField(ids[0], 5, QStringLiteral("Amount$"), QStringLiteral("int")));
+    store->insertField(MakeField(ids[0], 5, QStringLiteral("CurPage"), QStringLiteral("int")));
     store->insertField(MakeField(ids[0], 6, QStringLiteral("class"), QStringLiteral("String")));
     FieldRow wide = MakeField(ids[0], 7, QStringLiteral("Wide"), QStringLiteral("String"));
     wide.JavaType = QStringLiteral("double");
@@ -122,7 +122,7 @@ void TestFindings::sameFindingsAsCommandLine()
     const QStringList expected = expectedList(path, ids[0]);
     QVERIFY(expected.size() >= 3);
     QCOMPARE(shown(form), expected);
-    for (const char *field : {"class", "Wide", "Amount$"})
+    for (const char *field : {"class", "Wide", "CurPage"})
         QVERIFY2(expected.filter(QStringLiteral("  %1：").arg(QLatin1String(field))).size() > 0, field);
     QVERIFY(expected.first().startsWith(QStringLiteral("错误")));
     QVERIFY(expected.last().startsWith(QStringLiteral("警告")));

@@ -304,13 +304,19 @@ private slots:
         // What is written is the plan shown: a file the plan writes, made while the plan is open,
         // is the user's, and the sync writes nothing.
         QTest::newRow("a file made while the plan is shown") << "edit";
+        QTest::newRow("a type that would end its column") << "code";
     }
 
     void cancelledOrRefusedWritesNothing()
     {
         QFETCH(QString, how);
         const QString store = storePath();
-        MakeTwoTables(store);
+        const QList<qint64> ids = MakeTwoTables(store);
+        if (how == QStringLiteral("code")) {
+            FieldRow f = MakeField(ids.last(), 4, QStringLiteral("Closed"), QStringLiteral("Timestamp"));
+            f.FieldType = QStringLiteral("DATE);DROP TABLE PAYROLL;CREATE TABLE T(X DATE");
+            Store::open(store)->insertField(f);
+        }
         const QString project = newDir(), outside = newDir();
         if (how == QStringLiteral("link")) {
             QVERIFY(QDir().mkpath(project + "/src/main"));
@@ -323,6 +329,8 @@ private slots:
         Settle();
         ModalScript script;
         script.tickAndClick(kIntoProject, QStringLiteral("全部表"));
+        if (how == QStringLiteral("code"))
+            script.click(QStringLiteral("仍然同步"));
         if (how == QStringLiteral("folder"))
             script.choose(QString());
         else
@@ -340,7 +348,7 @@ private slots:
                     return answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("同步"))(w);
                 })
                 .click(QStringLiteral("确定"));
-        if (how == QStringLiteral("link"))
+        if (how == QStringLiteral("link") || how == QStringLiteral("code"))
             script.click(QStringLiteral("确定"));
         runExport(form, script);
         if (how == QStringLiteral("edit")) {
@@ -358,6 +366,13 @@ private slots:
             QCOMPARE(script.boxes.last().text, QStringLiteral("同步被拒绝，没有写入任何文件。"));
             QVERIFY2(script.boxes.last().informative.contains(QStringLiteral("是一个链接")), qPrintable(script.boxes.last().informative));
             QVERIFY(script.boxes.last().detailed.contains(QStringLiteral("a symbolic link")));
+        }
+        if (how == QStringLiteral("code")) {
+            QCOMPARE(script.boxes.last().text, QStringLiteral("同步被拒绝，没有写入任何文件。"));
+            QVERIFY2(script.boxes.last().informative.startsWith(QStringLiteral("表 2 的表名、类名、包名、字段名或类型里有")),
+                     qPrintable(script.boxes.last().informative));
+            QVERIFY2(script.boxes.last().detailed.contains(QStringLiteral("FieldType 'DATE);DROP TABLE PAYROLL;")),
+                     qPrintable(script.boxes.last().detailed));
         }
         QCOMPARE(test::RelativeSnapshot(project), before);
         QVERIFY(QDir(outside).isEmpty());

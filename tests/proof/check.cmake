@@ -26,8 +26,10 @@ set_tests_properties(proof_check_setup PROPERTIES FIXTURES_SETUP check_proof TIM
 # The check's Java identifier rule agrees with Java's on every code point Java knows.
 orvane_check_proof(java_identifiers names ${check_proof_work} $<TARGET_FILE:orvane-check-names>)
 
-# Clean tables: no error, and every tool takes their code.
-foreach(case Clean Unicode Locals JspText Numbers)
+# Clean tables: no error, and every tool takes their code. Display texts holding what would end
+# their places are among them: the pages and the action write them as text.
+foreach(case Clean Unicode Locals JspText Numbers CNameQuote CNameBackslash CNameScriptEnd DescaEscape CNameJspOpen
+             CNameJspCode CNameJspTag DescaJspEnd DescaJspLast DisplayBreaks)
   orvane_check_proof(${case}_check check ${check_proof_work} $<TARGET_FILE:orvane-gen> ${case} clean)
   foreach(tool javac form list script browser oracle dao)
     orvane_check_proof(${case}_${tool} ${tool} ${check_proof_work} ${case} clean)
@@ -42,7 +44,7 @@ set(check_cases
   "ClassKeyword|javac|<identifier> expected"
   "ClassConnection|javac|java.sql.Connection cannot be converted to com.dao.check.Connection"
   "ClassCollection|javac|CollectionDAO.java:42: error: cannot find symbol"
-  "ClassCurrency|javac|CurrencyAction.java:51: error: reference to Currency is ambiguous"
+  "ClassCurrency|javac|CurrencyAction.java:55: error: reference to Currency is ambiguous"
   "ClassCurrency|form|clean"
   "ClassCookie|form|The type Cookie is ambiguous"
   "ClassCookie|list|The type Cookie is ambiguous"
@@ -83,34 +85,17 @@ set(check_cases
   "KeyNoLength|javac|KeyNoLengthDAO.java:129: error: illegal start of expression"
   "DateLength|oracle|date[*](7)"
   "LengthRange|oracle|Invalid value \"0\""
-  "CNameQuote|script|SyntaxError"
-  "CNameBackslash|script|SyntaxError"
-  "CNameScriptEnd|browser|Form: no script ran"
-  "DescaEscape|javac|illegal unicode escape"
-  "DescaEscape|form|Invalid unicode"
-  "CNameJspOpen|list|Syntax error on tokens"
-  "CNameJspOpen|form|Syntax error on tokens"
-  "CNameJspCode|list-code|out.print(1+1)"
-  "CNameJspCode|form|Made cannot be resolved"
-  "CNameJspTag|list|Invalid standard action"
-  "CNameJspTag|form|Invalid standard action"
-  "DescaJspEnd|form|Made cannot be resolved"
-  "DescaJspLast|form-text|if(descajsplast!=null){"
   "TableReserved|oracle|CREATE TABLE [*]GROUP("
-  "TableDash|oracle|CREATE TABLE [*]TABLE-DASH("
   "FieldReserved|dao|[*]Order,"
   "FieldReserved|oracle|FIELDRESERVED.[*]ORDER"
   "FieldTrailing|dao|Column \"REMARK\" not found")
 # Where only one tool refuses, the others accept: the fault is where the finding says.
 list(APPEND check_cases
   "SameUpper|javac|clean"
-  "CNameQuote|form|clean"
   "FieldReserved|javac|clean"
   "FieldTrailing|javac|clean"
   "FieldStatus|javac|clean"
-  "ClassConfig|javac|clean"
-  "DescaJspEnd|list|clean"
-  "DescaJspLast|list|clean")
+  "ClassConfig|javac|clean")
 
 set(check_cases_seen "")
 foreach(entry ${check_cases})
@@ -125,8 +110,18 @@ foreach(entry ${check_cases})
   orvane_check_proof(${case}_${tool} ${tool} ${check_proof_work} ${case} "${text}")
 endforeach()
 
-# The escape "<\%" is shown as "<%": the JSP compiler writes it into the page as text.
-orvane_check_proof(JspText_form-text form-text ${check_proof_work} JspText "<td >备注 <%b</td>")
+# A display text is page text as typed: "<\%" stays "<\%", a whole element is shown, not run.
+orvane_check_proof(JspText_form-text form-text ${check_proof_work} JspText "<td >备注 &lt;&#92;%b</td>")
+orvane_check_proof(CNameJspCode_form-text form-text ${check_proof_work} CNameJspCode "<td >备注&lt;%=1+1%&gt;</td>")
+orvane_check_proof(CNameJspCode_list-text list-text ${check_proof_work} CNameJspCode
+                   "face='新细明体'>备注&lt;%=1+1%&gt;</font>")
+orvane_check_proof(CNameJspCode_list-code_control list-code ${check_proof_work} CNameJspCode "out.print(1+1)")
+set_tests_properties(proof_check_CNameJspCode_list-code_control PROPERTIES PASS_REGULAR_EXPRESSION
+                     "List does not run as Java code")
+# A "%>" in the last field's Desca no longer ends the edit page's opening block.
+orvane_check_proof(DescaJspLast_form-text_control form-text ${check_proof_work} DescaJspLast "if(descajsplast!=null){")
+set_tests_properties(proof_check_DescaJspLast_form-text_control PROPERTIES PASS_REGULAR_EXPRESSION
+                     "Form does not write as page text")
 # Controls: a clean edit page runs its opening block and writes none of it as text, and a clean
 # list page runs no code of a CName.
 orvane_check_proof(Clean_form-text_control form-text ${check_proof_work} Clean "if(clean!=null){")

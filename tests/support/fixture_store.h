@@ -21,6 +21,7 @@ struct Col {
     const char *fieldType;
     int length;
     bool prim, nextPrim, nullable;
+    const char *desca = "";
 };
 
 inline void AddTable(Store &store, const char *tableName, const char *className, const char *packName,
@@ -45,6 +46,7 @@ inline void AddTable(Store &store, const char *tableName, const char *className,
         f.Prim = c.prim;
         f.NextPrim = c.nextPrim;
         f.YNNull = c.nullable;
+        f.Desca = QString::fromUtf8(c.desca);
         store.insertField(f);
     }
 }

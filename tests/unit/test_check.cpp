@@ -134,9 +134,8 @@ private slots:
         QTest::newRow("underscore") << "_" << S << V << 200 << "" << true
                                     << QStringList{"error:field-name", "error:oracle-name"};
         QTest::newRow("underscore first") << "_note" << S << V << 200 << "" << true << QStringList{"error:oracle-name"};
-        QTest::newRow("dollar first") << "$note" << S << V << 200 << "" << true
-                                      << QStringList{"error:oracle-name", "warning:dollar-hash"};
-        QTest::newRow("dollar inside") << "no$te" << S << V << 200 << "" << true << QStringList{"warning:dollar-hash"};
+        QTest::newRow("dollar first") << "$note" << S << V << 200 << "" << true << QStringList{"error:oracle-name"};
+        QTest::newRow("dollar inside: searched and sorted") << "no$te" << S << V << 200 << "" << true << none;
         QTest::newRow("hash inside") << "no#te" << S << V << 200 << "" << true
                                      << QStringList{"error:field-name", "warning:dollar-hash"};
         QTest::newRow("chinese") << "备注" << S << V << 200 << "" << true << none;
@@ -255,31 +254,43 @@ private slots:
         QTest::newRow("TIMESTAMP 10") << "Remark" << "Timestamp" << "TIMESTAMP" << 10 << "" << true
                                       << QStringList{"error:oracle-length-range"};
 
-        QTest::newRow("quote in a required field") << "Remark" << S << V << 200 << "O'Neil" << false
-                                                   << QStringList{"error:cname-script"};
+        // A FieldType stands as it is in the Oracle script: only a type name keeps to its place.
+        QTest::newRow("type of words") << "Remark" << S << "TIMESTAMP WITH LOCAL TIME ZONE" << -1 << "" << true << none;
+        QTest::newRow("type of a schema") << "Remark" << S << "SYS.XMLTYPE" << -1 << "" << true << none;
+        QTest::newRow("type with $, # and digits") << "Remark" << S << "U$1.T#2 X_3" << -1 << "" << true << none;
+        QTest::newRow("type with blanks around") << "Remark" << S << " INTERVAL DAY TO SECOND\t" << -1 << "" << true << none;
+        const QStringList typeName{"error:oracle-type-name"};
+        QTest::newRow("type ending the declaration")
+            << "Remark" << S << "DATE);DROP TABLE PAYROLL;CREATE TABLE T(X DATE" << -1 << "" << true << typeName;
+        QTest::newRow("type with its length") << "Remark" << S << "NUMBER(10,2)" << -1 << "" << true << typeName;
+        QTest::newRow("type with two blanks") << "Remark" << S << "LONG  VARCHAR" << -1 << "" << true << typeName;
+        QTest::newRow("type with a tab inside") << "Remark" << S << "LONG\tVARCHAR" << -1 << "" << true << typeName;
+        QTest::newRow("type with a line break inside") << "Remark" << S << "DATE\n/" << -1 << "" << true << typeName;
+        QTest::newRow("type with an empty part") << "Remark" << S << "SYS..XMLTYPE" << -1 << "" << true << typeName;
+        QTest::newRow("type starting with a dot") << "Remark" << S << ".XMLTYPE" << -1 << "" << true << typeName;
+        QTest::newRow("type ending with a dot") << "Remark" << S << "SYS." << -1 << "" << true << typeName;
+        QTest::newRow("type with a dot before a blank") << "Remark" << S << "SYS. X" << -1 << "" << true << typeName;
+        QTest::newRow("type with a quote") << "Remark" << S << "\"DATE\"" << -1 << "" << true << typeName;
+        QTest::newRow("type with a comment") << "Remark" << S << "DATE--" << -1 << "" << true << typeName;
+
+        // Display texts are escaped where the pages and the action write them: no finding.
+        QTest::newRow("quote in a required field") << "Remark" << S << V << 200 << "O'Neil" << false << none;
         QTest::newRow("quote in a nullable field") << "Remark" << S << V << 200 << "O'Neil" << true << none;
-        QTest::newRow("end of the script element") << "Remark" << S << V << 200 << "a</SCRIPT >" << false
-                                                   << QStringList{"error:cname-script"};
+        QTest::newRow("end of the script element") << "Remark" << S << V << 200 << "a</SCRIPT >" << false << none;
         QTest::newRow("other tag") << "Remark" << S << V << 200 << "a</b>" << false << none;
         QTest::newRow("double quote") << "Remark" << S << V << 200 << "\"备注\"" << false << none;
-        QTest::newRow("backslash at the end") << "Remark" << S << V << 200 << "备注\\" << false
-                                              << QStringList{"error:cname-script"};
-        QTest::newRow("malformed hex escape") << "Remark" << S << V << 200 << "a\\x4" << false
-                                              << QStringList{"error:cname-script"};
-        QTest::newRow("hex escape") << "Remark" << S << V << 200 << "a\\x41" << false
-                                    << QStringList{"warning:cname-backslash"};
-        QTest::newRow("plain escape") << "Remark" << S << V << 200 << "a\\d" << false
-                                      << QStringList{"warning:cname-backslash"};
+        QTest::newRow("backslash at the end") << "Remark" << S << V << 200 << "备注\\" << false << none;
+        QTest::newRow("malformed hex escape") << "Remark" << S << V << 200 << "a\\x4" << false << none;
+        QTest::newRow("hex escape") << "Remark" << S << V << 200 << "a\\x41" << false << none;
+        QTest::newRow("plain escape") << "Remark" << S << V << 200 << "a\\d" << false << none;
         QTest::newRow("unicode escape in the comment") << "Remark" << S << V << 200 << "a\\u0041" << true << none;
-        QTest::newRow("malformed unicode escape") << "Remark" << S << V << 200 << "C:\\users" << true
-                                                  << QStringList{"error:comment-text"};
-        QTest::newRow("escaped line break") << "Remark" << S << V << 200 << "a\\u000ab" << true
-                                            << QStringList{"error:comment-text"};
-        QTest::newRow("line break then text") << "Remark" << S << V << 200 << "a\nb" << true
-                                              << QStringList{"error:comment-text"};
+        QTest::newRow("malformed unicode escape") << "Remark" << S << V << 200 << "C:\\users" << true << none;
+        QTest::newRow("escaped line break") << "Remark" << S << V << 200 << "a\\u000ab" << true << none;
+        QTest::newRow("line break then text") << "Remark" << S << V << 200 << "a\nb" << true << none;
         QTest::newRow("line break at the end") << "Remark" << S << V << 200 << "a\n" << true << none;
-        QTest::newRow("line break in a required field") << "Remark" << S << V << 200 << "a\nb" << false
-                                                        << QStringList{"error:cname-script", "error:comment-text"};
+        QTest::newRow("line break in a required field") << "Remark" << S << V << 200 << "a\r\nb" << false << none;
+        QTest::newRow("JSP code") << "Remark" << S << V << 200 << "<%=1+1%>" << false << none;
+        QTest::newRow("expression language") << "Remark" << S << V << 200 << "${1+1}#{x}" << false << none;
     }
     void fieldRules()
     {
@@ -310,143 +321,77 @@ private slots:
         }
     }
 
-    // JSP delimiters in CName and Desca, where the pages write them: the trimmed CName in the
-    // template text of both pages (and a required field's CName in the edit page's Save script),
-    // "//«CName»    «Desca»" in the edit page's opening <% %> block. Each expected text names one
-    // clause of the finding; none: no finding.
-    void jspDelimiters_data()
+    // JSP delimiters in CName and Desca, where the pages write them (the trimmed CName in the
+    // template text of both pages, a required field's CName in the edit page's Save script,
+    // "//«CName»    «Desca»" in the edit page's opening <% %> block), are escaped there: none of
+    // them is a finding, in any field, last or not.
+    void displayTextDelimiters_data()
     {
         QTest::addColumn<int>("row"); // 1: the required name, 2: the nullable remark, 3: the last field
         QTest::addColumn<int>("seq"); // -1: its place
         QTest::addColumn<QString>("cname");
         QTest::addColumn<QString>("desca");
-        QTest::addColumn<QStringList>("clauses");
-        const QString open = QStringLiteral("has \"<%\" with no \"%>\" after it, which starts a JSP element in "),
-                      openComment = QStringLiteral("has \"<%--\" with no \"--%>\" after it"),
-                      nullable = QStringLiteral("the edit page (field label) that runs"),
-                      required = QStringLiteral("the edit page (Save script and field label) that runs"),
-                      runs = QStringLiteral("take for code instead of text: they run it on the server"),
-                      tag = QStringLiteral("starts a JSP action tag in"),
-                      ends = QStringLiteral("the declarations after it become page text and the page does not "
-                                            "compile (JSP compiler)"),
-                      last = QStringLiteral("the page shows it and never fills in the record's values");
-        const QStringList none;
-        // In the template text: "<%" that the text does not end runs on into the page's HTML.
-        QTest::newRow("open <% in a nullable field") << 2 << -1 << "a<%b" << "" << QStringList{open, nullable};
-        QTest::newRow("open <% in a required field") << 1 << -1 << "名称<%" << "" << QStringList{open, required};
-        QTest::newRow("open <% with blanks around") << 2 << -1 << "  <%  " << "" << QStringList{open};
-        QTest::newRow("open <%=") << 2 << -1 << "a<%=b" << "" << QStringList{open};
-        QTest::newRow("<%> does not end itself") << 2 << -1 << "<%>" << "" << QStringList{open};
-        QTest::newRow("open comment") << 2 << -1 << "a<%--b" << "" << QStringList{openComment};
-        QTest::newRow("comment ended by %> alone") << 2 << -1 << "a<%--b%>" << ""
-                                                   << QStringList{openComment, "CName \"a<%--b%>\" has \"%>\"", ends};
-        QTest::newRow("open <% after a whole comment") << 2 << -1 << "<%--x--%><%y" << ""
-                                                       << QStringList{open, ends};
-        QTest::newRow("\\<% still starts an element") << 2 << -1 << "a\\<%b" << "" << QStringList{open};
-        // A whole element is run (or refused); its "%>" also ends the edit page's block.
-        QTest::newRow("expression") << 2 << -1 << "<%=1+1%>" << ""
-                                    << QStringList{"has the JSP element \"<%=1+1%>\"", runs, ends};
-        QTest::newRow("scriptlet") << 2 << -1 << "名称<%out.print(7);%>" << ""
-                                   << QStringList{"has the JSP element \"<%out.print(7);%>\"", runs, ends};
-        QTest::newRow("declaration in a required field") << 1 << -1 << "<%!int z;%>" << ""
-                                                         << QStringList{runs, "(Save script and field label) take", ends};
-        QTest::newRow("directive") << 2 << -1 << "<%@ page import=\"java.io.*\" %>" << ""
-                                   << QStringList{"has the JSP element \"<%@ page import=\"java.io.*\" %>\"", runs, ends};
-        QTest::newRow("whole comment: only the edit page's block") << 2 << -1 << "a<%--b--%>c" << ""
-                                                                   << QStringList{ends};
-        QTest::newRow("action tag") << 2 << -1 << "<jsp:include page=\"x.jsp\"/>" << ""
-                                    << QStringList{"has \"<jsp:\", which " + tag};
-        QTest::newRow("action end tag") << 2 << -1 << "a</jsp:b>" << "" << QStringList{"has \"</jsp:\", which " + tag};
-        QTest::newRow("action tag before <%") << 2 << -1 << "<jsp:x<%" << "" << QStringList{tag};
-        // Text the JSP compiler shows as it is.
-        QTest::newRow("< alone") << 1 << -1 << "a<b" << "" << none;
-        QTest::newRow("% alone") << 1 << -1 << "100%" << "" << none;
-        QTest::newRow("% >") << 1 << -1 << "% >" << "" << none;
-        QTest::newRow("< %") << 1 << -1 << "< %" << "" << none;
-        QTest::newRow("<\\% is the escape") << 2 << -1 << "a<\\%b" << "" << none;
-        QTest::newRow("%\\> is Java's %> in the block") << 2 << -1 << "a%\\>b" << "" << none;
-        QTest::newRow("action tag in upper case") << 2 << -1 << "<JSP:x" << "" << none;
-        QTest::newRow("action tag with a blank") << 2 << -1 << "<jsp :x" << "" << none;
-        // Expression language depends on the application's web.xml, which Orvane does not write.
-        QTest::newRow("EL") << 1 << -1 << "${1+1}" << "" << none;
-        QTest::newRow("deferred EL") << 1 << -1 << "#{x" << "" << none;
-        // In the edit page's block only "%>" counts.
-        QTest::newRow("%> in CName") << 2 << -1 << "a%>b" << "" << QStringList{"CName \"a%>b\" has \"%>\"", ends};
-        QTest::newRow("%> before <%") << 2 << -1 << "a%>b<%c" << "" << QStringList{open, ends};
-        QTest::newRow("%> in Desca") << 2 << -1 << "备注" << "见%>说明"
-                                     << QStringList{"Desca \"见%>说明\" has \"%>\", which ends the edit page's opening "
-                                                    "Java block in the comment after String Remark", ends};
-        QTest::newRow("%> in Desca with blanks around") << 2 << -1 << "备注" << "  %>  " << QStringList{ends};
-        QTest::newRow("%> in both: CName ends the block") << 2 << -1 << "a%>" << "b%>"
-                                                          << QStringList{"CName \"a%>\" has \"%>\"", ends};
-        QTest::newRow("<% in CName, %> in Desca") << 2 << -1 << "a<%b" << "c%>d"
-                                                  << QStringList{open, "Desca \"c%>d\" has \"%>\"", ends};
-        QTest::newRow("Desca without a CName is not written") << 2 << -1 << "" << "x%>y" << none;
-        QTest::newRow("Desca with a blank CName is not written") << 2 << -1 << "   " << "%>" << none;
-        QTest::newRow("<% in Desca is Java text") << 2 << -1 << "备注" << "a<%b <%-- <jsp:x </jsp:y ${z" << none;
-        QTest::newRow("%> in the last field's Desca") << 3 << -1 << "建立时间" << "%>" << QStringList{last};
-        QTest::newRow("%> in the last field's CName") << 3 << -1 << "a%>b" << ""
-                                                      << QStringList{"CName \"a%>b\" has \"%>\"", last};
-        QTest::newRow("last by Seq, not by place") << 2 << 9 << "备注" << "%>" << QStringList{last};
+        QTest::newRow("open <% in a nullable field") << 2 << -1 << "a<%b" << "";
+        QTest::newRow("open <% in a required field") << 1 << -1 << "名称<%" << "";
+        QTest::newRow("open <% with blanks around") << 2 << -1 << "  <%  " << "";
+        QTest::newRow("open <%=") << 2 << -1 << "a<%=b" << "";
+        QTest::newRow("<%> does not end itself") << 2 << -1 << "<%>" << "";
+        QTest::newRow("open comment") << 2 << -1 << "a<%--b" << "";
+        QTest::newRow("comment ended by %> alone") << 2 << -1 << "a<%--b%>" << "";
+        QTest::newRow("open <% after a whole comment") << 2 << -1 << "<%--x--%><%y" << "";
+        QTest::newRow("\\<% still starts an element") << 2 << -1 << "a\\<%b" << "";
+        QTest::newRow("expression") << 2 << -1 << "<%=1+1%>" << "";
+        QTest::newRow("scriptlet") << 2 << -1 << "名称<%out.print(7);%>" << "";
+        QTest::newRow("declaration in a required field") << 1 << -1 << "<%!int z;%>" << "";
+        QTest::newRow("directive") << 2 << -1 << "<%@ page import=\"java.io.*\" %>" << "";
+        QTest::newRow("whole comment: only the edit page's block") << 2 << -1 << "a<%--b--%>c" << "";
+        QTest::newRow("action tag") << 2 << -1 << "<jsp:include page=\"x.jsp\"/>" << "";
+        QTest::newRow("action end tag") << 2 << -1 << "a</jsp:b>" << "";
+        QTest::newRow("action tag before <%") << 2 << -1 << "<jsp:x<%" << "";
+        QTest::newRow("< alone") << 1 << -1 << "a<b" << "";
+        QTest::newRow("% alone") << 1 << -1 << "100%" << "";
+        QTest::newRow("% >") << 1 << -1 << "% >" << "";
+        QTest::newRow("< %") << 1 << -1 << "< %" << "";
+        QTest::newRow("<\\% is the escape") << 2 << -1 << "a<\\%b" << "";
+        QTest::newRow("%\\> is Java's %> in the block") << 2 << -1 << "a%\\>b" << "";
+        QTest::newRow("action tag in upper case") << 2 << -1 << "<JSP:x" << "";
+        QTest::newRow("action tag with a blank") << 2 << -1 << "<jsp :x" << "";
+        QTest::newRow("EL") << 1 << -1 << "${1+1}" << "";
+        QTest::newRow("deferred EL") << 1 << -1 << "#{x" << "";
+        QTest::newRow("%> in CName") << 2 << -1 << "a%>b" << "";
+        QTest::newRow("%> before <%") << 2 << -1 << "a%>b<%c" << "";
+        QTest::newRow("%> in Desca") << 2 << -1 << "备注" << "见%>说明";
+        QTest::newRow("%> in Desca with blanks around") << 2 << -1 << "备注" << "  %>  ";
+        QTest::newRow("%> in both: CName ends the block") << 2 << -1 << "a%>" << "b%>";
+        QTest::newRow("<% in CName, %> in Desca") << 2 << -1 << "a<%b" << "c%>d";
+        QTest::newRow("Desca without a CName is not written") << 2 << -1 << "" << "x%>y";
+        QTest::newRow("Desca with a blank CName is not written") << 2 << -1 << "   " << "%>";
+        QTest::newRow("<% in Desca is Java text") << 2 << -1 << "备注" << "a<%b <%-- <jsp:x </jsp:y ${z";
+        QTest::newRow("%> in the last field's Desca") << 3 << -1 << "建立时间" << "%>";
+        QTest::newRow("%> in the last field's CName") << 3 << -1 << "a%>b" << "";
+        QTest::newRow("last by Seq, not by place") << 2 << 9 << "备注" << "%>";
     }
-    void jspDelimiters()
+    void displayTextDelimiters()
     {
         QFETCH(int, row);
         QFETCH(int, seq);
         QFETCH(QString, cname);
         QFETCH(QString, desca);
-        QFETCH(QStringList, clauses);
         Case c = Base();
+        const QStringList before = Kinds(CheckTable(c.table, c.fields));
         FieldRow &f = c.fields[row];
         f.CName = cname;
         f.Desca = desca;
         if (seq >= 0)
             f.Seq = seq;
-        const Findings findings = RunRule(CheckJspDelimiters, c);
-        if (clauses.isEmpty()) {
-            QCOMPARE(findings.size(), 0);
-            return;
-        }
-        QCOMPARE(findings.size(), 1);
-        const Finding &finding = findings.first();
-        QCOMPARE(finding.severity, Severity::Error);
-        QCOMPARE(finding.rule, QStringLiteral("jsp-delimiter"));
-        QCOMPARE(finding.FieldRowID, f.ID);
-        QVERIFY2(finding.message.startsWith(QLatin1String("CName or Desca holds a JSP delimiter: ")),
-                 qPrintable(finding.message));
-        QVERIFY2(finding.message.endsWith(QLatin1String("(JSP compiler).")), qPrintable(finding.message));
-        for (const QString &clause : std::as_const(clauses))
-            QVERIFY2(finding.message.contains(clause), qPrintable(finding.message));
-        // At most one clause for the template text and one for the edit page's block.
-        const int parts = int(finding.message.contains(QLatin1String("the list page (search row")))
-                          + int(finding.message.contains(QLatin1String("ends the edit page's opening Java block")));
-        QCOMPARE(finding.message.count(QLatin1String("(JSP compiler)")), parts);
+        QCOMPARE(Kinds(CheckTable(c.table, c.fields)), before);
     }
 
-    // The whole finding, as the command line prints it.
-    void jspDelimiterMessage()
-    {
-        Case c = Base();
-        Remark(c).CName = QStringLiteral("<%=1+1%>");
-        const Findings findings = RunRule(CheckJspDelimiters, c);
-        QCOMPARE(findings.size(), 1);
-        QCOMPARE(findings.first().message,
-                 QStringLiteral("CName or Desca holds a JSP delimiter: CName \"<%=1+1%>\" has the JSP element "
-                                "\"<%=1+1%>\", which the list page (search row and column header) and the edit page "
-                                "(field label) take for code instead of text: they run it on the server or do not "
-                                "compile (JSP compiler); CName \"<%=1+1%>\" has \"%>\", which ends the edit page's "
-                                "opening Java block in the comment after String Remark: the declarations after it "
-                                "become page text and the page does not compile (JSP compiler)."));
-    }
-
-    // A $ keeps a field out of the sort order only (a condition may name it); a # out of both.
+    // A # keeps a field out of the search and the sort order; a $ alone out of neither.
     void dollarHashMessage_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("dollar") << "no$te"
-                                << "FieldName \"no$te\" holds $: legal in Oracle, but the list page cannot sort by it "
-                                   "(the action drops an order that names it).";
         QTest::newRow("hash") << "no#te"
                               << "FieldName \"no#te\" holds $ or #: legal in Oracle, but the list page can neither "
                                  "search nor sort by it (the action drops a condition or an order that names it).";

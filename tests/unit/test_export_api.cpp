@@ -39,6 +39,24 @@ private slots:
         t.TableName = "ESC";
         t.ClassName = "../Escape";
         store->insertTable(t);
+        // A field name and a package that would end their places in the code.
+        t.TableName = "FIELDS";
+        t.ClassName = "Fields";
+        FieldRow f;
+        f.TableID = store->insertTable(t);
+        f.FieldName = "FieldsID";
+        f.JavaType = "int";
+        f.FieldType = "NUMBER";
+        f.Prim = true;
+        store->insertField(f);
+        f.FieldName = "a\");new java.io.File(\"f\").mkdir();//";
+        f.JavaType = "String";
+        f.Prim = false;
+        store->insertField(f);
+        t.TableName = "PACK";
+        t.ClassName = "Pack";
+        t.PackName = "com.x\"%><%=1%><%=\"";
+        store->insertTable(t);
     }
 
     // The plan names what an export would refuse and where it writes, without writing; the
@@ -66,6 +84,16 @@ private slots:
                                        << QStringList{};
         QTest::newRow("a name leaving its folder") << "2 4" << "" << false << int(K::UnsafeName) << qint64(4)
                                                    << qint64(-1) << "" << QStringList{};
+        QTest::newRow("a field's name the code cannot hold") << "2 5" << "" << false << int(K::UnsafeCode) << qint64(5)
+                                                             << qint64(-1) << "" << QStringList{};
+        QTest::newRow("a package the code cannot hold") << "6 2" << "" << false << int(K::UnsafeCode) << qint64(6)
+                                                        << qint64(-1) << "" << QStringList{};
+        QTest::newRow("an existing file before a field's name") << "2 5" << "file:Second/Second.java" << false
+                                                                << int(K::Exists) << qint64(2) << qint64(-1)
+                                                                << "Second/Second.java" << QStringList{};
+        QTest::newRow("a field's name before replacing files")
+            << "2 5" << "file:Second/Second.java" << true << int(K::UnsafeCode) << qint64(5) << qint64(-1) << ""
+            << QStringList{};
         QTest::newRow("two tables, one folder") << "1 2 3" << "" << false << int(K::SamePlace) << qint64(3) << qint64(1)
                                                 << "userinfo" << QStringList{};
         QTest::newRow("a link where a file goes") << "2" << "link:Second/Second.java" << true << int(K::Link) << qint64(2)
@@ -198,7 +226,7 @@ private slots:
             return true;
         });
         QVERIFY2(r.ok(), qPrintable(r.error));
-        QCOMPARE(seen, (QStringList{"done 0", "Second of 4", "done 1", "UserInfo of 4", "done 2"}));
+        QCOMPARE(seen, (QStringList{"done 0", "Second of 6", "done 1", "UserInfo of 6", "done 2"}));
     }
 
     // Cancelling at any point before the folders are swapped writes nothing, also no folder.

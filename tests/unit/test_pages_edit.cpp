@@ -304,6 +304,62 @@ private slots:
         QTEST(Between(page, kTableStart, kTableEnd), "inputs");
     }
 
+    // A display text is written as text wherever it stands: the declaration's comment (trimmed),
+    // the validation call's script string (as stored) and the label (trimmed), each character
+    // replaced once; the field name that stands in for an empty CName the same way.
+    void displayTextEscapes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cname");
+        QTest::addColumn<QString>("desca");
+        QTest::addColumn<QString>("comment"); // after "String  «name»=\"\";", empty: none
+        QTest::addColumn<QString>("script");  // the CName argument of the validation call
+        QTest::addColumn<QString>("label");
+        QTest::newRow("plain text as it stands") << "F" << "名称 a-b_c.d:(1)" << "说明 x=1;"
+                                                 << "   //名称 a-b_c.d:(1)    说明 x=1;" << "名称 a-b_c.d:(1)"
+                                                 << "名称 a-b_c.d:(1)";
+        QTest::newRow("&") << "F" << "a&b" << "&" << "   //a&b    &" << "a\\x26b" << "a&amp;b";
+        QTest::newRow("<") << "F" << "a<b" << "<" << "   //a<b    <" << "a\\x3cb" << "a&lt;b";
+        QTest::newRow(">") << "F" << "a>b" << ">" << "   //a>b    >" << "a\\x3eb" << "a&gt;b";
+        QTest::newRow("double quote") << "F" << "a\"b" << "\"" << "   //a\"b    \"" << "a\\\"b" << "a&quot;b";
+        QTest::newRow("quote") << "F" << "a'b" << "'" << "   //a'b    '" << "a\\'b" << "a&#39;b";
+        QTest::newRow("$") << "F" << "a$b" << "$" << "   //a$b    $" << "a\\x24b" << "a&#36;b";
+        QTest::newRow("#") << "F" << "a#b" << "#" << "   //a#b    #" << "a\\x23b" << "a&#35;b";
+        QTest::newRow("backslash") << "F" << "a\\b" << "\\" << "   //a\uFF3Cb    \uFF3C" << "a\\\\b" << "a&#92;b";
+        QTest::newRow("CR") << "F" << "a\rb" << "c\rd" << "   //a b    c d" << "a\\rb" << "a\rb";
+        QTest::newRow("LF") << "F" << "a\nb" << "c\nd" << "   //a b    c d" << "a\\nb" << "a\nb";
+        QTest::newRow("CR LF") << "F" << "a\r\nb" << "c\r\nd" << "   //a b    c d" << "a\\r\\nb" << "a\r\nb";
+        QTest::newRow("line separator") << "F" << "a\u2028b" << "" << "   //a\u2028b    " << "a\\u2028b" << "a\u2028b";
+        QTest::newRow("paragraph separator") << "F" << "a\u2029b" << "" << "   //a\u2029b    " << "a\\u2029b"
+                                             << "a\u2029b";
+        QTest::newRow("end of the Java block") << "F" << "a%>b" << "%>" << "   //a%\uFF1Eb    %\uFF1E" << "a%\\x3eb"
+                                               << "a%&gt;b";
+        QTest::newRow("mixed, each replaced once")
+            << "F" << " <%=x%>${a}#{b}'\"\\u000a&amp;\r\n " << "<\\%\n%\\>"
+            << "   //<%=x%\uFF1E${a}#{b}'\"\uFF3Cu000a&amp;    <\uFF3C% %\uFF3C>"
+            << " \\x3c%=x%\\x3e\\x24{a}\\x23{b}\\'\\\"\\\\u000a\\x26amp;\\r\\n "
+            << "&lt;%=x%&gt;&#36;{a}&#35;{b}&#39;&quot;&#92;u000a&amp;amp;";
+        QTest::newRow("script end tag") << "F" << "</script><script>alert(1)</script>" << ""
+                                        << "   //</script><script>alert(1)</script>    "
+                                        << "\\x3c/script\\x3e\\x3cscript\\x3ealert(1)\\x3c/script\\x3e"
+                                        << "&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;";
+        QTest::newRow("field name for an empty CName") << "A$b" << "" << "x%>" << "" << "" << "A&#36;b";
+    }
+    void displayTextEscapes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cname);
+        QFETCH(QString, desca);
+        QFETCH(QString, comment);
+        QFETCH(QString, script);
+        QFETCH(QString, label);
+        const QString page = GenerateEditPage(Dept(), {Row(name, "String", cname, false, 10, desca)}, QString(), QString());
+        QCOMPARE(Between(page, kDeclStart, kDeclEnd), Lines()(2, "String  " + name + "=\"\";" + comment).text());
+        QCOMPARE(LineStarting(page, kValidate), kValidate + "'" + name + "','" + script + "','R','FileName','CName','R')==false)");
+        QCOMPARE(Between(page, kTableStart, kTableEnd),
+                 Lines()(3, "<tr align=left>")(4, "<td >" + label + "</td>")(InputLine("10", name))(3, "</tr>").text());
+    }
+
     // NULL columns as the store hands them out: a NULL YNNull is a required field, a NULL CName
     // and a NULL Length read as empty texts.
     void nullColumnsFromStore()

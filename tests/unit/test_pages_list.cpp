@@ -224,6 +224,46 @@ private slots:
         QTEST(Between(page, kRecordStart, kRecordEnd), "record");
     }
 
+    // The search label and the column header show a display text as text: each character HTML
+    // or the JSP compiler reads is replaced once, a plain text stands as it is; the field name
+    // that stands in for an empty CName the same way, while the sort link keeps the name.
+    void displayTextEscapes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cname");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain text as it stands") << "F" << " 名称 a-b_c.d:(1);%\t" << "名称 a-b_c.d:(1);%";
+        QTest::newRow("&") << "F" << "a&b" << "a&amp;b";
+        QTest::newRow("<") << "F" << "a<b" << "a&lt;b";
+        QTest::newRow(">") << "F" << "a>b" << "a&gt;b";
+        QTest::newRow("double quote") << "F" << "a\"b" << "a&quot;b";
+        QTest::newRow("quote") << "F" << "a'b" << "a&#39;b";
+        QTest::newRow("$") << "F" << "a$b" << "a&#36;b";
+        QTest::newRow("#") << "F" << "a#b" << "a&#35;b";
+        QTest::newRow("backslash") << "F" << "a\\b" << "a&#92;b";
+        QTest::newRow("expression language") << "F" << "${Runtime.getRuntime().exec(\"touch x\")}"
+                                             << "&#36;{Runtime.getRuntime().exec(&quot;touch x&quot;)}";
+        QTest::newRow("JSP elements and their escapes") << "F" << "<%=1%>%><%//<\\%<jsp:x"
+                                                        << "&lt;%=1%&gt;%&gt;&lt;%//&lt;&#92;%&lt;jsp:x";
+        QTest::newRow("mixed, each replaced once") << "F" << "&amp;&#36;'\"<img src=x onerror=alert(1)>#{b}"
+                                                   << "&amp;amp;&amp;&#35;36;&#39;&quot;&lt;img src=x onerror=alert(1)&gt;&#35;{b}";
+        QTest::newRow("field name for an empty CName") << "A$b" << "" << "A&#36;b";
+    }
+    void displayTextEscapes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cname);
+        QFETCH(QString, shown);
+        const QString page = GenerateListPage(UserInfo(), {Named(name, cname)}, QString(), QString());
+        QCOMPARE(Between(page, kSearchStart, kSearchEnd),
+                 Lines()(3, "<td><font size='2'>" + QString(cname.isEmpty() ? "" : shown) + "：</font><input type='text' "
+                            "size='10' ID='" + name + "' NAME='" + name + "'></td>").text());
+        QCOMPARE(Between(page, kHeadStart, kHeadEnd),
+                 Lines()(3, "<th style='border-style: solid; border-width: 1'>" + QString(cname.isEmpty() ? "" : " ")
+                                + "<a href='userinfo.do?Order=" + name + "'><b><font color='#FFFFFF' face='新细明体'>"
+                                + shown + "</font></b></a></th>").text());
+    }
+
     // FindEdit and the linked cells: the second key travels with the key only when there is one.
     void findEdit_data()
     {

@@ -87,7 +87,11 @@ private slots:
             (2, "if(Act!=null&&(Act.equals(\"Add\")||Act.equals(\"Edit\")||Act.equals(\"Del\"))&&!\"POST\".equals(request.getMethod()))")
             (3, "Act=null;")
             (2, "UserInfoDAO.Msg=\"\";")
-            (2, "request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+(OrderStr.matches(\"[\\\\p{L}\\\\p{Nd}_]+\")?OrderStr:\"\")+\">\");")
+            (2, "String RequestOrigin=request.getHeader(\"Origin\")!=null?request.getHeader(\"Origin\"):request.getHeader(\"Referer\");")
+            (2, "String RequestHost=request.getHeader(\"X-Forwarded-Host\")!=null?request.getHeader(\"X-Forwarded-Host\").split(\",\")[0].trim():request.getHeader(\"Host\");")
+            (2, "if(Act!=null&&(Act.equals(\"Add\")||Act.equals(\"Edit\")||Act.equals(\"Del\"))&&RequestOrigin!=null&&!RequestOrigin.replaceFirst(\"^[A-Za-z][A-Za-z0-9+.-]*://([^/?#]*).*$\",\"$1\").equalsIgnoreCase(RequestHost))")
+            (3, "Act=null;")
+            (2, "request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+(OrderStr.matches(\"(?:UserID|LoginName|Age|CreateTime)\")?OrderStr:\"\")+\">\");")
             (2, "request.setAttribute(\"CurPageInput\", \"<input type=hidden name='CurPage' value=\"+(CurPageStr.matches(\"[0-9]+\")?CurPageStr:\"\")+\">\");")
             (2, "request.setAttribute(\"ConditionInput\",\"<Input type='hidden' name='Condition' value=\\\"\"+nullToS(request.getParameter(\"Condition\")).replace(\"&\",\"&amp;\").replace(\"\\\"\",\"&quot;\").replace(\"<\",\"&lt;\")+\"\\\">\");")
             (2, "if(Act!=null&&Act.equals(\"FindAdd\"))//进入增加画面")
@@ -189,7 +193,7 @@ private slots:
             (2, "doFunction.setRowOfPage(getPageCount()); //不设置默认为20 ")
             (2, "doFunction.setCurPage(CurPage);")
             (2, "String  getCondition=nullToS(request.getParameter(\"Condition\"));")
-            (2, "if(!getCondition.matches(\"( and (?:UserID|LoginName|Age|CreateTime) like '%(?:[^'\\\\\\\\%_]|''|\\\\\\\\[\\\\\\\\%_])*+%' escape '\\\\\\\\')*+\"))")
+            (2, "if(!getCondition.matches(\"( and (?:UserID|LoginName|Age|CreateTime) like '%(?:[^'\\\\\\\\%_]|''|\\\\\\\\[\\\\\\\\%_])*+%' escape '\\\\\\\\'){0,4}+\"))")
             (3, "getCondition=\"\";")
             (2, "if(!getCondition.equals(\"\"))")
             (3, "condition +=getCondition;")
@@ -197,7 +201,7 @@ private slots:
             (2, "AllCount=doFunction.getRow();")
             (2, "log.trace(\"总页数:\" + Pages + \"页\");")
             (2, "String Order=\"UserID\";")
-            (2, "if(request.getParameter(\"Order\")!=null&&request.getParameter(\"Order\").matches(\"[\\\\p{L}\\\\p{Nd}_]+\"))")
+            (2, "if(request.getParameter(\"Order\")!=null&&request.getParameter(\"Order\").matches(\"(?:UserID|LoginName|Age|CreateTime)\"))")
             (3, "Order=request.getParameter(\"Order\");")
             (2, "condition+=\"order by \"+Order+\" ASC\";")
             (2, "UserInfo[] aUserInfo = UserInfoDAO.findByCond(doFunction, condition); ")
@@ -224,7 +228,7 @@ private slots:
         COMPARE_TEXT(GenerateStrutsAction(UserContext(), rows, allRows), expected);
     }
 
-    // Lines 78 and 87: the same lookup in findEdit and detail, by key type and second key.
+    // Lines 82 and 91: the same lookup in findEdit and detail, by key type and second key.
     void lookupLine_data()
     {
         QTest::addColumn<QString>("keyType");
@@ -266,11 +270,11 @@ private slots:
         const GenerationContext ctx = ItemContext(keyType, secondKey, secondType);
         const QString text = GenerateStrutsAction(ctx, {}, {});
         const QString expected = "                Item item = ItemDAO." + call + ";";
-        QCOMPARE(LineAt(text, 78), expected);
-        QCOMPARE(LineAt(text, 87), expected);
+        QCOMPARE(LineAt(text, 82), expected);
+        QCOMPARE(LineAt(text, 91), expected);
     }
 
-    // Line 52 (add's existence check) and line 107 (del's delete call).
+    // Line 56 (add's existence check) and line 111 (del's delete call).
     void addAndDelForms_data()
     {
         QTest::addColumn<QString>("secondKey");
@@ -293,11 +297,11 @@ private slots:
         QFETCH(QString, delCall);
         const GenerationContext ctx = ItemContext("int", secondKey, secondType);
         const QString text = GenerateStrutsAction(ctx, {}, {});
-        QCOMPARE(LineAt(text, 52), "                if(" + addCheck + "==null){//不存在则加入");
-        QCOMPARE(LineAt(text, 107), "                if (" + delCall + ") {");
+        QCOMPARE(LineAt(text, 56), "                if(" + addCheck + "==null){//不存在则加入");
+        QCOMPARE(LineAt(text, 111), "                if (" + delCall + ") {");
     }
 
-    // Line 145: only the exact "int" key is parsed; any other type keeps the parameter's text.
+    // Line 149: only the exact "int" key is parsed; any other type keeps the parameter's text.
     void getBeanKeyLine_data()
     {
         QTest::addColumn<QString>("keyType");
@@ -317,10 +321,10 @@ private slots:
     {
         QFETCH(QString, keyType);
         QFETCH(QString, line);
-        QCOMPARE(LineAt(GenerateStrutsAction(ItemContext(keyType), {}, {}), 145), "                " + line);
+        QCOMPARE(LineAt(GenerateStrutsAction(ItemContext(keyType), {}, {}), 149), "                " + line);
     }
 
-    // Line 147, one row at a time: the form follows the exact JavaType, and the comment keeps its
+    // Line 151, one row at a time: the form follows the exact JavaType, and the comment keeps its
     // blanks around empty texts.
     void getBeanRow_data()
     {
@@ -351,6 +355,22 @@ private slots:
             << "bigdecimal" << "c" << "d" << "bigdecimal F = request.getParameter(\"F\");         //c     d";
         QTest::newRow("CName and Desca as stored, blanks kept")
             << "String" << " c " << "d " << "String F = request.getParameter(\"F\");         // c      d ";
+        // Text that would end the comment or make javac read an escape stays comment text.
+        const QString stringLine = "String F = request.getParameter(\"F\");         //";
+        QTest::newRow("backslash as fullwidth") << "String" << "a\\b" << "\\" << stringLine + "a\uFF3Cb     \uFF3C";
+        QTest::newRow("unicode escape of a line break")
+            << "String" << "x\\u000anew java.io.File(\"j1\").mkdir();//" << ""
+            << stringLine + "x\uFF3Cu000anew java.io.File(\"j1\").mkdir();//     ";
+        QTest::newRow("LF as one blank") << "String" << "a\nb" << "c\n" << stringLine + "a b     c ";
+        QTest::newRow("CR as one blank") << "String" << "a\rb" << "\rc" << stringLine + "a b      c";
+        QTest::newRow("CR LF as one blank") << "String" << "a\r\nb" << "c\r\n\r\nd" << stringLine + "a b     c  d";
+        QTest::newRow("LF CR as two blanks") << "String" << "a\n\rb" << "" << stringLine + "a  b     ";
+        QTest::newRow("end of a page's Java block") << "String" << "a%>b" << "%%>>" << stringLine + "a%\uFF1Eb     %%\uFF1E>";
+        QTest::newRow("mixed, each once") << "String" << "\\%>\r\n\\u0022" << "%\\>\n"
+                                          << stringLine + "\uFF3C%\uFF1E \uFF3Cu0022     %\uFF3C> ";
+        QTest::newRow("other characters as they stand")
+            << "String" << "<%=x%\\> ${a} '\"&#" << "</script>\u2028"
+            << stringLine + "<%=x%\uFF3C> ${a} '\"&#     </script>\u2028";
     }
     void getBeanRow()
     {
@@ -360,9 +380,9 @@ private slots:
         QFETCH(QString, line);
         GenerationContext ctx = UserContext();
         const QString text = GenerateStrutsAction(ctx, {Row("F", javaType, cname, desca)}, {});
-        QCOMPARE(LineAt(text, 147), "                " + line);
-        QCOMPARE(LineAt(text, 148), "                userinfo.setUserID(UserID);");
-        QCOMPARE(LineAt(text, 149), "                userinfo.setF(F);");
+        QCOMPARE(LineAt(text, 151), "                " + line);
+        QCOMPARE(LineAt(text, 152), "                userinfo.setUserID(UserID);");
+        QCOMPARE(LineAt(text, 153), "                userinfo.setF(F);");
     }
 
     // Without rows, getBean is the key line, the object, the key setter and the return.
@@ -422,7 +442,7 @@ private slots:
         GenerationContext ctx = UserContext();
         ctx.ClassName = "ÄrgerLIST用户";
         const QString text = GenerateStrutsAction(ctx, {}, {});
-        QCOMPARE(LineAt(text, 51), "                ÄrgerLIST用户 ärgerlist用户= (ÄrgerLIST用户)getBean(request);");
+        QCOMPARE(LineAt(text, 55), "                ÄrgerLIST用户 ärgerlist用户= (ÄrgerLIST用户)getBean(request);");
         QCOMPARE(LineAt(text, 12), "        public class ÄrgerLIST用户Action extends AllBaseAction {");
     }
 
@@ -430,35 +450,47 @@ private slots:
     void orderTestIsOneLine()
     {
         const QString text = GenerateStrutsAction(UserContext(), {}, {});
-        QVERIFY(LineAt(text, 133).startsWith("                if("));
-        QVERIFY(!LineAt(text, 133).endsWith('{'));
-        QCOMPARE(LineAt(text, 134), "                        Order=request.getParameter(\"Order\");");
+        QVERIFY(LineAt(text, 137).startsWith("                if("));
+        QVERIFY(!LineAt(text, 137).endsWith('{'));
+        QCOMPARE(LineAt(text, 138), "                        Order=request.getParameter(\"Order\");");
     }
 
-    // The posted condition passes only with the names the list page searches: every row of the
-    // whole field set, key rows too, trimmed, in order, a $ escaped for the regex.
+    // The posted condition passes only with the names the list page searches, at most one term
+    // per name, and an order only with one of them: every row of the whole field set, key rows
+    // too, trimmed, in order, a $ escaped for the regex.
     void conditionCheckNames_data()
     {
         QTest::addColumn<FieldRows>("allFields");
         QTest::addColumn<QString>("names");
+        QTest::addColumn<int>("count");
         QTest::newRow("key row first, as stored") << FieldRows{Field("UserID", "int", true), Field("Name", "String")}
-                                                  << "UserID|Name";
+                                                  << "UserID|Name" << 2;
         QTest::newRow("key row in the middle")
             << FieldRows{Field("Title", "String"), Field("Code", "String", true), Field("Body", "String")}
-            << "Title|Code|Body";
+            << "Title|Code|Body" << 3;
         QTest::newRow("dollar in a name") << FieldRows{Field("NO$TE", "String"), Field("A$B$", "String")}
-                                          << "NO\\\\$TE|A\\\\$B\\\\$";
-        QTest::newRow("blanks trimmed") << FieldRows{Field(" Nick\t", "String"), Field("Age ", "int")} << "Nick|Age";
-        QTest::newRow("no rows") << FieldRows{} << "";
+                                          << "NO\\\\$TE|A\\\\$B\\\\$" << 2;
+        QTest::newRow("blanks trimmed") << FieldRows{Field(" Nick\t", "String"), Field("Age ", "int")} << "Nick|Age" << 2;
+        FieldRows twelve;
+        for (int i = 1; i <= 12; ++i)
+            twelve << Field(QStringLiteral("F%1").arg(i), "String");
+        QTest::newRow("twelve rows") << twelve << "F1|F2|F3|F4|F5|F6|F7|F8|F9|F10|F11|F12" << 12;
+        QTest::newRow("no rows") << FieldRows{} << "" << 0;
     }
     void conditionCheckNames()
     {
         QFETCH(FieldRows, allFields);
         QFETCH(QString, names);
+        QFETCH(int, count);
         const QString text = GenerateStrutsAction(UserContext(), {}, allFields);
-        QCOMPARE(LineAt(text, 125), "                if(!getCondition.matches(\"( and (?:" + names
-                                        + ") like '%(?:[^'\\\\\\\\%_]|''|\\\\\\\\[\\\\\\\\%_])*+%' escape '\\\\\\\\')*+\"))");
-        QCOMPARE(LineAt(text, 126), "                        getCondition=\"\";");
+        QCOMPARE(LineAt(text, 129), "                if(!getCondition.matches(\"( and (?:" + names
+                                        + ") like '%(?:[^'\\\\\\\\%_]|''|\\\\\\\\[\\\\\\\\%_])*+%' escape '\\\\\\\\'){0,"
+                                        + QString::number(count) + "}+\"))");
+        QCOMPARE(LineAt(text, 130), "                        getCondition=\"\";");
+        QCOMPARE(LineAt(text, 27), "                request.setAttribute(\"OrderInput\", \"<input type=hidden name='Order' value=\"+(OrderStr.matches(\"(?:"
+                                       + names + ")\")?OrderStr:\"\")+\">\");");
+        QCOMPARE(LineAt(text, 137), "                if(request.getParameter(\"Order\")!=null&&request.getParameter(\"Order\").matches(\"(?:"
+                                        + names + ")\"))");
     }
 
     // The run hands the action the non-key rows, and the pane holds the text plus one line break.

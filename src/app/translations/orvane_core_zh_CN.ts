@@ -41,30 +41,6 @@
         <translation>Jasper 在列表页和编辑页里导入了 javax.servlet.*、javax.servlet.http.* 和 javax.servlet.jsp.*，所以 %1 在那里有歧义（JSP 编译器）</translation>
     </message>
     <message>
-        <source>&quot;&lt;/script&quot;, which ends the page&apos;s script element</source>
-        <translation>&quot;&lt;/script&quot;（它会结束页面的 script 元素）</translation>
-    </message>
-    <message>
-        <source>a quote</source>
-        <translation>单引号</translation>
-    </message>
-    <message>
-        <source>a line break</source>
-        <translation>换行</translation>
-    </message>
-    <message>
-        <source>a backslash at its end</source>
-        <translation>位于末尾的反斜杠</translation>
-    </message>
-    <message>
-        <source>a backslash before a malformed \x escape</source>
-        <translation>后接有误的 \x 转义的反斜杠</translation>
-    </message>
-    <message>
-        <source>a backslash before a malformed \u escape</source>
-        <translation>后接有误的 \u 转义的反斜杠</translation>
-    </message>
-    <message>
         <source>The table has no key field (no row with Prim): the data-access class&apos;s find, delete and update and the action&apos;s getBean are written without a key and do not compile (javac), and the list page&apos;s FindEdit script does not parse.</source>
         <translation>表没有主键字段（没有一行设了“是否主键”）：数据访问类的 find、delete、update 和 Action 类的 getBean 写出来都没有主键，无法编译（javac），列表页的 FindEdit 脚本也无法解析。</translation>
     </message>
@@ -241,27 +217,6 @@
         <translation>长度 %1 不在 Oracle 允许 %4 使用的 %2 到 %3 之间：Oracle 不接受 Oracle 脚本的 %5 %6。</translation>
     </message>
     <message>
-        <source>CName %1 holds %2: it stands in a quoted string of the edit page&apos;s Save script, which then does not run, so no record can be saved (browser).</source>
-        <translation>中文名 %1 含有%2：它出现在编辑页 Save 脚本的一个带引号的字符串里，脚本因此不能运行，任何记录都无法保存（浏览器）。</translation>
-    </message>
-    <message>
-        <source>the action&apos;s getBean (javac)</source>
-        <translation>Action 类的 getBean（javac）</translation>
-    </message>
-    <message>
-        <source>the edit page (JSP compiler)</source>
-        <translation>编辑页（JSP 编译器）</translation>
-    </message>
-    <message>
-        <source>CName or Desca holds a line break or a malformed \u escape: it stands in a // comment of %1, which then does not compile.</source>
-        <translation>中文名或 Desca 含有换行或有误的 \u 转义：它出现在%1的 // 注释里，代码因此无法编译。</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <comment>between the two places of one finding</comment>
-        <translation>和</translation>
-    </message>
-    <message>
         <source>the list and edit pages&apos; forms get an input named submit, which hides the form&apos;s submit() from their scripts, so no button does anything (browser).</source>
         <translation>列表页和编辑页的表单会有一个名为 submit 的输入框，它对页面脚本遮住了表单的 submit()，所以按钮都不起作用（浏览器）。</translation>
     </message>
@@ -300,10 +255,6 @@
     <message>
         <source>FieldName %1 holds $ or #: legal in Oracle, but the list page can neither search nor sort by it (the action drops a condition or an order that names it).</source>
         <translation>字段名 %1 含有 $ 或 #：Oracle 允许，但列表页不能按它搜索或排序（Action 类会丢掉用到它的条件或排序）。</translation>
-    </message>
-    <message>
-        <source>FieldName %1 holds $: legal in Oracle, but the list page cannot sort by it (the action drops an order that names it).</source>
-        <translation>字段名 %1 含有 $：Oracle 允许，但列表页不能按它排序（Action 类会丢掉用到它的排序）。</translation>
     </message>
     <message>
         <source>A second key (NextPrim) without a key: it only works together with a key field (Prim).</source>
@@ -354,10 +305,6 @@
         <translation>字段名 %1 以空白结尾：Oracle 脚本建的列 %2 带着这些空白，而数据访问类的 SQL 不加引号地写成 %3，Oracle 找不到这一列（编辑页还会以 %4 发送这个值，Action 类不读取它）。</translation>
     </message>
     <message>
-        <source>CName %1 holds a backslash: in the edit page&apos;s Save script it starts an escape, so the message for an empty field does not show it as written.</source>
-        <translation>中文名 %1 含有反斜杠：在编辑页的 Save 脚本里它开始一个转义，所以字段为空时的提示不会照原样显示它。</translation>
-    </message>
-    <message>
         <source>FieldName %1 is also a request parameter the generated pages send themselves: the action reads the page&apos;s value for the field (an int, long or BigDecimal field fails to parse it).</source>
         <translation>字段名 %1 也是生成的页面自己发送的请求参数：Action 类会把页面发送的这个值当作字段的值读取（int、long 或 BigDecimal 字段无法解析它）。</translation>
     </message>
@@ -368,48 +315,6 @@
     <message>
         <source>Table %1 (TableID %2) has the same ClassName and PackName: the generated classes of the two replace each other in one application.</source>
         <translation>表 %1（TableID %2）的类名和包名与这个表相同：在同一个应用里，两者生成的类会相互替换。</translation>
-    </message>
-    <message>
-        <source>the list page (search row and column header) and the edit page (field label)</source>
-        <translation>列表页（搜索行和列标题）和编辑页（字段标签）</translation>
-    </message>
-    <message>
-        <source>the list page (search row and column header) and the edit page (Save script and field label)</source>
-        <translation>列表页（搜索行和列标题）和编辑页（Save 脚本和字段标签）</translation>
-    </message>
-    <message>
-        <source>CName %1 has %2 with no %3 after it, which starts a JSP element in %4 that runs on into the page&apos;s HTML: the pages do not compile (JSP compiler)</source>
-        <translation>中文名 %1 含有 %2，其后却没有 %3：它在%4里开始一个 JSP 元素，一直延伸到页面的 HTML 里，页面因此无法编译（JSP 编译器）</translation>
-    </message>
-    <message>
-        <source>CName %1 has the JSP element %2, which %3 take for code instead of text: they run it on the server or do not compile (JSP compiler)</source>
-        <translation>中文名 %1 含有 JSP 元素 %2：%3把它当作代码而不是文字，在服务器上运行它，或者无法编译（JSP 编译器）</translation>
-    </message>
-    <message>
-        <source>CName %1 has %2, which starts a JSP action tag in %3: the pages do not compile or run the action on the server instead of showing the name (JSP compiler)</source>
-        <translation>中文名 %1 含有 %2：它在%3里开始一个 JSP 动作标签，页面因此无法编译，或者在服务器上执行这个动作，而不是显示这个名称（JSP 编译器）</translation>
-    </message>
-    <message>
-        <source>CName</source>
-        <comment>a field&apos;s display name in a finding</comment>
-        <translation>中文名</translation>
-    </message>
-    <message>
-        <source>Desca</source>
-        <comment>a field&apos;s description in a finding</comment>
-        <translation>Desca</translation>
-    </message>
-    <message>
-        <source>%1 %2 has &quot;%&gt;&quot;, which ends the edit page&apos;s opening Java block in the comment after String %3: the declarations after it become page text and the page does not compile (JSP compiler)</source>
-        <translation>%1 %2 含有 &quot;%&gt;&quot;：它在 String %3 后面的注释里就结束了编辑页开头的 Java 代码块，其后的声明变成页面文字，页面因此无法编译（JSP 编译器）</translation>
-    </message>
-    <message>
-        <source>%1 %2 has &quot;%&gt;&quot;, which ends the edit page&apos;s opening Java block in the comment after String %3: the rest of the block becomes page text, so the page shows it and never fills in the record&apos;s values (JSP compiler)</source>
-        <translation>%1 %2 含有 &quot;%&gt;&quot;：它在 String %3 后面的注释里就结束了编辑页开头的 Java 代码块，代码块的其余部分变成页面文字，页面会把它显示出来，也永远不会填入记录的值（JSP 编译器）</translation>
-    </message>
-    <message>
-        <source>CName or Desca holds a JSP delimiter: %1.</source>
-        <translation>中文名或 Desca 含有 JSP 分隔符：%1。</translation>
     </message>
     <message>
         <source>ClassName</source>
@@ -446,6 +351,10 @@
     <message>
         <source>Tables %1 and %2 both write %3 in a project: sync refuses them and writes nothing.</source>
         <translation>表 %1 和表 %2 都要写项目里的 %3：同步拒绝它们，什么也不写。</translation>
+    </message>
+    <message>
+        <source>FieldType %1 is not a type name (parts of letters, digits, _, $ or # joined by dots, as words separated by single blanks): the Oracle script writes it as it stands into the column&apos;s declaration, where the rest becomes statements of its own; export and sync refuse the table and write nothing.</source>
+        <translation>类型 %1 不是类型名（由字母、数字、_、$ 或 # 组成、以点连接的部分，构成以单个空格分隔的词）：Oracle 脚本把它原样写进列的声明，其余的部分会成为独立的语句；导出和同步会拒绝这个表，不写入任何文件。</translation>
     </message>
     <message>
         <source>FieldType %1 holds bytes, which the generated code reads and writes as text: a save corrupts them.</source>

@@ -227,6 +227,10 @@
         <source>同步</source>
         <translation>Sync</translation>
     </message>
+    <message>
+        <source>表 %1（类名“%2”）的表名、类名、包名、字段名或类型里有生成的代码不能放在它所在位置的字符：名字会在那里结束，其余的部分会变成代码。检查把它列为错误。</source>
+        <translation>The table name, class name, package, a field name or a field type of table %1 (class name “%2”) holds characters the generated code cannot hold where it writes them: the name would end there and the rest become code. The check lists it as an error.</translation>
+    </message>
 </context>
 <context>
     <name>GridColumns</name>
@@ -451,6 +455,10 @@
     <message>
         <source>把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）</source>
         <translation>Take the files Orvane did not write as your edited versions (the table&apos;s changes merge into them from now on)</translation>
+    </message>
+    <message>
+        <source>表 %1 的表名、类名、包名、字段名或类型里有生成的代码不能放在它所在位置的字符。</source>
+        <translation>The table name, class name, package, a field name or a field type of table %1 holds characters the generated code cannot hold where it writes them.</translation>
     </message>
 </context>
 <context>

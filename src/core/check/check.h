@@ -88,9 +88,7 @@ void CheckKeyLength(const TableRow &table, const FieldRows &fields, RuleFindings
 void CheckKeyType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckOracleTypeLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckOracleLengthRange(const TableRow &table, const FieldRows &fields, RuleFindings &out);
-void CheckCNameScript(const TableRow &table, const FieldRows &fields, RuleFindings &out);
-void CheckComments(const TableRow &table, const FieldRows &fields, RuleFindings &out);
-void CheckJspDelimiters(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+void CheckOracleTypeName(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageScript(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckOracleNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckDollarHash(const TableRow &table, const FieldRows &fields, RuleFindings &out);
@@ -103,7 +101,6 @@ void CheckSameSeq(const TableRow &table, const FieldRows &fields, RuleFindings &
 void CheckOracleNameLength(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckSelectionFields(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckTrailingBlanks(const TableRow &table, const FieldRows &fields, RuleFindings &out);
-void CheckBackslashText(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckObjectType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckBinaryType(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFindings &out);

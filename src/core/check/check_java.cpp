@@ -18,44 +18,6 @@ using namespace rules;
 namespace {
 
 const QString kObject = QStringLiteral("Object");
-// Where a text inside a Java // comment breaks the class: a malformed \u escape (javac reads
-// escapes before comments), or a line break, written or escaped, followed by more text.
-QString CommentFault(const QString &text)
-{
-    QString decoded;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'u') {
-            // An escape only when an even number of backslashes comes before it.
-            qsizetype before = 0;
-            for (qsizetype k = i - 1; k >= 0 && text.at(k) == u'\\'; --k)
-                ++before;
-            if (before % 2 == 0) {
-                qsizetype k = i + 1;
-                while (k < text.size() && text.at(k) == u'u')
-                    ++k;
-                bool ok = k + 4 <= text.size();
-                for (qsizetype h = k; ok && h < k + 4; ++h)
-                    ok = IsHex(text.at(h));
-                if (!ok)
-                    return QStringLiteral("a malformed \\u escape");
-                decoded += QChar(char16_t(text.mid(k, 4).toUInt(nullptr, 16)));
-                i = k + 3;
-                continue;
-            }
-        }
-        decoded += c;
-    }
-    const qsizetype brk = [&] {
-        for (qsizetype i = 0; i < decoded.size(); ++i)
-            if (decoded.at(i) == u'\n' || decoded.at(i) == u'\r')
-                return i;
-        return qsizetype(-1);
-    }();
-    if (brk >= 0 && !Trimmed(decoded.mid(brk)).isEmpty())
-        return QStringLiteral("a line break followed by more text");
-    return {};
-}
 
 } // namespace
 
@@ -350,29 +312,6 @@ void CheckKeyType(const TableRow &t, const FieldRows &fields, RuleFindings &out)
                                           "data-access class's delete(String[]) pass the request's text for it, "
                                           "which does not compile (javac); a key is an int, a long or a String.")
                                 .arg(second->JavaType));
-}
-
-void CheckComments(const TableRow &t, const FieldRows &fields, RuleFindings &out)
-{
-    for (const FieldRow &f : fields) {
-        QStringList where;
-        // The action's getBean: "//«CName»  «Desca»" for every field but the key.
-        if (InFieldSet(f, FieldSet::NonKeyFields)) {
-            const QString fault = CommentFault(f.CName + QStringLiteral("  ") + f.Desca);
-            if (!fault.isEmpty())
-                where << CheckText::tr("the action's getBean (javac)");
-        }
-        // The edit page: "//«CName»    «Desca»", both trimmed, when CName is not empty.
-        const QString cname = Trimmed(f.CName);
-        if (!cname.isEmpty() && !CommentFault(cname + QStringLiteral("    ") + Trimmed(f.Desca)).isEmpty())
-            where << CheckText::tr("the edit page (JSP compiler)");
-        if (where.isEmpty())
-            continue;
-        out << FieldFinding(t, f, "comment-text",
-                            CheckText::tr("CName or Desca holds a line break or a malformed \\u escape: it stands in "
-                                          "a // comment of %1, which then does not compile.")
-                                .arg(where.join(CheckText::tr(" and ", "between the two places of one finding"))));
-    }
 }
 
 // ---- warnings ----

@@ -5,6 +5,7 @@
 #include "check/check_support.h"
 
 #include "generators/naming.h"
+#include "text/code_names.h"
 #include "text/identifiers.h"
 #include "text/text.h"
 
@@ -52,6 +53,21 @@ void CheckOracleLengthRange(const TableRow &t, const FieldRows &fields, RuleFind
                                           "script's %5 %6 is refused by Oracle.")
                                 .arg(QString::number(*f.Length), QString::number(range.min),
                                      QString::number(range.max), type, Column(f), ScriptType(f)));
+    }
+}
+
+void CheckOracleTypeName(const TableRow &t, const FieldRows &fields, RuleFindings &out)
+{
+    for (const FieldRow &f : fields) {
+        if (FieldTypeBreak(f.FieldType).isEmpty())
+            continue;
+        out << FieldFinding(t, f, "oracle-type-name",
+                            CheckText::tr("FieldType %1 is not a type name (parts of letters, digits, _, $ or # "
+                                          "joined by dots, as words separated by single blanks): the Oracle script "
+                                          "writes it as it stands into the column's declaration, where the rest "
+                                          "becomes statements of its own; export and sync refuse the table and write "
+                                          "nothing.")
+                                .arg(Q(f.FieldType)));
     }
 }
 

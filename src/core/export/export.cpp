@@ -361,15 +361,11 @@ QString leftChanged(const QList<ExportTable> &tables, int written)
         .arg(names.join(QStringLiteral(", ")));
 }
 
-// A refusal of the plan: nothing was written.
-struct Refused {
-    PlanRefusal refusal;
-};
-
+// A refusal of the plan (as the pipeline throws one): nothing was written.
 void refuseIf(std::optional<PlanRefusal> &&refusal)
 {
     if (refusal)
-        throw Refused{std::move(*refusal)};
+        throw PlanRefused{std::move(*refusal)};
 }
 
 // Folders this export made go again when it writes nothing.
@@ -521,7 +517,7 @@ ExportResult ExportTables(const Store &store, const ExportRequest &request, cons
     try {
         exportTables(store, request, progress, r);
         return r;
-    } catch (const Refused &refused) {
+    } catch (const PlanRefused &refused) {
         r.refusal = refused.refusal;
         r.refusal->message = EscapeControls(r.refusal->message);
         r.error = r.refusal->message;

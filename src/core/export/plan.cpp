@@ -4,6 +4,7 @@
 #include "export/export.h"
 #include "export/folders.h"
 #include "store/store.h"
+#include "text/code_names.h"
 #include "text/file_names.h"
 #include "text/text.h"
 
@@ -231,9 +232,21 @@ ExportPlan PlanExportTables(const Store &store, const ExportRequest &request)
 ExportPlan PlanExport(const Store &store, const ExportRequest &request)
 {
     ExportPlan plan;
+    // The export finds a field's name it refuses as it generates, after it has looked at the
+    // folder: so does the plan.
+    std::optional<PlanRefusal> fieldRefusal;
     {
         Store::ReadSnapshot snapshot(store);
         plan = PlanExportTables(store, request);
+        if (plan.ok()) {
+            QList<qint64> ids;
+            for (const ExportTable &t : std::as_const(plan.tables))
+                ids << t.table.TableID;
+            TablesFields fields = store.fieldsOfTables(ids);
+            for (const ExportTable &t : std::as_const(plan.tables))
+                if ((fieldRefusal = CheckCodeNames(t.table, fields.take(t.table.TableID))))
+                    break;
+        }
     }
     if (plan.ok()) {
         exporting::OutFolder out;
@@ -241,6 +254,8 @@ ExportPlan PlanExport(const Store &store, const ExportRequest &request)
         if (plan.ok() && out.existed)
             plan.refusal = exporting::LookAtTargets(out.fd.get(), plan.tables, request.force);
     }
+    if (plan.ok())
+        plan.refusal = fieldRefusal;
     if (plan.refusal)
         plan.refusal->message = EscapeControls(plan.refusal->message);
     return plan;

@@ -49,7 +49,8 @@ struct ExportPlan {
 TablePlacer ExportLayout(const QString &outDir);
 
 // The whole plan of ExportTables(store, request), from one read, without writing anything:
-// PlanTables with ExportLayout(request.outDir), then what stands in the output folder. Without
+// PlanTables with ExportLayout(request.outDir), the fields' names (CheckCodeNames), then what
+// stands in the output folder. Without
 // request.force the first existing file refuses (Exists); with it, the existing files are only
 // listed. Throws StoreError when the store cannot be read.
 ExportPlan PlanExport(const Store &store, const ExportRequest &request);

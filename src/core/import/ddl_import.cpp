@@ -74,9 +74,10 @@ QString CNameOf(const QString &comment)
 }
 
 // CName and Desca stand in "//" comments of the generated classes and pages, where javac reads
-// \u escapes before comments, and CName also in a quoted script string of the edit page: there a
-// backslash or a quote (in CName) stops the code from compiling or the script from running. They
-// are written as the full-width backslash and the typographic apostrophe, which read the same.
+// \u escapes before comments, and CName also in a quoted script string of the edit page. The
+// generators escape them there now; the import still writes a backslash and a quote (in CName)
+// as the full-width backslash and the typographic apostrophe, which read the same, so that a
+// script imported again gives the display names it always gave.
 QString CodeSafe(const QString &text, bool quote)
 {
     QString out = text;

@@ -1,6 +1,8 @@
 // The generation pipeline: one read, the workers, the hand-over in table order.
 #include "pipeline/pipeline.h"
 
+#include "pipeline/table_plan.h"
+
 #include "run/run.h"
 #include "run/table_pool.h"
 #include "store/store.h"
@@ -52,6 +54,9 @@ void GenerateTables(const Store &store, const GenerationRequest &request, TableW
                 // Unpacked here, so that the worker makes and frees the rows' strings; the row is
                 // the one the plan read in this read.
                 const TableInput input = TableInput::of(tables.at(i), slot.fields.unpack());
+                // Found before this table is generated; nothing is written after it.
+                if (std::optional<PlanRefusal> r = CheckCodeNames(tables.at(i), input.allFields))
+                    throw PlanRefused{std::move(*r)};
                 if (request.onTable && i >= handed)
                     slot.note = request.onTable(input, storeTables);
                 slot.files = GenerateFiles(input, request.templates);

@@ -3,6 +3,7 @@
 
 #include "run/run.h"
 #include "store/store.h"
+#include "text/code_names.h"
 #include "text/file_names.h"
 #include "text/text.h"
 
@@ -23,6 +24,47 @@ std::optional<PlanRefusal> CheckFileName(const QString &what, const QString &nam
     const QString why = ExportNameRefusal(name);
     if (!why.isEmpty())
         return refused(QStringLiteral("table %1: %2 '%3' %4; nothing written").arg(id).arg(what, ShownName(name), why));
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<PlanRefusal> codeRefusal(qint64 tableId, const QString &message)
+{
+    PlanRefusal r;
+    r.kind = PlanRefusal::Kind::UnsafeCode;
+    r.tableId = tableId;
+    r.message = message;
+    return r;
+}
+
+} // namespace
+
+std::optional<PlanRefusal> CheckCodeNames(const TableRow &table)
+{
+    const qint64 id = table.TableID;
+    const std::pair<const char *, QString (*)(const QString &)> tableRules[] = {
+        {"TableName", TableNameBreak}, {"ClassName", ClassNameBreak}, {"PackName", PackNameBreak}};
+    const QString *tableNames[] = {&table.TableName, &table.ClassName, &table.PackName};
+    for (size_t i = 0; i < std::size(tableRules); ++i)
+        if (const QString why = tableRules[i].second(*tableNames[i]); !why.isEmpty())
+            return codeRefusal(id, QStringLiteral("table %1: %2 '%3' %4; nothing written")
+                                       .arg(id)
+                                       .arg(QLatin1String(tableRules[i].first), ShownName(*tableNames[i]), why));
+    return std::nullopt;
+}
+
+std::optional<PlanRefusal> CheckCodeNames(const TableRow &table, const FieldRows &fields)
+{
+    const qint64 id = table.TableID;
+    for (const FieldRow &f : fields) {
+        if (const QString why = FieldNameBreak(f.FieldName); !why.isEmpty())
+            return codeRefusal(id, QStringLiteral("table %1: FieldName '%2' %3; nothing written").arg(id).arg(ShownName(f.FieldName), why));
+        if (const QString why = FieldTypeBreak(f.FieldType); !why.isEmpty())
+            return codeRefusal(id, QStringLiteral("table %1: FieldType '%2' of field '%3' %4; nothing written")
+                                       .arg(id)
+                                       .arg(ShownName(f.FieldType), ShownName(f.FieldName), why));
+    }
     return std::nullopt;
 }
 
@@ -60,7 +102,8 @@ TablesPlan PlanTables(const Store &store, const TableChoice &request, const Tabl
             return plan;
         for (const OutputKindInfo &p : OutputKinds())
             t.fileNames[size_t(p.kind)] = ExportFileName(p.kind, row.ClassName, row.TableName);
-        if ((plan.refusal = place(t)))
+        // The placer's reasons for a name first: they say more of what a folder cannot be.
+        if ((plan.refusal = place(t)) || (plan.refusal = CheckCodeNames(row)))
             return plan;
     }
     return plan;

@@ -3,7 +3,8 @@
 // The plan every writer of generated files starts from: which tables, the names of their files
 // and where each goes, or why nothing may be written. Made in two parts:
 //   PlanTables   reads the chosen tables, checks the names that become folder and file names
-//                (CheckFileName), and gives each table the names of its generated files;
+//                (CheckFileName) and the table's names the code writes bare (CheckCodeNames),
+//                and gives each table the names of its generated files;
 //   a placer     puts each table's files somewhere (the export's folders, the project's tree)
 //                and refuses two tables at one place (FoldedName is the rule for "one place").
 // What stands on the disk is each writer's own to look at.
@@ -27,6 +28,7 @@ struct PlanRefusal {
     enum class Kind {
         NoSuchTable,  // a chosen TableID is not in the store
         UnsafeName,   // a ClassName or TableName cannot name a folder or file
+        UnsafeCode,   // a name the generated code writes bare would end its place (CheckCodeNames)
         SamePlace,    // two tables' files would go to one place (otherTableId has it first)
         NotAFolder,   // something else where a folder goes (the output folder or a table's)
         Link,         // a symbolic link at a folder's or a file's place
@@ -64,6 +66,19 @@ struct TablesPlan {
 // holding a control or format character, or starting with export's own prefix ".orvane-".
 // `what` is the column, "ClassName" or "TableName", as the message names it.
 std::optional<PlanRefusal> CheckFileName(const QString &what, const QString &name, qint64 tableId);
+
+// Refuses a table one of whose names would end its place in the generated code and make code
+// of the rest (text/code_names.h): its TableName, ClassName or PackName (PlanTables checks
+// them); each field's FieldName and FieldType, in the order given (checked on the fields that
+// are read for generation anyway: the pipeline before it generates, and PlanExport).
+std::optional<PlanRefusal> CheckCodeNames(const TableRow &table);
+std::optional<PlanRefusal> CheckCodeNames(const TableRow &table, const FieldRows &fields);
+
+// Thrown by the pipeline when a table's fields are refused (CheckCodeNames); nothing of the
+// table was generated.
+struct PlanRefused {
+    PlanRefusal refusal;
+};
 
 // Names equal under this are one file or folder on many file systems (case, normalisation).
 QString FoldedName(const QString &name);

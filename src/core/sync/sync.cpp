@@ -350,7 +350,11 @@ private:
         m_interrupted = lookChecked(kWriting).kind == PathState::File;
         // One consistent read: the names checked are the names generated, each table's files
         // planned in table order as they are handed over.
-        GenerateTables(m_store, m_request, *this);
+        try {
+            GenerateTables(m_store, m_request, *this);
+        } catch (const PlanRefused &refused) {
+            throw SyncFailure{refused.refusal.message, refused.refusal};
+        }
         QList<TableRow> configTables;
         for (const TablePlan &t : std::as_const(m_projectTables))
             configTables << t.table;

@@ -73,7 +73,7 @@ bool IsRestrictedTypeName(const QString &name)
     return words.contains(name);
 }
 
-bool IsJavaIdentifier(const QString &name)
+bool HasJavaIdentifierCharacters(const QString &name)
 {
     // A lone surrogate, one character to Java, comes as U+FFFD: neither is a name's character.
     const QList<uint> points = name.toUcs4();
@@ -82,7 +82,12 @@ bool IsJavaIdentifier(const QString &name)
     for (qsizetype i = 1; i < points.size(); ++i)
         if (!IsJavaPart(points[i]))
             return false;
-    return !IsJavaKeyword(name);
+    return true;
+}
+
+bool IsJavaIdentifier(const QString &name)
+{
+    return HasJavaIdentifierCharacters(name) && !IsJavaKeyword(name);
 }
 
 bool IsOracleIdentifier(const QString &name)
@@ -95,6 +100,20 @@ bool IsOracleIdentifier(const QString &name)
               || c == '#'))
             return false;
     return true;
+}
+
+bool IsOracleTypeName(const QString &type)
+{
+    const QList<uint> points = type.toUcs4();
+    uint before = ' '; // a blank or a dot needs a part's character on both sides
+    for (const uint c : points) {
+        const bool part = QChar::isLetter(c) || QChar::category(c) == QChar::Number_DecimalDigit || c == '_'
+            || c == '$' || c == '#';
+        if (!part && ((c != ' ' && c != '.') || before == ' ' || before == '.'))
+            return false;
+        before = c;
+    }
+    return !points.isEmpty() && before != ' ' && before != '.';
 }
 
 bool IsOracleReservedWord(const QString &name)

@@ -17,4 +17,11 @@ bool IsRestrictedTypeName(const QString &name);
 bool IsOracleIdentifier(const QString &name);
 bool IsOracleReservedWord(const QString &name); // any case
 
+// Made of a Java identifier's characters (a start, then parts), a keyword too: a name the
+// generated code can write bare into Java, a page or a quoted string without it ending there.
+bool HasJavaIdentifierCharacters(const QString &name);
+// An Oracle type name as the script writes it: words of letters, digits, _, $ and # parts
+// joined by dots (SYS.XMLTYPE), the words separated by single blanks (TIMESTAMP WITH TIME ZONE).
+bool IsOracleTypeName(const QString &type);
+
 } // namespace orvane

@@ -20,7 +20,8 @@ import org.tarnel.dbconn.DbConn;
 
 /**
  * Sends very long conditions to a compiled generated action: the list request must check them
- * without a StackOverflowError, pass the well-formed ones on to the SQL and drop the others.
+ * without a StackOverflowError, pass the well-formed ones on to the SQL and drop the others
+ * (those of more terms than the list page has search boxes too).
  * The SQL is seen through the recording driver of the test server.
  *
  * Usage: LongCondition EXPORTDIR CLASSNAME FIELD
@@ -51,6 +52,7 @@ public class LongCondition {
                 }
                 case "getAttribute": return attributes.get((String) a[0]);
                 case "setAttribute": attributes.put((String) a[0], a[1]); return null;
+                case "getHeader": return null; // a client that names no page it comes from
                 default: throw new UnsupportedOperationException(m.getName());
                 }
             });
@@ -80,12 +82,16 @@ public class LongCondition {
         String escape = " escape '\\'";
         String quotes = " and " + field + " like '%" + repeat("''", N) + "%'" + escape;
         String escaped = " and " + field + " like '%" + repeat("\\%\\_\\\\", N) + "%'" + escape;
-        String terms = repeat(" and " + field + " like '%a%'" + escape, N);
+        String term = " and " + field + " like '%a%'" + escape;
+        String terms = repeat(term, N);
         // name, condition, whether it may reach the SQL
         Object[][] cases = {
             {"100,000 doubled quotes", quotes, true},
             {"100,000 escaped %, _ and \\", escaped, true},
-            {"100,000 repeated terms", terms, true},
+            // At most one term per search box of the list page (the table has three fields).
+            {"three terms", repeat(term, 3), true},
+            {"four terms", repeat(term, 4), false},
+            {"100,000 repeated terms", terms, false},
             {"100,000 doubled quotes, then one lone quote", quotes + " or '1'='1'", false},
             {"100,000 escaped characters, then a lone backslash",
              " and " + field + " like '%" + repeat("\\%", N) + "\\a%'" + escape, false},

@@ -257,41 +257,51 @@ inline QList<Case> Cases()
     cases << With(Clean(QStringLiteral("LengthRange"), QStringLiteral("LengthRange"), QStringLiteral("LENGTHRANGE")),
                   QStringLiteral("oracle-length-range"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).Length = 0; });
+    // Display texts with what would end their places: a quote, a backslash, "</script>", a
+    // malformed \u escape; each is escaped where it stands and the code takes it as text.
     cases << With(Clean(QStringLiteral("CNameQuote"), QStringLiteral("CNameQuote"), QStringLiteral("CNAMEQUOTE")),
-                  QStringLiteral("cname-script"),
+                  {},
                   [](Case &c) { c.fields[1].CName = QStringLiteral("客户's 名称"); });
     cases << With(Clean(QStringLiteral("CNameBackslash"), QStringLiteral("CNameBackslash"), QStringLiteral("CNAMEBACKSLASH")),
-                  QStringLiteral("cname-script"),
+                  {},
                   [](Case &c) { c.fields[1].CName = QStringLiteral("名称\\"); });
     cases << With(Clean(QStringLiteral("CNameScriptEnd"), QStringLiteral("CNameScriptEnd"), QStringLiteral("CNAMESCRIPTEND")),
-                  QStringLiteral("cname-script"),
+                  {},
                   [](Case &c) { c.fields[1].CName = QStringLiteral("名称</Script>"); });
     cases << With(Clean(QStringLiteral("DescaEscape"), QStringLiteral("DescaEscape"), QStringLiteral("DESCAESCAPE")),
-                  QStringLiteral("comment-text"),
+                  {},
                   [](Case &c) { Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("see C:\\users\\notes"); });
     // JSP delimiters: "<%" or an action tag in the pages' template text, "%>" in the edit page's
-    // opening Java block, in the middle of the fields or after the last.
+    // opening Java block, in the middle of the fields or after the last: written as text.
     cases << With(Clean(QStringLiteral("CNameJspOpen"), QStringLiteral("CNameJspOpen"), QStringLiteral("CNAMEJSPOPEN")),
-                  QStringLiteral("jsp-delimiter"), [](Case &c) { c.fields[1].CName = QStringLiteral("名称<%"); });
+                  {}, [](Case &c) { c.fields[1].CName = QStringLiteral("名称<%"); });
     cases << With(Clean(QStringLiteral("CNameJspCode"), QStringLiteral("CNameJspCode"), QStringLiteral("CNAMEJSPCODE")),
-                  QStringLiteral("jsp-delimiter"),
+                  {},
                   [](Case &c) { Field(c, QStringLiteral("Remark")).CName = QStringLiteral("备注<%=1+1%>"); });
     cases << With(Clean(QStringLiteral("CNameJspTag"), QStringLiteral("CNameJspTag"), QStringLiteral("CNAMEJSPTAG")),
-                  QStringLiteral("jsp-delimiter"),
+                  {},
                   [](Case &c) { Field(c, QStringLiteral("Remark")).CName = QStringLiteral("备注<jsp:x"); });
     cases << With(Clean(QStringLiteral("DescaJspEnd"), QStringLiteral("DescaJspEnd"), QStringLiteral("DESCAJSPEND")),
-                  QStringLiteral("jsp-delimiter"),
+                  {},
                   [](Case &c) { Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("见%>说明"); });
     cases << With(Clean(QStringLiteral("DescaJspLast"), QStringLiteral("DescaJspLast"), QStringLiteral("DESCAJSPLAST")),
-                  QStringLiteral("jsp-delimiter"),
+                  {},
                   [](Case &c) { Field(c, QStringLiteral("Made")).Desca = QStringLiteral("见%>说明"); });
     cases << With(Clean(QStringLiteral("FieldTrailing"), QStringLiteral("FieldTrailing"), QStringLiteral("FIELDTRAILING")),
                   QStringLiteral("trailing-blank"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Remark  "); });
     cases << With(Clean(QStringLiteral("TableReserved"), QStringLiteral("TableReserved"), QStringLiteral("GROUP")),
                   QStringLiteral("oracle-name"), [](Case &) {});
-    cases << With(Clean(QStringLiteral("TableDash"), QStringLiteral("TableDash"), QStringLiteral("TABLE-DASH")),
-                  QStringLiteral("oracle-name"), [](Case &) {});
+    // Line breaks, an escaped one and "%>" in the display texts of a required field, a nullable
+    // one and the last: comment text, script text and page text.
+    cases << With(Clean(QStringLiteral("DisplayBreaks"), QStringLiteral("DisplayBreaks"), QStringLiteral("DISPLAYBREAKS")),
+                  {}, [](Case &c) {
+                      c.fields[1].CName = QStringLiteral("名称\nnew java.io.File(\"j2\").mkdir();\r\n%>x<%");
+                      Field(c, QStringLiteral("Remark")).CName = QStringLiteral("x\\u000anew java.io.File(\"j1\").mkdir();//");
+                      Field(c, QStringLiteral("Remark")).Desca = QStringLiteral("a\rb\\u000d%>c");
+                      Field(c, QStringLiteral("Made")).CName = QStringLiteral("时间%>");
+                      Field(c, QStringLiteral("Made")).Desca = QStringLiteral("%><%new java.io.File(\"j3\").mkdir();%>");
+                  });
     cases << With(Clean(QStringLiteral("FieldReserved"), QStringLiteral("FieldReserved"), QStringLiteral("FIELDRESERVED")),
                   QStringLiteral("oracle-name"),
                   [](Case &c) { Field(c, QStringLiteral("Remark")).FieldName = QStringLiteral("Order"); });

@@ -2,6 +2,7 @@
 #include "generators/naming.h"
 #include "generators/pages/page_parts.h"
 #include "generators/pages/pages.h"
+#include "text/escapes.h"
 
 namespace orvane {
 
@@ -18,7 +19,7 @@ void ServerBlock(Emitter &e, const FieldRows &rows)
     e.line(2, "«ClassName» «LowerClassName»=(«ClassName»)request.getAttribute(\"«ClassName»\");");
     for (const FieldRow &r : rows) {
         const QString cname = Trimmed(r.CName);
-        e.set("FieldName", r.FieldName).set("CName", cname).set("Desca", Trimmed(r.Desca));
+        e.set("FieldName", r.FieldName).set("CName", CommentText(cname)).set("Desca", CommentText(Trimmed(r.Desca)));
         if (cname.isEmpty())
             e.line(2, "String  «FieldName»=\"\";");
         else
@@ -44,7 +45,8 @@ void EditScript(Emitter &e, const FieldRows &rows)
     QString required;
     for (const FieldRow &r : rows)
         if (!r.YNNull)
-            required += QLatin1Char('\'') + r.FieldName + QStringLiteral("','") + r.CName + QStringLiteral("','R',");
+            required += QLatin1Char('\'') + r.FieldName + QStringLiteral("','") + ScriptStringText(r.CName)
+                        + QStringLiteral("','R',");
     e.set("Required", required);
 
     e.line(1, "<script >");
@@ -86,7 +88,7 @@ void FieldTable(Emitter &e, const FieldRows &rows)
     e.line(2, "<table width='100%' border='1' cellpadding='2' cellspacing='0' ID='Table2'>");
     for (const FieldRow &r : rows) {
         const QString cname = Trimmed(r.CName);
-        e.set("FieldName", r.FieldName).set("Label", cname.isEmpty() ? r.FieldName : cname);
+        e.set("FieldName", r.FieldName).set("Label", PageText(cname.isEmpty() ? r.FieldName : cname));
         const std::optional<qint64> width = EditInputWidth(r);
         e.set("Width", width ? QStringLiteral("MaxLength=%1 ").arg(*width) : QString());
         e.line(3, "<tr align=left>");

@@ -2,6 +2,7 @@
 #include "generators/naming.h"
 #include "generators/pages/page_parts.h"
 #include "generators/pages/pages.h"
+#include "text/escapes.h"
 
 namespace orvane {
 
@@ -64,7 +65,7 @@ void SearchRow(Emitter &e, const FieldRows &rows)
     e.line(3, "<table width='100%' ID='Table3'>");
     e.line(3, "<tr>");
     for (const FieldRow &r : rows) {
-        e.set("Name", Trimmed(r.FieldName)).set("CName", Trimmed(r.CName));
+        e.set("Name", Trimmed(r.FieldName)).set("CName", PageText(Trimmed(r.CName)));
         e.line(3, "<td><font size='2'>«CName»\uFF1A</font><input type='text' size='10' ID='«Name»' NAME='«Name»'></td>");
     }
     e.line(3, "<td><input type='button' value='查询' name='btQuery' ID='btQuery' onclick=\"Query()\"></td>");
@@ -83,14 +84,14 @@ void ResultTable(Emitter &e, const GenerationContext &ctx, const FieldRows &rows
     e.line(3, "<INPUT name=«KeyField»All type=hidden onclick=\"SelectAll('«KeyField»')\">");
     for (const FieldRow &r : rows) {
         const QString cname = Trimmed(r.CName);
-        e.set("Name", Trimmed(r.FieldName)).set("CName", cname);
+        e.set("Name", Trimmed(r.FieldName)).set("Label", PageText(cname.isEmpty() ? Trimmed(r.FieldName) : cname));
         // A column without a display name shows its field name, one blank nearer the cell's edge.
         if (!cname.isEmpty())
             e.line(3, "<th style='border-style: solid; border-width: 1'> <a href='«LowerClassName».do?Order=«Name»'>"
-                      "<b><font color='#FFFFFF' face='新细明体'>«CName»</font></b></a></th>");
+                      "<b><font color='#FFFFFF' face='新细明体'>«Label»</font></b></a></th>");
         else
             e.line(3, "<th style='border-style: solid; border-width: 1'><a href='«LowerClassName».do?Order=«Name»'>"
-                      "<b><font color='#FFFFFF' face='新细明体'>«Name»</font></b></a></th>");
+                      "<b><font color='#FFFFFF' face='新细明体'>«Label»</font></b></a></th>");
     }
     e.line(2, "</tr>");
     e.line(2, "<%");

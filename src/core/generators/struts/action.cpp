@@ -12,9 +12,10 @@ QString GenerateStrutsAction(const GenerationContext &ctx, const FieldRows &nonK
     e.set("ActionClassName", ActionClassName(ctx.ClassName)).set("DaoClassName", ctx.DaoClassName);
     e.set("PackName", ctx.PackName).set("ActionPackName", ActionPackName(ctx.PackName)).set("TableName", ctx.TableName);
     e.set("KeyField", ctx.KeyField).set("KeyJavaType", ctx.KeyJavaType).set("SecondKeyField", ctx.SecondKeyField);
+    e.set("SearchNames", action::SearchNames(allFields)).set("SearchCount", allFields.size());
     action::Head(e, ctx);
     action::Handlers(e, ctx);
-    action::Query(e, ctx, nonKeyFields, allFields);
+    action::Query(e, ctx, nonKeyFields);
     return e.text();
 }
 

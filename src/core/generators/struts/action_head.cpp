@@ -32,7 +32,13 @@ void Head(Emitter &e, const GenerationContext &ctx)
     e.line(3, "Act=null;");
     // The message is static: each request starts without the last one's text.
     e.line(2, "«DaoClassName».Msg=\"\";");
-    e.line(2, R"(request.setAttribute("OrderInput", "<input type=hidden name='Order' value="+(OrderStr.matches("[\\p{L}\\p{Nd}_]+")?OrderStr:"")+">");)");
+    // A browser names the page a request comes from; a change from another host only lists. A
+    // request that names none (a script, an old client) is served; "null" is named and refused.
+    e.line(2, R"(String RequestOrigin=request.getHeader("Origin")!=null?request.getHeader("Origin"):request.getHeader("Referer");)");
+    e.line(2, R"(String RequestHost=request.getHeader("X-Forwarded-Host")!=null?request.getHeader("X-Forwarded-Host").split(",")[0].trim():request.getHeader("Host");)");
+    e.line(2, R"(if(Act!=null&&(Act.equals("Add")||Act.equals("Edit")||Act.equals("Del"))&&RequestOrigin!=null&&!RequestOrigin.replaceFirst("^[A-Za-z][A-Za-z0-9+.-]*://([^/?#]*).*$","$1").equalsIgnoreCase(RequestHost)))");
+    e.line(3, "Act=null;");
+    e.line(2, R"~(request.setAttribute("OrderInput", "<input type=hidden name='Order' value="+(OrderStr.matches("(?:«SearchNames»)")?OrderStr:"")+">");)~");
     e.line(2, R"(request.setAttribute("CurPageInput", "<input type=hidden name='CurPage' value="+(CurPageStr.matches("[0-9]+")?CurPageStr:"")+">");)");
     e.line(2, R"(request.setAttribute("ConditionInput","<Input type='hidden' name='Condition' value=\""+nullToS(request.getParameter("Condition")).replace("&","&amp;").replace("\"","&quot;").replace("<","&lt;")+"\">");)");
     e.line(2, "if(Act!=null&&Act.equals(\"FindAdd\"))//进入增加画面");

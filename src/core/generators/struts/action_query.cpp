@@ -1,14 +1,11 @@
 // The action's findCond and getBean, and the closing brace of the class.
 #include "generators/naming.h"
 #include "generators/struts/action_sections.h"
+#include "text/escapes.h"
 #include "text/text.h"
 
 namespace orvane::action {
 
-namespace {
-
-// The names Query of the list page writes, as alternatives of a Java regex in a string literal:
-// a $ (the one character of a Java name that a regex reads as an operator) is escaped.
 QString SearchNames(const FieldRows &allFields)
 {
     QStringList names;
@@ -18,11 +15,8 @@ QString SearchNames(const FieldRows &allFields)
     return names.join(QLatin1Char('|'));
 }
 
-} // namespace
-
-void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFields, const FieldRows &allFields)
+void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFields)
 {
-    e.set("SearchNames", SearchNames(allFields));
     // findCond
     e.line(1, "private  void findCond(HttpServletRequest request) {");
     e.line(2, R"(int CurPage =(request.getParameter("CurPage") == null|| request.getParameter("CurPage").equals(""))? 1: Integer.parseInt(request.getParameter("CurPage"));)");
@@ -34,8 +28,9 @@ void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFiel
     e.line(2, "doFunction.setCurPage(CurPage);");
     e.line(2, "String  getCondition=nullToS(request.getParameter(\"Condition\"));");
     // Only what the list page's Query builds may reach the SQL: the table's own names, every %, _
-    // and \ of a value escaped, quotes doubled. Possessive, so it never recurses.
-    e.line(2, R"(if(!getCondition.matches("( and (?:«SearchNames») like '%(?:[^'\\\\%_]|''|\\\\[\\\\%_])*+%' escape '\\\\')*+")))");
+    // and \ of a value escaped, quotes doubled; at most one term per search box, as the page
+    // writes. Possessive, so it never recurses.
+    e.line(2, R"(if(!getCondition.matches("( and (?:«SearchNames») like '%(?:[^'\\\\%_]|''|\\\\[\\\\%_])*+%' escape '\\\\'){0,«SearchCount»}+")))");
     e.line(3, "getCondition=\"\";");
     e.line(2, "if(!getCondition.equals(\"\"))");
     e.line(3, "condition +=getCondition;");
@@ -43,8 +38,8 @@ void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFiel
     e.line(2, "AllCount=doFunction.getRow();");
     e.line(2, "log.trace(\"总页数:\" + Pages + \"页\");");
     e.line(2, "String Order=\"«KeyField»\";");
-    // The sort column goes into the SQL text, so only a plain name may replace the key.
-    e.line(2, R"(if(request.getParameter("Order")!=null&&request.getParameter("Order").matches("[\\p{L}\\p{Nd}_]+")))");
+    // The sort column goes into the SQL text, so only one of the table's own names may replace the key.
+    e.line(2, R"~(if(request.getParameter("Order")!=null&&request.getParameter("Order").matches("(?:«SearchNames»)")))~");
     e.line(3, "Order=request.getParameter(\"Order\");");
     e.line(2, "condition+=\"order by \"+Order+\" ASC\";");
     e.line(2, "«ClassName»[] a«ClassName» = «DaoClassName».findByCond(doFunction, condition); ");
@@ -68,7 +63,8 @@ void Query(Emitter &e, const GenerationContext &ctx, const FieldRows &nonKeyFiel
         e.line(2, R"(«KeyJavaType» «KeyField» = request.getParameter("«KeyField»");)");
     e.line(2, "«ClassName» «LowerClassName»=new «ClassName»();");
     for (const FieldRow &f : nonKeyFields) {
-        e.set("FieldName", f.FieldName).set("JavaType", f.JavaType).set("CName", f.CName).set("Desca", f.Desca);
+        e.set("FieldName", f.FieldName).set("JavaType", f.JavaType);
+        e.set("CName", CommentText(f.CName)).set("Desca", CommentText(f.Desca));
         if (IsIntType(f.JavaType))
             e.line(2, R"(int «FieldName» = (request.getParameter("«FieldName»")==null||request.getParameter("«FieldName»").equals(""))?0:Integer.parseInt(request.getParameter("«FieldName»"));        //«CName»  «Desca»)");
         else if (IsLongType(f.JavaType))
