@@ -376,9 +376,10 @@ int run(int argc, char **argv)
         if (!bench.wanted(name))
             continue;
         const QString project = at("project");
+        // A Maven project without a file yet: a folder with nothing in it is no web application.
         const auto emptyProject = [&] {
             remove(project);
-            QDir().mkpath(project);
+            QDir().mkpath(project + QStringLiteral("/src/main/java"));
         };
         bench.peaks(name,
                     {emptyProject,

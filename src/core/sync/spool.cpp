@@ -76,6 +76,8 @@ QByteArray Spool::get(const Ref &ref) const
 
 void Spool::release(const Ref &ref)
 {
+    if (ref.size == 0)
+        return; // holds nothing; its place may be the next text's
     {
         const std::lock_guard lock(m_mutex);
         if (m_memory.remove(ref.at) > 0 || m_fd < 0)

@@ -25,6 +25,7 @@ public:
     struct Ref {
         qint64 at = 0;
         qint64 size = 0;
+        bool sameAs(const Ref &o) const { return at == o.at && size == o.size; }
     };
     Ref put(const QByteArray &bytes);
     // The text as it was put; throws SyncFailure when the file cannot be read back.

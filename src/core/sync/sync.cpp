@@ -14,6 +14,7 @@
 #include "sync/project_record.h"
 #include "sync/merge.h"
 #include "sync/project_folder.h"
+#include "sync/spool.h"
 #include "text/text.h"
 
 #include <QCoreApplication>
@@ -66,21 +67,22 @@ const QByteArray kIgnoreText = "# Orvane's lock and an unfinished sync's files; 
                                "lock\nwriting\npending/\n.orvane-new-*\n";
 const QString kUtf8 = QStringLiteral("UTF-8");
 
-// One file as the plan leaves it: only what writing it needs, so that a large project is
-// planned file by file without holding every text at once.
+// One file as the plan leaves it: only what writing it needs, its texts in the spool, so that a
+// large project is planned file by file without holding every text at once. A check keeps no
+// text: its references only say which texts there are.
 struct PlannedFile {
     QString path;
     SyncStatus status = SyncStatus::Unchanged;
     bool writeFile = false;
-    QByteArray result;                  // writeFile: the file's new bytes
+    Spool::Ref result;                  // writeFile: the file's new bytes
     int mode = -1;                      // the replaced file's mode, or -1 for a new file
-    std::optional<QByteArray> newBase;  // the base to write, when it changes
-    std::optional<QByteArray> pending;  // written before the file: its result and base
-    std::optional<QByteArray> previous; // written with the base: the base it replaces
+    std::optional<Spool::Ref> newBase;  // the base to write, when it changes
+    std::optional<Spool::Ref> pending;  // written before the file: its result and base
+    std::optional<Spool::Ref> previous; // written with the base: the base it replaces
     bool hadPending = false;            // a pending base stands for it, to be removed
     bool markDeleted = false;           // a deletion reported now, counted from then on
     // A plan written later: the file as the plan found it (absent: none), which it must still be.
-    std::optional<QByteArray> seen;
+    std::optional<Spool::Ref> seen;
 };
 
 std::optional<QByteArray> fileOf(const PathState &s)
@@ -201,7 +203,7 @@ private:
             if (!f.writeFile)
                 continue;
             const PathState now = lookChecked(f.path);
-            if (fileOf(now) != f.seen)
+            if (fileOf(now) != (f.seen ? std::optional<QByteArray>(m_spool->get(*f.seen)) : std::nullopt))
                 throw SyncFailure{QStringLiteral("%1 changed since the sync was planned; nothing written").arg(EscapeText(full(f.path)))};
         }
     }
@@ -384,6 +386,13 @@ private:
             if (m_configPath.isEmpty())
                 m_configPath = t.pathOf(OutputKind::Config);
         }
+        if (m_spool)
+            m_kept.resize(size_t(m_tables.size()));
+        // Each table's files but the shared configuration, and that one: a list grown as it goes
+        // would hold up to twice the room for many tables.
+        const qsizetype files = m_tables.size() * (kOutputKindCount - 1) + 1;
+        m_planned.reserve(files);
+        m_result.files.reserve(files);
         return generation;
     }
 
@@ -395,6 +404,19 @@ private:
             m_selectionCompiles.insert(input.table.TableID, hasSelectionFields(input));
         }
         return m_request.onTable ? m_request.onTable(input, storeTables) : QString();
+    }
+
+    // Into the spool here, on the thread that made the texts, which then frees them: freed on
+    // another thread, the texts of many tables would stay as room in the workers' heaps.
+    void atWorker(int index, GeneratedFiles &files) override
+    {
+        if (!m_spool)
+            return;
+        for (const OutputKindInfo &k : OutputKinds()) {
+            QByteArray text = std::exchange(files[size_t(k.kind)], {});
+            if (!k.shared) // the project's one configuration is made of all tables
+                m_kept[size_t(index)][size_t(k.kind)] = m_spool->put(text);
+        }
     }
 
     void handOver(int index, GeneratedFiles &&files) override
@@ -416,15 +438,20 @@ private:
                 continue;
             const QString path = table.pathOf(k.kind);
             const QString last = QString::fromUtf8(lastPaths.value(at++));
+            const std::optional<Spool::Ref> kept =
+                m_spool ? std::optional<Spool::Ref>(m_kept[size_t(index)][size_t(k.kind)]) : std::nullopt;
             if (k.kind == OutputKind::Select && !selectionCompiles) {
                 paths += path.toUtf8() + '\n';
                 ++m_result.skipped; // a fragment that cannot compile stays out of the project
+                if (kept)
+                    m_spool->release(*kept);
                 continue;
             }
             // Only the table's names move files; new roots are the user's choice of place.
             const bool moves = recorded.kind == PathState::File && !last.isEmpty() && last != path && m_record.exists
                                && m_record.layout == m_layout;
-            const bool settled = planFile(path, files[size_t(k.kind)], table.table.TableID, false, moves ? last : QString());
+            const bool settled = planFile(path, kept ? m_spool->get(*kept) : files[size_t(k.kind)], table.table.TableID,
+                                          false, moves ? last : QString(), kept);
             paths += (settled ? path : last).toUtf8() + '\n';
         }
         if (recorded.kind != PathState::File || recorded.bytes != paths) {
@@ -455,8 +482,9 @@ private:
     // `movedFrom`: the file's path at the table's last sync, when its names changed since.
     // Returns false for a move that cannot be made now (the old file stays): the table keeps
     // the old path on record, so that the next sync moves it.
+    // `kept`: where the spool holds `generated` already.
     bool planFile(const QString &path, const QByteArray &generated, qint64 tableId, bool usersAsBase = false,
-                  const QString &movedFrom = QString())
+                  const QString &movedFrom = QString(), std::optional<Spool::Ref> kept = std::nullopt)
     {
         PathState project = lookChecked(path, tableId);
         std::optional<QByteArray> storedBase = fileOf(lookChecked(kBase + path, tableId));
@@ -581,26 +609,27 @@ private:
         f.status = d.status;
         f.writeFile = d.writeFile;
         f.mode = project.kind == PathState::File ? int(project.mode) : -1;
-        if (m_writeLater && d.writeFile)
-            f.seen = moving ? std::nullopt : fileOf(project); // a moved file's new path was absent
+        // A moved file's new path was absent.
+        const std::optional<QByteArray> seenFile = m_writeLater && d.writeFile && !moving ? fileOf(project) : std::nullopt;
         // The base it gets: the generated text, or the pending one it was judged by.
         const std::optional<QByteArray> target = d.writeBase ? std::optional<QByteArray>(generated) : base;
+        std::optional<QByteArray> newBase, pendingBase, previousBase;
         if (target && target != storedBase)
-            f.newBase = target;
+            newBase = target;
         // Every file goes in with its pending base first: a file a stopped sync put in place is
         // known as Orvane's by it.
         if (d.writeFile)
-            f.pending = pendingText(d.result, d.status, generated);
-        if (d.writeFile && project.kind == PathState::File && base && f.newBase)
-            f.previous = hashOf(project.bytes) + ' ' + hashOf(d.result) + '\n' + *base;
+            pendingBase = pendingText(d.result, d.status, generated);
+        if (d.writeFile && project.kind == PathState::File && base && newBase)
+            previousBase = hashOf(project.bytes) + ' ' + hashOf(d.result) + '\n' + *base;
         if (m_request.diff) {
-            if (f.newBase)
+            if (newBase)
                 m_result.ownDiff += UnifiedDiff(kBase + path, moving ? QByteArray() : storedBase.value_or(QByteArray()),
-                                                *f.newBase, storedBase.has_value() && !moving);
-            if (f.previous) {
+                                                *newBase, storedBase.has_value() && !moving);
+            if (previousBase) {
                 if (!previousRead)
                     previous = lookChecked(kPrevious + path, tableId);
-                m_result.ownDiff += UnifiedDiff(kPrevious + path, previous.bytes, *f.previous, previous.kind == PathState::File);
+                m_result.ownDiff += UnifiedDiff(kPrevious + path, previous.bytes, *previousBase, previous.kind == PathState::File);
             }
             if (f.markDeleted)
                 m_result.ownDiff += UnifiedDiff(kDeleted + path, {}, kDeletedText, false);
@@ -612,7 +641,29 @@ private:
             if (m_request.diff)
                 s.diff = UnifiedDiff(path, project.bytes, d.result, project.kind == PathState::File && !moving);
         }
-        f.result = std::move(d.result);
+        // Into the spool, the generated text kept once for the file and its base.
+        bool keptUsed = false;
+        auto spooled = [&](const QByteArray &bytes) {
+            if (!m_spool)
+                return Spool::Ref{};
+            if (kept && bytes == generated) {
+                keptUsed = true;
+                return *kept;
+            }
+            return m_spool->put(bytes);
+        };
+        if (d.writeFile)
+            f.result = spooled(d.result);
+        if (newBase)
+            f.newBase = d.writeFile && m_spool && *newBase == d.result ? f.result : spooled(*newBase);
+        if (pendingBase)
+            f.pending = spooled(*pendingBase);
+        if (previousBase)
+            f.previous = spooled(*previousBase);
+        if (seenFile)
+            f.seen = spooled(*seenFile);
+        if (kept && !keptUsed)
+            m_spool->release(*kept); // nothing to write holds it
         m_result.files << s;
         m_planned << std::move(f);
         return !held;
@@ -621,6 +672,9 @@ private:
     void planFiles()
     {
         openProject();
+        // A check writes nothing: its texts need no keeping.
+        if (!m_request.check)
+            m_spool = std::make_unique<Spool>(m_request.projectDir);
         chooseLayout();
         chooseEncoding();
         chooseTemplates();
@@ -728,7 +782,7 @@ private:
                 return;
             }
         }
-        planFile(path, CombinedStrutsConfig(tables, m_templates).toUtf8(), -1);
+        planFile(path, CombinedStrutsConfigUtf8(tables, m_templates), -1);
     }
 
     void readConfigState(const QByteArray &text)
@@ -819,17 +873,24 @@ private:
             int done = 0;
             if (m_configState)
                 m_folder->stage(kConfigState, *m_configState);
+            // Each text leaves the spool once it is staged: the spool and the files written from
+            // it need little more room than the files.
+            auto stageKept = [this](const QString &rel, const Spool::Ref &ref, int mode = -1, bool release = true) {
+                m_folder->stage(rel, m_spool->get(ref), mode);
+                if (release)
+                    m_spool->release(ref);
+            };
             for (const PlannedFile &f : std::as_const(m_planned)) {
                 if (f.pending)
-                    m_folder->stage(kPending + f.path, *f.pending);
+                    stageKept(kPending + f.path, *f.pending);
                 // With the pending base: the file it describes may be in place from now on.
                 if (f.previous)
-                    m_folder->stage(kPrevious + f.path, *f.previous);
+                    stageKept(kPrevious + f.path, *f.previous);
             }
             m_folder->commit(done);
             for (const PlannedFile &f : std::as_const(m_planned))
-                if (f.writeFile)
-                    m_folder->stage(f.path, f.result, f.mode);
+                if (f.writeFile) // a base of the same text is staged from it later
+                    stageKept(f.path, f.result, f.mode, !f.newBase || !f.newBase->sameAs(f.result));
             m_folder->commit(written);
             // The new files are in place with their pending bases: what stood at the old paths goes.
             for (const QString &old : std::as_const(m_moves))
@@ -837,7 +898,7 @@ private:
                     m_folder->remove(prefix + old);
             for (const PlannedFile &f : std::as_const(m_planned)) {
                 if (f.newBase)
-                    m_folder->stage(kBase + f.path, *f.newBase);
+                    stageKept(kBase + f.path, *f.newBase);
                 if (f.markDeleted)
                     m_folder->stage(kDeleted + f.path, kDeletedText);
             }
@@ -895,6 +956,8 @@ private:
     QList<TablePlan> m_tables;        // those of them this sync generates
     QString m_configPath;
     QList<PlannedFile> m_planned;
+    std::unique_ptr<Spool> m_spool; // the planned texts until they are written; none for a check
+    std::vector<std::array<Spool::Ref, kOutputKindCount>> m_kept; // each table's texts, put at the worker
     std::mutex m_selectionMutex;
     QHash<qint64, bool> m_selectionCompiles; // by table, as it was generated
     QStringList m_moves; // old paths of moved files: the file, its base and its records go
