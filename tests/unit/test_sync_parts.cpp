@@ -12,12 +12,16 @@
 #include "sync/project_record.h"
 #include "sync/merge.h"
 #include "sync/project_folder.h"
+#include "sync/spool.h"
 #include "sync/sync.h"
 #include "disk.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
+#include <vector>
 
 using namespace orvane;
 using orvane::test::MakeTable;
@@ -62,6 +66,8 @@ private slots:
     void diffOfNewAndChangedFiles();
     void aPlanWrittenLater_data();
     void aPlanWrittenLater();
+    void spoolKeepsEachText_data();
+    void spoolKeepsEachText();
 };
 
 void TestSyncParts::decideFile_data()
@@ -529,6 +535,54 @@ void TestSyncParts::aPlanWrittenLater()
     }
     plan.reset();
     QVERIFY(SyncProject(*store, request).ok()); // its lock went with it
+}
+
+// What a sync planned waits in the spool until it is written: every text reads back as it was
+// put, from any thread, after its neighbours have been given back; on disk it shows no name.
+void TestSyncParts::spoolKeepsEachText_data()
+{
+    QTest::addColumn<bool>("onDisk");
+    QTest::newRow("in an unnamed file in the folder") << true;
+    QTest::newRow("in memory: the folder takes no file") << false;
+}
+
+void TestSyncParts::spoolKeepsEachText()
+{
+    QFETCH(bool, onDisk);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Spool spool(onDisk ? dir.path() : dir.filePath("absent"));
+    // Around the disk's blocks, empty ones among them: given back, an empty text shares its
+    // place with the next one.
+    const int sizes[] = {0, 1, 4095, 4096, 4097, 0, 12289, 3, 8192, 0, 70000};
+    std::vector<QByteArray> texts;
+    for (int round = 0; round < 6; ++round)
+        for (const int size : sizes) {
+            QByteArray text(size, Qt::Uninitialized);
+            for (int i = 0; i < size; ++i)
+                text[i] = char('a' + (i * 7 + int(texts.size())) % 26);
+            texts.push_back(text);
+        }
+    std::vector<Spool::Ref> refs(texts.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (size_t i = t; i < texts.size(); i += 4)
+                refs[i] = spool.put(texts[i]);
+        });
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    for (size_t i = 0; i < texts.size(); i += 3)
+        spool.release(refs[i]);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (i % 3 != 0)
+            QVERIFY2(spool.get(refs[i]) == texts[i], qPrintable(QString("text %1 of %2 bytes").arg(i).arg(texts[i].size())));
+    // Put one after another: the empty text's place is its neighbour's.
+    const Spool::Ref empty = spool.put({});
+    const Spool::Ref next = spool.put("kept");
+    spool.release(empty);
+    QCOMPARE(spool.get(next), QByteArray("kept"));
 }
 
 QTEST_GUILESS_MAIN(TestSyncParts)
