@@ -564,7 +564,11 @@ private:
             // Written in what the result declares, else in the project's encoding.
             const QString declared = DeclaredEncoding(path, d.result);
             const QString writeIn = declared.isEmpty() ? m_encoding : declared;
-            const std::optional<QByteArray> bytes = IsKnownFileEncoding(writeIn)
+            // Valid UTF-8 written in UTF-8 is the same bytes: a large text is not copied to UTF-16
+            // and back for that.
+            const bool asItIs = writeIn.compare(kUtf8, Qt::CaseInsensitive) == 0 && d.result.isValidUtf8();
+            const std::optional<QByteArray> bytes = asItIs ? std::optional<QByteArray>(d.result)
+                                                    : IsKnownFileEncoding(writeIn)
                                                         ? EncodeStrictly(QString::fromUtf8(d.result), writeIn)
                                                         : std::nullopt;
             if (!bytes) {
