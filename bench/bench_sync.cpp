@@ -24,7 +24,7 @@ struct SyncedProject {
             for (int i = 1; i <= 1000; ++i)
                 bench::AddTable(*s, i, 30);
         });
-        QDir().mkpath(project);
+        QDir().mkpath(project + QStringLiteral("/src/main/java")); // a Maven project
         sync();
     }
     int sync()

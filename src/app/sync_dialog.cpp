@@ -7,6 +7,7 @@
 #include "sync/sync.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -14,8 +15,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -42,7 +46,10 @@ const struct {
 } kStatuses[] = {
     {SyncStatus::Conflict, QT_TRANSLATE_NOOP("SyncFromWindow", "冲突")},
     {SyncStatus::NotOrvanes, QT_TRANSLATE_NOOP("SyncFromWindow", "不是 Orvane 写的，不动")},
-    {SyncStatus::NotUtf8, QT_TRANSLATE_NOOP("SyncFromWindow", "不是 UTF-8，不动")},
+    {SyncStatus::NotUtf8, QT_TRANSLATE_NOOP("SyncFromWindow", "不是 %1，不动")},
+    {SyncStatus::ReadOnly, QT_TRANSLATE_NOOP("SyncFromWindow", "只读，不动")},
+    {SyncStatus::Reverted, QT_TRANSLATE_NOOP("SyncFromWindow", "回到上次同步前，重新合并")},
+    {SyncStatus::Moved, QT_TRANSLATE_NOOP("SyncFromWindow", "移到新位置，带着你的修改")},
     {SyncStatus::Merged, QT_TRANSLATE_NOOP("SyncFromWindow", "合并你的修改")},
     {SyncStatus::Updated, QT_TRANSLATE_NOOP("SyncFromWindow", "更新")},
     {SyncStatus::New, QT_TRANSLATE_NOOP("SyncFromWindow", "新文件")},
@@ -61,10 +68,14 @@ int rank(SyncStatus s)
     return kSyncStatusCount;
 }
 
-QString statusText(SyncStatus s)
+// A file not in its encoding is named by it ("不是 GBK，不动").
+QString statusText(SyncStatus s, const QString &encoding = QString())
 {
     const int i = rank(s);
-    return i < kSyncStatusCount ? QCoreApplication::translate("SyncFromWindow", kStatuses[i].text) : QString();
+    if (i >= kSyncStatusCount)
+        return {};
+    const QString text = QCoreApplication::translate("SyncFromWindow", kStatuses[i].text);
+    return s == SyncStatus::NotUtf8 ? text.arg(encoding.isEmpty() ? QStringLiteral("UTF-8") : encoding) : text;
 }
 
 // "2 个新文件，1 个冲突，…" in the order of the plan's list.
@@ -73,7 +84,9 @@ QString countsText(const SyncResult &r)
     QStringList parts;
     for (const auto &s : kStatuses)
         if (const int n = r.count(s.status))
-            parts << Text::tr("%1：%2 个").arg(statusText(s.status)).arg(n);
+            parts << Text::tr("%1：%2 个").arg(statusText(s.status, r.encoding)).arg(n);
+    if (r.skipped)
+        parts << Text::tr("跳过的选择片段（表缺少它调用的字段）：%1 个").arg(r.skipped);
     return parts.isEmpty() ? Text::tr("没有文件") : parts.join(Text::tr("，"));
 }
 
@@ -88,7 +101,11 @@ void fill(QTreeWidget *list, const QList<SyncedFile> &files)
 {
     list->clear();
     for (const SyncedFile &f : files) {
-        auto *item = new QTreeWidgetItem(list, {statusText(f.status), QDir::toNativeSeparators(f.path)});
+        // A moved file with both its paths.
+        const QString shown = f.from.isEmpty() ? QDir::toNativeSeparators(f.path)
+                                               : QDir::toNativeSeparators(f.from) + QStringLiteral(" → ")
+                                                     + QDir::toNativeSeparators(f.path);
+        auto *item = new QTreeWidgetItem(list, {statusText(f.status, f.encoding), shown});
         item->setData(1, Qt::UserRole, f.path);
     }
     if (list->topLevelItemCount() > 0)
@@ -147,7 +164,8 @@ QString chooseProject(QWidget *window)
 // Orvane did not write, a check box takes them as the user's versions (adopt); the plan is made
 // again with it, and `adopt` says what the user chose.
 bool confirmPlan(QWidget *window, SyncResult plan, const QString &project,
-                 const std::function<SyncResult(bool adopt)> &replan, bool &adopt)
+                 const std::function<SyncResult(bool adopt, const QString &encoding)> &replan, bool &adopt,
+                 QString &encoding)
 {
     QDialog dialog(window);
     dialog.setObjectName(QStringLiteral("syncPlanDialog"));
@@ -168,22 +186,54 @@ bool confirmPlan(QWidget *window, SyncResult plan, const QString &project,
     QPushButton *sync = buttons->addButton(Text::tr("同步"), QDialogButtonBox::AcceptRole);
     sync->setObjectName(QStringLiteral("syncButton"));
     adopt = false;
+    encoding = plan.encoding;
+    // The project's files are read and written in its encoding; the project remembers it.
+    auto *encodingRow = new QHBoxLayout;
+    auto *encodingLabel = new QLabel(Text::tr("项目文件的编码："), &dialog);
+    auto *encodings = new QComboBox(&dialog);
+    encodings->setObjectName(QStringLiteral("projectEncoding"));
+    encodings->setEditable(true);
+    encodings->addItems({QStringLiteral("UTF-8"), QStringLiteral("GBK"), QStringLiteral("GB18030"), QStringLiteral("Big5")});
+    encodings->setCurrentText(plan.encoding.isEmpty() ? QStringLiteral("UTF-8") : plan.encoding);
+    encodingLabel->setBuddy(encodings);
+    encodingRow->addWidget(encodingLabel);
+    encodingRow->addWidget(encodings, 1);
+    layout->addLayout(encodingRow);
+    QCheckBox *take = nullptr;
+    auto again = [&, list, counts, sync](bool on, const QString &enc) {
+        const SyncResult next = replan(on, enc);
+        if (!next.ok()) {
+            sync->setEnabled(false);
+            counts->setText(next.error);
+            return;
+        }
+        sync->setEnabled(true);
+        adopt = on;
+        encoding = enc;
+        plan = next;
+        fill(list, sorted(plan.files));
+        counts->setText(countsText(plan));
+    };
     if (plan.count(SyncStatus::NotOrvanes) > 0) {
-        auto *take = new QCheckBox(Text::tr("把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）"), &dialog);
+        take = new QCheckBox(Text::tr("把不是 Orvane 写的文件当作你修改过的版本（以后表的变化合并进去）"), &dialog);
         take->setObjectName(QStringLiteral("adoptFiles"));
         layout->addWidget(take);
-        QObject::connect(take, &QCheckBox::toggled, &dialog, [&, list, counts, sync](bool on) {
-            const SyncResult again = replan(on);
-            if (!again.ok()) {
-                sync->setEnabled(false);
-                counts->setText(again.error);
-                return;
-            }
-            adopt = on;
-            plan = again;
-            fill(list, sorted(plan.files));
-            counts->setText(countsText(plan));
-        });
+        QObject::connect(take, &QCheckBox::toggled, &dialog, [&, again](bool on) { again(on, encoding); });
+    }
+    QObject::connect(encodings, &QComboBox::currentTextChanged, &dialog,
+                     [&, again](const QString &enc) { again(adopt, enc.trimmed()); });
+    // A folder no one may write into cannot be synced into; the plan says so.
+    const QFileInfo folder(project);
+    if (!folder.isWritable()
+        || !(folder.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther))) {
+        auto *readOnly = new QLabel(Text::tr("项目文件夹是只读的：不能同步。请先让它可以写入。"), &dialog);
+        readOnly->setObjectName(QStringLiteral("readOnlyProject"));
+        readOnly->setWordWrap(true);
+        layout->addWidget(readOnly);
+        sync->setEnabled(false);
+        QObject::connect(encodings, &QComboBox::currentTextChanged, sync, [sync] { sync->setEnabled(false); });
+        if (take)
+            QObject::connect(take, &QCheckBox::toggled, sync, [sync] { sync->setEnabled(false); });
     }
     buttons->addButton(Text::tr("取消"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -219,10 +269,13 @@ void showResult(QWidget *window, const SyncResult &result, const QString &projec
         layout->addWidget(list);
         QPushButton *openButton = buttons->addButton(Text::tr("打开文件"), QDialogButtonBox::ActionRole);
         openButton->setObjectName(QStringLiteral("openFileButton"));
-        auto openCurrent = [list, project] {
-            if (QTreeWidgetItem *item = list->currentItem())
-                QDesktopServices::openUrl(
-                    QUrl::fromLocalFile(QDir(project).filePath(item->data(1, Qt::UserRole).toString())));
+        auto openCurrent = [&dialog, list, project] {
+            if (QTreeWidgetItem *item = list->currentItem()) {
+                const QString path = QDir(project).filePath(item->data(1, Qt::UserRole).toString());
+                if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                    tell(&dialog, QMessageBox::Warning, Text::tr("系统打不开这个文件。"),
+                         Text::tr("请自己打开 %1。").arg(QDir::toNativeSeparators(path)));
+            }
         };
         QObject::connect(openButton, &QPushButton::clicked, &dialog, openCurrent);
         QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, openCurrent);
@@ -248,20 +301,39 @@ void SyncFromWindow(QWidget *window, const Store &store, const QList<qint64> &ta
     request.templates = templates;
     // Planned once and written from that plan; only a choice of the dialog plans again.
     std::unique_ptr<SyncPlan> planned = PlanSync(store, request);
+    // A folder that does not look like a web application: the user says where the sources go.
+    if (!planned->result().ok() && planned->result().needsRoots) {
+        bool ok = false;
+        const QString java = QInputDialog::getText(window, Text::tr("同步到项目"),
+                                                   Text::tr("这个文件夹不像一个 Web 应用。Java 源文件放在（相对项目文件夹）："),
+                                                   QLineEdit::Normal, QStringLiteral("src"), &ok);
+        if (!ok)
+            return;
+        const QString web = QInputDialog::getText(window, Text::tr("同步到项目"), Text::tr("网页放在（相对项目文件夹）："),
+                                                  QLineEdit::Normal, QStringLiteral("WebContent"), &ok);
+        if (!ok)
+            return;
+        request.javaRoot = java.trimmed();
+        request.webRoot = web.trimmed();
+        planned.reset(); // its lock goes first
+        planned = PlanSync(store, request);
+    }
     if (!planned->result().ok()) {
         tell(window, QMessageBox::Critical, Text::tr("同步被拒绝，没有写入任何文件。"), refusalReason(planned->result(), project),
              planned->result().error);
         return;
     }
     bool adopt = false;
-    const auto replan = [&](bool on) {
+    QString encoding;
+    const auto replan = [&](bool on, const QString &enc) {
         SyncRequest again = request;
         again.adopt = on;
+        again.encoding = enc;
         planned.reset(); // its lock goes first
         planned = PlanSync(store, again);
         return planned->result();
     };
-    if (!confirmPlan(window, planned->result(), project, replan, adopt))
+    if (!confirmPlan(window, planned->result(), project, replan, adopt, encoding))
         return;
     const SyncResult result = planned->write();
     if (!result.ok() && result.written > 0)

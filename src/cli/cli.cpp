@@ -28,7 +28,8 @@ const char kUsage[] = R"(Usage:
   orvane-gen [--store FILE] import FILE... [--package NAME] [--encoding NAME] [--replace] [--dry-run]
   orvane-gen [--store FILE] check [TABLE... | --all] [--jobs N]
   orvane-gen [--store FILE] sync (TABLE... | --all) --project DIR [--java-root PATH] [--web-root PATH]
-             [--sql-root PATH] [--check] [--diff] [--adopt] [--jobs N] [TEMPLATE OPTIONS]
+             [--sql-root PATH] [--encoding NAME] [--check] [--diff] [--adopt] [--jobs N]
+             [TEMPLATE OPTIONS]
   orvane-gen --help | --version
 
 TABLE is a TableID (see 'tables'). NAME is one of: %1.
@@ -47,7 +48,8 @@ Options:
                       core; the files and messages are the same for any N)
   --all               export, check: every table of the store
   --package NAME      import: PackName of new tables (default com.dao)
-  --encoding NAME     import: encoding of the scripts (default UTF-8; e.g. GB18030, GBK)
+  --encoding NAME     import: encoding of the scripts (default UTF-8; e.g. GB18030, GBK);
+                      sync: the project's files (recorded; default UTF-8)
   --replace           import: a table already in the store, or defined twice, gets the last
                       definition's columns; its table row stays as it is
   --dry-run           import: print what would be imported and change nothing
@@ -57,12 +59,14 @@ Options:
   --sql-root PATH     sync: the Oracle scripts, relative to DIR (default sql)
   --check             sync: write nothing; exit 1 when a file would be written or is in conflict
   --diff              sync: print a unified diff of each file it writes
-  --adopt             sync: take files Orvane did not write as your edited versions
+  --adopt             sync: take files Orvane did not write as your edited versions (each
+                      difference from the generated text is written as a conflict)
 
 Template options (replace the built-in default texts; each a file of at most 1 MiB):
   --import FILE       import block of the data-access class
   --list-head FILE    head of the list and edit pages
   --list-bottom FILE  bottom of the list and edit pages
+                      (sync records them in the project and uses them until others are given)
 )";
 
 struct UsageError {
@@ -280,7 +284,7 @@ int cmdExport(const Options &o, QTextStream &out, QTextStream &err, Changed &cha
 int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &changed)
 {
     allowOnly(o, "sync", {"--project", "--all", "--java-root", "--web-root", "--sql-root", "--check", "--diff",
-                          "--adopt", "--jobs", "--import", "--list-head", "--list-bottom"});
+                          "--adopt", "--jobs", "--import", "--list-head", "--list-bottom", "--encoding"});
     if (!o.has("--project"))
         throw UsageError{QStringLiteral("sync needs --project DIR")};
     if (o.has("--all") == !o.positional.isEmpty())
@@ -294,6 +298,10 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
     request.check = o.has("--check");
     request.diff = o.has("--diff");
     request.adopt = o.has("--adopt");
+    const char *templateOptions[] = {"--import", "--list-head", "--list-bottom"};
+    for (size_t i = 0; i < request.templateFiles.size(); ++i)
+        request.templateFiles[i] = o.value(templateOptions[i]);
+    request.encoding = o.value("--encoding");
     const auto store = Store::open(storePath(o));
     const SyncResult r = SyncProject(*store, request);
     for (const QString &note : r.notes)
@@ -305,13 +313,32 @@ int cmdSync(const Options &o, QTextStream &out, QTextStream &err, Changed &chang
     }
     if (!request.check && r.written > 0)
         changed.what = QStringLiteral("the files were written");
+    // A diff holds each file's bytes as written, in the file's encoding.
+    auto rawDiff = [&out](const QByteArray &diff) {
+        out.flush();
+        if (QIODevice *device = out.device())
+            device->write(diff);
+        else
+            out << QString::fromUtf8(diff);
+    };
+    bool notInEncoding = false, readOnly = false;
     for (const SyncedFile &f : r.files) {
-        if (!IsListed(f.status))
+        notInEncoding = notInEncoding || f.status == SyncStatus::NotUtf8;
+        readOnly = readOnly || f.status == SyncStatus::ReadOnly;
+        if (!f.listed())
             continue;
-        out << SyncStatusName(f.status) << '\t' << EscapeControls(f.path) << '\n';
+        out << f.statusName() << '\t'
+            << (f.from.isEmpty() ? EscapeControls(f.path) : EscapeControls(f.from) + QStringLiteral(" -> ") + EscapeControls(f.path))
+            << '\n';
         if (!f.diff.isEmpty())
-            out << QString::fromUtf8(f.diff);
+            rawDiff(f.diff);
     }
+    if (!r.ownDiff.isEmpty())
+        rawDiff(r.ownDiff);
+    if (readOnly)
+        out << "read-only: make it writable or lock it in your version control, then sync again\n";
+    if (notInEncoding && r.encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0)
+        out << "not UTF-8: give the project's encoding with --encoding ENC (GBK, GB18030, ...)\n";
     out << r.summary() << '\n';
     if (r.needsUser())
         return 1;

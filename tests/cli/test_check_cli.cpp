@@ -435,7 +435,7 @@ private slots:
         }
         const QString out = local.filePath("out");
         const QString project = local.filePath("project");
-        QVERIFY(QDir().mkpath(project));
+        QVERIFY(QDir().mkpath(project + "/src/main/java")); // a Maven project
         const Result e = gen({"--store", path, "export", "--all", "--out", out});
         const Result y = gen({"--store", path, "sync", "--all", "--project", project});
         if (refusal.isEmpty()) {
@@ -448,7 +448,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(out));
             QCOMPARE(y.code, 1);
             QCOMPARE(Lines(y.err).last(), line);
-            QCOMPARE(QDir(project).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+            QCOMPARE(QDir(project).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{"src"});
         }
         // show gives the text with the check's findings; the check reports the name as an error.
         const Result shown = gen({"--store", path, "show", "2", "--pane", column == "FieldType" ? "oracle" : "action"});

@@ -56,6 +56,8 @@ qint64 addAccount(Store &store, const QString &className = "Account", const QStr
     store.insertField(field(id, 3, "Region", "地区", "String"));
     store.insertField(field(id, 4, "Balance", "余额", "int"));
     store.insertField(field(id, 5, "Note", "备注", "String"));
+    // The two fields the selection fragment calls, so that every one of its files is synced.
+    store.insertField(field(id, 7, (className + "Name").toUtf8().constData(), "名称", "String"));
     return id;
 }
 
@@ -159,7 +161,7 @@ private slots:
         const QString name = QTest::currentTestFunction() + QString(QTest::currentDataTag()).replace(' ', '_');
         m_store = m_dir.filePath(name + ".mdb");
         m_project = m_dir.filePath(name);
-        QVERIFY(QDir().mkpath(m_project));
+        QVERIFY(QDir().mkpath(m_project + "/src/main/java")); // a Maven project
         m_db = Store::create(m_store);
         addAccount(*m_db);
     }
@@ -182,7 +184,7 @@ private slots:
         QCOMPARE(file(kConfig), shown(1, "config"));
         QCOMPARE(file(kScript), shown(1, "oracle"));
         // Findings go to stderr, as export prints them.
-        QVERIFY2(r.err.contains(QRegularExpression("^1\tACCOUNT\twarning\t", QRegularExpression::MultilineOption)),
+        QVERIFY2(r.err.contains(QRegularExpression("^1\tACCOUNT.AccountID\twarning\t", QRegularExpression::MultilineOption)),
                  qPrintable(r.err));
         QSettings ini(at(".orvane/project.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value("layout/java").toString(), QString("src/main/java"));
@@ -390,12 +392,18 @@ private slots:
         QCOMPARE(file(kDao), dao);
         QVERIFY(!QFile::exists(at(".orvane/base/" + kDao)));
 
+        // Adopted without a base, each difference from the generated text is shown once.
         const test::ProgramResult adopted = sync({"1", "--adopt"});
-        QCOMPARE(adopted.code, 0);
-        QVERIFY2(linesOf(adopted).listed == QStringList{"adopted\t" + kDao}, qPrintable(adopted.out));
-        QCOMPARE(file(kDao), dao);
+        QCOMPARE(adopted.code, 1);
+        QVERIFY2(linesOf(adopted).listed == QStringList{"conflict\t" + kDao}, qPrintable(adopted.out));
+        QByteArray shownDao = shown(1, "dao");
+        const qsizetype end = shownDao.lastIndexOf("}");
+        QCOMPARE(file(kDao), shownDao.left(end) + "<<<<<<< yours\n" + method + "\n=======\n>>>>>>> generated\n"
+                                 + shownDao.mid(end));
         QCOMPARE(ReadBytes(at(".orvane/base/" + kDao)), shown(1, "dao"));
-        // From now on the table's changes merge into it.
+        QCOMPARE(sync({"1", "--check"}).code, 1);
+        // The user keeps their method; from now on the table's changes merge into it.
+        put(kDao, dao);
         changeTable(1);
         const test::ProgramResult merged = sync({"1"});
         QCOMPARE(merged.code, 0);
@@ -408,10 +416,12 @@ private slots:
         firstSync();
         QVERIFY(QFile::remove(at(kSelect)));
         changeTable(1);
-        for (int round = 0; round < 2; ++round) {
+        // Said once; afterwards only counted.
+        for (int round = 0; round < 3; ++round) {
             const test::ProgramResult r = sync({"1"});
             QCOMPARE(r.code, 0);
-            QVERIFY2(linesOf(r).listed.contains("deleted\t" + kSelect), qPrintable(r.out));
+            QCOMPARE(linesOf(r).listed.contains("deleted\t" + kSelect), round == 0);
+            QVERIFY2(linesOf(r).summary.contains("1 deleted"), qPrintable(r.out));
             QVERIFY(!QFile::exists(at(kSelect)));
         }
     }
@@ -455,31 +465,71 @@ private slots:
 
     void layoutsFound_data()
     {
-        QTest::addColumn<QString>("marker"); // made before the first sync; ending in / a folder
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("listPage");
-        QTest::newRow("pom.xml") << "pom.xml" << "layout: Maven (java src/main/java, web src/main/webapp, sql sql)"
-                                 << "src/main/webapp/main/account/AccountList.jsp";
-        QTest::newRow("src/main/java") << "src/main/java/" << "layout: Maven (java src/main/java, web src/main/webapp, sql sql)"
-                                       << "src/main/webapp/main/account/AccountList.jsp";
-        QTest::newRow("WebContent") << "WebContent/" << "layout: Eclipse (java src, web WebContent, sql sql)"
+        // Made before the first sync: a name ending in / a folder, else a file with the text after "=".
+        QTest::addColumn<QStringList>("markers");
+        QTest::addColumn<QStringList>("roots"); // given --java-root and --web-root
+        QTest::addColumn<QString>("line");      // the layout line, or the refusal's message
+        QTest::addColumn<QString>("listPage");  // empty: refused
+        const QString maven = "layout: Maven (java src/main/java, web src/main/webapp, sql sql)";
+        const QString mavenList = "src/main/webapp/main/account/AccountList.jsp";
+        const QString pomHead = "<project><modelVersion>4.0.0</modelVersion><build>";
+        QTest::newRow("pom.xml") << QStringList{"pom.xml=<project/>"} << QStringList() << maven << mavenList;
+        QTest::newRow("src/main/java") << QStringList{"src/main/java/"} << QStringList() << maven << mavenList;
+        QTest::newRow("WebContent") << QStringList{"src/", "WebContent/"} << QStringList()
+                                    << "layout: Eclipse (java src, web WebContent, sql sql)"
                                     << "WebContent/main/account/AccountList.jsp";
-        QTest::newRow("WebRoot") << "WebRoot/" << "layout: MyEclipse (java src, web WebRoot, sql sql)"
-                                 << "WebRoot/main/account/AccountList.jsp";
-        QTest::newRow("nothing yet") << "" << "layout: Maven (java src/main/java, web src/main/webapp, sql sql)"
-                                     << "src/main/webapp/main/account/AccountList.jsp";
+        QTest::newRow("WebRoot") << QStringList{"WebRoot/"} << QStringList()
+                                 << "layout: MyEclipse (java src, web WebRoot, sql sql)" << "WebRoot/main/account/AccountList.jsp";
+        QTest::newRow("pom.xml beside WebContent: WebContent, and src/main/java when it is there")
+            << QStringList{"pom.xml=<project/>", "src/main/java/", "WebContent/"} << QStringList()
+            << "layout: Eclipse (java src/main/java, web WebContent, sql sql)" << "WebContent/main/account/AccountList.jsp";
+        QTest::newRow("the pom's folders, ${basedir} and ${project.basedir} expanded")
+            << QStringList{"pom.xml=" + pomHead + "<sourceDirectory>${basedir}/java</sourceDirectory><plugins><plugin>"
+                           "<artifactId>maven-compiler-plugin</artifactId><configuration><warSourceDirectory>no"
+                           "</warSourceDirectory></configuration></plugin><plugin><artifactId>maven-war-plugin</artifactId>"
+                           "<configuration><warSourceDirectory>${project.basedir}/web</warSourceDirectory>"
+                           "</configuration></plugin></plugins></build></project>"}
+            << QStringList() << "layout: Maven (java java, web web, sql sql)" << "web/main/account/AccountList.jsp";
+        QTest::newRow("the pom's source folder beside WebRoot")
+            << QStringList{"pom.xml=" + pomHead + "<sourceDirectory>source</sourceDirectory></build></project>", "WebRoot/"}
+            << QStringList() << "layout: MyEclipse (java source, web WebRoot, sql sql)" << "WebRoot/main/account/AccountList.jsp";
+        QTest::newRow("a pom folder with another property: refused")
+            << QStringList{"pom.xml=" + pomHead + "<sourceDirectory>${src.dir}/java</sourceDirectory></build></project>"}
+            << QStringList() << "pom.xml: <sourceDirectory> ${src.dir}/java names a property other than ${basedir}" << "";
+        QTest::newRow("a pom folder outside the project: refused")
+            << QStringList{"pom.xml=" + pomHead + "<sourceDirectory>../shared/java</sourceDirectory></build></project>"}
+            << QStringList() << "pom.xml: <sourceDirectory> ../shared/java: '../shared/java' must be a plain folder" << "";
+        QTest::newRow("nothing of a web application: refused")
+            << QStringList{"docs/"} << QStringList() << "does not look like a web application; give --java-root and --web-root"
+            << "";
+        QTest::newRow("nothing of a web application, both roots given")
+            << QStringList{"docs/"} << QStringList{"j", "w"} << "layout: (java j, web w, sql sql)" << "w/main/account/AccountList.jsp";
     }
 
     void layoutsFound()
     {
-        QFETCH(QString, marker);
+        QFETCH(QStringList, markers);
+        QFETCH(QStringList, roots);
         QFETCH(QString, line);
         QFETCH(QString, listPage);
-        if (marker.endsWith('/'))
-            QVERIFY(QDir().mkpath(at(marker)));
-        else if (!marker.isEmpty())
-            put(marker, "<project/>\n");
-        const test::ProgramResult r = sync({"1"});
+        QVERIFY(QDir(at("src")).removeRecursively());
+        for (const QString &marker : markers) {
+            if (marker.endsWith('/'))
+                QVERIFY(QDir().mkpath(at(marker)));
+            else
+                put(marker.section('=', 0, 0), marker.section('=', 1).toUtf8());
+        }
+        QStringList args{"1"};
+        if (!roots.isEmpty())
+            args << "--java-root" << roots[0] << "--web-root" << roots[1];
+        const auto before = test::RelativeSnapshot(m_project);
+        const test::ProgramResult r = sync(args);
+        if (listPage.isEmpty()) {
+            QCOMPARE(r.code, 1);
+            QVERIFY2(r.err.contains(line) && r.err.contains("nothing written"), qPrintable(r.err));
+            QCOMPARE(test::RelativeSnapshot(m_project), before);
+            return;
+        }
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out.section('\n', 0, 0), line);
         QVERIFY(QFile::exists(at(listPage)));
@@ -487,6 +537,20 @@ private slots:
         QVERIFY(QDir().mkpath(at("WebContent")));
         const test::ProgramResult again = sync({"1"});
         QCOMPARE(again.out, QString("8 unchanged\n"));
+    }
+
+    void refusedRootInTheRecordIsRepairedByGivingIt()
+    {
+        firstSync();
+        QByteArray ini = ReadBytes(at(".orvane/project.ini"));
+        put(".orvane/project.ini", ini.replace("java=\"src/main/java\"", "java=\"../elsewhere\""));
+        const test::ProgramResult refused = sync({"1"});
+        QCOMPARE(refused.code, 1);
+        QVERIFY2(refused.err.contains(".orvane/project.ini: '../elsewhere' must be a plain folder"), qPrintable(refused.err));
+        const test::ProgramResult repaired = sync({"1", "--java-root", "src/main/java"});
+        QVERIFY2(repaired.code == 0, qPrintable(repaired.err));
+        QCOMPARE(repaired.out.section('\n', -2, -2), QString("8 unchanged"));
+        QCOMPARE(sync({"1"}).out, QString("8 unchanged\n"));
     }
 
     void givenRootChangesTheRecord()
@@ -519,7 +583,7 @@ private slots:
         QTemporaryDir outside;
         QStringList tables{"1"};
         if (setup == "link folder") {
-            QVERIFY(QDir().mkpath(at("src")));
+            QVERIFY(QDir(at("src/main")).removeRecursively());
             QVERIFY(QFile::link(outside.path(), at("src/main")));
         } else if (setup == "link file") {
             QVERIFY(QDir().mkpath(QFileInfo(at(kDao)).path()));

@@ -62,7 +62,7 @@ private slots:
             });
         }
         const QString start = dir.filePath("start");
-        QVERIFY(QDir().mkpath(start));
+        QVERIFY(QDir().mkpath(start + "/src/main/java")); // a Maven project
         QCOMPARE(syncAll(before, start).code, 0);
         for (int i = 1; i <= kTables; ++i) {
             const QString list = start + QStringLiteral("/src/main/webapp/main/x/S%1List.jsp").arg(i);

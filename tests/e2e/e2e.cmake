@@ -53,3 +53,14 @@ add_test(NAME e2e_sync_browser
   COMMAND ${ORVANE_E2E_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/e2e_sync_browser.py ${e2e_sync_work}
           ${ORVANE_E2E_JAVA} ${ORVANE_E2E_CHROMIUM} ${ORVANE_E2E_CHROMEDRIVER})
 set_tests_properties(e2e_sync_browser PROPERTIES FIXTURES_REQUIRED e2e_sync_app TIMEOUT 300)
+# The same project in GBK (sync --encoding GBK): its Java sources in GBK, a list page the user
+# made a GBK page, the generated pages in UTF-8 as they declare.
+set(e2e_sync_gbk_work ${CMAKE_CURRENT_BINARY_DIR}/e2e_sync_gbk_app)
+add_test(NAME e2e_sync_gbk_setup
+  COMMAND ${ORVANE_E2E_BASH} ${CMAKE_CURRENT_LIST_DIR}/e2e_sync_setup.sh ${e2e_sync_gbk_work}
+          $<TARGET_FILE:orvane-e2e-store> $<TARGET_FILE:orvane-gen> GBK)
+set_tests_properties(e2e_sync_gbk_setup PROPERTIES FIXTURES_SETUP e2e_sync_gbk_app TIMEOUT 300)
+add_test(NAME e2e_sync_gbk_browser
+  COMMAND ${ORVANE_E2E_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/e2e_sync_browser.py ${e2e_sync_gbk_work}
+          ${ORVANE_E2E_JAVA} ${ORVANE_E2E_CHROMIUM} ${ORVANE_E2E_CHROMEDRIVER})
+set_tests_properties(e2e_sync_gbk_browser PROPERTIES FIXTURES_REQUIRED e2e_sync_gbk_app TIMEOUT 300)

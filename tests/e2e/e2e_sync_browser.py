@@ -73,6 +73,17 @@ class SyncedApplication(base.GeneratedApplication):
         for name, path in forwards:
             self.assertTrue(os.path.isfile(WEB + path), "forward %s: %s" % (name, path))
 
+    def test_chinese_captions_show_as_each_page_declares(self):
+        # The label list (and in a GBK project the note list) is a GBK page, the others UTF-8.
+        for path, captions in (("account.do", ["账号", "户主", "余额"]), ("note.do", ["编码", "语言", "内容", "备注"]),
+                               ("label.do", ["标签", "说明"])):
+            with self.subTest(page=path):
+                self.open(path)
+                self.assert_no_script_ran(path)
+                shown = self.driver.find_element(By.TAG_NAME, "body").text
+                for caption in captions:
+                    self.assertIn(caption, shown)
+
     def test_the_users_edit_is_on_the_page(self):
         self.open("account.do")
         self.assertEqual(self.driver.find_element(By.ID, "ours").text, "Our accounts")

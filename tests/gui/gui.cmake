@@ -23,6 +23,10 @@ if(TARGET orvane_window)
   # Export into a project (sync), against what orvane-gen sync writes.
   orvane_add_qtest(test_window_sync ${CMAKE_CURRENT_LIST_DIR}/test_window_sync.cpp LIBS orvane_window)
   orvane_test_runs(test_window_sync ORVANE_GEN orvane-gen)
+  # A sync stopped at one of its renames, by the fault_sync library (tests/cli); idle unless a case
+  # sets ORVANE_SYNC_STOP.
+  add_dependencies(test_window_sync orvane_fault_sync)
+  set_property(TEST test_window_sync APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=$<TARGET_FILE:orvane_fault_sync>")
 
   # Import of Oracle DDL scripts, against what orvane-gen import stores.
   orvane_add_qtest(test_window_import ${CMAKE_CURRENT_LIST_DIR}/test_window_import.cpp LIBS orvane_window)

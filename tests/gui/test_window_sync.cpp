@@ -9,12 +9,15 @@
 #include "translation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLayout>
 #include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -97,10 +100,150 @@ test::ProgramResult cliSync(const QString &store, const QString &project, const 
 class TestWindowSync : public GuiTestCase {
     Q_OBJECT
 
+    // A new Maven project folder.
+    QString newProject()
+    {
+        const QString path = newDir();
+        QDir().mkpath(path + QStringLiteral("/src/main/java"));
+        return path;
+    }
+
 private slots:
     // The window in its own language, the core's notes translated.
     void initTestCase() { InstallTranslations(QLocale(QLocale::Chinese, QLocale::China)); }
     void init() { ClearSettings(); }
+
+    void planOfAProject()
+    {
+        // A read-only project folder is said in the plan, with Sync off; the encoding is offered
+        // as the project records it.
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newProject();
+        QCOMPARE(cliSync(store, project, {"--encoding", "GBK"}).code, 0);
+        QVERIFY(QFile::setPermissions(project, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        bool said = false, syncOff = false;
+        QString encoding;
+        {
+            MainWindow form(store);
+            form.show();
+            Settle();
+            ModalScript script;
+            script.tickAndClick(kIntoProject, QStringLiteral("全部表")).choose(project).then([&](QWidget *w) {
+                if (w->objectName() != QLatin1String("syncPlanDialog"))
+                    return false;
+                said = w->findChild<QLabel *>(QStringLiteral("readOnlyProject")) != nullptr;
+                auto *sync = w->findChild<QPushButton *>(QStringLiteral("syncButton"));
+                syncOff = sync && !sync->isEnabled();
+                if (auto *box = w->findChild<QComboBox *>(QStringLiteral("projectEncoding")))
+                    encoding = box->currentText();
+                QTimer::singleShot(0, w, [w] { static_cast<QDialog *>(w)->reject(); });
+                return true;
+            });
+            runExport(form, script);
+        }
+        QVERIFY(QFile::setPermissions(project, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(said);
+        QVERIFY(syncOff);
+        QCOMPARE(encoding, QStringLiteral("GBK"));
+    }
+
+    void rootsAskedForAFolderThatIsNoWebApplication()
+    {
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newDir();
+        QVERIFY(QDir().mkpath(project + "/docs"));
+        auto typeRoot = [](const QString &root) {
+            return [root](QWidget *w) {
+                auto *input = qobject_cast<QInputDialog *>(w);
+                if (!input)
+                    return false;
+                QTimer::singleShot(0, w, [input, root] {
+                    input->setTextValue(root);
+                    input->accept();
+                });
+                return true;
+            };
+        };
+        Seen plan;
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("全部表"))
+            .choose(project)
+            .then(typeRoot(QStringLiteral("java")))
+            .then(typeRoot(QStringLiteral("web")))
+            .then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("取消")));
+        runExport(form, script);
+        QVERIFY2(plan.rows.contains(QStringLiteral("新文件\tjava/com/dao/user/UserDAO.java"))
+                     && plan.rows.contains(QStringLiteral("新文件\tweb/WEB-INF/struts-config.xml")),
+                 qPrintable(plan.rows.join('\n')));
+    }
+
+    void templatesRecordedInTheProjectAreUsed()
+    {
+        // The project's own page head, recorded by orvane-gen sync: the window's sync keeps it.
+        const QString store = storePath();
+        MakeTwoTables(store);
+        const QString project = newProject();
+        QVERIFY(test::WriteBytes(project + "/head.txt", "<%-- the shop's head --%>\n"));
+        QCOMPARE(cliSync(store, project, {"--list-head", project + "/head.txt"}).code, 0);
+        QVERIFY(test::ReadBytes(project + "/" + kUserList).contains("the shop's head"));
+        Seen plan;
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("全部表"))
+            .choose(project)
+            .then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("取消")));
+        runExport(form, script);
+        QCOMPARE(plan.rows.size(), 14);
+        for (const QString &row : plan.rows)
+            QVERIFY2(row.startsWith(QStringLiteral("不变\t")), qPrintable(row));
+    }
+
+    void failedPartWayCountsTheFilesWritten()
+    {
+        const QString store = storePath();
+        const QList<qint64> ids = MakeTwoTables(store);
+        const QString project = newProject();
+        QCOMPARE(cliSync(store, project).code, 0);
+        {
+            auto s = Store::open(store);
+            s->insertField(MakeField(ids[0], 5, QStringLiteral("Phone"), QStringLiteral("String")));
+        }
+        const test::ProgramResult check = cliSync(store, project, {"--check"});
+        const int written = int(check.out.count(QStringLiteral("\nupdated\t")) + (check.out.startsWith("updated\t") ? 1 : 0));
+        QVERIFY2(written >= 3, qPrintable(check.out));
+        const auto before = test::RelativeSnapshot(project);
+        // Each file's pending and previous bases go in first; the third file's rename fails.
+        qputenv("ORVANE_SYNC_STOP", QByteArray::number(2 * written + 3));
+        qputenv("ORVANE_SYNC_HOW", "ENOSPC");
+        const auto disarm = qScopeGuard([] {
+            qunsetenv("ORVANE_SYNC_STOP");
+            qunsetenv("ORVANE_SYNC_HOW");
+        });
+        Seen plan;
+        MainWindow form(store);
+        form.show();
+        Settle();
+        ModalScript script;
+        script.tickAndClick(kIntoProject, QStringLiteral("全部表"))
+            .choose(project)
+            .then(answer("syncPlanDialog", "syncPlan", plan, QStringLiteral("同步")))
+            .click(QStringLiteral("确定"));
+        runExport(form, script);
+        QCOMPARE(script.boxes.last().text, QStringLiteral("同步没有完成：已写入 2 个文件。再同步一次可以完成。"));
+        // What the message counts is what changed among the project's own files.
+        const auto after = test::RelativeSnapshot(project);
+        int changed = 0;
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            changed += !it.key().startsWith(QLatin1String(".orvane")) && before.value(it.key()) != it.value() ? 1 : 0;
+        QCOMPARE(changed, 2);
+    }
 
     void sameFilesAsCommandLine_data()
     {
@@ -114,7 +257,7 @@ private slots:
         QFETCH(QString, which);
         const QString store = storePath();
         MakeTwoTables(store);
-        const QString project = newDir(), reference = newDir();
+        const QString project = newProject(), reference = newProject();
         Seen plan, result;
         {
             MainWindow form(store);
@@ -127,15 +270,17 @@ private slots:
                 .then(answer("syncResultDialog", "syncNeedsYou", result, QStringLiteral("确定")));
             runExport(form, script);
         }
-        const int files = which == QStringLiteral("全部表") ? 15 : 8;
+        // User lacks UserName: its selection fragment, which could not compile, is skipped.
+        const int files = which == QStringLiteral("全部表") ? 14 : 7;
         QCOMPARE(plan.rows.size(), files);
         for (const QString &row : plan.rows)
             QVERIFY2(row.startsWith(QStringLiteral("新文件\t")), qPrintable(row));
-        QCOMPARE(plan.counts, QStringLiteral("新文件：%1 个").arg(files));
+        const QString skipped = QStringLiteral("，跳过的选择片段（表缺少它调用的字段）：1 个");
+        QCOMPARE(plan.counts, QStringLiteral("新文件：%1 个").arg(files) + skipped);
         // The layout found for a new project, in the window's language.
         QVERIFY2(plan.notes.contains(QStringLiteral("布局：Maven（java src/main/java，web src/main/webapp，sql sql）")),
                  qPrintable(plan.notes.join(QLatin1Char('\n'))));
-        QCOMPARE(result.counts, QStringLiteral("已同步：新文件：%1 个。").arg(files));
+        QCOMPARE(result.counts, QStringLiteral("已同步：新文件：%1 个").arg(files) + skipped + QStringLiteral("。"));
         QVERIFY(result.rows.isEmpty());
         // Nothing to list: the buttons follow the counts without an empty band.
         QCOMPARE(result.band, 0);
@@ -209,7 +354,7 @@ private slots:
     {
         const QString store = storePath();
         const QList<qint64> ids = MakeTwoTables(store);
-        const QString project = newDir();
+        const QString project = newProject();
         QCOMPARE(cliSync(store, project).code, 0);
         // The user renames a header the generator renames too; the table changes.
         QByteArray list = test::ReadBytes(project + "/" + kUserList);
@@ -265,7 +410,7 @@ private slots:
     {
         const QString store = storePath();
         MakeTwoTables(store);
-        const QString project = newDir();
+        const QString project = newProject();
         const QString dao = QStringLiteral("src/main/java/com/dao/user/UserDAO.java");
         QVERIFY(QDir().mkpath(project + "/src/main/java/com/dao/user"));
         QVERIFY(test::WriteBytes(project + "/" + dao, "class UserDAO { /* mine */ }\n"));
@@ -288,10 +433,12 @@ private slots:
             .then(answer("syncResultDialog", "syncNeedsYou", result, QStringLiteral("确定")));
         runExport(form, script);
         QCOMPARE(before.rows.first(), QStringLiteral("不是 Orvane 写的，不动\t") + dao);
-        QVERIFY2(after.rows.contains(QStringLiteral("接管\t") + dao), qPrintable(after.rows.join('\n')));
-        QVERIFY(result.rows.isEmpty());
-        QVERIFY2(result.counts.contains(QStringLiteral("接管：1 个")), qPrintable(result.counts));
-        QCOMPARE(test::ReadBytes(project + "/" + dao), QByteArray("class UserDAO { /* mine */ }\n"));
+        // Taken without a base, the whole difference is shown as a conflict to resolve.
+        QVERIFY2(after.rows.contains(QStringLiteral("冲突\t") + dao), qPrintable(after.rows.join('\n')));
+        QCOMPARE(result.rows, QStringList{QStringLiteral("冲突\t") + dao});
+        QVERIFY2(result.counts.contains(QStringLiteral("冲突：1 个")), qPrintable(result.counts));
+        const QByteArray marked = test::ReadBytes(project + "/" + dao);
+        QVERIFY2(marked.startsWith("<<<<<<< yours\nclass UserDAO { /* mine */ }\n=======\n"), marked.constData());
         QVERIFY(QFile::exists(project + "/.orvane/base/" + dao));
     }
 
@@ -317,7 +464,7 @@ private slots:
             f.FieldType = QStringLiteral("DATE);DROP TABLE PAYROLL;CREATE TABLE T(X DATE");
             Store::open(store)->insertField(f);
         }
-        const QString project = newDir(), outside = newDir();
+        const QString project = newProject(), outside = newDir();
         if (how == QStringLiteral("link")) {
             QVERIFY(QDir().mkpath(project + "/src/main"));
             QVERIFY(QFile::link(outside, project + "/src/main/webapp"));
@@ -352,7 +499,7 @@ private slots:
             script.click(QStringLiteral("确定"));
         runExport(form, script);
         if (how == QStringLiteral("edit")) {
-            QCOMPARE(plan.rows.size(), 15);
+            QCOMPARE(plan.rows.size(), 14); // User's selection fragment is skipped
             QCOMPARE(script.boxes.last().text, QStringLiteral("同步失败，没有写入任何文件。"));
             QVERIFY2(script.boxes.last().detailed.contains(mine + " changed since the sync was planned; nothing written"),
                      qPrintable(script.boxes.last().detailed));
@@ -361,7 +508,7 @@ private slots:
             QDir(project).rmpath(QFileInfo(kUserList).path());
         }
         if (how == QStringLiteral("plan"))
-            QCOMPARE(plan.rows.size(), 15);
+            QCOMPARE(plan.rows.size(), 14);
         if (how == QStringLiteral("link")) {
             QCOMPARE(script.boxes.last().text, QStringLiteral("同步被拒绝，没有写入任何文件。"));
             QVERIFY2(script.boxes.last().informative.contains(QStringLiteral("是一个链接")), qPrintable(script.boxes.last().informative));
@@ -382,7 +529,7 @@ private slots:
     {
         const QString store = storePath();
         MakeTwoTables(store);
-        const QString project = newDir();
+        const QString project = newProject();
         WindowSettings().setValue(QStringLiteral("sync/project"), project);
         MainWindow form(store);
         form.show();

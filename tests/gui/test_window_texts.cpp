@@ -143,7 +143,11 @@ void TestWindowTexts::englishWindowHasNoChinese()
             };
         };
         steps.tickAndClick(QStringLiteral("into a project (keeps your edits)"), QStringLiteral("Current table"))
-            .choose(newDir())
+            .choose([this] {
+                const QString project = newDir(); // a Maven project
+                QDir().mkpath(project + QStringLiteral("/src/main/java"));
+                return project;
+            }())
             .then(record("syncPlanDialog", QStringLiteral("Sync")))
             .then(record("syncResultDialog", QStringLiteral("OK")));
         form.exportFiles();

@@ -6,6 +6,7 @@
 #include "store/store.h"
 #include "generators/struts/struts.h"
 #include "sync/combined_config.h"
+#include "sync/config_merge.h"
 #include "sync/layout.h"
 #include "sync/placement.h"
 #include "sync/project_record.h"
@@ -46,6 +47,9 @@ private slots:
     void decideFile_data();
     void decideFile();
     void conflictMarkers();
+    void usersStrutsConfig_data();
+    void usersStrutsConfig();
+    void usersStrutsConfigAfterwards();
     void strutsConfigOfOneTableIsThePane();
     void strutsConfigRepeatsTheActionPerTable();
     void targetPaths_data();
@@ -78,6 +82,8 @@ void TestSyncParts::decideFile_data()
         << some(kGenerated) << some(kGenerated) << kGenerated << false << SyncStatus::Unchanged << none() << false;
     QTest::newRow("equal, no base: unchanged, base made")
         << some(kGenerated) << none() << kGenerated << false << SyncStatus::Unchanged << none() << true;
+    QTest::newRow("equal, no base, adopted: adopted, base made")
+        << some(kGenerated) << none() << kGenerated << true << SyncStatus::Adopted << none() << true;
     QTest::newRow("as Orvane left it: updated") << some(kBase) << some(kBase) << kGenerated << false
                                                 << SyncStatus::Updated << some(kGenerated) << true;
     QTest::newRow("edited, generator unchanged: kept")
@@ -93,8 +99,23 @@ void TestSyncParts::decideFile_data()
         << none() << some(kBase) << kGenerated << false << SyncStatus::Deleted << none() << false;
     QTest::newRow("not from Orvane: left alone")
         << some(kEdited) << none() << kGenerated << false << SyncStatus::NotOrvanes << none() << false;
-    QTest::newRow("not from Orvane, adopted: base only")
-        << some(kEdited) << none() << kGenerated << true << SyncStatus::Adopted << none() << true;
+    // Adopted without a base: every difference from the generated text is shown once.
+    QTest::newRow("not from Orvane, adopted: each differing run a conflict")
+        << some(kEdited) << none() << kGenerated << true << SyncStatus::Conflict
+        << some(QByteArray("one\n<<<<<<< yours\nTWO (mine)\n=======\ntwo\n>>>>>>> generated\nthree\nfour\nfive\n"
+                           "<<<<<<< yours\nsix\n=======\nSIX\n>>>>>>> generated\nseven\n"))
+        << true;
+    QTest::newRow("adopted, lines only the file has at its end, only the generated text at its start")
+        << some(QByteArray("one\ntwo\nextra\n")) << none() << QByteArray("zero\none\ntwo\n") << true << SyncStatus::Conflict
+        << some(QByteArray("<<<<<<< yours\n=======\nzero\n>>>>>>> generated\none\ntwo\n"
+                           "<<<<<<< yours\nextra\n=======\n>>>>>>> generated\n"))
+        << true;
+    QTest::newRow("adopted, a last line without its break")
+        << some(QByteArray("one\nmine")) << none() << QByteArray("one\ntwo\n") << true << SyncStatus::Conflict
+        << some(QByteArray("one\n<<<<<<< yours\nmine\n=======\ntwo\n>>>>>>> generated\n")) << true;
+    QTest::newRow("adopted in CRLF: the conflict in CRLF")
+        << some(crlf("one\nmine\n")) << none() << QByteArray("one\ntwo\n") << true << SyncStatus::Conflict
+        << some(crlf("one\n<<<<<<< yours\nmine\n=======\ntwo\n>>>>>>> generated\n")) << true;
     QTest::newRow("not UTF-8: left alone")
         << some(QByteArray("caf\xe9\n")) << some(kBase) << kGenerated << false << SyncStatus::NotUtf8 << none() << false;
     QTest::newRow("not UTF-8 and not Orvane's: refused as not UTF-8")
@@ -105,6 +126,22 @@ void TestSyncParts::decideFile_data()
         << some(crlf(kGenerated)) << some(kBase) << kGenerated << false << SyncStatus::Unchanged << none() << true;
     QTest::newRow("CRLF, edited: merged in CRLF")
         << some(crlf(kEdited)) << some(kBase) << kGenerated << false << SyncStatus::Merged << some(crlf(kBoth)) << true;
+    // Line ends made alike to compare; the file's most common one written, on a tie its first line's.
+    QTest::newRow("mixed, CRLF first line, mostly LF, as Orvane left it: updated in LF")
+        << some(QByteArray("one\r\n") + kBase.mid(4)) << some(kBase) << kGenerated << false << SyncStatus::Updated
+        << some(kGenerated) << true;
+    QTest::newRow("mixed, mostly CRLF, edited: merged in CRLF")
+        << some(crlf(kEdited).replace("four\r\n", "four\n")) << some(kBase) << kGenerated << false << SyncStatus::Merged
+        << some(crlf(kBoth)) << true;
+    QTest::newRow("mixed, equal but for line ends: unchanged, not written")
+        << some(QByteArray("one\r\n") + kGenerated.mid(4)) << some(kGenerated) << kGenerated << false
+        << SyncStatus::Unchanged << none() << false;
+    QTest::newRow("tie, CRLF first: updated in CRLF") << some(QByteArray("a\r\nb\n")) << some(QByteArray("a\nb\n"))
+                                                      << QByteArray("a\nB\n") << false << SyncStatus::Updated
+                                                      << some(QByteArray("a\r\nB\r\n")) << true;
+    QTest::newRow("tie, LF first: updated in LF") << some(QByteArray("a\nb\r\n")) << some(QByteArray("a\nb\n"))
+                                                  << QByteArray("a\nB\n") << false << SyncStatus::Updated
+                                                  << some(QByteArray("a\nB\n")) << true;
     QTest::newRow("file already holds the merge (stopped before its base): kept, base follows")
         << some(kBoth) << some(kBase) << kGenerated << false << SyncStatus::Kept << none() << true;
     QTest::newRow("markers left unresolved: still a conflict, not written")
@@ -128,6 +165,110 @@ void TestSyncParts::decideFile()
     if (written)
         QCOMPARE(d.result, *written);
     QCOMPARE(d.writeBase, baseWritten);
+}
+
+namespace {
+
+ConfigParts configParts()
+{
+    ConfigParts p;
+    p.formBeansOpen = "  <form-beans>\n";
+    p.formBean = "    <form-bean name=\"userActionForm\" type=\"F\" />\n";
+    p.formBeansClose = "  </form-beans>\n";
+    p.actionMappingsOpen = "  <action-mappings>\n";
+    p.actionMappingsClose = "  </action-mappings>\n";
+    p.allBaseAction = "    <action path=\"/allBaseAction\" type=\"B\" />\n";
+    p.actions.append({1, "/a", "    <action path=\"/a\" type=\"A\">\n      <forward name=\"List\" path=\"/a.jsp\" />\n    </action>\n"});
+    return p;
+}
+
+const char kActionA[] = "    <action path=\"/a\" type=\"A\">\n      <forward name=\"List\" path=\"/a.jsp\" />\n    </action>\n";
+const char kBaseAction[] = "    <action path=\"/allBaseAction\" type=\"B\" />\n";
+const char kBean[] = "    <form-bean name=\"userActionForm\" type=\"F\" />\n";
+
+} // namespace
+
+void TestSyncParts::usersStrutsConfig_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("merged"); // empty: refused
+    QTest::addColumn<QStringList>("usersPaths");
+
+    const QString head = "<?xml version=\"1.0\"?>\n<struts-config>\n";
+    QTest::newRow("both elements there: whole lines before their end tags")
+        << head + "<form-beans>\n<form-bean name=\"x\" type=\"X\"/>\n</form-beans>\n<action-mappings>\n"
+                  "<action path=\"/x\" type=\"X\"/>\n</action-mappings>\n</struts-config>\n"
+        << head + "<form-beans>\n<form-bean name=\"x\" type=\"X\"/>\n" + kBean + "</form-beans>\n<action-mappings>\n"
+                  "<action path=\"/x\" type=\"X\"/>\n" + kActionA + kBaseAction + "</action-mappings>\n</struts-config>\n"
+        << QStringList();
+    QTest::newRow("none: form-beans before global-forwards, action-mappings before message-resources")
+        << head + "<!-- c -->\n<global-forwards>\n<forward name=\"h\" path=\"/h\"/>\n</global-forwards>\n"
+                  "<message-resources parameter=\"m\"/>\n</struts-config>\n"
+        << head + "<!-- c -->\n  <form-beans>\n" + kBean + "  </form-beans>\n<global-forwards>\n<forward name=\"h\" path=\"/h\"/>\n"
+                  "</global-forwards>\n  <action-mappings>\n" + kActionA + kBaseAction + "  </action-mappings>\n"
+                  "<message-resources parameter=\"m\"/>\n</struts-config>\n"
+        << QStringList();
+    QTest::newRow("empty action-mappings opened; the form bean, the base action the user has stay theirs")
+        << head + "<form-beans>\n<form-bean name=\"userActionForm\" type=\"Mine\"/>\n</form-beans>\n"
+                  "  <action-mappings/>\n</struts-config>\n"
+        << head + "<form-beans>\n<form-bean name=\"userActionForm\" type=\"Mine\"/>\n</form-beans>\n"
+                  "  <action-mappings>\n" + kActionA + kBaseAction + "  </action-mappings>\n</struts-config>\n"
+        << QStringList();
+    QTest::newRow("an action of a generated path the user had: theirs, the generated one not written")
+        << head + "<form-beans>\n</form-beans>\n<action-mappings>\n<action path=\"/a\" type=\"Mine\"/>\n"
+                  "<action path=\"/allBaseAction\" type=\"Mine\"/>\n</action-mappings>\n</struts-config>\n"
+        << head + "<form-beans>\n" + kBean + "</form-beans>\n<action-mappings>\n<action path=\"/a\" type=\"Mine\"/>\n"
+                  "<action path=\"/allBaseAction\" type=\"Mine\"/>\n</action-mappings>\n</struts-config>\n"
+        << QStringList{"/a"};
+    QTest::newRow("not well-formed: refused with the parser's line")
+        << head + "<action-mappings>\n<action path=\"/x\">\n</action-mappings>\n</struts-config>\n" << QString()
+        << QStringList();
+}
+
+void TestSyncParts::usersStrutsConfig()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, merged);
+    QFETCH(QStringList, usersPaths);
+    const ConfigMerge m = MergeIntoUsersConfig(file, configParts(), {});
+    if (merged.isEmpty()) {
+        QVERIFY2(m.error.startsWith("5: "), qPrintable(m.error));
+        return;
+    }
+    QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
+    QCOMPARE(m.text, merged);
+    QCOMPARE(m.usersPaths, usersPaths);
+    QCOMPARE(m.generated.size(), usersPaths.isEmpty() ? 1 : 0);
+}
+
+void TestSyncParts::usersStrutsConfigAfterwards()
+{
+    // What the last sync wrote: the user's action, table 1's and table 2's; table 2 has left,
+    // table 1 changed its element, table 3 is new.
+    const QString base = "<struts-config>\n<action-mappings>\n<action path=\"/mine\"/>\n"
+                         "    <action path=\"/old\" type=\"A\"/>\n    <action path=\"/gone\" type=\"G\"/>\n"
+                         + QString(kBaseAction) + "</action-mappings>\n</struts-config>\n";
+    ConfigParts parts = configParts();
+    parts.actions.append({3, "/c", "    <action path=\"/c\" type=\"C\" />\n"});
+    const ConfigMerge m = RegenerateUsersConfig(base, parts, {{1, "/old"}, {2, "/gone"}}, {});
+    QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
+    QCOMPARE(m.text, "<struts-config>\n<action-mappings>\n<action path=\"/mine\"/>\n" + QString(kActionA) + kBaseAction
+                         + "    <action path=\"/c\" type=\"C\" />\n</action-mappings>\n</struts-config>\n");
+    QCOMPARE(m.generated, (ConfigActions{{1, "/a"}, {3, "/c"}}));
+
+    // The user's own action of a generated path, deleted from their file: handed back.
+    const QString had = "<struts-config>\n<action-mappings>\n<action path=\"/a\" type=\"Mine\"/>\n" + QString(kBaseAction)
+                        + "</action-mappings>\n</struts-config>\n";
+    const QString theirs = "<struts-config>\n<action-mappings>\n" + QString(kBaseAction) + "</action-mappings>\n</struts-config>\n";
+    const ConfigMerge back = RegenerateUsersConfig(had, configParts(), {}, {"/a"}, theirs);
+    QCOMPARE(back.text, "<struts-config>\n<action-mappings>\n" + QString(kBaseAction) + kActionA
+                            + "</action-mappings>\n</struts-config>\n");
+    QVERIFY(back.usersPaths.isEmpty());
+    QCOMPARE(back.generated, (ConfigActions{{1, "/a"}}));
+    // Still there: still the user's.
+    const ConfigMerge kept = RegenerateUsersConfig(had, configParts(), {}, {"/a"}, had);
+    QCOMPARE(kept.text, had);
+    QCOMPARE(kept.usersPaths, QStringList{"/a"});
 }
 
 void TestSyncParts::conflictMarkers()

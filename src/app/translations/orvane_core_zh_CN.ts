@@ -804,5 +804,13 @@
         <source>table %1 is no longer in the store: it leaves the project, its files stay</source>
         <translation>表 %1 已不在元数据文件里：它离开项目，它的文件留下</translation>
     </message>
+    <message>
+        <source>encoding: %1 (was %2)</source>
+        <translation>编码：%1（原来是 %2）</translation>
+    </message>
+    <message>
+        <source>warning: git ignores .orvane/, where the sync keeps what it merges against; commit .orvane/ with the sources, or a clone or a checkout of older sources loses your changes or the generator&apos;s</source>
+        <translation>警告：git 忽略了 .orvane/，同步在那里保存合并所依据的文本；请把 .orvane/ 和源文件一起提交，否则克隆或检出旧的源文件会丢掉你的修改或生成器的修改</translation>
+    </message>
 </context>
 </TS>

@@ -345,10 +345,6 @@
         <translation>adopted</translation>
     </message>
     <message>
-        <source>不是 UTF-8，不动</source>
-        <translation>not UTF-8, left alone</translation>
-    </message>
-    <message>
         <source>保留你的修改</source>
         <translation>kept (your edits)</translation>
     </message>
@@ -459,6 +455,50 @@
     <message>
         <source>表 %1 的表名、类名、包名、字段名或类型里有生成的代码不能放在它所在位置的字符。</source>
         <translation>The table name, class name, package, a field name or a field type of table %1 holds characters the generated code cannot hold where it writes them.</translation>
+    </message>
+    <message>
+        <source>不是 %1，不动</source>
+        <translation>not %1, left alone</translation>
+    </message>
+    <message>
+        <source>只读，不动</source>
+        <translation>read-only, left alone</translation>
+    </message>
+    <message>
+        <source>回到上次同步前，重新合并</source>
+        <translation>back as before the last sync, merged again</translation>
+    </message>
+    <message>
+        <source>移到新位置，带着你的修改</source>
+        <translation>moved to its new place, with your edits</translation>
+    </message>
+    <message>
+        <source>跳过的选择片段（表缺少它调用的字段）：%1 个</source>
+        <translation>selection fragments skipped (their table lacks the fields they call): %1</translation>
+    </message>
+    <message>
+        <source>项目文件的编码：</source>
+        <translation>Encoding of the project&apos;s files:</translation>
+    </message>
+    <message>
+        <source>项目文件夹是只读的：不能同步。请先让它可以写入。</source>
+        <translation>The project folder is read-only: nothing can be synced into it. Make it writable first.</translation>
+    </message>
+    <message>
+        <source>系统打不开这个文件。</source>
+        <translation>The system cannot open this file.</translation>
+    </message>
+    <message>
+        <source>请自己打开 %1。</source>
+        <translation>Open %1 yourself.</translation>
+    </message>
+    <message>
+        <source>这个文件夹不像一个 Web 应用。Java 源文件放在（相对项目文件夹）：</source>
+        <translation>This folder does not look like a web application. The Java sources go into (relative to the project folder):</translation>
+    </message>
+    <message>
+        <source>网页放在（相对项目文件夹）：</source>
+        <translation>The web pages go into (relative to the project folder):</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ FileDecision written(SyncStatus status, const QByteArray &text)
 
 } // namespace
 
-QString SyncStatusName(SyncStatus status)
+QString SyncStatusName(SyncStatus status, const QString &encoding)
 {
     switch (status) {
     case SyncStatus::New:
@@ -46,7 +46,13 @@ QString SyncStatusName(SyncStatus status)
     case SyncStatus::Adopted:
         return QStringLiteral("adopted");
     case SyncStatus::NotUtf8:
-        return QStringLiteral("not UTF-8");
+        return QStringLiteral("not ") + (encoding.isEmpty() ? QStringLiteral("UTF-8") : encoding);
+    case SyncStatus::ReadOnly:
+        return QStringLiteral("read-only");
+    case SyncStatus::Reverted:
+        return QStringLiteral("reverted");
+    case SyncStatus::Moved:
+        return QStringLiteral("moved");
     case SyncStatus::Kept:
         return QStringLiteral("kept");
     case SyncStatus::Unchanged:
@@ -59,7 +65,8 @@ bool IsListed(SyncStatus status) { return status != SyncStatus::Kept && status !
 
 bool NeedsUser(SyncStatus status)
 {
-    return status == SyncStatus::Conflict || status == SyncStatus::NotOrvanes || status == SyncStatus::NotUtf8;
+    return status == SyncStatus::Conflict || status == SyncStatus::NotOrvanes || status == SyncStatus::NotUtf8
+           || status == SyncStatus::ReadOnly;
 }
 
 FileDecision DecideFile(const std::optional<QByteArray> &project, const std::optional<QByteArray> &base,
@@ -73,32 +80,41 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
         }
         return written(SyncStatus::New, generated);
     }
-    const QByteArray &p = *project;
-    if (!IsUtf8(p)) {
+    if (!IsUtf8(*project)) {
         d.status = SyncStatus::NotUtf8;
         return d;
     }
-    // A file kept in CRLF is compared with, and merged from, the texts in CRLF.
-    const bool crlf = EndsLinesInCrlf(p);
-    const QByteArray n = crlf ? WithCrlf(generated) : generated;
-    if (p == n) {
-        d.status = SyncStatus::Unchanged;
+    // Compared and merged with the line ends made alike; written in the file's own.
+    const bool crlf = EndsLinesInCrlf(*project);
+    const QByteArray p = WithLf(*project);
+    auto inFilesEnds = [crlf](const QByteArray &text) { return crlf ? WithCrlf(text) : text; };
+    if (p == generated) {
+        // Taken when asked: a file Orvane did not write, from now on merged as Orvane's.
+        d.status = !base && adopt ? SyncStatus::Adopted : SyncStatus::Unchanged;
         d.writeBase = !base || *base != generated;
         return d;
     }
     if (!base) {
-        d.status = adopt ? SyncStatus::Adopted : SyncStatus::NotOrvanes;
-        d.writeBase = adopt;
-        return d;
+        if (!adopt) {
+            d.status = SyncStatus::NotOrvanes;
+            return d;
+        }
+        // Nothing was ever merged: every difference is shown once, as a conflict.
+        const MergeOutcome m = MergeTwo(p, generated);
+        if (!m.error.isEmpty()) {
+            d.status = SyncStatus::Conflict;
+            return d;
+        }
+        return written(SyncStatus::Conflict, inFilesEnds(m.text));
     }
-    const QByteArray b = crlf ? WithCrlf(*base) : *base;
+    const QByteArray b = WithLf(*base);
     if (p == b)
-        return written(SyncStatus::Updated, n);
-    if (*base == generated) {
+        return written(SyncStatus::Updated, inFilesEnds(generated));
+    if (b == generated) {
         d.status = holdsConflictMarkers(p) ? SyncStatus::Conflict : SyncStatus::Kept;
         return d;
     }
-    const MergeOutcome m = MergeThree(b, p, n);
+    const MergeOutcome m = MergeThree(b, p, generated);
     if (!m.error.isEmpty() || (m.clean && m.text == p)) {
         // Nothing to write: the file already holds the change (a sync stopped before its base
         // was written), or the merge could not run, and the file stays as it is.
@@ -106,7 +122,7 @@ FileDecision DecideFile(const std::optional<QByteArray> &project, const std::opt
         d.writeBase = m.error.isEmpty();
         return d;
     }
-    return written(m.clean ? SyncStatus::Merged : SyncStatus::Conflict, m.text);
+    return written(m.clean ? SyncStatus::Merged : SyncStatus::Conflict, inFilesEnds(m.text));
 }
 
 } // namespace orvane

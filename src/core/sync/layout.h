@@ -20,10 +20,19 @@ struct ProjectLayout {
     }
 };
 
-// The layout a project without a recorded one has: Maven's when pom.xml or src/main/java is
-// there, Eclipse's (src + WebContent) or MyEclipse's (src + WebRoot) when their web folder is,
-// else Maven's.
-ProjectLayout FindLayout(ProjectFolder &project);
+// The layout a project without a recorded one has. An existing WebContent (Eclipse) or WebRoot
+// (MyEclipse) is the web root, also beside a pom.xml; its Java root is the pom's
+// <sourceDirectory>, else src/main/java when it exists, else src. Else with a pom.xml or
+// src/main/java, Maven's, as far as the pom names <sourceDirectory> and the war plugin's
+// <warSourceDirectory> (${basedir} and ${project.basedir} expanded). `refusal` is set when a
+// pom names a folder that cannot be followed, and for a folder that has none of pom.xml, src,
+// WEB-INF, WebContent, WebRoot.
+struct FoundLayout {
+    ProjectLayout layout;
+    QString refusal;       // empty: found
+    bool webApp = true;    // false: the folder does not look like a web application
+};
+FoundLayout FindLayout(ProjectFolder &project);
 
 // A root as given: relative, "/"-separated, no "." or ".." or empty part, not inside .orvane.
 // Returns the root without a trailing "/", or an error text.

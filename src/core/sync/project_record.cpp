@@ -33,12 +33,18 @@ ProjectRecord ReadProjectRecord(ProjectFolder &project)
         if (ok && !r.tableIds.contains(n))
             r.tableIds << n;
     }
-    for (QString *root : {&r.layout.javaRoot, &r.layout.webRoot, &r.layout.sqlRoot}) {
+    r.encoding = ini.value(QStringLiteral("project/encoding")).toString();
+    const char *templateKeys[] = {"templates/import", "templates/list-head", "templates/list-bottom"};
+    for (size_t i = 0; i < r.templateFiles.size(); ++i)
+        r.templateFiles[i] = ini.value(QLatin1String(templateKeys[i])).toString();
+    QString *roots[] = {&r.layout.javaRoot, &r.layout.webRoot, &r.layout.sqlRoot};
+    for (size_t i = 0; i < r.rootErrors.size(); ++i) {
         QString error;
-        const std::optional<QString> checked = CheckedRoot(*root, error);
+        const std::optional<QString> checked = CheckedRoot(*roots[i], error);
         if (!checked)
-            throw SyncFailure{QStringLiteral("%1: %2; nothing written").arg(kIniPath, error)};
-        *root = *checked;
+            r.rootErrors[i] = QStringLiteral("%1: %2; nothing written").arg(kIniPath, error);
+        else
+            *roots[i] = *checked;
     }
     return r;
 }
@@ -58,6 +64,15 @@ QByteArray ProjectRecordText(const ProjectRecord &record)
     QString text = QStringLiteral("[layout]\njava=%1\nweb=%2\nsql=%3\n\n[project]\ntables=%4\n")
                        .arg(escape(record.layout.javaRoot), escape(record.layout.webRoot),
                             escape(record.layout.sqlRoot), ids.isEmpty() ? QStringLiteral("@Invalid()") : ids.join(QStringLiteral(", ")));
+    if (!record.encoding.isEmpty() && record.encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+        text += QStringLiteral("encoding=%1\n").arg(escape(record.encoding));
+    const char *templateKeys[] = {"import", "list-head", "list-bottom"};
+    QString templates;
+    for (size_t i = 0; i < record.templateFiles.size(); ++i)
+        if (!record.templateFiles[i].isEmpty())
+            templates += QStringLiteral("%1=%2\n").arg(QLatin1String(templateKeys[i]), escape(record.templateFiles[i]));
+    if (!templates.isEmpty())
+        text += QStringLiteral("\n[templates]\n") + templates;
     return text.toUtf8();
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -23,13 +24,22 @@ struct SyncRequest : GenerationRequest {
     QString javaRoot, webRoot, sqlRoot;
     bool check = false; // write nothing, only say what would be done
     bool adopt = false; // take files Orvane did not write as the user's edited versions
-    bool diff = false;  // fill SyncedFile::diff
+    bool diff = false;  // fill SyncedFile::diff and SyncResult::ownDiff
+    QString encoding;   // the project's encoding; empty: as recorded (UTF-8 at first)
+    // The template files given (import, list head, list bottom), their texts in `templates`:
+    // recorded in the project. One not given is read as recorded, else `templates` holds.
+    std::array<QString, 3> templateFiles;
 };
 
 struct SyncedFile {
     QString path; // relative to the project folder
     SyncStatus status = SyncStatus::Unchanged;
     QByteArray diff; // with SyncRequest::diff, of a file that is (or would be) written
+    QString encoding; // the one it is read and written in
+    QString from;     // a moved file: its path before
+    bool counted = false; // only counted, not listed: a deletion reported before
+    QString statusName() const { return SyncStatusName(status, encoding); }
+    bool listed() const { return !counted && IsListed(status); }
 };
 
 struct SyncResult {
@@ -40,10 +50,17 @@ struct SyncResult {
     // plan's refusals, and what stands in the project where a file goes.
     std::optional<PlanRefusal> refusal;
     int written = 0;         // files written (or, with check, that would be)
+    // With SyncRequest::diff: the changes under .orvane (bases, record), so that the patch
+    // leaves the project as the sync would.
+    QByteArray ownDiff;
+    QString encoding; // the project's encoding the sync used
+    int skipped = 0;  // selection fragments not written: their table lacks the fields they call
+    bool needsRoots = false; // refused: the folder does not look like a web application
 
     bool ok() const { return error.isEmpty(); }
     int count(SyncStatus s) const;
-    // A file needs the user: a conflict, a file not Orvane's, a file that is not UTF-8.
+    // A file needs the user: a conflict, a file not Orvane's, a file not in its encoding, a
+    // read-only file that would change.
     bool needsUser() const;
     // "2 new, 5 updated, 1 merged, 1 conflict, 40 unchanged"
     QString summary() const;
