@@ -179,6 +179,26 @@ public:
         return fa.wall;
     }
 
+    // The peaks of `subject` and `reference`, run in turn: met when the subject's median peak is
+    // at most `target` times the reference's. Returns the subject's medians.
+    Figures peaks(const QString &name, const Side &subject, const QString &referenceName, const Side &reference,
+                  double target)
+    {
+        std::vector<Run> a, b;
+        for (int i = 0; i < m_rounds; ++i) {
+            a.push_back(runChecked(name, subject));
+            b.push_back(runChecked(referenceName, reference));
+        }
+        const Figures fa = mediansOf(a), fb = mediansOf(b);
+        const double r = fb.peakMiB > 0 ? fa.peakMiB / fb.peakMiB : 0;
+        std::printf("%-68s %8.3f s  cpu %7.3f s  peak %6.1f MiB | %-16s peak %6.1f MiB | %5.2fx the peak  target <= "
+                    "%.2fx: %s\n",
+                    qPrintable(name), fa.wall, fa.cpu, fa.peakMiB, qPrintable(referenceName), fb.peakMiB, r, target,
+                    r <= target ? "met" : "NOT MET");
+        std::fflush(stdout);
+        return fa;
+    }
+
     // `subject` alone against a time (and, if given, a memory) target.
     Figures alone(const QString &name, const Side &subject, double seconds, double mib = 0)
     {
@@ -279,7 +299,8 @@ const char *const kLargeCases[] = {"export --all 10,000 x 30 into an empty folde
                                    "export --all 10,000 x 30 into an empty folder, --jobs 1 vs --before",
                                    "export --all 10,000 x 30 --force over an old export",
                                    "export --all 10,000 x 30 --force over an old export vs --before",
-                                   "check --all 10,000 tables", "check --all 10,000 tables vs --before"};
+                                   "check --all 10,000 tables", "check --all 10,000 tables vs --before",
+                                   "first sync --all 10,000 x 30 into an empty project"};
 
 } // namespace
 
@@ -418,6 +439,27 @@ int run(int argc, char **argv)
             bench.ratio(force, forced(false), QStringLiteral("rm -rf + cp -r"), {oldExport(size.tree), {removeOut, copy(size.tree)}},
                         0.8);
         againstBefore(force, forced);
+    }
+
+    // A first sync writes every file and its base; what it has planned waits on disk, so that it
+    // needs no more memory than an export of the same tables (at most twice its peak).
+    for (const auto &size : sizes) {
+        if (!large && QLatin1String(size.name) == QLatin1String("10,000"))
+            continue;
+        const QString name = QStringLiteral("first sync --all %1 x 30 into an empty project").arg(QString::fromLatin1(size.name));
+        if (!bench.wanted(name))
+            continue;
+        const QString project = at("project");
+        const auto emptyProject = [&] {
+            remove(project);
+            QDir().mkpath(project);
+        };
+        bench.peaks(name,
+                    {emptyProject,
+                     {{gen, QStringLiteral("--store"), at(size.store), QStringLiteral("sync"), QStringLiteral("--all"),
+                       QStringLiteral("--project"), project}}},
+                    QStringLiteral("export --all"), {empty, {exportTo(at(size.store), out)}}, 2.0);
+        remove(project);
     }
 
     // check --all: exit 1 when a finding is an error.

@@ -278,7 +278,7 @@ bool GridDataSet::storeRow(int row, qint64 targetKey)
     try {
         m_store->transaction([&] {
             if (!m_model->submitAll())
-                throw m_store->errorFrom(m_model->lastError());
+                throw StoreError(m_model->submitError());
         });
     } catch (const StoreError &e) {
         if (!m_model->isDirty()) {

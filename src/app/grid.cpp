@@ -6,13 +6,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlError>
+#include <QSqlRecord>
 
 #include "store/store.h"
 
 namespace orvane {
 
 StoreTableModel::StoreTableModel(Store &store, StoreTable table, QObject *parent)
-    : QSqlTableModel(parent, store.database()), m_store(store),
+    : QSqlTableModel(parent, store.database()), m_store(store), m_table(table),
       m_orderBy(table == StoreTable::Tables ? Store::tableRowsOrderBy() : Store::fieldRowsOrderBy())
 {
     setEditStrategy(QSqlTableModel::OnManualSubmit);
@@ -39,14 +40,39 @@ bool StoreTableModel::fetchAll()
 
 QString StoreTableModel::orderByClause() const { return m_orderBy; }
 
+QString StoreTableModel::submitError() const
+{
+    return m_refusal.isEmpty() ? m_store.errorFrom(lastError()).message() : m_refusal;
+}
+
 bool StoreTableModel::insertRowIntoTable(const QSqlRecord &values)
 {
+    m_refusal.clear();
     if (!QSqlTableModel::insertRowIntoTable(values))
         return false;
     // Called inside Qt's submit: the store's error becomes the model's, never an exception.
     try {
+        // A trigger that skips the row would leave the key of an earlier insert here.
+        m_store.requireInserted(m_table);
         m_lastInsertedKey = m_store.lastInsertedKey();
     } catch (const StoreError &e) {
+        m_refusal = e.message();
+        setLastError(QSqlError(QString(), e.message(), QSqlError::StatementError));
+        return false;
+    }
+    return true;
+}
+
+bool StoreTableModel::updateRowInTable(int row, const QSqlRecord &values)
+{
+    m_refusal.clear();
+    const qint64 key = primaryValues(row).value(0).toLongLong();
+    if (!QSqlTableModel::updateRowInTable(row, values))
+        return false;
+    try {
+        m_store.requireUpdated(m_table, key);
+    } catch (const StoreError &e) {
+        m_refusal = e.message();
         setLastError(QSqlError(QString(), e.message(), QSqlError::StatementError));
         return false;
     }

@@ -23,13 +23,18 @@ public:
     bool selectAll();
     // Fetches the rows not read yet; false (with the error as lastError()) when a row cannot be read.
     bool fetchAll();
+    // The store's message for a failed submitAll(): its own where it refused a write itself.
+    QString submitError() const;
 
 protected:
     QString orderByClause() const override;
     bool insertRowIntoTable(const QSqlRecord &values) override;
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
 
 private:
     Store &m_store;
+    StoreTable m_table;
+    QString m_refusal; // the store's message of the write it refused last, whole
     QString m_orderBy;
     qint64 m_lastInsertedKey = -1;
 };

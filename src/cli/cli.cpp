@@ -216,6 +216,8 @@ int cmdTables(const Options &o, QTextStream &out)
     if (!o.positional.isEmpty())
         throw UsageError{QStringLiteral("tables takes no arguments")};
     const auto store = Store::open(storePath(o));
+    // A store that the other commands refuse as damaged is not listed as sound either.
+    const Store::ReadSnapshot snapshot(*store);
     for (const TableRow &t : store->tables())
         out << t.TableID << '\t' << ListingField(t.TableName) << '\t' << ListingField(t.ClassName) << '\t'
             << ListingField(t.PackName) << '\n';

@@ -361,6 +361,128 @@ private slots:
         }
     }
 
+    // Every refusal sync makes of the metadata alone is an error of check with sync's own
+    // reason: a PackName whose folders it refuses, and two tables that write one file. Check,
+    // export and sync run over one store: table 1 clean, the hostile ones after it.
+    void checkRefusesWhatSyncRefuses_data()
+    {
+        QTest::addColumn<QStringList>("tables");      // TableName|ClassName|PackName of each hostile table
+        QTest::addColumn<QString>("syncError");       // sync's last line on stderr; PROJECT: its folder
+        QTest::addColumn<QStringList>("checkErrors"); // TableID<TAB>message of check's sync findings
+        QTest::addColumn<QString>("exportError");     // export's last line; empty: it succeeds
+        const QString refuses = ": sync refuses the table and writes nothing.";
+        // Export refuses a package whose part is no Java identifier too (with its own reason); the
+        // characters Java ignores inside a name (U+200B, DEL) it takes.
+        const struct {
+            const char *tag;
+            QString packName;
+            const char *shown;
+            const char *reason;
+            const char *notJava; // the part export names, or none
+        } packNames[] = {
+            {"zero-width space", QString("com.dao.a") + QChar(0x200B) + "b", "com.dao.a\\u200Bb",
+             "holds a control or format character (U+200B)", nullptr},
+            {"right-to-left override", QString("com.dao.") + QChar(0x202E) + "x", "com.dao.\\u202Ex",
+             "holds a control or format character (U+202E)", "\\u202Ex"},
+            {"zero-width no-break space (BOM)", QString("com.dao.") + QChar(0xFEFF) + "x", "com.dao.\\uFEFFx",
+             "holds a control or format character (U+FEFF)", "\\uFEFFx"},
+            {"DEL", QString("com.dao.x\x7F"), "com.dao.x\\x7F", "holds a control or format character (U+007F)", nullptr},
+            {"tab", QString("com.dao.x\ty"), "com.dao.x\\ty", "holds a control or format character (U+0009)", "x\\ty"},
+            {"an empty part", QString("com..dao"), "com..dao", "has an empty part", ""},
+            {"a slash", QString("com.dao.x/y"), "com.dao.x/y", "would leave its folder", "x/y"},
+        };
+        for (const auto &c : packNames) {
+            QString shown = QString::fromUtf8(c.shown);
+            shown.replace("\\\\", "\\");
+            QString notJava = c.notJava ? QString::fromUtf8(c.notJava) : QString();
+            notJava.replace("\\\\", "\\");
+            QTest::newRow(qPrintable(QString("PackName with %1").arg(c.tag)))
+                << QStringList{"HOSTILE|Hostile|" + c.packName}
+                << QString("orvane-gen: table 2: PackName '%1' %2; nothing written").arg(shown, c.reason)
+                << QStringList{QString("2\tPackName \"%1\" %2").arg(shown, c.reason) + refuses}
+                << (c.notJava ? QString("orvane-gen: table 2: PackName '%1' has a part that is not a Java identifier "
+                                        "('%2'); nothing written")
+                                    .arg(shown, notJava)
+                              : QString());
+        }
+        const QString both = "Tables 2 and 3 both write \"%1\" in a project: sync refuses them and writes nothing.";
+        const struct {
+            const char *tag;
+            QString first, second;
+        } tableNames[] = {
+            {"that differ by case", "Abc", "ABC"},
+            {"that are equal", "K", "K"},
+            {"that differ by Greek case", QString::fromUtf8("Σx"), QString::fromUtf8("σx")},
+        };
+        for (const auto &c : tableNames)
+            QTest::newRow(qPrintable(QString("TableNames %1").arg(c.tag)))
+                << QStringList{c.first + "|One|com.dao.x", c.second + "|Two|com.dao.x"}
+                << QString("orvane-gen: table 2 and table 3 both write PROJECT/sql/%1.sql; nothing written").arg(c.second)
+                << QStringList{"2\t" + both.arg("sql/" + c.first + ".sql"), "3\t" + both.arg("sql/" + c.second + ".sql")}
+                << QString();
+        // Export refuses the second folder of one ClassName as well.
+        QTest::newRow("two tables of one class")
+            << QStringList{"UserInfo|UserInfo|com.dao.x", "UserInfo2|UserInfo|com.dao.x"}
+            << "orvane-gen: table 2 and table 3 both write PROJECT/src/main/java/com/dao/x/UserInfo.java; nothing written"
+            << QStringList{"2\t" + both.arg("src/main/java/com/dao/x/UserInfo.java"),
+                           "3\t" + both.arg("src/main/java/com/dao/x/UserInfo.java")}
+            << "orvane-gen: table 3: ClassName 'UserInfo' is chosen twice (table 2 has it too); nothing written";
+        QTest::newRow("Chinese names pass") << QStringList{QString::fromUtf8("用户|用户|com.dao.用户")} << QString()
+                                            << QStringList{} << QString();
+    }
+    void checkRefusesWhatSyncRefuses()
+    {
+        QFETCH(QStringList, tables);
+        QFETCH(QString, syncError);
+        QFETCH(QStringList, checkErrors);
+        QFETCH(QString, exportError);
+        QTemporaryDir local;
+        const QString path = local.filePath("names.mdb");
+        {
+            auto s = Store::create(path);
+            const qint64 id = addTable(*s, "CLEAN", "Clean");
+            s->insertField(Field(id, 1, "CleanID", "int", true));
+            for (const QString &n : tables) {
+                TableRow t;
+                t.TableName = n.section('|', 0, 0);
+                t.ClassName = n.section('|', 1, 1);
+                t.PackName = n.section('|', 2);
+                const qint64 tid = s->insertTable(t);
+                s->insertField(Field(tid, 1, "ID", "int", true));
+            }
+        }
+        const QString project = local.filePath("project");
+        QVERIFY(QDir().mkpath(project + "/src/main/java")); // a Maven project
+        const Result c = gen({"--store", path, "check", "--all"});
+        const Result e = gen({"--store", path, "export", "--all", "--out", local.filePath("out")});
+        const Result y = gen({"--store", path, "sync", "--all", "--project", project});
+        QStringList found;
+        for (const QString &line : Lines(c.out)) {
+            const QStringList cols = line.split('\t');
+            QCOMPARE(cols.size(), 4);
+            if (line.contains("sync refuses"))
+                found << cols[0] + '\t' + cols[3] + (cols[2] == "error" ? "" : " (not an error)");
+        }
+        QCOMPARE(found, checkErrors);
+        if (syncError.isEmpty()) {
+            QVERIFY2(y.code == 0, qPrintable(y.err));
+            QCOMPARE(c.code, 0);
+        } else {
+            QCOMPARE(y.code, 1);
+            QCOMPARE(c.code, 1);
+            QCOMPARE(Lines(y.err).last(), QString(syncError).replace("PROJECT", project));
+            // Nothing but the project's own empty source folder.
+            QCOMPARE(QDir(project).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"src"});
+            QVERIFY(QDir(project + "/src/main/java").isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        }
+        if (exportError.isEmpty()) {
+            QVERIFY2(e.code == 0, qPrintable(e.err));
+        } else {
+            QCOMPARE(e.code, 1);
+            QCOMPARE(Lines(e.err).last(), exportError);
+        }
+    }
+
     // A name the generated code writes bare that would end its place there: export and sync
     // refuse the table by name and write nothing, check reports an error on it, and show still
     // shows the text. A keyword, a reserved word and a type of several words only fail or pass

@@ -216,6 +216,9 @@ private slots:
         QTest::newRow("export into a full disk")
             << "stdout full" << exportForce << 1
             << "^orvane-gen: cannot write the output: No space left on device; the files were written$" << "exported";
+        QTest::newRow("sync into a full disk")
+            << "stdout full" << QStringList{"--store", "@STORE", "sync", "--all", "--project", "@WORK"} << 1
+            << "^orvane-gen: cannot write the output: No space left on device; the files were written$" << "synced";
         QTest::newRow("import into a full disk")
             << "stdout full, script" << QStringList{"--store", "@STORE", "import", "@WORK/a.sql"} << 1
             << "^orvane-gen: cannot write the output: No space left on device; the tables were imported$"
@@ -237,6 +240,8 @@ private slots:
             {"import", "stdout broken pipe, script", {"--store", "@STORE", "import", "@WORK/a.sql"},
              "; the tables were imported", "imported"},
             {"export --all", "stdout broken pipe", exportAll, "; the files were written", "exported"},
+            {"sync --all", "stdout broken pipe", {"--store", "@STORE", "sync", "--all", "--project", "@WORK"},
+             "; the files were written", "synced"},
             {"init", "stdout broken pipe", {"--store", "@WORK/new.mdb", "init"}, "; the store was created",
              "store created"},
             {"import --dry-run", "stdout broken pipe, script",
@@ -358,6 +363,8 @@ private slots:
             a.replace("@STORE", store).replace("@OUT", out).replace("@WORK", work.path());
         const QString victim = work.filePath("victim.txt");
         QVERIFY(WriteBytes(victim, "the victim's own text\n"));
+        if (args.contains("sync")) // the work folder is the project: a Maven one
+            QVERIFY(QDir().mkpath(work.filePath("src/main/java")));
 
         int brokenPipe = -1;
         const auto closePipe = qScopeGuard([&] {
@@ -518,6 +525,8 @@ private slots:
             }
         } else if (disk == "exported") {
             QVERIFY(ReadBytes(out + "/UserInfo/UserInfo.java").contains("public class UserInfo"));
+        } else if (disk == "synced") {
+            QVERIFY(ReadBytes(work.filePath("src/main/java/com/dao/user/UserInfo.java")).contains("public class UserInfo"));
         } else if (disk == "imported") {
             QCOMPARE(Store::open(store)->tables().size(), 2);
         } else if (disk == "store created") {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace orvane;
 
 namespace {
@@ -42,7 +44,8 @@ class TestExportJobs : public QObject {
         }
     }
 
-    test::ProgramResult run(const QStringList &args, const QString &faultAt = QString(), const QString &created = QString())
+    test::ProgramResult run(const QStringList &args, const QString &faultAt = QString(), const QString &created = QString(),
+                            const QString &faultErrno = QString())
     {
         test::ProgramOptions o;
         o.workDir = dir.path();
@@ -51,6 +54,8 @@ class TestExportJobs : public QObject {
             o.env.insert("ORVANE_FAULT_CREATE", faultAt);
             if (!created.isEmpty())
                 o.env.insert("ORVANE_FAULT_CREATED", created);
+            if (!faultErrno.isEmpty())
+                o.env.insert("ORVANE_FAULT_ERRNO", faultErrno);
         }
         return test::RunProgram(QStringLiteral(ORVANE_GEN), QStringList{"--store", store} + args, o);
     }
@@ -130,8 +135,9 @@ private slots:
         QFETCH(QString, jobs);
         const QString out = dir.filePath("stopped"), created = dir.filePath("created.txt");
         QFile::remove(created);
+        // An I/O error: a full disk on many threads is staged again on one (fullDiskNamesOneFile).
         const test::ProgramResult r =
-            run({"export", "--all", "--out", out, "--jobs", jobs}, "K3DAO.java", created);
+            run({"export", "--all", "--out", out, "--jobs", jobs}, "K3DAO.java", created, "EIO");
         QCOMPARE(r.code, 1);
         QVERIFY(!QFileInfo::exists(out));
         const int files = test::ReadBytes(created).trimmed().toInt();
@@ -194,6 +200,50 @@ private slots:
             if (const QString id = line.section('\t', 0, 0); tables.isEmpty() || tables.last() != id)
                 tables << id;
         QCOMPARE(tables, expected);
+    }
+
+    // A disk that fills up half-way: export and sync refuse, write nothing, and name the same
+    // file whatever --jobs is. Run on a small tmpfs in a mount namespace of its own (as any user,
+    // through a user namespace).
+    void fullDiskNamesOneFile()
+    {
+        const QString mountPoint = dir.filePath("small");
+        QVERIFY(QDir().mkpath(mountPoint));
+        // Each run: its exit code and its message (stderr goes outside the small file system),
+        // and what it left there.
+        const QString steps = "mount -t tmpfs -o size=2m tmpfs \"$1\" || exit 77; "
+                              "for jobs in 1 4 15; do "
+                              "  mkdir -p \"$1/project/src/main/java\"; "
+                              "  for command in export sync; do "
+                              "    if [ $command = export ]; then where=\"--out $1/out\"; else where=\"--project $1/project\"; fi; "
+                              "    \"$0\" --store \"$2\" $command --all $where --jobs $jobs >/dev/null 2>\"$3\"; "
+                              "    echo \"$command $? $(grep '^orvane-gen:' \"$3\")\"; "
+                              "    echo \"left: $(cd \"$1\" && find . | sort | tr '\\n' ' ')\"; "
+                              "  done; "
+                              "  rm -r \"$1/project\" || exit 78; "
+                              "done";
+        QStringList unshare{"--mount"};
+        if (::geteuid() != 0)
+            unshare.prepend("--map-root-user"), unshare.prepend("--user");
+        const test::ProgramResult r = test::RunProgram(
+            "unshare", unshare + QStringList{"sh", "-c", steps, ORVANE_GEN, mountPoint, store, dir.filePath("err.txt")});
+        if (r.code == 77 || r.code == -1)
+            QSKIP(qPrintable("no tmpfs can be mounted here: " + r.err));
+        QVERIFY2(r.code == 0, qPrintable(r.err + r.out));
+        const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3 * 4);
+        const QStringList once = lines.mid(0, 4);
+        QVERIFY2(once[0].startsWith("export 1 orvane-gen: " + mountPoint + "/out/K")
+                     && once[0].endsWith(": cannot write: No space left on device; nothing written"),
+                 qPrintable(once[0]));
+        QCOMPARE(once[1], QString("left: . ./project ./project/src ./project/src/main ./project/src/main/java "));
+        // Sync keeps what it planned on the same disk until it writes: where the room runs out
+        // is the same for any --jobs too.
+        QVERIFY2(once[2].startsWith("sync 1 orvane-gen: ")
+                     && once[2].endsWith(": cannot write: No space left on device; no file was written"),
+                 qPrintable(once[2]));
+        QCOMPARE(lines.mid(4, 4), once);
+        QCOMPARE(lines.mid(8, 4), once);
     }
 };
 

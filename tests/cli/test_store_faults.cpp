@@ -81,6 +81,21 @@ private slots:
         QTest::newRow("damaged TFieldName page: import") << "TFieldName page" << import << damaged;
         QTest::newRow("damaged TFieldName page: check") << "TFieldName page" << QStringList{"check", "--all"}
                                                         << damaged;
+        // A changed byte in the index on TableID: the reads by table would leave the row out (or
+        // file it under another table), so every command refuses the store as damaged.
+        const QString badIndex = "FILE: the store is damaged (the index TFieldName_TableID does not match the field "
+                                 "rows of TFieldName)";
+        // PROJECT stands for the store's folder, a project with nothing in it yet.
+        const QStringList syncAll{"sync", "--all", "--project", "PROJECT"};
+        QTest::newRow("index entry's TableID: tables") << "index TableID" << QStringList{"tables"} << badIndex;
+        QTest::newRow("index entry's TableID: show") << "index TableID" << QStringList{"show", "1"} << badIndex;
+        QTest::newRow("index entry's TableID: check") << "index TableID" << QStringList{"check", "--all"} << badIndex;
+        QTest::newRow("index entry's TableID: export") << "index TableID" << exportAll << badIndex + nothingWritten;
+        QTest::newRow("index entry's TableID: sync") << "index TableID" << syncAll << badIndex + nothingWritten;
+        QTest::newRow("index entry's TableID: import") << "index TableID" << QStringList{"import", "SCRIPT"} << badIndex;
+        QTest::newRow("index entry's Seq: show") << "index Seq" << QStringList{"show", "1"} << badIndex;
+        QTest::newRow("index entry's key: export") << "index key" << exportAll << badIndex + nothingWritten;
+        QTest::newRow("index entry's key: import") << "index key" << QStringList{"import", "SCRIPT"} << badIndex;
         // A change needs its journal beside the store.
         QTest::newRow("read-only folder: import")
             << "read-only folder" << import
@@ -124,6 +139,14 @@ private slots:
             << "triggers" << import
             << "FILE: not changed: the store holds triggers \"a\\\\b\" on tfieldname, \"v_write\" on v, which change rows "
                "behind its writes; drop them to write (reading works)";
+        // A trigger that writes nothing but skips the rows of the write (RAISE(IGNORE)).
+        QTest::newRow("trigger skipping the inserts of field rows: import")
+            << "skipping insert" << import
+            << "FILE: not changed: a trigger on TFieldName skipped rows of the write (g); drop it to write";
+        // REPLACING stands for a script of the store's table T2.
+        QTest::newRow("trigger skipping the deletes of field rows: import --replace")
+            << "skipping delete" << QStringList{"import", "--replace", "REPLACING"}
+            << "FILE: not changed: a trigger on TFieldName skipped rows of the write (g); drop it to write";
         QTest::newRow("newer store: tables")
             << "newer" << QStringList{"tables"}
             << "FILE: made by a newer Orvane (store version 3; this program reads up to version 2); not opened";
@@ -162,6 +185,11 @@ private slots:
                 QVERIFY(test::ZeroLeafPage(store, "TTableName") > 0);
             if (fault == "TFieldName page")
                 QVERIFY(test::ZeroLeafPage(store, "TFieldName") > 0);
+            if (fault.startsWith("index ")) {
+                const int column = QStringList{"index TableID", "index Seq", "index key"}.indexOf(fault);
+                QCOMPARE(test::ChangeIndexEntry(store, 7, column), QString());
+                QCOMPARE(test::RawValue(store, "PRAGMA quick_check"), QString("ok"));
+            }
             if (fault == "Length text")
                 QCOMPARE(test::PutForeignValue(store, "TFieldName", "Length", 7, "long"), QString());
             if (fault == "ClassName not UTF-8")
@@ -185,6 +213,10 @@ private slots:
                                                "CREATE TRIGGER v_write INSTEAD OF INSERT ON v BEGIN "
                                                "UPDATE TTableName SET Desca = NEW.x; END"}),
                          QString());
+            if (fault.startsWith("skipping "))
+                QCOMPARE(test::RawExec(store, {QString("create trigger g before %1 on TFieldName begin select raise(ignore); end")
+                                                   .arg(fault.mid(9))}),
+                         QString());
             if (fault == "newer")
                 QCOMPARE(test::RawExec(store, {"PRAGMA user_version = 3"}), QString());
             if (fault == "foreign")
@@ -196,10 +228,20 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("CREATE TABLE fresh_table (id NUMBER(5) PRIMARY KEY);\n");
         }
+        const QString replacing = local.filePath("t2.sql");
+        if (args.contains("REPLACING")) {
+            QFile f(replacing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("CREATE TABLE T2 (id NUMBER(5) PRIMARY KEY, name VARCHAR2(20));\n");
+        }
+        if (args.contains("PROJECT")) // the store's folder is the project: a Maven one
+            QVERIFY(QDir().mkpath(local.filePath("src/main/java")));
         const QByteArray before = test::FileHash(store);
         const QStringList siblings = test::Snapshot(local.path()).keys();
         args.replaceInStrings(QRegularExpression("^OUT$"), out);
         args.replaceInStrings(QRegularExpression("^SCRIPT$"), script);
+        args.replaceInStrings(QRegularExpression("^PROJECT$"), local.path());
+        args.replaceInStrings(QRegularExpression("^REPLACING$"), replacing);
         if (args.contains("DAMAGED")) {
             int id = 1;
             while (id <= 1000 && !test::RawValue(store, QString("SELECT TableName FROM TTableName WHERE TableID = %1").arg(id))
@@ -222,7 +264,9 @@ private slots:
         QString shownStore = store;
         shownStore.replace('\n', "\\n").replace(QChar(0x1b), "\\x1B");
         QCOMPARE(r.err, "orvane-gen: " + QString(message).replace("FILE", shownStore) + "\n");
-        QCOMPARE(r.out, QString());
+        // Sync says first which layout it found the project in.
+        QCOMPARE(r.out, args.first() == "sync" ? "layout: Maven (java src/main/java, web src/main/webapp, sql sql)\n"
+                                               : QString());
         QCOMPARE(test::FileHash(store), before);
         QCOMPARE(test::Snapshot(local.path()).keys(), siblings); // no output, no copy, no journal left
     }

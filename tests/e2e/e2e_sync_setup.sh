@@ -41,7 +41,12 @@ fi
   echo "e2e_sync_setup.sh: the project is not up to date after its sync" >&2; exit 1; }
 grep -q 'id="ours"' "$list" || { echo "e2e_sync_setup.sh: the user's edit was lost" >&2; exit 1; }
 # Each file decodes as it declares: the GBK pages and, in a GBK project, the Java sources.
-in_encoding() { iconv -f "$1" -t UTF-8 "$2" | grep -q "$3" || { echo "e2e_sync_setup.sh: $2 is not $1 with $3" >&2; exit 1; }; }
+# The decoded text is taken whole first: grep -q stops reading at its match, and under pipefail
+# iconv's broken pipe would fail the test by chance.
+in_encoding() {
+  local text
+  text=$(iconv -f "$1" -t UTF-8 "$2") && [[ $text == *"$3"* ]] || { echo "e2e_sync_setup.sh: $2 is not $1 with $3" >&2; exit 1; }
+}
 in_encoding GBK project/src/main/webapp/main/label/LabelList.jsp '标签'
 in_encoding UTF-8 "$list" '户主'
 if [ -n "$encoding" ]; then

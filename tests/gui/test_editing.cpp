@@ -26,6 +26,8 @@ private slots:
     void newTableRowGetsItsFields();
     void cascadeDelete();
     void failedDeleteRemovesNothing();
+    void skippedEditIsRefused_data();
+    void skippedEditIsRefused();
     void copyTable_data();
     void copyTable();
     void copyWithoutTableRow();
@@ -241,6 +243,55 @@ void TestEditing::failedDeleteRemovesNothing()
     QCOMPARE(form.tables()->rowCount(), 2);
     QCOMPARE(form.tables()->key(form.tables()->currentRow()), ids[0]);
     QCOMPARE(form.fields()->rowCount(), 4);
+}
+
+// A trigger that skips the row of an edit (RAISE(IGNORE)) without an error: the post is refused
+// as any failed post, with the store's reason, and nothing is stored.
+void TestEditing::skippedEditIsRefused_data()
+{
+    QTest::addColumn<QString>("write"); // INSERT or UPDATE
+    QTest::addColumn<QString>("table");
+    QTest::newRow("update of a table row") << "UPDATE" << "TTableName";
+    QTest::newRow("update of a field row") << "UPDATE" << "TFieldName";
+    QTest::newRow("insert of a table row") << "INSERT" << "TTableName";
+    QTest::newRow("insert of a field row") << "INSERT" << "TFieldName";
+}
+
+void TestEditing::skippedEditIsRefused()
+{
+    QFETCH(QString, write);
+    QFETCH(QString, table);
+    const QString path = storePath();
+    MakeTwoTables(path);
+    {
+        auto store = Store::open(path);
+        QSqlQuery q(store->database());
+        QVERIFY(q.exec(QString("CREATE TRIGGER g BEFORE %1 ON %2 BEGIN SELECT RAISE(IGNORE); END").arg(write, table)));
+    }
+    auto rows = [&] {
+        return StoredRows(path, "SELECT * FROM TTableName ORDER BY TableID")
+               + StoredRows(path, "SELECT * FROM TFieldName ORDER BY ID");
+    };
+    const QStringList before = rows();
+    DialogWatcher dialogs;
+    MainWindow form(path);
+    form.show();
+    Settle();
+    const bool tables = table == "TTableName";
+    const char *grid = tables ? "DBGrid1" : "DBGrid2";
+    const char *navigator = tables ? "DBNavigator1" : "DBNavigator2";
+    if (write == "INSERT") {
+        Press(form, navigator, RecordNavigator::Insert);
+        const int row = tables ? form.tables()->currentRow() : form.fields()->currentRow();
+        Type(Grid(form, grid), row, tables ? "TableName" : "FieldName", QStringLiteral("ADDED"));
+    } else {
+        Type(Grid(form, grid), 0, tables ? "Desca" : "CName", QStringLiteral("changed"));
+    }
+    Press(form, navigator, RecordNavigator::Post);
+    QCOMPARE(dialogs.texts, QStringList{QStringLiteral("这一行没有保存。")});
+    QCOMPARE(dialogs.details,
+             QStringList{path + ": not changed: a trigger on " + table + " skipped rows of the write (g); drop it to write"});
+    QCOMPARE(rows(), before);
 }
 
 void TestEditing::copyTable_data()

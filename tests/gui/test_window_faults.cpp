@@ -25,24 +25,32 @@ private slots:
 
     void damagedStoreIsNotShown_data()
     {
-        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("table"); // whose page is zeroed; the index: one byte of an entry changed
         QTest::addColumn<bool>("stamped");
-        QTest::newRow("TTableName page") << "TTableName" << true;
-        QTest::newRow("TFieldName page") << "TFieldName" << true;
-        QTest::newRow("TTableName page, unstamped store") << "TTableName" << false;
+        QTest::addColumn<QString>("reason");
+        const QString malformed = "database disk image is malformed";
+        QTest::newRow("TTableName page") << "TTableName" << true << malformed;
+        QTest::newRow("TFieldName page") << "TFieldName" << true << malformed;
+        QTest::newRow("TTableName page, unstamped store") << "TTableName" << false << malformed;
+        QTest::newRow("entry of the index on TableID")
+            << "TFieldName_TableID" << true << "the index TFieldName_TableID does not match the field rows of TFieldName";
     }
     void damagedStoreIsNotShown()
     {
         QFETCH(QString, table);
         QFETCH(bool, stamped);
+        QFETCH(QString, reason);
         QTemporaryDir local;
         const QString path = local.filePath("Orvane.mdb");
         QVERIFY(QFile::copy(large, path));
         if (!stamped)
             QCOMPARE(test::Unstamp(path), QString());
-        QVERIFY(test::ZeroLeafPage(path, table) > 0);
+        if (table == "TFieldName_TableID")
+            QCOMPARE(test::ChangeIndexEntry(path, 7, 0), QString());
+        else
+            QVERIFY(test::ZeroLeafPage(path, table) > 0);
         const QByteArray before = test::FileHash(path);
-        const QString message = path + ": the store is damaged (database disk image is malformed)";
+        const QString message = path + ": the store is damaged (" + reason + ")";
 
         DialogWatcher dialogs;
         {

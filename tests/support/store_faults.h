@@ -128,6 +128,100 @@ inline int ZeroLeafPage(const QString &path, const QString &table)
     return page;
 }
 
+// Changes one byte of the entry that the index TFieldName_TableID keeps for field row `rowId`:
+// the value of its `column` (0 TableID, 1 Seq, 2 the row's key) becomes another, as a stray
+// write into the index's page would leave it. The table's row stays as it is, and PRAGMA
+// quick_check still says ok. Returns what went wrong, or an empty text.
+inline QString ChangeIndexEntry(const QString &path, qint64 rowId, int column)
+{
+    int pageSize = 0;
+    QList<int> pages;
+    QString error = WithRawConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA page_size")) || !q.next())
+            return q.lastError().text();
+        pageSize = q.value(0).toInt();
+        if (!q.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'TFieldName_TableID' ORDER BY pageno")))
+            return q.lastError().text();
+        while (q.next())
+            pages << q.value(0).toInt();
+        return QString();
+    });
+    if (!error.isEmpty())
+        return error;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return f.errorString();
+    auto varint = [](const QByteArray &b, int &at) {
+        quint64 v = 0;
+        for (int i = 0; i < 9 && at < b.size(); ++i) {
+            const uchar c = uchar(b[at++]);
+            if (i == 8)
+                return (v << 8) | c;
+            v = (v << 7) | (c & 0x7f);
+            if (!(c & 0x80))
+                break;
+        }
+        return v;
+    };
+    auto bodySize = [](quint64 type) -> int {
+        static const int sizes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+        return type < 10 ? sizes[type] : type >= 12 ? int((type - 12) / 2) : 0;
+    };
+    for (const int pageNo : pages) {
+        if (!f.seek(qint64(pageNo - 1) * pageSize))
+            return f.errorString();
+        QByteArray page = f.read(pageSize);
+        const int header = pageNo == 1 ? 100 : 0;
+        const uchar type = uchar(page[header]);
+        if (type != 0x0a && type != 0x02) // an index's leaf and interior pages
+            continue;
+        const int cells = (uchar(page[header + 3]) << 8) | uchar(page[header + 4]);
+        const int pointers = header + (type == 0x02 ? 12 : 8);
+        for (int c = 0; c < cells; ++c) {
+            int at = (uchar(page[pointers + 2 * c]) << 8) | uchar(page[pointers + 2 * c + 1]);
+            if (type == 0x02)
+                at += 4; // the left child's page number
+            varint(page, at); // the payload's size
+            const int record = at;
+            const int headerEnd = record + int(varint(page, at));
+            QList<quint64> types;
+            QList<int> typeAt, valueAt;
+            int value = headerEnd;
+            while (at < headerEnd) {
+                typeAt << at;
+                types << varint(page, at);
+                valueAt << value;
+                value += bodySize(types.last());
+            }
+            if (types.size() != 3 || column < 0 || column > 2)
+                continue;
+            auto integer = [&](int i) {
+                if (types[i] == 8 || types[i] == 9)
+                    return qint64(types[i] - 8);
+                qint64 v = qint8(page[valueAt[i]]); // big-endian, signed
+                for (int b = 1; b < bodySize(types[i]); ++b)
+                    v = (v << 8) | uchar(page[valueAt[i] + b]);
+                return v;
+            };
+            if (types[2] > 6 && types[2] != 8 && types[2] != 9)
+                continue;
+            if (integer(2) != rowId)
+                continue;
+            if (types[column] == 8 || types[column] == 9) // the integers 0 and 1 are kept in the type alone
+                page[typeAt[column]] = char(types[column] == 8 ? 9 : 8);
+            else if (types[column] >= 1 && types[column] <= 6)
+                page[valueAt[column] + bodySize(types[column]) - 1] ^= 0x01;
+            else
+                return QStringLiteral("the entry of row %1 keeps no integer in column %2").arg(rowId).arg(column);
+            if (!f.seek(qint64(pageNo - 1) * pageSize) || f.write(page) != pageSize)
+                return f.errorString();
+            return QString();
+        }
+    }
+    return QStringLiteral("no entry of row %1 in TFieldName_TableID").arg(rowId);
+}
+
 // What PRAGMA integrity_check says of the file: "ok" for a sound store.
 inline QString IntegrityCheck(const QString &path) { return RawValue(path, QStringLiteral("PRAGMA integrity_check")); }
 

@@ -457,7 +457,9 @@ private slots:
         QTest::newRow("package keyword") << "Clean" << "com.dao.int" << "CLEAN" << QStringList{"error:pack-name"};
         QTest::newRow("package keyword capitalised") << "Clean" << "com.dao.Int" << "CLEAN" << none;
         QTest::newRow("package underscore") << "Clean" << "com.dao._" << "CLEAN" << QStringList{"error:pack-name"};
-        QTest::newRow("package empty part") << "Clean" << "com..check" << "CLEAN" << QStringList{"error:pack-name"};
+        // Its folders are no plain folders either: sync refuses the table.
+        QTest::newRow("package empty part") << "Clean" << "com..check" << "CLEAN"
+                                            << QStringList{"error:pack-name", "error:sync-name"};
         QTest::newRow("package digit first") << "Clean" << "com.dao.1x" << "CLEAN" << QStringList{"error:pack-name"};
         QTest::newRow("empty package") << "Clean" << "" << "CLEAN" << QStringList{"error:pack-name"};
         QTest::newRow("table reserved") << "Clean" << "com.dao.check" << "Group" << QStringList{"error:oracle-name"};
@@ -625,12 +627,15 @@ private slots:
         other.table.TableID = 9;
         other.table.PackName = QStringLiteral("com.dao.other");
         const QList<TableRow> all{a.table, b.table, other.table};
-        QCOMPARE(Kinds(CheckTable(a.table, a.fields, all)), (QStringList{"error:same-folder", "warning:same-class"}));
+        // The two write one value object in a project, which sync refuses.
+        QCOMPARE(Kinds(CheckTable(a.table, a.fields, all)),
+                 (QStringList{"error:same-file", "error:same-folder", "warning:same-class"}));
         const Findings onB = CheckTable(b.table, b.fields, all);
-        QCOMPARE(Kinds(onB), (QStringList{"error:same-folder", "warning:same-class"}));
+        QCOMPARE(Kinds(onB), (QStringList{"error:same-file", "error:same-folder", "warning:same-class"}));
         QCOMPARE(onB.last().TableID, qint64(8));
         QVERIFY(onB.last().message.contains(QLatin1String("TableID 7")));
-        QCOMPARE(Kinds(CheckTable(other.table, other.fields, all)), QStringList{"error:same-folder"});
+        // Its TableName is theirs: one Oracle script in a project.
+        QCOMPARE(Kinds(CheckTable(other.table, other.fields, all)), (QStringList{"error:same-file", "error:same-folder"}));
         // The rule over the whole list names both tables of the pair, each once.
         Findings across;
         CheckSameClass(all, across);
@@ -682,7 +687,7 @@ private slots:
         a.table.TableName = QStringLiteral("T%1%2");
         b.table.TableID = 8;
         const Findings onB = CheckTable(b.table, b.fields, {a.table, b.table});
-        QCOMPARE(Kinds(onB), (QStringList{"error:same-folder", "warning:same-class"}));
+        QCOMPARE(Kinds(onB), (QStringList{"error:same-file", "error:same-folder", "warning:same-class"}));
         QCOMPARE(onB.last().message, QStringLiteral("Table \"T%1%2\" (TableID 7) has the same ClassName and "
                                                      "PackName: the generated classes of the two replace each other "
                                                      "in one application."));

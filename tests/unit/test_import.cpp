@@ -296,6 +296,21 @@ private slots:
                            "a.sql:2: t: table comment (Desca) cut to 50 characters, the store's limit",
                            "a.sql:3: t.a: CName cut to 50 characters, the store's limit",
                            "a.sql:3: t.a: comment (Desca) cut to 255 characters, the store's limit"};
+        // Words of the script that a warning echoes are cut as every message cuts a name.
+        const QString longType = "T" + QString(300, u'Y');
+        const QString longCollation = "C" + QString(300, u'Z');
+        const QString longConstraint = "U" + QString(300, u'W');
+        auto cut = [](const QString &name) { return name.left(200) + QString("… (%1 characters)").arg(name.size()); };
+        QTest::newRow("long words echoed by warnings are cut")
+            << QStringList{"CREATE TABLE t (a " + longType + "(1, 2), b VARCHAR2(3) COLLATE " + longCollation
+                           + ", CONSTRAINT " + longConstraint + " UNIQUE (b));\nALTER TABLE t MODIFY (b NOT NULL);"}
+            << QStringList{"t T", "  a " + longType.left(50) + " 1 String --Y-", "  b VARCHAR2 3 String P---"}
+            << QStringList{"a.sql:1: t.b: COLLATE " + cut(longCollation) + ": not kept",
+                           "a.sql:1: t: no primary key: the unique constraint " + cut(longConstraint)
+                               + " (b) of NOT NULL columns gives the key",
+                           "a.sql:1: t.a: " + cut(longType) + " read as String",
+                           "a.sql:1: t.a: scale 2 dropped: the script writes a scale for NUMBER, DECIMAL, DEC and NUMERIC only",
+                           "a.sql:1: t.a: FieldType cut to 50 characters, the store's limit"};
         QTest::newRow("CREATE TABLE AS SELECT and object tables are skipped with a warning")
             << QStringList{"CREATE TABLE copy AS SELECT * FROM t;\nCREATE TABLE c2 (a, b) AS SELECT x, y FROM t;\n"
                            "CREATE TABLE o OF person_t;\nCREATE GLOBAL TEMPORARY TABLE tmp (a NUMBER(1)) ON COMMIT DELETE ROWS;"}

@@ -389,6 +389,97 @@ private slots:
         QCOMPARE(store->tables().size(), 1);
     }
 
+    // A trigger that writes nothing may still skip the rows of a write (RAISE(IGNORE) in a BEFORE
+    // trigger) without an error: each statement's change count tells, and the whole write is
+    // undone. A trigger that skips no row leaves the write alone.
+    void skippedRowsRefuseTheWrite_data()
+    {
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("message"); // FILE: the store's path; empty: the write is made
+        auto skip = [](const QString &name, const QString &when, const QString &table, const QString &condition = {}) {
+            return QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4BEGIN SELECT RAISE(IGNORE); END")
+                .arg(name, when, table, condition.isEmpty() ? QString() : "WHEN " + condition + " ");
+        };
+        const QString fields = "FILE: not changed: a trigger on TFieldName skipped rows of the write (g); drop it to write";
+        const QString tables = "FILE: not changed: a trigger on TTableName skipped rows of the write (g); drop it to write";
+        QTest::newRow("insert on TTableName: import of a new table")
+            << QStringList{skip("g", "INSERT", "TTableName")} << "import new" << tables;
+        QTest::newRow("insert on TFieldName: import of a new table")
+            << QStringList{skip("g", "INSERT", "TFieldName")} << "import new" << fields;
+        QTest::newRow("insert on TFieldName of one row: import of a new table")
+            << QStringList{skip("g", "INSERT", "TFieldName", "NEW.Seq = 2")} << "import new" << fields;
+        QTest::newRow("delete on TFieldName: import in place of a table")
+            << QStringList{skip("g", "DELETE", "tfieldname")} << "import replace" << fields;
+        QTest::newRow("insert on TFieldName: import in place of a table")
+            << QStringList{skip("g", "INSERT", "TFieldName")} << "import replace" << fields;
+        QTest::newRow("delete on TFieldName: delete a field") << QStringList{skip("g", "DELETE", "TFieldName")}
+                                                              << "delete field" << fields;
+        QTest::newRow("delete on TFieldName: delete a table") << QStringList{skip("g", "DELETE", "TFieldName")}
+                                                              << "delete table" << fields;
+        QTest::newRow("delete on TTableName: delete a table") << QStringList{skip("g", "DELETE", "TTableName")}
+                                                              << "delete table" << tables;
+        QTest::newRow("insert on TTableName: copy a table") << QStringList{skip("g", "INSERT", "TTableName")}
+                                                            << "copy table" << tables;
+        QTest::newRow("insert on TFieldName: copy a table") << QStringList{skip("g", "INSERT", "TFieldName")}
+                                                            << "copy table" << fields;
+        // Only the triggers of the kind of write are named.
+        QTest::newRow("two triggers on the insert, one on the delete")
+            << QStringList{skip("h", "INSERT", "TFieldName"), skip("d", "DELETE", "TFieldName"),
+                           skip("\"g x\"", "INSERT", "TFieldName", "NEW.Seq > 1")}
+            << "import new" << "FILE: not changed: triggers on TFieldName skipped rows of the write (g x, h); drop them to write";
+        QTest::newRow("a trigger that skips no row") << QStringList{skip("g", "INSERT", "TFieldName", "NEW.Seq = 99")}
+                                                     << "import new" << QString();
+        QTest::newRow("RAISE(IGNORE) after the insert") << QStringList{"CREATE TRIGGER g AFTER INSERT ON TFieldName BEGIN "
+                                                                       "SELECT RAISE(IGNORE); END"}
+                                                        << "import replace" << QString();
+    }
+    void skippedRowsRefuseTheWrite()
+    {
+        QFETCH(QStringList, triggers);
+        QFETCH(QString, write);
+        QFETCH(QString, message);
+        const QString file = path(QStringLiteral("skipped-%1.mdb").arg(QTest::currentDataTag()).replace(' ', '-').replace(':', '_'));
+        Store::create(file, true);
+        QCOMPARE(test::RawExec(file, triggers), QString());
+        const QByteArray before = test::FileHash(file);
+        auto store = Store::open(file);
+        const FieldRows example = store->fields(1);
+        QCOMPARE(example.size(), 5);
+        TableRow fresh;
+        fresh.TableName = "Fresh";
+        const FieldRows three{field(0, 1, "a"), field(0, 2, "b"), field(0, 3, "c")};
+        TableRow inPlace = *store->table(1);
+        QString error;
+        try {
+            if (write == "import new")
+                store->writeImport({{fresh, three}});
+            else if (write == "import replace")
+                store->writeImport({{inPlace, three}});
+            else if (write == "delete field")
+                store->deleteField(example[2].ID);
+            else if (write == "delete table")
+                store->deleteTable(1);
+            else if (write == "copy table")
+                store->copyTable(1);
+            else
+                QFAIL("no such write");
+        } catch (const StoreError &e) {
+            error = e.message();
+        }
+        QCOMPARE(error, QString(message).replace("FILE", file));
+        if (!message.isEmpty()) {
+            store.reset();
+            QCOMPARE(test::FileHash(file), before);
+            return;
+        }
+        // Made as without the trigger.
+        if (write == "import new")
+            QCOMPARE(names(store->fields(store->tables().last().TableID)), (QStringList{"a", "b", "c"}));
+        else
+            QCOMPARE(names(store->fields(1)), (QStringList{"a", "b", "c"}));
+    }
+
     // Stores made by other programs, by a newer Orvane or by hand are refused, and left as they are.
     void openChecksStampAndSchema_data()
     {

@@ -335,6 +335,24 @@
         <translation>类名 %1 被选用了两次（表 %2 也用它）：在不区分大小写或 Unicode 规范化的文件系统上两者是同一个文件夹，同时导出这两个表时导出拒绝它们，什么也不写。</translation>
     </message>
     <message>
+        <source>PackName</source>
+        <comment>a table&apos;s package in a finding</comment>
+        <translation>包名</translation>
+    </message>
+    <message>
+        <source>page folder</source>
+        <comment>the folder of a table&apos;s pages in a finding</comment>
+        <translation>页面文件夹</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: sync refuses the table and writes nothing.</source>
+        <translation>%1 %2 %3：同步拒绝这个表，什么也不写。</translation>
+    </message>
+    <message>
+        <source>Tables %1 and %2 both write %3 in a project: sync refuses them and writes nothing.</source>
+        <translation>表 %1 和表 %2 都要写项目里的 %3：同步拒绝它们，什么也不写。</translation>
+    </message>
+    <message>
         <source>FieldType %1 is not a type name (parts of letters, digits, _, $ or # joined by dots, as words separated by single blanks): the Oracle script writes it as it stands into the column&apos;s declaration, where the rest becomes statements of its own; export and sync refuse the table and write nothing.</source>
         <translation>类型 %1 不是类型名（由字母、数字、_、$ 或 # 组成、以点连接的部分，构成以单个空格分隔的词）：Oracle 脚本把它原样写进列的声明，其余的部分会成为独立的语句；导出和同步会拒绝这个表，不写入任何文件。</translation>
     </message>

@@ -30,6 +30,7 @@ const QList<TableRuleInfo> &TableRules()
         {Severity::Error, CheckOracleNames},
         {Severity::Error, CheckTrailingBlanks},
         {Severity::Error, CheckExportNames},
+        {Severity::Error, CheckProjectFolders},
         {Severity::Error, CheckBinaryType},
         {Severity::Warning, CheckDollarHash},
         {Severity::Warning, CheckSecondKeyWithoutKey},
@@ -60,6 +61,7 @@ Findings CheckTable(const TableRow &table, const FieldRows &fields, const TableG
         rule.run(table, fields, out);
     SameClassOf(table, allTables.groupOf(table), out);
     SameFolderOf(table, allTables.folderOf(table), out);
+    SameFileOf(table, allTables, out);
     SortFindings(out);
     return out;
 }

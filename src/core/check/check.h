@@ -107,6 +107,8 @@ void CheckPageParameters(const TableRow &table, const FieldRows &fields, RuleFin
 void CheckNullableWholeNumber(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckKeysOnly(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 void CheckExportNames(const TableRow &table, const FieldRows &fields, RuleFindings &out);
+// Sync's rule for the folders a PackName makes in a project (generators/naming.h), reported.
+void CheckProjectFolders(const TableRow &table, const FieldRows &fields, RuleFindings &out);
 
 // Table rows grouped by ClassName and PackName, and by the folder their ClassName names, made
 // once for a check of many tables, so that the rules across tables look at a table's own group
@@ -119,10 +121,14 @@ public:
     const QList<TableRow> &groupOf(const TableRow &table) const;
     // The rows whose ClassName names the folder of `table`'s (FolderKey), in the order given.
     const QList<TableRow> &folderOf(const TableRow &table) const;
+    // The TableIDs of the rows that write the project file of `key` (rules::ProjectFileKeys), in
+    // the order given.
+    QList<qint64> writersOf(size_t key) const { return m_files.value(key); }
 
 private:
     QHash<QPair<QString, QString>, QList<TableRow>> m_groups;
     QHash<QString, QList<TableRow>> m_folders;
+    QHash<size_t, QList<qint64>> m_files;
 };
 
 // Across tables: two tables with the same ClassName and PackName. One finding per table involved.

@@ -466,6 +466,8 @@ TableGroups::TableGroups(const QList<TableRow> &tables)
     for (const TableRow &t : tables) {
         m_groups[qMakePair(t.ClassName, t.PackName)] << t;
         m_folders[FolderKey(t.ClassName)] << t;
+        for (const size_t key : rules::ProjectFileKeys(t))
+            m_files[key] << t.TableID;
     }
 }
 

@@ -55,5 +55,11 @@ void SameClassOf(const TableRow &t, const QList<TableRow> &tables, Findings &out
 // The error of `t` when another table of `tables` has its ClassName but for case or normalisation:
 // one folder of an export.
 void SameFolderOf(const TableRow &t, const QList<TableRow> &tables, Findings &out);
+// The files sync writes of `t` into a project of its default layout, each as a key of its name
+// folded as sync folds it (one file where letter case or normalisation does not count); none
+// when sync refuses the table's folders.
+QList<size_t> ProjectFileKeys(const TableRow &t);
+// The error of `t` when another table of `groups` writes one of its project files.
+void SameFileOf(const TableRow &t, const TableGroups &groups, Findings &out);
 
 } // namespace orvane::rules

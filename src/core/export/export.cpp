@@ -49,7 +49,11 @@ const QByteArray kKeptPrefix = QByteArrayLiteral(".orvane-kept-");
 
 struct Failure {
     QString message;
+    int error = 0; // the errno of a write that failed, when one did
 };
+
+// A write the file system refused for want of room.
+bool noRoom(const Failure &f) { return f.error == ENOSPC || f.error == EDQUOT; }
 
 QString reason(int error) { return exporting::Reason(error); }
 Fd openFolder(int dirFd, const QByteArray &name) { return exporting::OpenFolder(dirFd, name); }
@@ -112,15 +116,17 @@ void writeFile(int dirFd, const QByteArray &name, const QByteArray &bytes, const
     // Created, never opened: a name that exists already, a link included, is refused.
     const Fd fd(::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.valid())
-        throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(errno))};
+        throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(errno)), errno};
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd.get(), data, size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(n < 0 ? errno : ENOSPC))};
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            throw Failure{QStringLiteral("%1: cannot write: %2").arg(EscapeText(path), reason(error)), error};
+        }
         data += n;
         left -= n;
     }
@@ -184,6 +190,13 @@ public:
         return outPath + QLatin1Char('/') + QString::fromUtf8(QByteArray(kKeptPrefix + m_name.mid(kStagingPrefix.size())));
     }
     void keep() { m_keep = true; }
+    // Removes what was staged, before anything is put in place; the marker stays.
+    void clear()
+    {
+        for (const QByteArray &child : namesIn(m_dir.get()))
+            if (child != kMarker)
+                removeTree(m_dir.get(), child);
+    }
 
 private:
     // Some file systems (network, FAT) cannot swap or refuse to replace in one step; refused
@@ -292,16 +305,18 @@ void writeStaged(int stagingFd, const ExportTable &t, const GeneratedFiles &file
     const QByteArray folder = QFile::encodeName(t.folder);
     if (::mkdirat(stagingFd, folder.constData(), 0777) != 0)
         throw Failure{
-            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno))};
+            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno)),
+            errno};
     const Fd dir = openFolder(stagingFd, folder);
     if (!dir.valid())
         throw Failure{
-            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno))};
+            QStringLiteral("%1: cannot create the folder: %2; nothing written").arg(EscapeText(t.folderPath), reason(errno)),
+            errno};
     for (size_t i = 0; i < files.size(); ++i) {
         try {
             writeFile(dir.get(), QFile::encodeName(t.fileNames[i]), files[i], t.paths[i]);
         } catch (const Failure &f) {
-            throw Failure{f.message + QStringLiteral("; nothing written")};
+            throw Failure{f.message + QStringLiteral("; nothing written"), f.error};
         }
     }
 }
@@ -410,6 +425,21 @@ public:
     {
         if (cancelled(++m_done))
             throw Failure{QStringLiteral("export cancelled; nothing written")};
+    }
+    bool again(const std::exception_ptr &failure) override
+    {
+        // Where the room runs out depends on which tables the threads wrote first: staged again
+        // on one thread, the file the refusal names is the one any --jobs names.
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Failure &f) {
+            if (!noRoom(f))
+                return false;
+        } catch (...) {
+            return false;
+        }
+        staging->clear();
+        return true;
     }
 
     QList<ExportTable> tables;

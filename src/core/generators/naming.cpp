@@ -1,6 +1,9 @@
 // What the generators share of a column: its Oracle length part and its input width; the key constraint name.
 #include "generators/naming.h"
 
+#include "text/file_names.h"
+
+#include <QStringList>
 #include <algorithm>
 
 namespace orvane {
@@ -54,5 +57,55 @@ std::optional<qint64> EditInputWidth(const FieldRow &f)
 // Named after the table: constraint names share one namespace per schema, and many tables use
 // the same key column name.
 QString OracleKeyConstraintName(const QString &tableName) { return QStringLiteral("PK_") + tableName.toUpper(); }
+
+namespace {
+
+// A folder name taken from the store: it must stay one plain name inside its folder.
+QString folderPartRefusal(const QString &part)
+{
+    if (part.isEmpty())
+        return QStringLiteral("has an empty part");
+    // Export's rule of names; sync keeps all of .orvane, not only export's prefix, for itself.
+    if (QString why = PlainNameRefusal(part); !why.isEmpty())
+        return why;
+    if (part.startsWith(QLatin1String(".orvane")))
+        return QStringLiteral("starts with .orvane, which sync keeps for its own files");
+    return QString();
+}
+
+std::optional<ProjectFolderRefusal> refusedParts(const QString &kind, const QString &whole, const QStringList &parts)
+{
+    for (const QString &p : parts)
+        if (QString why = folderPartRefusal(p); !why.isEmpty())
+            return ProjectFolderRefusal{kind, whole, why};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ProjectFolderRefusal> ProjectFoldersOf(const QString &packName, ProjectFolders &folders)
+{
+    folders = {};
+    const QString pack = QStringLiteral("PackName");
+    for (const auto &[name, folder] : {std::pair{packName, &folders.package}, std::pair{ActionPackName(packName), &folders.actionPackage}}) {
+        if (name.isEmpty())
+            continue;
+        const QStringList parts = name.split(QLatin1Char('.'));
+        if (std::optional<ProjectFolderRefusal> r = refusedParts(pack, name, parts))
+            return r;
+        *folder = parts.join(QLatin1Char('/'));
+    }
+    // The page folder exactly as the forwards name it, with or without its leading "/".
+    const QString pageFolder = PageFolder(packName);
+    QStringList pageParts = pageFolder.split(QLatin1Char('/'));
+    if (pageFolder.startsWith(QLatin1Char('/')))
+        pageParts.removeFirst();
+    if (pageFolder.isEmpty() || pageFolder == QLatin1String("/"))
+        pageParts.clear();
+    if (std::optional<ProjectFolderRefusal> r = refusedParts(QStringLiteral("page folder"), pageFolder, pageParts))
+        return r;
+    folders.pages = pageParts.join(QLatin1Char('/'));
+    return std::nullopt;
+}
 
 } // namespace orvane

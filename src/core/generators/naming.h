@@ -6,6 +6,7 @@
 #include "model/records.h"
 
 #include <QString>
+#include <optional>
 
 namespace orvane {
 
@@ -98,6 +99,28 @@ inline QString PageFolder(const QString &packName)
     folder = ReplaceFirst(folder, QStringLiteral("."), QStringLiteral("/"));
     return ReplaceFirst(folder, QStringLiteral("."), QStringLiteral("/"));
 }
+
+// The folders a project gets of a PackName, '/'-separated: the package (below the Java root),
+// the action's package (ActionPackName, below the Java root) and the page folder (PageFolder,
+// below the web root, without its leading "/"). Each may be empty.
+struct ProjectFolders {
+    QString package;
+    QString actionPackage;
+    QString pages;
+};
+
+// Why sync refuses a PackName's folders: which of them (`kind` "PackName" or "page folder",
+// `whole` its text) and why, in sync's words after the quoted name: "has an empty part", the
+// words of PlainNameRefusal (text/file_names.h), or "starts with .orvane, which sync keeps for
+// its own files". One rule for sync, which refuses the table, and for the check, which reports it.
+struct ProjectFolderRefusal {
+    QString kind;
+    QString whole;
+    QString why;
+};
+
+// The folders of `packName`, or the first refusal among them (package, action package, pages).
+std::optional<ProjectFolderRefusal> ProjectFoldersOf(const QString &packName, ProjectFolders &folders);
 
 // The files a table's texts are exported to, named after «ClassName» (the script after
 // «TableName»). The struts configuration points at the two page files by these names.

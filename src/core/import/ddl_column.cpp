@@ -215,7 +215,7 @@ void StatementReader::columnClauses(TableDef &def, ColumnDef &c)
             const QString what = nextIs("INVISIBLE")
                                      ? ImportText::tr("INVISIBLE: not kept (the generated code reads and writes the "
                                                       "column like any other)")
-                                     : ImportText::tr("COLLATE %1: not kept").arg(peek(1) ? peek(1)->text : QStringView());
+                                     : ImportText::tr("COLLATE %1: not kept").arg(ShownName(peek(1) ? peek(1)->text.toString() : QString()));
             warn(c.line, def.name, c.name, what, WarningKind::NotKept);
             if (nextIs("COLLATE"))
                 freeForm = true;

@@ -177,7 +177,7 @@ struct Mapper {
             if (!notNull)
                 continue;
             const QString constraint = u.name.isEmpty() ? ImportText::tr("the unique constraint on (%1)").arg(names.join(QStringLiteral(", ")))
-                                                        : ImportText::tr("the unique constraint %1 (%2)").arg(u.name, names.join(QStringLiteral(", ")));
+                                                        : ImportText::tr("the unique constraint %1 (%2)").arg(ShownName(u.name), names.join(QStringLiteral(", ")));
             warn(t, u.line, QString(),
                  ImportText::tr("no primary key: %1 of NOT NULL columns gives the key").arg(constraint),
                  WarningKind::UniqueKey);

@@ -3,6 +3,7 @@
 
 #include "import/import_text.h"
 #include "model/records.h"
+#include "text/text.h"
 
 namespace orvane::ddl {
 
@@ -102,9 +103,10 @@ MappedType MapOracleType(const OracleType &type, bool key, bool nullable)
             m.warnings << ImportText::tr("CHAR length semantics: written back as %1 bytes").arg(p.value_or(1));
     } else {
         m.javaType = kJavaString;
-        m.warnings << ImportText::tr("%1 read as String").arg(name.isEmpty() ? ImportText::tr("a column without a type") : name);
+        // A type name is any word of the script: cut as every name a message echoes.
+        m.warnings << ImportText::tr("%1 read as String").arg(name.isEmpty() ? ImportText::tr("a column without a type") : ShownName(name));
         if (type.otherArguments)
-            m.warnings << ImportText::tr("its arguments are not kept: the script writes %1 without them").arg(name);
+            m.warnings << ImportText::tr("its arguments are not kept: the script writes %1 without them").arg(ShownName(name));
         if (type.innerPrecision) {
             // TIMESTAMP(3) WITH TIME ZONE: the script puts a Length after the whole type.
             m.warnings << ImportText::tr("precision %1 dropped: the script cannot write it back inside the type").arg(p.value_or(0));

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QList>
 #include <array>
+#include <exception>
 #include <optional>
 
 namespace orvane {
@@ -52,6 +53,14 @@ public:
     {
         Q_UNUSED(index);
         Q_UNUSED(files);
+    }
+    // After a failure of many threads: whether to make every table again on one thread (what
+    // the writer did at the workers it undoes first), for a failure that depends on the order
+    // the threads took the tables in. The tables handed over already are not handed over again.
+    virtual bool again(const std::exception_ptr &failure)
+    {
+        Q_UNUSED(failure);
+        return false;
     }
 };
 

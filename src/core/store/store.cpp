@@ -254,6 +254,8 @@ void Store::begin()
     }
     try {
         refuseRowChangers();
+        // Nothing is written into a store whose reads by table leave rows out.
+        checkIndexAgreement();
     } catch (...) {
         m_transactionDepth = 0;
         q.exec(QStringLiteral("ROLLBACK"));
@@ -383,6 +385,7 @@ qint64 Store::insertTable(const TableRow &row)
     int at = 0;
     bindRow(q, at, row, StoreTable::Tables);
     exec(q, m_path);
+    requireChanged(StoreTable::Tables, Write::Insert, 1, q.numRowsAffected());
     return q.lastInsertId().toLongLong();
 }
 
@@ -394,6 +397,7 @@ qint64 Store::insertField(const FieldRow &row)
     int at = 0;
     store_sql::bindField(q, at, row, nullable(row.TableID));
     exec(q, m_path);
+    requireChanged(StoreTable::Fields, Write::Insert, 1, q.numRowsAffected());
     return q.lastInsertId().toLongLong();
 }
 
@@ -447,9 +451,11 @@ void Store::deleteTable(qint64 tableId)
         q.prepare(QStringLiteral("DELETE FROM TFieldName WHERE TableID = ?"));
         q.addBindValue(tableId);
         exec(q, m_path);
+        requireDeleted(StoreTable::Fields, "TableID", tableId);
         q.prepare(QStringLiteral("DELETE FROM TTableName WHERE TableID = ?"));
         q.addBindValue(tableId);
         exec(q, m_path);
+        requireDeleted(StoreTable::Tables, "TableID", tableId);
     });
 }
 
@@ -460,6 +466,7 @@ void Store::deleteField(qint64 id)
         q.prepare(QStringLiteral("DELETE FROM TFieldName WHERE ID = ?"));
         q.addBindValue(id);
         exec(q, m_path);
+        requireDeleted(StoreTable::Fields, "ID", id);
     });
 }
 
@@ -505,7 +512,9 @@ qint64 Store::copyTable(qint64 tableId)
                   + QString::fromUtf8(kFieldOrder));
         q.addBindValue(newId);
         q.addBindValue(tableId);
+        const qint64 rows = countRows(StoreTable::Fields, "TableID", tableId);
         exec(q, m_path);
+        requireChanged(StoreTable::Fields, Write::Insert, rows, q.numRowsAffected());
     });
     return newId;
 }
@@ -542,6 +551,13 @@ Store::ReadSnapshot::ReadSnapshot(const Store &store) : m_store(store)
         const QSqlError error = q.lastError();
         release();
         throw m_store.errorFrom(error);
+    }
+    // Every read in this snapshot may go through the index: it is known to be sound first.
+    try {
+        store.checkIndexAgreement();
+    } catch (...) {
+        release();
+        throw;
     }
 }
 

@@ -78,6 +78,10 @@ public:
     StoreError errorFrom(const QSqlError &error) const;
     // Reads every page of the file; a damaged store is a StoreError.
     void checkIntegrity() const;
+    // Throws the damaged store's StoreError when the field rows found through the index on
+    // TableID are not the rows of the table: the reads by table would then leave rows out or
+    // take another table's. One scan of each; not repeated while no other program wrote the file.
+    void checkIndexAgreement() const;
     // Whether the store may be changed: the file's mode, its folder's, and whether SQLite
     // itself would write it. Changes nothing and never waits for another program's lock.
     StoreAccess access() const;
@@ -117,6 +121,18 @@ public:
         }
         commit();
     }
+
+    // What a write statement was meant to do, for the check of its change count.
+    enum class Write { Insert, Update, Delete };
+    // Throws when the statement just run changed fewer rows than `expected`: a trigger that writes
+    // nothing (RAISE(IGNORE)) skipped them. Inside a transaction, which the throw rolls back.
+    void requireChanged(StoreTable table, Write write, qint64 expected, qint64 changed) const;
+    // The same for the last statement on the connection (a table model's write): one row
+    // inserted, or the row of `key` updated while it is there.
+    void requireInserted(StoreTable table) const;
+    void requireUpdated(StoreTable table, qint64 key) const;
+    // After a DELETE of the rows whose `column` is `value`: throws when any is still there.
+    void requireDeleted(StoreTable table, const char *column, qint64 value) const;
 
     // Deletes a table row and its field rows in one transaction.
     void deleteTable(qint64 tableId);
@@ -163,6 +179,10 @@ private:
     void requireSchema(qint64 version = kSchemaVersion) const;
     qint64 pragma(const char *name) const;
 
+    // The rows of `table` whose `column` (one of the store's own) is `value`.
+    qint64 countRows(StoreTable table, const char *column, qint64 value) const;
+    qint64 lastChanges() const;
+
     QSqlQuery &cachedQuery(std::optional<QSqlQuery> &slot, const QString &sql) const;
 
     QString m_path;
@@ -171,6 +191,8 @@ private:
     // Prepared once: export runs these for every table.
     mutable std::optional<QSqlQuery> m_tableQuery;
     mutable std::optional<QSqlQuery> m_fieldsQuery;
+    // The data version at which the index was last found to agree with the table.
+    mutable std::optional<qint64> m_indexAgreedAt;
 
 public:
     // One read transaction for its lifetime: every read in between sees the file as it was at

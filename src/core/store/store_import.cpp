@@ -76,6 +76,7 @@ QList<qint64> Store::writeImport(const std::function<bool(TableRow &, FieldRows 
                     throw StoreError(QStringLiteral("no table with TableID %1 in %2").arg(id).arg(EscapeText(m_path)));
                 deleteFields.bindValue(0, id);
                 store_sql::exec(deleteFields, m_path);
+                requireDeleted(StoreTable::Fields, "TableID", id);
             }
             for (qsizetype first = 0; first < fields.size(); first += kRowsPerInsert) {
                 const qsizetype rows = qMin(kRowsPerInsert, fields.size() - first);
@@ -84,6 +85,7 @@ QList<qint64> Store::writeImport(const std::function<bool(TableRow &, FieldRows 
                 for (qsizetype i = first; i < first + rows; ++i)
                     store_sql::bindField(q, at, fields[i], id);
                 store_sql::exec(q, m_path);
+                requireChanged(StoreTable::Fields, Write::Insert, rows, q.numRowsAffected());
             }
             ids << id;
         }

@@ -457,6 +457,8 @@ void Store::checkIntegrity() const
     });
     if (!problems.isEmpty())
         throw StoreError(QStringLiteral("%1: the store is damaged (%2)").arg(EscapeText(m_path), problems.join(QStringLiteral("; "))));
+    // The quick check does not compare an index with its table.
+    checkIndexAgreement();
 }
 
 } // namespace orvane

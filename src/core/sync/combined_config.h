@@ -3,6 +3,7 @@
 #include "model/records.h"
 #include "model/templates.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -12,5 +13,7 @@ namespace orvane {
 // order given (the project's TableID order), its tail, as the configuration pane holds it. For
 // one table this is that table's pane.
 QString CombinedStrutsConfig(const QList<TableRow> &tables, const Templates &templates);
+// The same text in UTF-8, as the file holds it.
+QByteArray CombinedStrutsConfigUtf8(const QList<TableRow> &tables, const Templates &templates);
 
 } // namespace orvane

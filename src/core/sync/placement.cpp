@@ -13,29 +13,6 @@ namespace orvane {
 
 namespace {
 
-// A folder name taken from the store: it must stay one plain name inside its folder.
-std::optional<PlanRefusal> checkPart(const QString &kind, const QString &whole, const QString &part, qint64 tableId)
-{
-    auto refused = [&](const QString &message) {
-        PlanRefusal r;
-        r.kind = PlanRefusal::Kind::UnsafeName;
-        r.tableId = tableId;
-        r.message = message;
-        return std::optional<PlanRefusal>(r);
-    };
-    if (part.isEmpty())
-        return refused(QStringLiteral("table %1: %2 '%3' has an empty part; nothing written").arg(tableId).arg(kind, ShownName(whole)));
-    // Export's rule of names; sync keeps all of .orvane, not only export's prefix, for itself.
-    if (const QString why = PlainNameRefusal(part); !why.isEmpty())
-        return refused(QStringLiteral("table %1: %2 '%3' %4; nothing written").arg(tableId).arg(kind, ShownName(whole), why));
-    if (part.startsWith(QLatin1String(".orvane")))
-        return refused(QStringLiteral("table %1: %2 '%3' starts with .orvane, which sync keeps for its own files; "
-                                      "nothing written")
-                           .arg(tableId)
-                           .arg(kind, ShownName(whole)));
-    return std::nullopt;
-}
-
 QString joined(const QString &root, const QString &rest)
 {
     if (root.isEmpty())
@@ -43,43 +20,24 @@ QString joined(const QString &root, const QString &rest)
     return rest.isEmpty() ? root : root + QLatin1Char('/') + rest;
 }
 
-std::optional<PlanRefusal> packageFolder(const QString &packName, qint64 tableId, QString &folder)
-{
-    folder.clear();
-    if (packName.isEmpty())
-        return std::nullopt;
-    const QStringList parts = packName.split(QLatin1Char('.'));
-    for (const QString &p : parts)
-        if (std::optional<PlanRefusal> r = checkPart(QStringLiteral("PackName"), packName, p, tableId))
-            return r;
-    folder = parts.join(QLatin1Char('/'));
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<PlanRefusal> ProjectPaths(const TableRow &t, const ProjectLayout &layout,
                                           std::array<QString, kOutputKindCount> &paths)
 {
-    QString package, actionPackage;
-    if (std::optional<PlanRefusal> r = packageFolder(t.PackName, t.TableID, package))
-        return r;
-    if (std::optional<PlanRefusal> r = packageFolder(ActionPackName(t.PackName), t.TableID, actionPackage))
-        return r;
-    const QString javaFolder = joined(layout.javaRoot, package);
-    const QString actionFolder = joined(layout.javaRoot, actionPackage);
-    // The page folder exactly as the forwards name it, below the web root with or without its
-    // leading "/".
-    const QString pageFolder = PageFolder(t.PackName);
-    QStringList pageParts = pageFolder.split(QLatin1Char('/'));
-    if (pageFolder.startsWith(QLatin1Char('/')))
-        pageParts.removeFirst();
-    if (pageFolder.isEmpty() || pageFolder == QLatin1String("/"))
-        pageParts.clear();
-    for (const QString &p : std::as_const(pageParts))
-        if (std::optional<PlanRefusal> r = checkPart(QStringLiteral("page folder"), pageFolder, p, t.TableID))
-            return r;
-    const QString pages = joined(layout.webRoot, pageParts.join(QLatin1Char('/')));
+    ProjectFolders folders;
+    if (std::optional<ProjectFolderRefusal> r = ProjectFoldersOf(t.PackName, folders)) {
+        PlanRefusal refusal;
+        refusal.kind = PlanRefusal::Kind::UnsafeName;
+        refusal.tableId = t.TableID;
+        refusal.message = QStringLiteral("table %1: %2 '%3' %4; nothing written")
+                              .arg(t.TableID)
+                              .arg(r->kind, ShownName(r->whole), r->why);
+        return refusal;
+    }
+    const QString javaFolder = joined(layout.javaRoot, folders.package);
+    const QString actionFolder = joined(layout.javaRoot, folders.actionPackage);
+    const QString pages = joined(layout.webRoot, folders.pages);
 
     const QString webInf = joined(layout.webRoot, QStringLiteral("WEB-INF"));
     for (const OutputKindInfo &k : OutputKinds()) {
