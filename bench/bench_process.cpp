@@ -450,9 +450,10 @@ int run(int argc, char **argv)
         if (!bench.wanted(name))
             continue;
         const QString project = at("project");
+        // A Maven project without sources yet: sync refuses a folder it cannot tell for a web application.
         const auto emptyProject = [&] {
             remove(project);
-            QDir().mkpath(project);
+            QDir().mkpath(project + QStringLiteral("/src/main/java"));
         };
         bench.peaks(name,
                     {emptyProject,
