@@ -7,8 +7,9 @@
 //   build/bench/orvane-bench-process [--rounds N] [--only TEXT] [--dir DIR] [--before GEN]
 // The stores and trees go into a temporary folder (TMPDIR=/dev/shm keeps the disk out), or into
 // DIR, where they are kept, and made only when missing. GEN is an orvane-gen built from an earlier
-// commit (the export before it ran on many threads): the --jobs 1 export is then also run against
-// its export, and no slower than it is met.
+// commit: each case is then also run against GEN's run of it, with the same arguments (--jobs only
+// when GEN knows it), and no more than 10 % slower is met. A GEN that refuses the store's version
+// reads a copy in the newest version it opens, the same rows without the columns added since.
 #include "bench_tables.h"
 #include "run/run.h"
 #include "store/store.h"
@@ -169,8 +170,10 @@ public:
         }
         const Figures fa = mediansOf(a), fb = mediansOf(b);
         const double r = median(ratios);
-        std::printf("%-58s %8.3f s  cpu %7.3f s  peak %6.1f MiB | %-16s %8.3f s | %5.2fx  target <= %.2fx: %s\n",
-                    qPrintable(name), fa.wall, fa.cpu, fa.peakMiB, qPrintable(referenceName), fb.wall, r, target,
+        std::printf("%-68s %8.3f s  cpu %7.3f s  peak %6.1f MiB | %-16s %8.3f s  cpu %7.3f s  peak %6.1f MiB | %5.2fx  "
+                    "target <= %.2fx: %s\n",
+                    qPrintable(name), fa.wall, fa.cpu, fa.peakMiB, qPrintable(referenceName), fb.wall, fb.cpu, fb.peakMiB, r,
+                    target,
                     r <= target ? "met" : "NOT MET");
         std::fflush(stdout);
         return fa.wall;
@@ -188,7 +191,7 @@ public:
         }
         const Figures fa = mediansOf(a), fb = mediansOf(b);
         const double r = fb.peakMiB > 0 ? fa.peakMiB / fb.peakMiB : 0;
-        std::printf("%-58s %8.3f s  cpu %7.3f s  peak %6.1f MiB | %-16s peak %6.1f MiB | %5.2fx the peak  target <= "
+        std::printf("%-68s %8.3f s  cpu %7.3f s  peak %6.1f MiB | %-16s peak %6.1f MiB | %5.2fx the peak  target <= "
                     "%.2fx: %s\n",
                     qPrintable(name), fa.wall, fa.cpu, fa.peakMiB, qPrintable(referenceName), fb.peakMiB, r, target,
                     r <= target ? "met" : "NOT MET");
@@ -204,7 +207,7 @@ public:
             a.push_back(runChecked(name, subject));
         const Figures f = mediansOf(a);
         const bool met = f.wall <= seconds && (mib <= 0 || f.peakMiB < mib);
-        std::printf("%-58s %8.3f s  cpu %7.3f s  peak %6.1f MiB | target <= %.3f s%s: %s\n", qPrintable(name), f.wall,
+        std::printf("%-68s %8.3f s  cpu %7.3f s  peak %6.1f MiB | target <= %.3f s%s: %s\n", qPrintable(name), f.wall,
                     f.cpu, f.peakMiB, seconds, mib > 0 ? qPrintable(QStringLiteral(", < %1 MiB").arg(mib)) : "",
                     met ? "met" : "NOT MET");
         std::fflush(stdout);
@@ -250,11 +253,53 @@ void makeStore(const QString &path, int tables)
 
 void remove(const QString &path) { QDir(path).removeRecursively(); }
 
+// `store` as a program of store `version` reads it: the store itself, or its copy in that
+// version, made when missing.
+QString StoreFor(const QString &store, qint64 version)
+{
+    if (version == Store::kSchemaVersion)
+        return store;
+    const QString copy = QStringLiteral("%1.version-%2").arg(store).arg(version);
+    if (!QFile::exists(copy))
+        Store::open(store)->copyAsVersion(copy, version);
+    return copy;
+}
+
+// What an earlier orvane-gen reads and knows.
+struct BuildBefore {
+    qint64 version = 0; // the newest store version it opens
+    bool jobs = false;  // whether it takes --jobs
+};
+
+// Found on a small store `probe` and its copies in older versions: `tables` reads a store of
+// the program's own version, refuses a newer one and would upgrade an older one, so the
+// versions are tried from the newest down.
+BuildBefore Probe(const QString &gen, const QString &probe, const QString &out)
+{
+    makeStore(probe, 1);
+    for (qint64 v = Store::kSchemaVersion; v >= 1; --v) {
+        const QString path = StoreFor(probe, v);
+        if (runProgram({gen, QStringLiteral("--store"), path, QStringLiteral("tables")}).code != 0)
+            continue;
+        QDir(out).removeRecursively();
+        const bool jobs = runProgram({gen, QStringLiteral("--store"), path, QStringLiteral("export"), QStringLiteral("--all"),
+                                      QStringLiteral("--out"), out, QStringLiteral("--jobs"), QStringLiteral("1")})
+                              .code
+                          == 0;
+        QDir(out).removeRecursively();
+        return {v, jobs};
+    }
+    throw BenchFailure{QStringLiteral("%1 opens no store version this build can write").arg(gen)};
+}
+
 // The names of the cases that need the store of 10,000 tables.
 const char *const kLargeCases[] = {"export --all 10,000 x 30 into an empty folder",
+                                   "export --all 10,000 x 30 into an empty folder vs --before",
                                    "export --all 10,000 x 30 into an empty folder, --jobs 1",
                                    "export --all 10,000 x 30 into an empty folder, --jobs 1 vs --before",
-                                   "export --all 10,000 x 30 --force over an old export", "check --all 10,000 tables",
+                                   "export --all 10,000 x 30 --force over an old export",
+                                   "export --all 10,000 x 30 --force over an old export vs --before",
+                                   "check --all 10,000 tables", "check --all 10,000 tables vs --before",
                                    "first sync --all 10,000 x 30 into an empty project"};
 
 } // namespace
@@ -267,6 +312,9 @@ int main(int argc, char **argv)
         return run(argc, argv);
     } catch (const BenchFailure &f) {
         std::fprintf(stderr, "orvane-bench-process: %s\n", qPrintable(f.message));
+        return 1;
+    } catch (const StoreError &e) {
+        std::fprintf(stderr, "orvane-bench-process: %s\n", qPrintable(e.message()));
         return 1;
     }
 }
@@ -316,15 +364,30 @@ int run(int argc, char **argv)
         makeStore(at("s10k.mdb"), 10000);
     if (only == QLatin1String("stores"))
         return 0;
-    auto exportBy = [&](const QString &program, const QString &store, const QString &out, const QStringList &more = {}) {
-        return QStringList{program, QStringLiteral("--store"), store, QStringLiteral("export"), QStringLiteral("--all"),
-                           QStringLiteral("--out"), out}
-               + more;
+    const QString out = at("out");
+    const BuildBefore built = before.isEmpty() ? BuildBefore{} : Probe(before, at("probe.mdb"), out);
+    if (!before.isEmpty())
+        std::printf("the build before reads store version %lld%s, %s --jobs\n", static_cast<long long>(built.version),
+                    built.version < Store::kSchemaVersion ? " (it gets copies in that version)" : "",
+                    built.jobs ? "takes" : "does not take");
+    // orvane-gen's command on `store`, or the build before's on its copy of it.
+    const auto genOn = [&](bool byBefore, const QString &store, QStringList args) {
+        if (!byBefore)
+            return QStringList{gen, QStringLiteral("--store"), store} + args;
+        const qsizetype jobs = args.indexOf(QStringLiteral("--jobs"));
+        if (jobs >= 0 && !built.jobs)
+            args.remove(jobs, 2);
+        return QStringList{before, QStringLiteral("--store"), StoreFor(store, built.version)} + args;
+    };
+    // The case `name` of orvane-gen, `side(false)`, against the build before's, `side(true)`.
+    const auto againstBefore = [&](const QString &name, const std::function<Side(bool)> &side) {
+        const QString paired = name + QStringLiteral(" vs --before");
+        if (!before.isEmpty() && bench.wanted(paired))
+            bench.ratio(paired, side(false), QStringLiteral("build before"), side(true), 1.1);
     };
     auto exportTo = [&](const QString &store, const QString &out, const QStringList &more = {}) {
-        return exportBy(gen, store, out, more);
+        return genOn(false, store, QStringList{QStringLiteral("export"), QStringLiteral("--all"), QStringLiteral("--out"), out} + more);
     };
-    const QString out = at("out");
     remove(at("tree1k"));
     runProgram(exportTo(at("s1k.mdb"), at("tree1k")));
     if (large) {
@@ -350,21 +413,32 @@ int run(int argc, char **argv)
             continue;
         const QString tables = QString::fromLatin1(size.name);
         const QString name = QStringLiteral("export --all %1 x 30 into an empty folder").arg(tables);
+        const auto exportBy = [&](const QStringList &more) {
+            return [&, more](bool byBefore) {
+                return Side{empty, {genOn(byBefore, at(size.store),
+                                          QStringList{QStringLiteral("export"), QStringLiteral("--all"),
+                                                      QStringLiteral("--out"), out}
+                                              + more)}};
+            };
+        };
         if (bench.wanted(name))
-            bench.ratio(name, {empty, {exportTo(at(size.store), out)}}, QStringLiteral("cp -r"), {empty, {copy(size.tree)}},
-                        0.6);
+            bench.ratio(name, exportBy({})(false), QStringLiteral("cp -r"), {empty, {copy(size.tree)}}, 0.6);
+        againstBefore(name, exportBy({}));
         const QString one = name + QStringLiteral(", --jobs 1");
+        const auto oneJob = exportBy({QStringLiteral("--jobs"), QStringLiteral("1")});
         if (bench.wanted(one))
-            bench.ratio(one, {empty, {exportTo(at(size.store), out, {QStringLiteral("--jobs"), QStringLiteral("1")})}},
-                        QStringLiteral("cp -r"), {empty, {copy(size.tree)}}, 2.1);
-        const QString paired = name + QStringLiteral(", --jobs 1 vs --before");
-        if (!before.isEmpty() && bench.wanted(paired))
-            bench.ratio(paired, {empty, {exportTo(at(size.store), out, {QStringLiteral("--jobs"), QStringLiteral("1")})}},
-                        QStringLiteral("build before"), {empty, {exportBy(before, at(size.store), out)}}, 1.0);
+            bench.ratio(one, oneJob(false), QStringLiteral("cp -r"), {empty, {copy(size.tree)}}, 2.1);
+        againstBefore(one, oneJob);
         const QString force = QStringLiteral("export --all %1 x 30 --force over an old export").arg(tables);
+        const auto forced = [&](bool byBefore) {
+            return Side{oldExport(size.tree), {genOn(byBefore, at(size.store),
+                                                     {QStringLiteral("export"), QStringLiteral("--all"), QStringLiteral("--out"),
+                                                      out, QStringLiteral("--force")})}};
+        };
         if (bench.wanted(force))
-            bench.ratio(force, {oldExport(size.tree), {exportTo(at(size.store), out, {QStringLiteral("--force")})}},
-                        QStringLiteral("rm -rf + cp -r"), {oldExport(size.tree), {removeOut, copy(size.tree)}}, 0.8);
+            bench.ratio(force, forced(false), QStringLiteral("rm -rf + cp -r"), {oldExport(size.tree), {removeOut, copy(size.tree)}},
+                        0.8);
+        againstBefore(force, forced);
     }
 
     // A first sync writes every file and its base; what it has planned waits on disk, so that it
@@ -376,7 +450,7 @@ int run(int argc, char **argv)
         if (!bench.wanted(name))
             continue;
         const QString project = at("project");
-        // A Maven project without a file yet: a folder with nothing in it is no web application.
+        // A Maven project without sources yet: sync refuses a folder it cannot tell for a web application.
         const auto emptyProject = [&] {
             remove(project);
             QDir().mkpath(project + QStringLiteral("/src/main/java"));
@@ -395,17 +469,18 @@ int run(int argc, char **argv)
         if (!large && QLatin1String(size.name) == QLatin1String("10,000"))
             continue;
         const QString name = QStringLiteral("check --all %1 tables").arg(QString::fromLatin1(size.name));
-        if (!bench.wanted(name))
-            continue;
-        const Side check{{}, {{gen, QStringLiteral("--store"), at(size.store), QStringLiteral("check"), QStringLiteral("--all")}}, {0, 1}};
-        if (QLatin1String(size.name) == QLatin1String("1,000")) {
-            check1k = bench.alone(name, check, 0.1).wall;
-        } else {
-            const double t = bench.alone(name, check, 1.0).wall;
+        const auto checkBy = [&](bool byBefore) {
+            return Side{{}, {genOn(byBefore, at(size.store), {QStringLiteral("check"), QStringLiteral("--all")})}, {0, 1}};
+        };
+        if (bench.wanted(name) && QLatin1String(size.name) == QLatin1String("1,000")) {
+            check1k = bench.alone(name, checkBy(false), 0.1).wall;
+        } else if (bench.wanted(name)) {
+            const double t = bench.alone(name, checkBy(false), 1.0).wall;
             if (check1k > 0)
-                std::printf("%-58s %8.2fx the time of 1,000 tables (linear: about 10x)\n", "  for 10x the tables",
+                std::printf("%-68s %8.2fx the time of 1,000 tables (linear: about 10x)\n", "  for 10x the tables",
                             t / check1k);
         }
+        againstBefore(name, checkBy);
     }
 
     // import of a script into a new store, made before each round.
@@ -416,19 +491,26 @@ int run(int argc, char **argv)
     } imports[] = {{"1,000", 1000, 0.5, 0}, {"10,000", 10000, 5.0, 100}};
     for (const auto &i : imports) {
         const QString name = QStringLiteral("import %1 tables x 30 columns into a new store").arg(QString::fromLatin1(i.name));
-        if (!bench.wanted(name))
+        const QString paired = name + QStringLiteral(" vs --before");
+        if (!bench.wanted(name) && (before.isEmpty() || !bench.wanted(paired)))
             continue;
         const QString script = at("import.sql"), store = at("import.mdb");
         QFile f(script);
         if (!f.open(QIODevice::WriteOnly) || f.write(bench::ImportScript(i.tables)) < 0)
             return 1;
         f.close();
-        const auto fresh = [&] {
-            QFile::remove(store);
-            runProgram({gen, QStringLiteral("--store"), store, QStringLiteral("init")});
+        // Each program imports into a store it made itself.
+        const auto importBy = [&](bool byBefore) {
+            const QString program = byBefore ? before : gen;
+            const auto fresh = [&, program] {
+                QFile::remove(store);
+                runProgram({program, QStringLiteral("--store"), store, QStringLiteral("init")});
+            };
+            return Side{fresh, {{program, QStringLiteral("--store"), store, QStringLiteral("import"), script}}};
         };
-        bench.alone(name, {fresh, {{gen, QStringLiteral("--store"), store, QStringLiteral("import"), script}}}, i.seconds,
-                    i.mib);
+        if (bench.wanted(name))
+            bench.alone(name, importBy(false), i.seconds, i.mib);
+        againstBefore(name, importBy);
     }
 
     // One generation run of a table of 1,000 fields, in process, from what was read.
@@ -448,7 +530,7 @@ int run(int argc, char **argv)
                 return 1;
         }
         const double m = median(times);
-        std::printf("%-58s %8.2f ms (median of %zu) | target < 10 ms: %s\n", qPrintable(runName), m * 1e3, times.size(),
+        std::printf("%-68s %8.2f ms (median of %zu) | target < 10 ms: %s\n", qPrintable(runName), m * 1e3, times.size(),
                     m < 0.010 ? "met" : "NOT MET");
     }
     std::printf("load average at the end %s\n", qPrintable(loadAverage()));

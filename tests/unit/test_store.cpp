@@ -646,6 +646,45 @@ private slots:
         }
     }
 
+    // A copy for a program that reads version 1: the schema text the builds before Scale made,
+    // their stamp, the rows without Scale; the store itself unchanged, no file replaced.
+    void copyAsVersion1IsAStoreOfVersion1()
+    {
+        const QString p = path("newer.mdb"), copy = path("newer-as-version1.mdb"), taken = path("taken.mdb");
+        auto store = Store::create(p, true);
+        const qint64 tableId = store->tables().first().TableID;
+        FieldRow scaled = field(tableId, 9, "AMOUNT");
+        scaled.Scale = 2;
+        store->insertField(scaled);
+        const FieldRows rows = store->fields(tableId, FieldSet::AllFields);
+        const QByteArray before = test::FileHash(p);
+
+        store->copyAsVersion(copy, 1);
+        QCOMPARE(test::FileHash(p), before);
+        QCOMPARE(test::RawValue(copy, "PRAGMA user_version"), QStringLiteral("1"));
+        QCOMPARE(test::RawValue(copy, "PRAGMA application_id"), QString::number(Store::kApplicationId));
+        for (const char *name : {"TTableName", "TFieldName", "TFieldName_TableID"}) {
+            const QString sql = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(name);
+            QCOMPARE(test::RawValue(copy, sql), test::RawValue(QStringLiteral(ORVANE_VERSION1_STORE), sql));
+        }
+        // Opened by this build, the copy is upgraded as any store of version 1 is.
+        const QByteArray copied = test::FileHash(copy);
+        auto reopened = Store::open(copy);
+        QCOMPARE(test::FileHash(copy + ".version-1.bak"), copied);
+        FieldRows unscaled = rows;
+        for (FieldRow &f : unscaled)
+            f.Scale.reset();
+        QCOMPARE(reopened->fields(tableId, FieldSet::AllFields), unscaled);
+        QCOMPARE(reopened->tables(), store->tables());
+
+        QVERIFY(QFile(taken).open(QIODevice::WriteOnly));
+        const QByteArray empty = test::FileHash(taken);
+        QVERIFY_THROWS_EXCEPTION(StoreError, store->copyAsVersion(taken, 1));
+        QCOMPARE(test::FileHash(taken), empty);
+        QVERIFY_THROWS_EXCEPTION(StoreError, store->copyAsVersion(path("none.mdb"), Store::kSchemaVersion + 1));
+        QVERIFY(!QFile::exists(path("none.mdb")));
+    }
+
     // The copy never replaces a file and never writes through a link: it takes the next free name.
     void upgradeCopyTakesAFreeName()
     {

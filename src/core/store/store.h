@@ -66,6 +66,10 @@ public:
     static std::unique_ptr<Store> open(const QString &path);
     // Creates a new store with the schema and its stamp; refuses an existing file.
     static std::unique_ptr<Store> create(const QString &path, bool withExample = false);
+    // Writes a copy of the store at `target` as a store of the earlier `version` is made, for a
+    // program that reads no later version (the benchmark's build before): the columns added
+    // since are left out, with their values. Refuses an existing file; checks the copy's schema.
+    void copyAsVersion(const QString &target, qint64 version) const;
 
     QString path() const { return m_path; }
     // The open connection, for the window's table models.

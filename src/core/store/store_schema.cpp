@@ -4,6 +4,7 @@
 #include "store/store_sql.h"
 #include "text/text.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
@@ -202,6 +203,43 @@ std::unique_ptr<Store> Store::create(const QString &path, bool withExample)
         throw StoreError(QStringLiteral("%1: cannot create the store: %2")
                              .arg(EscapeText(path), QString::fromLocal8Bit(std::strerror(error))));
     return open(path);
+}
+
+void Store::copyAsVersion(const QString &target, qint64 version) const
+{
+    if (version < 1 || version > kSchemaVersion)
+        throw StoreError(QStringLiteral("%1: no store version %2 to copy to").arg(EscapeText(m_path)).arg(version));
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        throw StoreError(QStringLiteral("%1: file exists already; not overwritten").arg(EscapeText(target)));
+    {
+        QSqlQuery q(database());
+        q.prepare(QStringLiteral("VACUUM INTO ?"));
+        q.addBindValue(target);
+        exec(q, m_path);
+    }
+    try {
+        const QString name = newConnectionName();
+        std::unique_ptr<Store> copy(new Store(target, name));
+        openConnection(target, name, false);
+        copy->transaction([&] {
+            // SQLite's DROP COLUMN cuts the column out of the CREATE TABLE text, which gives back
+            // the earlier version's text exactly: the check below says so.
+            QSqlQuery q(copy->database());
+            for (const StoreTable table : {StoreTable::Tables, StoreTable::Fields})
+                for (const StoreColumn &c : StoreColumns(table))
+                    if (c.since > version
+                        && !q.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN \"%2\"")
+                                       .arg(QLatin1String(SqlName(table)), QLatin1String(c.name))))
+                        throw failure(target, q.lastError());
+            // PRAGMA takes no bound values; the version is a checked number.
+            if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
+                throw failure(target, q.lastError());
+            copy->requireSchema(version);
+        });
+    } catch (...) {
+        QFile::remove(target);
+        throw;
+    }
 }
 
 void Store::createSchema()
