@@ -3,6 +3,7 @@
 #include "disk.h"
 #include "program.h"
 #include "store/store.h"
+#include "sync_fixture.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -21,28 +22,15 @@ using test::WriteBytes;
 
 namespace {
 
-const QString kList = "src/main/webapp/main/account/AccountList.jsp";
-const QString kForm = "src/main/webapp/main/account/AccountForm.jsp";
-const QString kSelect = "src/main/webapp/main/account/AccountSelect.jsp";
-const QString kDao = "src/main/java/com/dao/account/AccountDAO.java";
-const QString kVo = "src/main/java/com/dao/account/Account.java";
-const QString kAction = "src/main/java/com/struts/account/AccountAction.java";
-const QString kConfig = "src/main/webapp/WEB-INF/struts-config.xml";
-const QString kScript = "sql/ACCOUNT.sql";
-
-FieldRow field(qint64 tableId, qint64 seq, const char *name, const char *cname, const char *javaType, bool prim = false)
-{
-    FieldRow f;
-    f.TableID = tableId;
-    f.Seq = seq;
-    f.FieldName = QString::fromUtf8(name);
-    f.CName = QString::fromUtf8(cname);
-    f.JavaType = QString::fromUtf8(javaType);
-    f.FieldType = f.JavaType == "int" ? "NUMBER" : "VARCHAR2";
-    f.Length = f.JavaType == "int" ? 10 : 80;
-    f.Prim = prim;
-    return f;
-}
+using test::kAction;
+using test::kConfig;
+using test::kDao;
+using test::kForm;
+using test::kList;
+using test::kScript;
+using test::kSelect;
+using test::kVo;
+using test::SyncField;
 
 qint64 addAccount(Store &store, const QString &className = "Account", const QString &tableName = "ACCOUNT")
 {
@@ -51,13 +39,13 @@ qint64 addAccount(Store &store, const QString &className = "Account", const QStr
     t.ClassName = className;
     t.PackName = "com.dao.account";
     const qint64 id = store.insertTable(t);
-    store.insertField(field(id, 1, "AccountID", "账号", "int", true));
-    store.insertField(field(id, 2, "Owner", "户主", "String"));
-    store.insertField(field(id, 3, "Region", "地区", "String"));
-    store.insertField(field(id, 4, "Balance", "余额", "int"));
-    store.insertField(field(id, 5, "Note", "备注", "String"));
+    store.insertField(SyncField(id, 1, "AccountID", "账号", "int", true));
+    store.insertField(SyncField(id, 2, "Owner", "户主", "String"));
+    store.insertField(SyncField(id, 3, "Region", "地区", "String"));
+    store.insertField(SyncField(id, 4, "Balance", "余额", "int"));
+    store.insertField(SyncField(id, 5, "Note", "备注", "String"));
     // The two fields the selection fragment calls, so that every one of its files is synced.
-    store.insertField(field(id, 7, (className + "Name").toUtf8().constData(), "名称", "String"));
+    store.insertField(SyncField(id, 7, (className + "Name").toUtf8().constData(), "名称", "String"));
     return id;
 }
 
@@ -141,11 +129,11 @@ class TestSyncCli : public QObject {
     // The table change of the cases: a field added, a display name renamed.
     void changeTable(qint64 id)
     {
-        m_db->insertField(field(id, 6, "Phone", "电话", "String"));
+        m_db->insertField(SyncField(id, 6, "Phone", "电话", "String"));
         for (const FieldRow &f : m_db->fields(id))
             if (f.FieldName == "Note") {
                 m_db->deleteField(f.ID);
-                m_db->insertField(field(id, 5, "Note", "说明", "String"));
+                m_db->insertField(SyncField(id, 5, "Note", "说明", "String"));
             }
     }
     void firstSync()
@@ -330,7 +318,7 @@ private slots:
         for (const FieldRow &f : m_db->fields(1))
             if (f.FieldName == "Owner") {
                 m_db->deleteField(f.ID);
-                m_db->insertField(field(1, 2, "Owner", "持有人", "String"));
+                m_db->insertField(SyncField(1, 2, "Owner", "持有人", "String"));
             }
         QCOMPARE(sync({"1"}).code, 0);
         int changed = 0, kept = 0;

@@ -4,6 +4,7 @@
 #include "disk.h"
 #include "program.h"
 #include "store/store.h"
+#include "sync_fixture.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -22,26 +23,13 @@ using test::WriteBytes;
 
 namespace {
 
-const QString kList = "src/main/webapp/main/account/AccountList.jsp";
-const QString kForm = "src/main/webapp/main/account/AccountForm.jsp";
-const QString kDao = "src/main/java/com/dao/account/AccountDAO.java";
-const QString kVo = "src/main/java/com/dao/account/Account.java";
-const QString kConfig = "src/main/webapp/WEB-INF/struts-config.xml";
-const QString kScript = "sql/ACCOUNT.sql";
-
-FieldRow field(qint64 tableId, qint64 seq, const QString &name, const QString &cname, const char *javaType, bool prim = false)
-{
-    FieldRow f;
-    f.TableID = tableId;
-    f.Seq = seq;
-    f.FieldName = name;
-    f.CName = cname;
-    f.JavaType = QString::fromUtf8(javaType);
-    f.FieldType = f.JavaType == "int" ? "NUMBER" : "VARCHAR2";
-    f.Length = f.JavaType == "int" ? 10 : 80;
-    f.Prim = prim;
-    return f;
-}
+using test::kConfig;
+using test::kDao;
+using test::kForm;
+using test::kList;
+using test::kScript;
+using test::kVo;
+using test::SyncField;
 
 qint64 addTable(Store &store, const QString &className, const QString &tableName,
                 const QString &headInfo = QStringLiteral("// 账户：户主与余额"))
@@ -52,10 +40,10 @@ qint64 addTable(Store &store, const QString &className, const QString &tableName
     t.PackName = "com.dao." + className.toLower();
     t.HeadInfo = headInfo;
     const qint64 id = store.insertTable(t);
-    store.insertField(field(id, 1, className + "ID", QStringLiteral("账号"), "int", true));
-    store.insertField(field(id, 2, className + "Name", QStringLiteral("户名"), "String"));
-    store.insertField(field(id, 3, "Owner", QStringLiteral("户主"), "String"));
-    store.insertField(field(id, 4, "Note", QStringLiteral("备注"), "String"));
+    store.insertField(SyncField(id, 1, className + "ID", QStringLiteral("账号"), "int", true));
+    store.insertField(SyncField(id, 2, className + "Name", QStringLiteral("户名"), "String"));
+    store.insertField(SyncField(id, 3, "Owner", QStringLiteral("户主"), "String"));
+    store.insertField(SyncField(id, 4, "Note", QStringLiteral("备注"), "String"));
     return id;
 }
 
@@ -212,7 +200,7 @@ class TestSyncProjects : public QObject {
     // The change of the cases: a field added, a display name renamed.
     void changeTable()
     {
-        m_db->insertField(field(m_id, 5, "Phone", QStringLiteral("电话"), "String"));
+        m_db->insertField(SyncField(m_id, 5, "Phone", QStringLiteral("电话"), "String"));
         renameNote(QStringLiteral("说明"));
     }
     void renameNote(const QString &cname)
@@ -220,7 +208,7 @@ class TestSyncProjects : public QObject {
         for (const FieldRow &f : m_db->fields(m_id))
             if (f.FieldName == "Note") {
                 m_db->deleteField(f.ID);
-                m_db->insertField(field(m_id, 4, "Note", cname, "String"));
+                m_db->insertField(SyncField(m_id, 4, "Note", cname, "String"));
             }
     }
     void undoChange()
